@@ -1,0 +1,3 @@
+#include "ConfigurationData.h"
+
+int PlayerConf::playerConfInitialize() { return 0; }

@@ -1,0 +1,64 @@
+// Named constants shared by every component. A constant is named here once.
+#ifndef KESTADUN_INCLUDES_H
+#define KESTADUN_INCLUDES_H
+
+// Numerics. This value of pi, not the full-precision one, is what every
+// degree/radian conversion uses.
+const double PI = 3.141593;
+const double EPSILON = 1e-4;
+const double RANGE = 1e-12;
+const int INFINIT = 10000;       // none, unreachable, no intersection
+const int MIN_INFINITY = -1000;  // a missing value; a stamp that forgets an object
+
+#define sqr(x) ((x) * (x))
+
+// Confidence levels: stamp minus the current server cycle.
+const int BEST_CONF = -1;
+const int VERY_GOOD_CONF = -3;
+const int GOOD_CONF = -5;
+const int THERSHOLD_CONF = -9;
+
+// Sizes of the world model.
+const int MAX_TEAM_AGENTS = 12;      // uniform numbers 1..11, slot 0 unused
+const int MAX_ALL_AGENTS = 22;       // players seen without a number
+const int AURIAL_MODEL_MAX = 20;     // heard-message slots
+const int SAY_MSG_SIZE = 2700;       // room of one heard-message slot
+const int FLAG_NUM = 55;             // flags and goals of the field
+const int LINE_NUM = 2;              // field lines kept from one see
+const float UNKNOWN_DIST = 40.0f;    // distance of an object seen by direction only
+const int HETERO_PLAYER_TYPES_MAX = 18;  // player types the server may send
+
+// Formations.
+const int MAX_PLAYER_TYPES = 8;      // posts, PT_ILLEGAL..PT_ATTACKER
+const int MAX_FORMATION_TYPES = 8;   // FT_ILLEGAL..FT_4231_NORMAL
+const int PITCH_WIDTH = 34;
+
+// Command output.
+const int MAX_SIZE = 10;             // slots of a command queue (one stays free)
+const int OUT_OF_RANGE = 100;        // the move effect when no move was confirmed
+const int COMMAND_MESSAGE_SIZE = 11; // a say text of 10 characters and its NUL
+
+// Network.
+const int DEFAULT_PORT_NUMBER = 6000;
+const int MAXMESG = 5000;            // largest datagram read
+const int MAXARG = 200;
+const int RECEIVE_BUFFER_SIZE = 8000;
+const int SILENCE_LIMIT_STEPS = 1000;  // timer steps without input before exit
+const int TIMER_STEP_MS = 10;
+
+// Play.
+const float FLOOR_STAMINA = 1250;
+const float KICK_MAX_THR = 0.85f;
+const int INTERCEPT_MAX_CYCLES = 65;
+const float NORMAL_PASS = 1.2f;
+const float FAST_PASS = 1.5f;
+const float SLOW_PASS = 0.9f;
+
+// Logger.
+const int MAX_LOG_LINE = 4048;
+const int MAX_HEADER = 128;
+
+// The registration texts the server expects.
+#define TEAM_NAME "Kestadun"
+
+#endif

@@ -1,0 +1,48 @@
+// The UDP link to the soccer server.
+#ifndef KESTADUN_NETIF_H
+#define KESTADUN_NETIF_H
+
+#include <netinet/in.h>
+
+#include "Includes.h"
+
+struct Socket {
+  int socketfd = -1;
+  sockaddr_in serv_addr{};
+};
+
+class Connection {
+ public:
+  // A replacement for the network: when set, every datagram that would be
+  // sent goes to it instead (the replay tool and the tests record them).
+  typedef void (*SendHook)(const char* text, void* context);
+
+  Connection() {}
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens a non-blocking, signal-driven socket towards host:port; 1 on success,
+  // 0 with a reason on standard error otherwise.
+  int estabilishConnection(const char* host, int port);
+  // Sends text with its NUL; only texts that begin with "(" are sent.
+  int sendMessage(const char* text);
+  // Reads one datagram from the server's host into buf (at most MAXMESG bytes
+  // and a NUL). 1 when one was read, 0 when none is waiting, -1 on an error.
+  int receiveMessage(char* buf);
+  int waitMessage(char* buf);
+  void closeConnection();
+
+  void setSendHook(SendHook hook, void* context);
+  bool isOpen() const { return socket1.socketfd >= 0; }
+  const sockaddr_in& serverAddress() const { return socket1.serv_addr; }
+
+ private:
+  Socket socket1;
+  SendHook sendHook_ = nullptr;
+  void* sendHookContext_ = nullptr;
+};
+
+extern Connection connection;
+
+#endif

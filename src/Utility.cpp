@@ -1,0 +1,252 @@
+#include "Utility.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "Includes.h"
+
+namespace {
+// Beyond this magnitude the subtract-360 loops would take too long; fmod gives
+// the same angle class.
+const float LOOP_LIMIT = 36000.0f;
+}  // namespace
+
+float dirNormalize(float dir) {
+  if (!std::isfinite(dir)) return dir;
+  if (std::fabs(dir) > LOOP_LIMIT) dir = std::fmod(dir, 360.0f);
+  while (dir > 180.0f) dir -= 360.0f;
+  while (dir <= -180.0f) dir += 360.0f;
+  return dir;
+}
+
+float changeRangeAngle(float a) {
+  if (!std::isfinite(a)) return a;
+  if (std::fabs(a) > LOOP_LIMIT) a = std::fmod(a, 360.0f);
+  a += 360.0f;
+  while (a >= 360.0f) a -= 360.0f;
+  return a;
+}
+
+int normalizeTo(float m) {
+  if (!std::isfinite(m)) return 0;
+  if (m < 0) m += 360.0f;
+  if (m >= 360.0f) m -= 360.0f;
+  return static_cast<int>(std::lround(m));
+}
+
+int normalize(float m) {
+  if (!std::isfinite(m)) return 0;
+  if (m < 0) m += 360.0f;
+  if (static_cast<int>(m) % 10 > 4) m += 5.0f;
+  if (m >= 360.0f) m -= 360.0f;
+  return static_cast<int>(std::lround(m));
+}
+
+bool isWithin(float min, float max, float angle) {
+  int lo = normalizeTo(min);
+  int hi = normalizeTo(max);
+  int a = normalizeTo(angle);
+  if (lo >= hi) {
+    if (a < hi) a += 360;
+    hi += 360;
+  }
+  return lo <= a && a <= hi;
+}
+
+float degreeToRadian(float d) { return static_cast<float>(d * PI / 180.0); }
+
+float radianToDegree(float r) { return static_cast<float>(r * 180.0 / PI); }
+
+int sign(float x) { return x < 0 ? -1 : 1; }
+
+float round1(float x, float q) { return q * std::trunc(x / q + 0.5f * sign(x)); }
+
+int abcFormula(double a, double b, double c, double* s1, double* s2) {
+  double d = b * b - 4 * a * c;
+  if (std::fabs(d) < 0.0001) {
+    *s1 = -b / (2 * a);
+    return 1;
+  }
+  if (d < 0) return 0;
+  d = std::sqrt(d);
+  *s1 = (-b + d) / (2 * a);
+  *s2 = (-b - d) / (2 * a);
+  return 2;
+}
+
+double getSumGeomSeries(double first, double ratio, double length) {
+  return first * (1 - std::pow(ratio, length)) / (1 - ratio);
+}
+
+double getSumInfGeomSeries(double first, double ratio) { return first / (1 - ratio); }
+
+double getFirstGeomSeries(double sum, double ratio, double length) {
+  return sum * (1 - ratio) / (1 - std::pow(ratio, length));
+}
+
+double getFirstInfGeomSeries(double sum, double ratio) { return sum * (1 - ratio); }
+
+double getLengthGeomSeries(double first, double ratio, double sum) {
+  double t = (ratio - 1) * sum / first + 1;
+  if (t <= 0) return -1;
+  return std::log(t) / std::log(ratio);
+}
+
+double invQuantizeMin(double v, double q) { return q * (std::rint(v / q) - 0.5); }
+
+double invQuantizeMax(double v, double q) { return q * (std::rint(v / q) + 0.5); }
+
+int getMinMaxDistQuantizeValue(double dist, double& minDist, double& maxDist, double quant1,
+                               double quant2) {
+  minDist = std::exp(invQuantizeMin(std::log(invQuantizeMin(dist - 1e-10, quant2)), quant1));
+  maxDist = std::exp(invQuantizeMax(std::log(invQuantizeMax(dist + 1e-10, quant2)), quant1));
+  return 1;
+}
+
+int getMinMaxDirChange(double dirChange, double& minDir, double& maxDir, double quant) {
+  minDir = invQuantizeMin(dirChange, quant);
+  maxDir = invQuantizeMax(dirChange, quant);
+  return 1;
+}
+
+int getMinMaxDistChange(double distChange, double dist, double& minDistChange,
+                        double& maxDistChange, double quantDistChange, double quant1,
+                        double quant2) {
+  double minDist, maxDist;
+  getMinMaxDistQuantizeValue(dist, minDist, maxDist, quant1, quant2);
+  double r = distChange / dist;
+  double lo = invQuantizeMin(r, quantDistChange);
+  double hi = invQuantizeMax(r, quantDistChange);
+  minDistChange = min(lo * minDist, lo * maxDist);
+  maxDistChange = max(hi * minDist, hi * maxDist);
+  return 1;
+}
+
+int insertionSort(float* array, int counter) {
+  if (counter < 1) return 0;
+  for (int i = 1; i < counter; i++) {
+    float key = array[i];
+    int j = i - 1;
+    while (j >= 0 && array[j] > key) {
+      array[j + 1] = array[j];
+      j--;
+    }
+    array[j + 1] = key;
+  }
+  return 1;
+}
+
+int insertionSort(float table[][SORT_TABLE_COLUMNS], int rowCounter, int columnCounter,
+                  int whichRow) {
+  const int key = whichRow - 1;
+  float column[SORT_TABLE_COLUMNS];
+  if (rowCounter > SORT_TABLE_COLUMNS) rowCounter = SORT_TABLE_COLUMNS;
+  if (columnCounter > SORT_TABLE_COLUMNS) columnCounter = SORT_TABLE_COLUMNS;
+  if (key < 0 || key >= rowCounter) return 1;
+  for (int i = 1; i < columnCounter; i++) {
+    for (int r = 0; r < rowCounter; r++) column[r] = table[r][i];
+    int j = i - 1;
+    while (j >= 0 && table[key][j] > column[key]) {
+      for (int r = 0; r < rowCounter; r++) table[r][j + 1] = table[r][j];
+      j--;
+    }
+    for (int r = 0; r < rowCounter; r++) table[r][j + 1] = column[r];
+  }
+  return 1;
+}
+
+int search(float* array, int counter, float min, float max) {
+  for (int i = 0; i < counter; i++)
+    if (min < array[i] && array[i] < max) return i;
+  return -1;
+}
+
+char* getInt(char* buffer, int& val) {
+  bool negative = false;
+  if (*buffer == '-') {
+    negative = true;
+    buffer++;
+  }
+  long long v = 0;
+  while (std::isdigit(static_cast<unsigned char>(*buffer))) {
+    if (v < INT32_MAX) v = v * 10 + (*buffer - '0');
+    buffer++;
+  }
+  if (v > INT32_MAX) v = INT32_MAX;
+  val = static_cast<int>(negative ? -v : v);
+  // The terminator is skipped, but never the end of the text.
+  return *buffer ? buffer + 1 : buffer;
+}
+
+int gotoFirstNonSpace(char** text) {
+  while (**text && std::isspace(static_cast<unsigned char>(**text))) (*text)++;
+  return **text;
+}
+
+int parseFirstInt(char** text) {
+  char* p = *text;
+  while (*p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '-') p++;
+  bool negative = false;
+  if (*p == '-') {
+    negative = true;
+    p++;
+  }
+  long long v = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) {
+    if (v < INT32_MAX) v = v * 10 + (*p - '0');
+    p++;
+  }
+  if (v > INT32_MAX) v = INT32_MAX;
+  *text = p;
+  return static_cast<int>(negative ? -v : v);
+}
+
+double parseFirstDouble(char** text) {
+  char* p = *text;
+  while (*p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '-' && *p != '.') {
+    if ((std::strncmp(p, "NaN", 3) == 0 || std::strncmp(p, "nan", 3) == 0) && std::strlen(p) >= 4) {
+      *text = p + 3;
+      return MIN_INFINITY;
+    }
+    p++;
+  }
+  double s = 1;
+  if (*p == '-') {
+    s = -1;
+    p++;
+  }
+  double v = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) {
+    v = v * 10 + (*p - '0');
+    p++;
+  }
+  if (*p == '.') {
+    p++;
+    double scale = 0.1;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+      v += (*p - '0') * scale;
+      scale /= 10;
+      p++;
+    }
+  }
+  if (*p == 'e' && (p[1] == '+' || p[1] == '-') &&
+      std::isdigit(static_cast<unsigned char>(p[2]))) {
+    bool down = p[1] == '-';
+    p += 2;
+    int n = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+      if (n < 400) n = n * 10 + (*p - '0');
+      p++;
+    }
+    v = down ? v / std::pow(10.0, n) : v * std::pow(10.0, n);
+  }
+  *text = p;
+  return v != 0 ? s * v : v;
+}
+
+int opposit(double& v) {
+  v = -v;
+  return 1;
+}
