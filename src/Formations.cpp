@@ -6,3 +6,5 @@ int Formations::initialize(const char*, FormationType current, int) {
 }
 
 PlayerPost Formations::getPlayerType(int) const { return PT_ILLEGAL; }
+
+AbsPosition Formations::getHomePositionForPlayerNO(int) { return AbsPosition(); }

@@ -10,6 +10,7 @@ class Formations {
   int initialize(const char* file, FormationType current, int playerNO);
   PlayerPost getPlayerType(int k) const;
   FormationType getFormation() const { return currentFormation_; }
+  AbsPosition getHomePositionForPlayerNO(int playerNO);
 
  private:
   FormationType currentFormation_ = FT_INITIAL;
