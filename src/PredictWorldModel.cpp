@@ -350,10 +350,13 @@ bool WorldModel::isCollisionAfterNrCycles(ObjectTypes type, char NO, int i) cons
   if (!p) return false;
   // The kind and number choose the player type; the position is our own.
   float reach = p->motionParams().playerSize + configurationData.ballSize + COLLISION_MARGIN;
+  // One coasting step a cycle for us; the ball in closed form.
+  AbsPosition me = selfModel_.absPosition_;
+  AbsVelocity myVelocity = selfModel_.absVelocity_;
+  Stamina stamina = selfModel_.predictionStamina();
   for (int j = 1; j <= i; j++) {
-    AbsPosition me = selfModel_.predictPosAfterNrCycles(j, 0.0f);
-    AbsPosition ball = ballModel_.predictPosAfterNrCycles(j);
-    if (me.dist(ball) < reach) return true;
+    selfModel_.predictStateAfterDash(0, &me, &myVelocity, &stamina, selfModel_.bodyDir_);
+    if (me.dist(ballModel_.predictPosAfterNrCycles(j)) < reach) return true;
   }
   return false;
 }
