@@ -177,7 +177,7 @@ TEST_F(ActionHandleTest, IllegalValuesGiveNoBrokenText) {
   EXPECT_FALSE(actionHandle.changeView(VQ_ILLEGAL, VW_NORMAL));
   EXPECT_FALSE(actionHandle.changeView(VQ_HIGH, VW_ILLEGAL));
   Command view;
-  actionHandle.createCommand(DID_CHANGE_VIEW, static_cast<ViewWidth>(7), VQ_HIGH, view);
+  actionHandle.createCommand(DID_CHANGE_VIEW, VW_NORMAL, VQ_ILLEGAL, view);
   EXPECT_FALSE(actionHandle.sendConcurrentCommand(view));
   actionHandle.turnNeck(std::numeric_limits<float>::quiet_NaN());
   actionHandle.turnNeck(20);
