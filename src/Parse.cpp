@@ -797,7 +797,7 @@ int Parser::parseServerParam() {
 }
 
 int Parser::parsePlayerParam() {
-  configurationData.setPlayerParam();
+  configurationData.setPlayerParamFixedValues();
   return PLAYER_PARAM_MSG;
 }
 
@@ -846,25 +846,12 @@ int Parser::parseChangeTypeData() {
   skipSpaces();
   // Without a type (an opponent's change) there is nothing to store.
   if (!scanInt(type)) return ETC_MSG;
-  if (!isUniformNumber(no) || type < 0 || type >= HETERO_PLAYER_TYPES_MAX ||
-      configurationData.player[type].playerFlag != 1)
-    return ETC_MSG;
+  if (!isUniformNumber(no) || type < 0 || type >= HETERO_PLAYER_TYPES_MAX) return ETC_MSG;
   worldModel.setPlayerType(TEAMMATE, static_cast<char>(no), type);
   configurationData.setKickableAreaAndMaxPowerForDash(type);
   if (no != worldModel.getMyUniformNO()) return CHANGE_PLAYER_TYPE_MSG;
   situation.myPlayerType = type;
   worldModel.setPlayerType(SELF, 0, type);
-  const PlayerType& t = configurationData.player[type];
-  ServerParam& s = configurationData;
-  s.staminaIncMax = t.staminaIncMax;
-  s.inertiaMoment = t.inertiaMoment;
-  s.kickRand = t.kickRand;
-  s.playerSpeedMax = t.playerSpeedMax;
-  s.playerDecay = t.playerDecay;
-  s.dashPowerRate = t.dashPowerRate;
-  s.playerSize = t.playerSize;
-  s.kickableMargin = t.kickableMargin;
-  s.effortMin = t.effortMin;
-  configurationData.setKickableArea();
+  configurationData.copyPlayerTypeToServerParam(type);
   return CHANGE_PLAYER_TYPE_MSG;
 }

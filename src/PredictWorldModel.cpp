@@ -31,9 +31,8 @@ AbsPosition coastBall(AbsPosition position, AbsVelocity* velocity, int cycles) {
 MotionParams PlayerModel::motionParams() const {
   const ConfigurationData& c = configurationData;
   // The own type's values are copied into the server parameters when it
-  // changes; a type the server has not sent yet falls back to them too.
-  if (objectType_ != SELF && playerType_ >= 0 && playerType_ < HETERO_PLAYER_TYPES_MAX &&
-      c.player[playerType_].playerFlag == 1) {
+  // changes; a type index outside the table falls back to them too.
+  if (objectType_ != SELF && playerType_ >= 0 && playerType_ < HETERO_PLAYER_TYPES_MAX) {
     const PlayerType& t = c.player[playerType_];
     return {t.playerSpeedMax, t.playerDecay, t.dashPowerRate, t.inertiaMoment, t.effortMax,
             t.effortMin,      t.staminaIncMax, t.playerSize,  t.kickableArea};

@@ -12,36 +12,6 @@
 
 namespace {
 
-// The simulator's classic movement and stamina values.
-void useClassicParameters() {
-  ConfigurationData& c = configurationData;
-  c.playerSpeedMax = 1.2f;
-  c.playerDecay = 0.4f;
-  c.dashPowerRate = 0.006f;
-  c.inertiaMoment = 5;
-  c.effortMax = 1;
-  c.effortMin = 0.6f;
-  c.staminaIncMax = 45;
-  c.playerSize = 0.3f;
-  c.kickableMargin = 0.7f;
-  c.kickableArea = 1.085f;
-  c.kickPowerRate = 0.027f;
-  c.ballDecay = 0.94f;
-  c.ballSize = 0.085f;
-  c.ballSpeedMax = 2.7f;
-  c.ballAccelMax = 2.7f;
-  c.maxMoment = 180;
-  c.minMoment = -180;
-  c.staminaMax = 4000;
-  c.effortDec = 0.005f;
-  c.effortDecThr = 0.3f;
-  c.effortInc = 0.01f;
-  c.effortIncThr = 0.6f;
-  c.recoverDec = 0.002f;
-  c.recoverDecThr = 0.3f;
-  c.recoverMin = 0.5f;
-}
-
 void expectSameRecord(const PlayerModel& a, const PlayerModel& b) {
   EXPECT_EQ(a.absPosition_, b.absPosition_);
   EXPECT_EQ(a.absVelocity_, b.absVelocity_);
@@ -74,8 +44,9 @@ Command command(Actions kind, float first, float second) {
 class Predictor : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The built-in parameters are the simulator's classic ones: speed 1.2,
+    // decay 0.4, dash power rate 0.006, stamina 4000, ball decay 0.94.
     resetGlobalModels();
-    useClassicParameters();
     worldModel.setMyUniformNO(7);
     worldModel.selfModel_.stamina_ = Stamina(4000, 1, 1);
   }
@@ -108,20 +79,15 @@ TEST_F(Predictor, CoastingPlayerMovesByDecayingVelocity) {
   expectBeliefUnchanged(before);
 }
 
-TEST_F(Predictor, OtherPlayersMoveByTheirOwnTypeOnceItArrived) {
+TEST_F(Predictor, OtherPlayersMoveByTheirOwnType) {
   PlayerType& slow = configurationData.player[9];
-  slow = PlayerType();
   slow.playerDecay = 0.5f;
   slow.playerSpeedMax = 1.0f;
-  slow.dashPowerRate = 0.005f;
-  slow.effortMax = 1;
   worldModel.setObjectsAbsVelocity(OPPONENT, 2, 1.0f, 0.0f);
-  worldModel.setPlayerType(OPPONENT, 2, 9);
-  // Not received yet: the server parameters stand in.
   EXPECT_NEAR(worldModel.predictObjectsPosAfterNrCycles(OPPONENT, 2, 2, 0.0f).x, 1.4, 1e-6);
-  slow.playerFlag = 1;
+  worldModel.setPlayerType(OPPONENT, 2, 9);
   EXPECT_NEAR(worldModel.predictObjectsPosAfterNrCycles(OPPONENT, 2, 2, 0.0f).x, 1.5, 1e-6);
-  // A type index outside the table falls back as well.
+  // A type index outside the table falls back to the server parameters.
   worldModel.setPlayerType(OPPONENT, 2, 99);
   EXPECT_NEAR(worldModel.predictObjectsPosAfterNrCycles(OPPONENT, 2, 2, 0.0f).x, 1.4, 1e-6);
   // The own record moves by the server parameters whatever its type.
@@ -235,6 +201,7 @@ TEST_F(Predictor, KickAcceleratesTheBallRelativeToTheBody) {
 
   const Command kick = command(DID_KICK, 60, 20);
   float rate = actionHandle.kickRate(50, 0.5f, worldModel.getMyEffort());
+  ASSERT_GT(rate, 0.0f);
   float accel = min(rate * 60, 2.7f);
   AbsCoordinates push = RelCoordinates(accel, 30).polarToCartesian();  // 20 + the body
 
