@@ -16,9 +16,6 @@ namespace {
 using std::chrono::milliseconds;
 using Words = std::vector<std::string>;
 
-const std::string PLAIN_INIT = "(init Kestadun (version 9))";
-const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
-const std::string EAR = "(ear (off opp))";
 const char* const INIT_REPLY = "(init l 1 before_kick_off)";
 
 // How long a player may take to register, and how long to listen for more
@@ -91,17 +88,17 @@ void expectRefusal(const Words& words, int status, milliseconds limit) {
 
 TEST(ProcessRegistration, SendsTheRegistrationForEachCommandLine) {
   const RegistrationCase cases[] = {
-      {{}, {}, {PLAIN_INIT, EAR}},
-      {{"--goalie", "1"}, {}, {GOALIE_INIT, EAR}},
-      {{"--reconnect", "11"}, {}, {"(reconnect Kestadun 11)", EAR}},
+      {{}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
+      {{"--goalie", "1"}, {}, {GOALIE_INIT, EAR_OFF_OPP}},
+      {{"--reconnect", "11"}, {}, {"(reconnect Kestadun 11)", EAR_OFF_OPP}},
       {{"--configFile", "mine.conf", "3"},
        {{"mine.conf", "a formations file of the test's own\n"}},
-       {PLAIN_INIT, EAR}},
+       {PLAIN_INIT, EAR_OFF_OPP}},
       // "--host" counts only as the first argument: here the player stays on
       // the local server and never looks the name up.
-      {{"--goalie", "--host", "nowhere.invalid"}, {}, {GOALIE_INIT, EAR}},
-      {{"--host", "127.0.0.1"}, {}, {PLAIN_INIT, EAR}},
-      {{"--playerConf"}, {}, {PLAIN_INIT, EAR}},
+      {{"--goalie", "--host", "nowhere.invalid"}, {}, {GOALIE_INIT, EAR_OFF_OPP}},
+      {{"--host", "127.0.0.1"}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
+      {{"--playerConf"}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
   };
   for (const RegistrationCase& c : cases) {
     StandInServer server(6000);
@@ -146,7 +143,7 @@ TEST_F(ProcessStartup, EndsWithStatusZeroAfterTenSecondsWithoutInput) {
   EXPECT_EQ(end.status, 0) << end.stderrText;
   EXPECT_GE(end.seconds, 9.8);
   EXPECT_LT(end.seconds, 13.0);
-  EXPECT_EQ(server.texts(), (std::vector<std::string>{PLAIN_INIT, EAR}));
+  EXPECT_EQ(server.texts(), (std::vector<std::string>{PLAIN_INIT, EAR_OFF_OPP}));
 }
 
 TEST_F(ProcessStartup, ADatagramStartsTheSilenceCountAgain) {

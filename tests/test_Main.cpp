@@ -27,9 +27,6 @@ void record(const char* text, void* sent) {
   static_cast<std::vector<std::string>*>(sent)->push_back(text);
 }
 
-const std::string PLAIN_INIT = "(init Kestadun (version 9))";
-const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
-const std::string EAR = "(ear (off opp))";
 const std::string DIGITS_28 = std::string(26, '0') + "11";
 }  // namespace
 
@@ -105,18 +102,18 @@ TEST_F(StartUpTest, RegistrationAndOwnUniformNumber) {
     int uniformNO;
   };
   const Case cases[] = {
-      {{}, {PLAIN_INIT, EAR}, 0},
-      {{"--goalie", "1"}, {GOALIE_INIT, EAR}, 1},
-      {{"--reconnect", "11"}, {"(reconnect Kestadun 11)", EAR}, 11},
-      {{"--reconnect", "5", "7"}, {"(reconnect Kestadun 5)", EAR}, 5},
-      {{"--reconnect", DIGITS_28}, {"(reconnect Kestadun " + DIGITS_28 + ")", EAR}, 11},
-      {{"--host", "127.0.0.1"}, {PLAIN_INIT, EAR}, 0},
-      {{"--configFile", "formations.conf", "3"}, {PLAIN_INIT, EAR}, 3},
+      {{}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
+      {{"--goalie", "1"}, {GOALIE_INIT, EAR_OFF_OPP}, 1},
+      {{"--reconnect", "11"}, {"(reconnect Kestadun 11)", EAR_OFF_OPP}, 11},
+      {{"--reconnect", "5", "7"}, {"(reconnect Kestadun 5)", EAR_OFF_OPP}, 5},
+      {{"--reconnect", DIGITS_28}, {"(reconnect Kestadun " + DIGITS_28 + ")", EAR_OFF_OPP}, 11},
+      {{"--host", "127.0.0.1"}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
+      {{"--configFile", "formations.conf", "3"}, {PLAIN_INIT, EAR_OFF_OPP}, 3},
       // A value equal to an option acts as that option too.
-      {{"--configFile", "--goalie"}, {GOALIE_INIT, EAR}, 0},
-      {{"--goalie", "--reconnect", "2"}, {GOALIE_INIT, "(reconnect Kestadun 2)", EAR}, 2},
-      {{"--goalie", "--host", "nowhere.invalid"}, {GOALIE_INIT, EAR}, 0},
-      {{"--playerConf"}, {PLAIN_INIT, EAR}, 0},
+      {{"--configFile", "--goalie"}, {GOALIE_INIT, EAR_OFF_OPP}, 0},
+      {{"--goalie", "--reconnect", "2"}, {GOALIE_INIT, "(reconnect Kestadun 2)", EAR_OFF_OPP}, 2},
+      {{"--goalie", "--host", "nowhere.invalid"}, {GOALIE_INIT, EAR_OFF_OPP}, 0},
+      {{"--playerConf"}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(startWith(c.words), 0) << showArguments(c.words);

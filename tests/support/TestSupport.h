@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <string>
+
+// The registration texts the player sends.
+const std::string PLAIN_INIT = "(init Kestadun (version 9))";
+const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
+const std::string EAR_OFF_OPP = "(ear (off opp))";
 #include <vector>
 
 // A shared server recording.
