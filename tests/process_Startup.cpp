@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,13 +31,36 @@ int lineCount(const std::string& text) {
   return n;
 }
 
-// A command line, the files put into the player's directory first, and the
-// datagrams the player must send, in order.
+// A command line, the files put into the player's directory first, the
+// datagrams the player must send, in order, and the files it must report it
+// could not open (the ones it tried to read and the directory lacks).
 struct RegistrationCase {
   Words words;
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<std::string> sent;
+  Words missing;
 };
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The files named by the readers' "Could not open file 'NAME'" reports.
+Words reportedMissing(const std::string& stderrText) {
+  const std::string mark = "Could not open file '";
+  Words names;
+  for (size_t at = stderrText.find(mark); at != std::string::npos;
+       at = stderrText.find(mark, at + 1)) {
+    size_t begin = at + mark.size();
+    size_t end = stderrText.find('\'', begin);
+    if (end == std::string::npos) break;
+    names.push_back(stderrText.substr(begin, end - begin));
+  }
+  return names;
+}
 
 struct RegistrationRun {
   std::vector<Datagram> datagrams;
@@ -87,18 +112,33 @@ void expectRefusal(const Words& words, int status, milliseconds limit) {
 }  // namespace
 
 TEST(ProcessRegistration, SendsTheRegistrationForEachCommandLine) {
+  // The player's directory holds neither default file, so a normal run
+  // reports both; a goalkeeper or a reconnect reads neither.
+  const Words defaults = {"./formations.conf", "./player.conf"};
   const RegistrationCase cases[] = {
-      {{}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
-      {{"--goalie", "1"}, {}, {GOALIE_INIT, EAR_OFF_OPP}},
-      {{"--reconnect", "11"}, {}, {"(reconnect Kestadun 11)", EAR_OFF_OPP}},
+      {{}, {}, {PLAIN_INIT, EAR_OFF_OPP}, defaults},
+      {{"--goalie", "1"}, {}, {GOALIE_INIT, EAR_OFF_OPP}, {}},
+      // The team's own data files, as shipped, are read without a complaint.
+      {{"7"},
+       {{"formations.conf", fileText(sourcePath("formations.conf"))},
+        {"player.conf", fileText(sourcePath("player.conf"))}},
+       {PLAIN_INIT, EAR_OFF_OPP},
+       {}},
+      {{"--reconnect", "11"}, {}, {"(reconnect Kestadun 11)", EAR_OFF_OPP}, {}},
       {{"--configFile", "mine.conf", "3"},
-       {{"mine.conf", "a formations file of the test's own\n"}},
-       {PLAIN_INIT, EAR_OFF_OPP}},
+       {{"mine.conf", "# a formations file of the test's own\n"}},
+       {PLAIN_INIT, EAR_OFF_OPP},
+       defaults},
+      {{"--configFile", "absent.conf", "--goalie"}, {}, {GOALIE_INIT, EAR_OFF_OPP}, {"absent.conf"}},
+      {{"--playerConf", "absent.conf", "4"},
+       {},
+       {PLAIN_INIT, EAR_OFF_OPP},
+       {"absent.conf", "./formations.conf", "./player.conf"}},
       // "--host" counts only as the first argument: here the player stays on
       // the local server and never looks the name up.
-      {{"--goalie", "--host", "nowhere.invalid"}, {}, {GOALIE_INIT, EAR_OFF_OPP}},
-      {{"--host", "127.0.0.1"}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
-      {{"--playerConf"}, {}, {PLAIN_INIT, EAR_OFF_OPP}},
+      {{"--goalie", "--host", "nowhere.invalid"}, {}, {GOALIE_INIT, EAR_OFF_OPP}, {}},
+      {{"--host", "127.0.0.1"}, {}, {PLAIN_INIT, EAR_OFF_OPP}, defaults},
+      {{"--playerConf"}, {}, {PLAIN_INIT, EAR_OFF_OPP}, defaults},
   };
   for (const RegistrationCase& c : cases) {
     StandInServer server(6000);
@@ -112,6 +152,11 @@ TEST(ProcessRegistration, SendsTheRegistrationForEachCommandLine) {
       EXPECT_EQ(d.localPort, 6000) << showArguments(c.words) << " " << d.text;
     }
     EXPECT_EQ(texts, c.sent) << showArguments(c.words);
+    EXPECT_EQ(reportedMissing(run.end.stderrText), c.missing)
+        << showArguments(c.words) << ": " << run.end.stderrText;
+    if (c.missing.empty()) {
+      EXPECT_EQ(run.end.stderrText, "") << showArguments(c.words);
+    }
     // Still waiting for the server when it was stopped.
     EXPECT_FALSE(run.end.exited) << showArguments(c.words) << " exited with " << run.end.status
                                  << ": " << run.end.stderrText;
