@@ -63,6 +63,7 @@ const int ANALYZE_LEVEL = 10;        // level of the per-cycle analysis records
 const double TACKLE_HALF_WIDTH = 1.25;  // lateral reach of the tackle success formula
 
 // Network.
+const char* const DEFAULT_HOST = "127.0.0.1";  // the server on this machine
 const int DEFAULT_PORT_NUMBER = 6000;
 const int MAXMESG = 5000;            // largest datagram read
 const int MAXARG = 200;
@@ -78,6 +79,14 @@ const int INTERCEPT_MAX_CYCLES = 65;
 const float NORMAL_PASS = 1.2f;
 const float FAST_PASS = 1.5f;
 const float SLOW_PASS = 0.9f;
+
+// Start-up: the longest texts kept from the command line, and the exit
+// statuses of a start that cannot go on.
+const int HOST_NAME_MAX_CHARS = 29;
+const int RECONNECT_MAX_CHARS = 28;
+const int PLAYER_CONF_PATH_MAX_CHARS = 149;
+const int EXIT_NO_LINK = 1;
+const int EXIT_BAD_ARGUMENTS = 2;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -555,6 +555,7 @@ Replay replay(Parser& parser, const FixedObject& fixed, const TemporaryWorldMode
 }
 
 TEST_F(ParserTest, FieldPlayerRecordingParses) {
+  if (!haveFixture("field-player-left.log")) GTEST_SKIP() << "no shared recordings here";
   std::vector<std::string> lines = readRecording("field-player-left.log");
   ASSERT_GT(lines.size(), 1000u);
   Replay r = replay(parser, fixed, temp, lines);
@@ -580,6 +581,7 @@ TEST_F(ParserTest, FieldPlayerRecordingParses) {
 }
 
 TEST_F(ParserTest, GoalkeeperRecordingParses) {
+  if (!haveFixture("goalkeeper-left.log")) GTEST_SKIP() << "no shared recordings here";
   Replay r = replay(parser, fixed, temp, readRecording("goalkeeper-left.log"));
   EXPECT_EQ(r.printed, "player 2 : slow down changed to 1\n");
   EXPECT_GT(r.sees, 400);

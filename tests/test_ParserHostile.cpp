@@ -269,7 +269,8 @@ TEST_F(HostileInput, BusyHeardSlotsAreNotOverwrittenByOthers) {
 TEST_F(HostileInput, RandomBytesAndMangledLines) {
   std::mt19937 random(20240611);
   std::vector<std::string> real = readRecording("field-player-left.log");
-  ASSERT_FALSE(real.empty());
+  real.push_back(SEE_LINE);  // also where the shared recordings are missing
+  real.push_back(SENSE_LINE);
   testing::internal::CaptureStdout();  // a mangled server_param may print its notice
   for (int i = 0; i < 3000; i++) {
     std::string text;
