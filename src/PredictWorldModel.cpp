@@ -172,7 +172,8 @@ AbsPosition BallModel::predictPosAfterCommand(const Command& command, Stamina st
   const ConfigurationData& c = configurationData;
   if (command.action == DID_KICK) {
     float dirToBody = relPosition_.dir - myBodyDir + myHeadDir;
-    float accel = actionHandle.kickRate(dirToBody, relPosition_.dist, stamina.effort) * command.power;
+    float accel =
+        actionHandle.kickRate(dirToBody, relPosition_.dist, stamina.effort) * command.power;
     accel = min(accel, c.ballAccelMax);
     ballNextVelocity += RelCoordinates(accel, command.dir + myBodyDir).polarToCartesian();
     capSpeed(&ballNextVelocity, c.ballSpeedMax);

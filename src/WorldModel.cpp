@@ -87,7 +87,8 @@ const DynamicObjects* DynamicObjectsModel::object(ObjectTypes type, char NO) con
 }
 
 DynamicObjects* DynamicObjectsModel::object(ObjectTypes type, char NO) {
-  return const_cast<DynamicObjects*>(static_cast<const DynamicObjectsModel*>(this)->object(type, NO));
+  return const_cast<DynamicObjects*>(
+      static_cast<const DynamicObjectsModel*>(this)->object(type, NO));
 }
 
 PlayerModel* DynamicObjectsModel::getPlayerPointer(ObjectTypes type, short NO) {
@@ -95,9 +96,8 @@ PlayerModel* DynamicObjectsModel::getPlayerPointer(ObjectTypes type, short NO) {
   return const_cast<PlayerModel*>(numberedPlayer(type, static_cast<char>(NO)));
 }
 
-bool DynamicObjectsModel::setObjectsAbsPosition(ObjectTypes type, char NO, const AbsPosition& p) {
-  if (DynamicObjects* o = object(type, NO)) o->absPosition_ = p;
-  return true;
+bool DynamicObjectsModel::setObjectsAbsPosition(ObjectTypes type, char NO, const AbsPosition& v) {
+  return setObjectField(type, NO, &DynamicObjects::absPosition_, v);
 }
 
 bool DynamicObjectsModel::setObjectsAbsPosition(ObjectTypes type, char NO, float x, float y) {
@@ -105,13 +105,11 @@ bool DynamicObjectsModel::setObjectsAbsPosition(ObjectTypes type, char NO, float
 }
 
 AbsPosition DynamicObjectsModel::getObjectsAbsPosition(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->absPosition_ : AbsPosition();
+  return objectField(type, NO, &DynamicObjects::absPosition_, AbsPosition());
 }
 
 bool DynamicObjectsModel::setObjectsAbsVelocity(ObjectTypes type, char NO, const AbsVelocity& v) {
-  if (DynamicObjects* o = object(type, NO)) o->absVelocity_ = v;
-  return true;
+  return setObjectField(type, NO, &DynamicObjects::absVelocity_, v);
 }
 
 bool DynamicObjectsModel::setObjectsAbsVelocity(ObjectTypes type, char NO, float x, float y) {
@@ -119,38 +117,31 @@ bool DynamicObjectsModel::setObjectsAbsVelocity(ObjectTypes type, char NO, float
 }
 
 AbsVelocity DynamicObjectsModel::getObjectsAbsVelocity(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->absVelocity_ : AbsVelocity();
+  return objectField(type, NO, &DynamicObjects::absVelocity_, AbsVelocity());
 }
 
-bool DynamicObjectsModel::setObjectsRelPosition(ObjectTypes type, char NO, const RelPosition& p) {
-  if (DynamicObjects* o = object(type, NO)) o->relPosition_ = p;
-  return true;
+bool DynamicObjectsModel::setObjectsRelPosition(ObjectTypes type, char NO, const RelPosition& v) {
+  return setObjectField(type, NO, &DynamicObjects::relPosition_, v);
 }
 
-bool DynamicObjectsModel::setObjectsRelPosition(ObjectTypes type, char NO, float dist,
-                                                float dir) {
-  return setObjectsRelPosition(type, NO, RelPosition(dist, dir));
+bool DynamicObjectsModel::setObjectsRelPosition(ObjectTypes type, char NO, float x, float y) {
+  return setObjectsRelPosition(type, NO, RelPosition(x, y));
 }
 
 RelPosition DynamicObjectsModel::getObjectsRelPosition(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->relPosition_ : RelPosition(0, 0);
+  return objectField(type, NO, &DynamicObjects::relPosition_, RelPosition(0, 0));
 }
 
 bool DynamicObjectsModel::setObjectsRelVelocity(ObjectTypes type, char NO, const RelVelocity& v) {
-  if (DynamicObjects* o = object(type, NO)) o->relVelocity_ = v;
-  return true;
+  return setObjectField(type, NO, &DynamicObjects::relVelocity_, v);
 }
 
-bool DynamicObjectsModel::setObjectsRelVelocity(ObjectTypes type, char NO, float dist,
-                                                float dir) {
-  return setObjectsRelVelocity(type, NO, RelVelocity(dist, dir));
+bool DynamicObjectsModel::setObjectsRelVelocity(ObjectTypes type, char NO, float x, float y) {
+  return setObjectsRelVelocity(type, NO, RelVelocity(x, y));
 }
 
 RelVelocity DynamicObjectsModel::getObjectsRelVelocity(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->relVelocity_ : RelVelocity(0, 0);
+  return objectField(type, NO, &DynamicObjects::relVelocity_, RelVelocity(0, 0));
 }
 
 short DynamicObjectsModel::stampToConfidence(const DynamicObjects* o, short stamp) const {
@@ -160,8 +151,7 @@ short DynamicObjectsModel::stampToConfidence(const DynamicObjects* o, short stam
 }
 
 bool DynamicObjectsModel::setObjectsConfidence(ObjectTypes type, char NO, short stamp) {
-  if (DynamicObjects* o = object(type, NO)) o->confidence_ = stamp;
-  return true;
+  return setObjectField(type, NO, &DynamicObjects::confidence_, stamp);
 }
 
 short DynamicObjectsModel::getObjectsConfidence(ObjectTypes type, char NO) const {
@@ -170,8 +160,7 @@ short DynamicObjectsModel::getObjectsConfidence(ObjectTypes type, char NO) const
 }
 
 bool DynamicObjectsModel::setObjectsVelConfidence(ObjectTypes type, char NO, short stamp) {
-  if (DynamicObjects* o = object(type, NO)) o->velConfidence_ = stamp;
-  return true;
+  return setObjectField(type, NO, &DynamicObjects::velConfidence_, stamp);
 }
 
 short DynamicObjectsModel::getObjectsVelConfidence(ObjectTypes type, char NO) const {
@@ -179,48 +168,38 @@ short DynamicObjectsModel::getObjectsVelConfidence(ObjectTypes type, char NO) co
   return stampToConfidence(o, o ? o->velConfidence_ : 0);
 }
 
-bool DynamicObjectsModel::setObjectsTimeInfoChange(ObjectTypes type, char NO, short cycle) {
-  if (DynamicObjects* o = object(type, NO)) o->timeInfoChange_ = cycle;
-  return true;
+bool DynamicObjectsModel::setObjectsTimeInfoChange(ObjectTypes type, char NO, short v) {
+  return setObjectField(type, NO, &DynamicObjects::timeInfoChange_, v);
 }
 
 short DynamicObjectsModel::getObjectsTimeInfoChange(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->timeInfoChange_ : 0;
+  return objectField(type, NO, &DynamicObjects::timeInfoChange_, static_cast<short>(0));
 }
 
 bool DynamicObjectsModel::setObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO,
                                                            short cycle) {
-  if (DynamicObjects* o = object(type, NO)) {
-    o->timeInfoChangeUsingSee_ = cycle;
-    o->timeInfoChange_ = cycle;
-  }
-  return true;
+  setObjectField(type, NO, &DynamicObjects::timeInfoChange_, cycle);
+  return setObjectField(type, NO, &DynamicObjects::timeInfoChangeUsingSee_, cycle);
 }
 
 short DynamicObjectsModel::getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->timeInfoChangeUsingSee_ : 0;
+  return objectField(type, NO, &DynamicObjects::timeInfoChangeUsingSee_, static_cast<short>(0));
 }
 
-bool DynamicObjectsModel::setObjectsFlag(ObjectTypes type, char NO, char flag) {
-  if (DynamicObjects* o = object(type, NO)) o->flag_ = flag;
-  return true;
+bool DynamicObjectsModel::setObjectsFlag(ObjectTypes type, char NO, char v) {
+  return setObjectField(type, NO, &DynamicObjects::flag_, v);
 }
 
 char DynamicObjectsModel::getObjectsFlag(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->flag_ : 0;
+  return objectField(type, NO, &DynamicObjects::flag_, static_cast<char>(0));
 }
 
-bool DynamicObjectsModel::setObjectsUpdateType(ObjectTypes type, char NO, UpdateType t) {
-  if (DynamicObjects* o = object(type, NO)) o->updateType_ = t;
-  return true;
+bool DynamicObjectsModel::setObjectsUpdateType(ObjectTypes type, char NO, UpdateType v) {
+  return setObjectField(type, NO, &DynamicObjects::updateType_, v);
 }
 
 UpdateType DynamicObjectsModel::getObjectsUpdateType(ObjectTypes type, char NO) const {
-  const DynamicObjects* o = object(type, NO);
-  return o ? o->updateType_ : HEAR;
+  return objectField(type, NO, &DynamicObjects::updateType_, HEAR);
 }
 
 bool DynamicObjectsModel::setPlayerType(ObjectTypes type, char NO, int playerType) {
@@ -232,13 +211,11 @@ bool DynamicObjectsModel::setPlayerType(ObjectTypes type, char NO, int playerTyp
 }
 
 int DynamicObjectsModel::getPlayerType(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->playerType_ : 0;
+  return playerField(type, NO, &PlayerModel::playerType_, 0);
 }
 
 bool DynamicObjectsModel::setPlayerHeadDir(ObjectTypes type, char NO, float dir) {
-  if (PlayerModel* p = player(type, NO)) p->headDir_ = dir;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::headDir_, dir);
 }
 
 float DynamicObjectsModel::getPlayerHeadDir(ObjectTypes type, char NO) const {
@@ -247,8 +224,7 @@ float DynamicObjectsModel::getPlayerHeadDir(ObjectTypes type, char NO) const {
 }
 
 bool DynamicObjectsModel::setPlayerBodyDir(ObjectTypes type, char NO, float dir) {
-  if (PlayerModel* p = player(type, NO)) p->bodyDir_ = dir;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::bodyDir_, dir);
 }
 
 float DynamicObjectsModel::getPlayerBodyDir(ObjectTypes type, char NO) const {
@@ -257,33 +233,27 @@ float DynamicObjectsModel::getPlayerBodyDir(ObjectTypes type, char NO) const {
 }
 
 bool DynamicObjectsModel::setPlayerPointDir(ObjectTypes type, char NO, float dir) {
-  if (PlayerModel* p = player(type, NO)) p->pointDir_ = dir;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::pointDir_, dir);
 }
 
 float DynamicObjectsModel::getPlayerPointDir(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->pointDir_ : 0.0f;
+  return playerField(type, NO, &PlayerModel::pointDir_, 0.0f);
 }
 
 bool DynamicObjectsModel::setPlayerPointedTo(ObjectTypes type, char NO, bool b) {
-  if (PlayerModel* p = player(type, NO)) p->isPointedTo_ = b;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::isPointedTo_, b);
 }
 
 bool DynamicObjectsModel::isPlayerPointedTo(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->isPointedTo_ : false;
+  return playerField(type, NO, &PlayerModel::isPointedTo_, false);
 }
 
 bool DynamicObjectsModel::setPlayerTackled(ObjectTypes type, char NO, bool b) {
-  if (PlayerModel* p = player(type, NO)) p->tackle_ = b;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::tackle_, b);
 }
 
 bool DynamicObjectsModel::isPlayerTackled(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->tackle_ : false;
+  return playerField(type, NO, &PlayerModel::tackle_, false);
 }
 
 bool DynamicObjectsModel::isPlayerTackled(ObjectTypes type, char NO, int expireThr) const {
@@ -292,18 +262,15 @@ bool DynamicObjectsModel::isPlayerTackled(ObjectTypes type, char NO, int expireT
 }
 
 int DynamicObjectsModel::getPlayerTimeTackle(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->timeTackle_ : 0;
+  return playerField(type, NO, &PlayerModel::timeTackle_, 0);
 }
 
 bool DynamicObjectsModel::setPlayerTeam(ObjectTypes type, char NO, PlayerTeam team) {
-  if (PlayerModel* p = player(type, NO)) p->playerTeam_ = team;
-  return true;
+  return setPlayerField(type, NO, &PlayerModel::playerTeam_, team);
 }
 
 PlayerTeam DynamicObjectsModel::getPlayerTeam(ObjectTypes type, char NO) const {
-  const PlayerModel* p = player(type, NO);
-  return p ? p->playerTeam_ : TEAMMATE_TEAM;
+  return playerField(type, NO, &PlayerModel::playerTeam_, TEAMMATE_TEAM);
 }
 
 bool DynamicObjectsModel::setMyAbsPosition(double x, double y) {
@@ -404,64 +371,44 @@ bool WorldModel::getAurialMessage(short no, char* out) const {
 }
 
 bool WorldModel::setIMessageSender(short no, IMessageSender s) {
-  if (Aurial* a = slot(no)) a->iMessageSender_ = s;
-  return true;
+  return setSlotField(no, &Aurial::iMessageSender_, s);
 }
 
 IMessageSender WorldModel::getIMessageSender(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->iMessageSender_ : IMS_SELF;
+  return slotField(no, &Aurial::iMessageSender_, IMS_SELF);
 }
 
 bool WorldModel::setAurialUniformNO(short no, char uniformNO) {
-  if (Aurial* a = slot(no)) a->uniformNO_ = uniformNO;
-  return true;
+  return setSlotField(no, &Aurial::uniformNO_, uniformNO);
 }
 
 char WorldModel::getAurialUniformNO(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->uniformNO_ : 0;
+  return slotField(no, &Aurial::uniformNO_, static_cast<char>(0));
 }
 
-bool WorldModel::setAurialDir(short no, float dir) {
-  if (Aurial* a = slot(no)) a->dir_ = dir;
-  return true;
-}
+bool WorldModel::setAurialDir(short no, float dir) { return setSlotField(no, &Aurial::dir_, dir); }
 
-float WorldModel::getAurialDir(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->dir_ : 0.0f;
-}
+float WorldModel::getAurialDir(short no) const { return slotField(no, &Aurial::dir_, 0.0f); }
 
 bool WorldModel::setAurialFlag(short no, char flag) {
-  if (Aurial* a = slot(no)) a->aurialFlag_ = flag;
-  return true;
+  return setSlotField(no, &Aurial::aurialFlag_, flag);
 }
 
 char WorldModel::getAurialFlag(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->aurialFlag_ : 0;
+  return slotField(no, &Aurial::aurialFlag_, static_cast<char>(0));
 }
 
 bool WorldModel::setAurialTime(short no, int time) {
-  if (Aurial* a = slot(no)) a->time_ = time;
-  return true;
+  return setSlotField(no, &Aurial::time_, time);
 }
 
-int WorldModel::getAurialTime(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->time_ : 0;
-}
+int WorldModel::getAurialTime(short no) const { return slotField(no, &Aurial::time_, 0); }
 
 bool WorldModel::setAurialProcess(short no, bool process) {
-  if (Aurial* a = slot(no)) a->process_ = process;
-  return true;
+  return setSlotField(no, &Aurial::process_, process);
 }
 
-bool WorldModel::isAurialProcess(short no) const {
-  const Aurial* a = slot(no);
-  return a ? a->process_ : true;
-}
+bool WorldModel::isAurialProcess(short no) const { return slotField(no, &Aurial::process_, true); }
 
 short WorldModel::getFreeAurialNO() const {
   short oldest = 0;

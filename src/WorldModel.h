@@ -510,6 +510,27 @@ class DynamicObjectsModel {
   // Without the own-number rule: TEAMMATE is always the teammate entry.
   const PlayerModel* numberedPlayer(ObjectTypes type, char NO) const;
   short stampToConfidence(const DynamicObjects* o, short stamp) const;
+  // One field of the addressed record; nothing, or `none`, for no record.
+  template <class T>
+  bool setObjectField(ObjectTypes type, char NO, T DynamicObjects::*field, const T& value) {
+    if (DynamicObjects* o = object(type, NO)) o->*field = value;
+    return true;
+  }
+  template <class T>
+  T objectField(ObjectTypes type, char NO, T DynamicObjects::*field, T none) const {
+    const DynamicObjects* o = object(type, NO);
+    return o ? o->*field : none;
+  }
+  template <class T>
+  bool setPlayerField(ObjectTypes type, char NO, T PlayerModel::*field, const T& value) {
+    if (PlayerModel* p = player(type, NO)) p->*field = value;
+    return true;
+  }
+  template <class T>
+  T playerField(ObjectTypes type, char NO, T PlayerModel::*field, T none) const {
+    const PlayerModel* p = player(type, NO);
+    return p ? p->*field : none;
+  }
   static bool isGoalieNumber(short no) { return no >= 0 && no <= 11; }
 };
 
@@ -625,6 +646,16 @@ class WorldModel : public DynamicObjectsModel {
   const DynamicObjects* predictedObject(ObjectTypes type, char NO) const;
   Aurial* slot(short no);
   const Aurial* slot(short no) const;
+  template <class T>
+  bool setSlotField(short no, T Aurial::*field, T value) {
+    if (Aurial* a = slot(no)) a->*field = value;
+    return true;
+  }
+  template <class T>
+  T slotField(short no, T Aurial::*field, T none) const {
+    const Aurial* a = slot(no);
+    return a ? a->*field : none;
+  }
 };
 
 // The scratch table of one see, filled by the parser. The self-localisation

@@ -14,20 +14,9 @@
 
 namespace {
 
-// A parser wired to its own see targets, as the message handler does it.
-class ParserTest : public ::testing::Test {
+class ParserTest : public ::testing::Test, protected ParserRig {
  protected:
-  FixedObject fixed;
-  TemporaryWorldModel temp;
-  Parser parser;
-
-  void SetUp() override {
-    resetGlobalModels();
-    std::strcpy(configurationData.myTeamName, "Probe");
-    parser.setFixedObject(&fixed);
-    parser.setTemporaryWorldModel(&temp);
-    temp.setFixedObject(&fixed);
-  }
+  void SetUp() override { reset(); }
 
   int run(const std::string& text) { return parser.run(text.c_str()); }
 };
@@ -371,8 +360,9 @@ TEST_F(ParserTest, ServerParamReadsOnlySlowDownFactor) {
   configurationData.simulatorStep = 50;
   worldModel.setMyUniformNO(4);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(run("(server_param (send_step 150)(simulator_step 100)(slow_down_factor 2)(port 6000))"),
-            SERVER_PARAM_MSG);
+  EXPECT_EQ(
+      run("(server_param (send_step 150)(simulator_step 100)(slow_down_factor 2)(port 6000))"),
+      SERVER_PARAM_MSG);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "player 4 : slow down changed to 2\n");
   EXPECT_EQ(configurationData.slowDownFactor, 2);
   EXPECT_EQ(configurationData.simulatorStep, 50);
@@ -399,11 +389,12 @@ const char* const TYPE_12 =
 
 TEST_F(ParserTest, PlayerTypesAreStoredAtTheirId) {
   EXPECT_EQ(run(TYPE_12), PLAYER_TYPE_MSG);
-  EXPECT_EQ(run("(player_type (id 3)(player_speed_max 1.1)(stamina_inc_max 43.536)(player_decay 0.3)"
-                "(inertia_moment 2.78206)(dash_power_rate 0.006244)(player_size 0.3)"
-                "(kickable_margin 0.787711)(kick_rand 0.187711)(extra_stamina 50.0389)"
-                "(effort_max 0.999844)(effort_min 0.599844))"),
-            PLAYER_TYPE_MSG);
+  EXPECT_EQ(
+      run("(player_type (id 3)(player_speed_max 1.1)(stamina_inc_max 43.536)(player_decay 0.3)"
+          "(inertia_moment 2.78206)(dash_power_rate 0.006244)(player_size 0.3)"
+          "(kickable_margin 0.787711)(kick_rand 0.187711)(extra_stamina 50.0389)"
+          "(effort_max 0.999844)(effort_min 0.599844))"),
+      PLAYER_TYPE_MSG);
   const PlayerType& t = configurationData.player[12];
   EXPECT_EQ(t.playerFlag, 1);
   EXPECT_EQ(t.id, 12);
@@ -491,14 +482,6 @@ TEST_F(ParserTest, DispatchByTheWholeFirstWord) {
 // ---------------------------------------------------------------------------
 // The shared recordings
 
-int countOf(const std::string& text, const char* what) {
-  int n = 0;
-  for (std::string::size_type at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + 1))
-    n++;
-  return n;
-}
-
 struct Replay {
   int sees = 0, senses = 0, hears = 0, types = 0;
   std::string printed;  // what the server parameters printed
@@ -521,11 +504,14 @@ Replay replay(Parser& parser, const FixedObject& fixed, const TemporaryWorldMode
                   countOf(line, "((G)");
       EXPECT_EQ(fixed.markerNO, flags);
       EXPECT_EQ(fixed.lineNO, countOf(line, "((l "));
-      EXPECT_EQ(temp.getObjectsFlag(BALL, 0) != 0, countOf(line, "((b)") + countOf(line, "((B)") > 0);
+      EXPECT_EQ(temp.getObjectsFlag(BALL, 0) != 0,
+                countOf(line, "((b)") + countOf(line, "((B)") > 0);
       int named = 0;
       for (int no = 1; no <= 11; no++)
-        named += (temp.getObjectsFlag(TEAMMATE, no) != 0) + (temp.getObjectsFlag(OPPONENT, no) != 0);
-      EXPECT_EQ(named + temp.getUnknownPlayersNum() + 1, countOf(line, "((p") + countOf(line, "((P)"));
+        named +=
+            (temp.getObjectsFlag(TEAMMATE, no) != 0) + (temp.getObjectsFlag(OPPONENT, no) != 0);
+      EXPECT_EQ(named + temp.getUnknownPlayersNum() + 1,
+                countOf(line, "((p") + countOf(line, "((P)"));
       r.sees++;
     } else if (line.rfind("(sense_body ", 0) == 0) {
       EXPECT_EQ(kind, SENSE_MSG);

@@ -27,19 +27,9 @@ const char* const SENSE_LINE =
     "(arm (movable 0) (expires 0) (target 0 0) (count 0)) (focus (target none) (count 0)) "
     "(tackle (expires 0) (count 0)))";
 
-class HostileInput : public ::testing::Test {
+class HostileInput : public ::testing::Test, protected ParserRig {
  protected:
-  FixedObject fixed;
-  TemporaryWorldModel temp;
-  Parser parser;
-
-  void SetUp() override {
-    resetGlobalModels();
-    std::strcpy(configurationData.myTeamName, "Probe");
-    parser.setFixedObject(&fixed);
-    parser.setTemporaryWorldModel(&temp);
-    temp.setFixedObject(&fixed);
-  }
+  void SetUp() override { reset(); }
 
   // The text in a heap block of exactly its size, so reading past its end
   // is a sanitizer report.
@@ -66,14 +56,6 @@ class HostileInput : public ::testing::Test {
     EXPECT_EQ(temp.getUnknownPlayersNum(), -1);
   }
 };
-
-int countOf(const std::string& text, const char* what) {
-  int n = 0;
-  for (std::string::size_type at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + 1))
-    n++;
-  return n;
-}
 
 TEST_F(HostileInput, OverLongNamesAreBounded) {
   const std::string team(300, 'T');
@@ -129,7 +111,8 @@ TEST_F(HostileInput, NumbersOutsideOneToElevenDropTheirObject) {
   EXPECT_EQ(run("(hear 1 10 our 99 \"x\")"), PLAYER_MSG);
   EXPECT_EQ(run("(hear 1 10 our 0 \"x\")"), PLAYER_MSG);
   EXPECT_EQ(run("(hear 1 10 our -7 \"x\")"), PLAYER_MSG);
-  for (short slot = 0; slot < AURIAL_MODEL_MAX; slot++) EXPECT_TRUE(worldModel.isAurialProcess(slot));
+  for (short slot = 0; slot < AURIAL_MODEL_MAX; slot++)
+    EXPECT_TRUE(worldModel.isAurialProcess(slot));
 
   // The uniform number of the init reply, and its side.
   worldModel.setMyUniformNO(4);
@@ -169,7 +152,8 @@ TEST_F(HostileInput, ChangeOfTypeWithBadNumbersIsIgnored) {
         "(change_player_type 99 1)", "(change_player_type -1 1)", "(change_player_type x 1)"}) {
     EXPECT_EQ(run(text), ETC_MSG) << text;
   }
-  for (int no = 0; no < MAX_TEAM_AGENTS; no++) EXPECT_EQ(worldModel.teammatePlayersModel_[no].playerType_, 0);
+  for (int no = 0; no < MAX_TEAM_AGENTS; no++)
+    EXPECT_EQ(worldModel.teammatePlayersModel_[no].playerType_, 0);
   EXPECT_EQ(worldModel.selfModel_.playerType_, 0);
   EXPECT_EQ(situation.myPlayerType, 0);
   EXPECT_EQ(configurationData.playerDecay, before.playerDecay);
@@ -239,8 +223,10 @@ TEST_F(HostileInput, ExtremeNumbersStayFinite) {
   EXPECT_EQ(fixed.line[0].dir, 32767);
   EXPECT_TRUE(std::isfinite(temp.getObjectsRelVelocity(BALL, 0).dist));
   EXPECT_TRUE(std::isfinite(temp.getPlayerHeadDir(TEAMMATE, 2)));
-  run("(sense_body 99999999999 (view_mode high normal) (stamina 1e999 nan) (head_angle 99999999999) "
-      "(kick 99999999999) (arm (movable 99999) (expires -99999) (target 1e99 99999999) (count 1)))");
+  run("(sense_body 99999999999 (view_mode high normal) (stamina 1e999 nan) (head_angle "
+      "99999999999) "
+      "(kick 99999999999) (arm (movable 99999) (expires -99999) (target 1e99 99999999) (count "
+      "1)))");
   EXPECT_EQ(worldModel.getTime(), 32767);
   EXPECT_EQ(worldModel.getMyTemporaryHeadDir(), 32767);
   EXPECT_EQ(worldModel.selfModel_.getKickCount(), 32767);

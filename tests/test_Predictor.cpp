@@ -69,8 +69,8 @@ TEST_F(Predictor, CoastingPlayerMovesByDecayingVelocity) {
   EXPECT_NEAR(p.y, 8.6, 1e-5);
   // The displacement added to another start.
   v = AbsVelocity(1.0, 0.0);
-  p = worldModel.predictObjectsPosAfterNrCycles(TEAMMATE, 3, 2, &v, AbsPosition(AbsCoordinates(5, 5)),
-                                                0.0f);
+  p = worldModel.predictObjectsPosAfterNrCycles(TEAMMATE, 3, 2, &v,
+                                                AbsPosition(AbsCoordinates(5, 5)), 0.0f);
   EXPECT_NEAR(p.x, 6.4, 1e-5);
   EXPECT_NEAR(p.y, 5.0, 1e-6);
   // No cycles: where it is.
@@ -249,7 +249,8 @@ TEST_F(Predictor, CommandsTakeEffectInTheirCycle) {
 
   // A tackle keeps the player where it is now, at rest.
   AbsVelocity v = worldModel.getMyAbsVelocity();
-  AbsPosition p = worldModel.predictObjectsPosAfterCommand(SELF, 0, command(DID_TACKLE, 100, 0), 2, v);
+  AbsPosition p =
+      worldModel.predictObjectsPosAfterCommand(SELF, 0, command(DID_TACKLE, 100, 0), 2, v);
   EXPECT_EQ(p, worldModel.getMyAbsPosition());
   EXPECT_EQ(v, AbsVelocity());
   // A move puts it on its target at rest.
@@ -265,8 +266,8 @@ TEST_F(Predictor, CommandsTakeEffectInTheirCycle) {
   AbsVelocity vel;
   Stamina s = worldModel.getMyStamina2();
   float body = 0, head = 40;
-  ASSERT_TRUE(worldModel.predictPlayerStateAfterCommand(SELF, 0, command(DID_TURN, 0, 60), at, vel, s,
-                                                        body, head, 1));
+  ASSERT_TRUE(worldModel.predictPlayerStateAfterCommand(SELF, 0, command(DID_TURN, 0, 60), at, vel,
+                                                        s, body, head, 1));
   EXPECT_NEAR(body, 60, 1e-4);
   EXPECT_NEAR(head, 100, 1e-4);
   // The short form starts from the current velocity.

@@ -83,8 +83,10 @@ TEST_F(ObjectTable, OtherKindsAndNumbersOutsideTheTablesAddressNothing) {
   EXPECT_EQ(w.getObjectsUpdateType(ETC_OBJECT, 0), HEAR);
   EXPECT_FLOAT_EQ(w.getPlayerHeadDir(BALL, 0), 0.0f);
   for (int i = 0; i < MAX_TEAM_AGENTS; i++) {
-    EXPECT_EQ(w.teammatePlayersModel_[i].absPosition_, before.teammatePlayersModel_[i].absPosition_);
-    EXPECT_EQ(w.opponentPlayersModel_[i].absPosition_, before.opponentPlayersModel_[i].absPosition_);
+    EXPECT_EQ(w.teammatePlayersModel_[i].absPosition_,
+              before.teammatePlayersModel_[i].absPosition_);
+    EXPECT_EQ(w.opponentPlayersModel_[i].absPosition_,
+              before.opponentPlayersModel_[i].absPosition_);
   }
   EXPECT_EQ(w.ballModel_.flag_, 0);
 }

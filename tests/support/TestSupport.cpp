@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "ActionHandle.h"
@@ -18,9 +19,25 @@ std::vector<std::string> readRecording(const std::string& name) {
   return texts;
 }
 
+int countOf(const std::string& text, const char* what) {
+  int n = 0;
+  for (std::string::size_type at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + 1))
+    n++;
+  return n;
+}
+
 void resetGlobalModels() {
   configurationData = ConfigurationData();
   situation = Situation();
   actionHandle = ActionHandle();
   worldModel = WorldModel();
+}
+
+void ParserRig::reset() {
+  resetGlobalModels();
+  std::strcpy(configurationData.myTeamName, "Probe");
+  parser.setFixedObject(&fixed);
+  parser.setTemporaryWorldModel(&temp);
+  temp.setFixedObject(&fixed);
 }

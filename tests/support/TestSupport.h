@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Parse.h"
+#include "WorldModel.h"
+
 // The registration texts the player sends.
 const std::string PLAIN_INIT = "(init Kestadun (version 9))";
 const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
@@ -31,8 +34,20 @@ inline std::string sourcePath(const std::string& name) {
 // time and its tab.
 std::vector<std::string> readRecording(const std::string& name);
 
+// How often `what` occurs in `text`.
+int countOf(const std::string& text, const char* what);
+
 // Fresh global models: belief, situation, parameter store and command output.
 void resetGlobalModels();
+
+// A parser wired to its own see targets as the message handler wires it,
+// on fresh global models with the recordings' team name as ours.
+struct ParserRig {
+  FixedObject fixed;
+  TemporaryWorldModel temp;
+  Parser parser;
+  void reset();
+};
 
 // A command line as it reads in a failure message.
 inline std::string showArguments(const std::vector<std::string>& words) {
