@@ -8,14 +8,17 @@
 #include "Includes.h"
 
 namespace {
-// Beyond this magnitude the subtract-360 loops would take too long; fmod gives
-// the same angle class.
+// Beyond this magnitude the subtract-360 loops would take too long (or never
+// end, once 360 is below the float's resolution) and whole degrees would not
+// fit an int; fmod gives the same angle class.
 const float LOOP_LIMIT = 36000.0f;
+
+float reduceHuge(float a) { return std::fabs(a) > LOOP_LIMIT ? std::fmod(a, 360.0f) : a; }
 }  // namespace
 
 float dirNormalize(float dir) {
   if (!std::isfinite(dir)) return dir;
-  if (std::fabs(dir) > LOOP_LIMIT) dir = std::fmod(dir, 360.0f);
+  dir = reduceHuge(dir);
   while (dir > 180.0f) dir -= 360.0f;
   while (dir <= -180.0f) dir += 360.0f;
   return dir;
@@ -23,7 +26,7 @@ float dirNormalize(float dir) {
 
 float changeRangeAngle(float a) {
   if (!std::isfinite(a)) return a;
-  if (std::fabs(a) > LOOP_LIMIT) a = std::fmod(a, 360.0f);
+  a = reduceHuge(a);
   a += 360.0f;
   while (a >= 360.0f) a -= 360.0f;
   return a;
@@ -31,6 +34,7 @@ float changeRangeAngle(float a) {
 
 int normalizeTo(float m) {
   if (!std::isfinite(m)) return 0;
+  m = reduceHuge(m);
   if (m < 0) m += 360.0f;
   if (m >= 360.0f) m -= 360.0f;
   return static_cast<int>(std::lround(m));
@@ -38,6 +42,7 @@ int normalizeTo(float m) {
 
 int normalize(float m) {
   if (!std::isfinite(m)) return 0;
+  m = reduceHuge(m);
   if (m < 0) m += 360.0f;
   if (static_cast<int>(m) % 10 > 4) m += 5.0f;
   if (m >= 360.0f) m -= 360.0f;
