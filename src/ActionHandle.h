@@ -5,6 +5,9 @@
 class ActionHandle {
  public:
   ActionHandle() {}
+  // Nothing is queued yet, so nothing goes out.
+  bool sendServerData() { return false; }
+  void setServerTime(short) {}
 };
 
 extern ActionHandle actionHandle;
