@@ -44,7 +44,7 @@ RelCoordinates AbsCoordinates::absToRel(AbsCoordinates me, float headDir) const 
   float dy = static_cast<float>(y - me.y);
   double t;
   if (dx != 0)
-    t = std::atan(dy / dx);
+    t = std::atan(static_cast<double>(dy / dx));
   else if (dy == 0)
     t = 0;
   else
@@ -107,8 +107,10 @@ AbsCoordinates AbsCoordinates::operator/=(const float& f) {
 // ---------------------------------------------------------------------------
 // RelCoordinates
 
+// The trigonometry runs in double and each product is rounded once, on the
+// way into the result.
 AbsCoordinates RelCoordinates::polarToCartesian() const {
-  float r = degreeToRadian(dir);
+  double r = degreeToRadian(dir);
   return AbsCoordinates(static_cast<float>(dist * std::cos(r)),
                         static_cast<float>(dist * std::sin(r)));
 }
@@ -120,7 +122,7 @@ AbsCoordinates RelCoordinates::relToAbs(AbsCoordinates me, float headDir) const 
   float whole = std::isfinite(sum) ? std::trunc(sum) : 0.0f;
   if (whole > 32767.0f || whole < -32768.0f) whole = std::fmod(whole, 360.0f);
   float d = dirNormalize(static_cast<float>(static_cast<short>(whole)));
-  float r = degreeToRadian(d);
+  double r = degreeToRadian(d);
   float ox = static_cast<float>(std::cos(r) * dist);
   float oy = static_cast<float>(std::sin(r) * dist);
   return AbsCoordinates(static_cast<float>(me.x + ox), static_cast<float>(me.y + oy));

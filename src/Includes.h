@@ -32,13 +32,31 @@ const int HETERO_PLAYER_TYPES_MAX = 18;  // player types the server may send
 const int MAX_PLAYER_TYPES = 8;      // posts, PT_ILLEGAL..PT_ATTACKER
 const int MAX_FORMATION_TYPES = 8;   // FT_ILLEGAL..FT_4231_NORMAL
 const int PITCH_WIDTH = 34;
+const int FORMATION_RECORD_LINES = 9;
+const double SIDE_HALF_PULL_Y = 14.25;  // beyond this |y| the pull in y is halved
+
+// Parameter store.
+const int TEAM_NAME_SIZE = 100;
+const int OPP_TEAM_NAMES = 5;        // opponent names kept from the player configuration
+const int OPP_TEAM_NAME_SIZE = 50;   // 49 characters and the NUL
+const int PLAYER_CONF_PATH_SIZE = 150;
+const int PLAYER_CONF_LINE_SIZE = 150;  // 149 characters and the NUL
+const int OPP_TACKLE_COUNT_LIMIT = 25;
 
 // Command output.
 const int MAX_SIZE = 10;             // slots of a command queue (one stays free)
 const int OUT_OF_RANGE = 100;        // the move effect when no move was confirmed
 const int COMMAND_MESSAGE_SIZE = 11; // a say text of 10 characters and its NUL
+const int STORED_COMMANDS = 20;      // last sent command of each kind
+const int STORABLE_ACTIONS = 17;     // kinds 0..16 are stored for confirmation
+const int DATAGRAM_SIZE = 300;
+const int COMMAND_TEXT_SIZE = 50;
+const int SAY_TEXT_SIZE = 25;
+const int ANALYZE_LEVEL = 10;        // level of the per-cycle analysis records
+const double TACKLE_HALF_WIDTH = 1.25;  // lateral reach of the tackle success formula
 
 // Network.
+const char* const DEFAULT_HOST = "127.0.0.1";  // the server on this machine
 const int DEFAULT_PORT_NUMBER = 6000;
 const int MAXMESG = 5000;            // largest datagram read
 const int MAXARG = 200;
@@ -66,6 +84,14 @@ const int BEST_ACTIONS_KEPT = 2;          // best candidates kept per action kin
 const int ZONE_TABLE_SIZE = 12;           // rows and columns of the zone-change table
 const int AREA_SIZE_BANDS = 5;            // 5 m distance bands of the crowding radius
 const float ADVISE_MAX_DIST = 40;         // farther than this no advice is given
+
+// Start-up: the longest texts kept from the command line, and the exit
+// statuses of a start that cannot go on.
+const int HOST_NAME_MAX_CHARS = 29;
+const int RECONNECT_MAX_CHARS = 28;
+const int PLAYER_CONF_PATH_MAX_CHARS = 149;
+const int EXIT_NO_LINK = 1;
+const int EXIT_BAD_ARGUMENTS = 2;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -11,6 +11,7 @@
 #include "ConfigurationData.h"
 #include "Contact.h"
 #include "Formations.h"
+#include "Includes.h"
 #include "Logger.h"
 #include "Netif.h"
 #include "Perception.h"
@@ -40,7 +41,12 @@ std::ofstream offlineData;
 Logger Log(std::cout, 0, 0);
 
 namespace {
-const char* DEFAULT_HOST = "127.0.0.1";
+const char* const INIT_TEXT = "(init " TEAM_NAME " (version 9))";
+const char* const GOALIE_INIT_TEXT = "(init " TEAM_NAME " (goalie)(version 9))";
+const char* const RECONNECT_FORMAT = "(reconnect " TEAM_NAME " %s)";
+const char* const EAR_TEXT = "(ear (off opp))";
+const char* const DEFAULT_FORMATIONS_FILE = "./formations.conf";
+const char* const DEFAULT_PLAYER_CONF_FILE = "./player.conf";
 
 bool isDigits(const char* text) {
   if (!*text) return false;
@@ -51,97 +57,126 @@ bool isDigits(const char* text) {
 
 bool isUniformNumber(int no) { return no >= 1 && no <= 11; }
 
-// Reads the number the text begins with.
-int leadingNumber(const char* text) {
-  char copy[16];
-  std::strncpy(copy, text, sizeof(copy) - 1);
-  copy[sizeof(copy) - 1] = '\0';
+// The number the text begins with, read over the whole text.
+int leadingNumber(char* text) {
   int value = 0;
-  getInt(copy, value);
+  getInt(text, value);
   return value;
 }
 
+bool isOption(const char* word, const char* option) { return std::strcmp(word, option) == 0; }
+
+// "--host" counts only as the first argument, and only with a value.
+bool hasHostOption(int argc, char** argv) { return argc > 2 && isOption(argv[1], "--host"); }
+
+// A last argument that begins with a digit is the own uniform number, unless it
+// is the host itself ("--host 127.0.0.1").
 bool lastArgumentIsNumber(int argc, char** argv) {
-  return argc > 1 && std::isdigit(static_cast<unsigned char>(argv[argc - 1][0]));
+  if (argc < 2 || !std::isdigit(static_cast<unsigned char>(argv[argc - 1][0]))) return false;
+  return !(argc == 3 && hasHostOption(argc, argv));
 }
 
 void copyBounded(char* target, const char* source, int maxChars) {
   std::snprintf(target, static_cast<size_t>(maxChars) + 1, "%s", source);
 }
+
+// A short, printable quote of a rejected argument, so the reason stays one line.
+void quote(const char* text, char* out, int outSize) {
+  int n = 0;
+  for (; text[n] && n < outSize - 1; n++)
+    out[n] = std::isprint(static_cast<unsigned char>(text[n])) ? text[n] : '?';
+  out[n] = '\0';
+}
+
+bool isReconnectValue(char* value) {
+  return isDigits(value) && std::strlen(value) <= static_cast<size_t>(RECONNECT_MAX_CHARS) &&
+         isUniformNumber(leadingNumber(value));
+}
+
+void readPlayerConf(const char* path) {
+  copyBounded(configurationData.playerConfPath, path, PLAYER_CONF_PATH_MAX_CHARS);
+  configurationData.playerConfInitialize();
+}
+
+void sendReconnect(const char* value) {
+  char reconnect[RECONNECT_MAX_CHARS + 1];
+  char text[sizeof(reconnect) + 32];
+  copyBounded(reconnect, value, RECONNECT_MAX_CHARS);
+  std::snprintf(text, sizeof(text), RECONNECT_FORMAT, reconnect);
+  connection.sendMessage(text);
+  worldModel.setMyUniformNO(leadingNumber(reconnect));
+}
+
+// Every word once, in order; a value that follows an option is examined as a
+// word too. An option that needs a value and stands last is ignored. Returns
+// whether the run is still a normal one (no goalie or reconnect registration).
+bool examineArguments(int argc, char** argv) {
+  bool normalRun = true;
+  for (int i = 1; i < argc; i++) {
+    const bool hasValue = i + 1 < argc;
+    if (isOption(argv[i], "--configFile") && hasValue) {
+      formations.initialize(argv[i + 1], FT_INITIAL, 1);
+    } else if (isOption(argv[i], "--goalie")) {
+      connection.sendMessage(GOALIE_INIT_TEXT);
+      normalRun = false;
+    } else if (isOption(argv[i], "--playerConf") && hasValue) {
+      readPlayerConf(argv[i + 1]);
+    } else if (isOption(argv[i], "--reconnect") && hasValue) {
+      sendReconnect(argv[i + 1]);
+      normalRun = false;
+    }
+  }
+  return normalRun;
+}
 }  // namespace
 
 bool checkArguments(int argc, char** argv, char* why, int whySize) {
-  if (lastArgumentIsNumber(argc, argv)) {
-    const char* text = argv[argc - 1];
-    if (!isUniformNumber(leadingNumber(text)) || std::strlen(text) > 2) {
-      std::snprintf(why, whySize, "the uniform number must be 1 to 11, not '%.20s'", text);
-      return false;
-    }
+  char shown[24];
+  if (lastArgumentIsNumber(argc, argv) && !isUniformNumber(leadingNumber(argv[argc - 1]))) {
+    quote(argv[argc - 1], shown, sizeof(shown));
+    std::snprintf(why, whySize, "the uniform number must be 1 to 11, not '%s'", shown);
+    return false;
   }
   for (int i = 1; i + 1 < argc; i++) {
-    if (std::strcmp(argv[i], "--reconnect") != 0) continue;
-    const char* value = argv[i + 1];
-    if (!isDigits(value) || std::strlen(value) > 2 || !isUniformNumber(leadingNumber(value))) {
-      std::snprintf(why, whySize,
-                    "--reconnect takes a uniform number from 1 to 11, not '%.20s'", value);
-      return false;
-    }
+    if (!isOption(argv[i], "--reconnect") || isReconnectValue(argv[i + 1])) continue;
+    quote(argv[i + 1], shown, sizeof(shown));
+    std::snprintf(why, whySize, "--reconnect takes a uniform number from 1 to 11, not '%s'",
+                  shown);
+    return false;
   }
   return true;
 }
 
-int playerMain(int argc, char** argv) {
+int startUp(int argc, char** argv) {
   char why[128];
   if (!checkArguments(argc, argv, why, sizeof(why))) {
     std::fprintf(stderr, "player: %s\n", why);
     return EXIT_BAD_ARGUMENTS;
   }
 
-  bool normalRun = true;
-  char host[HOST_NAME_MAX_CHARS + 1];
-  char reconnect[RECONNECT_MAX_CHARS + 1];
-  char text[64];
-
   if (lastArgumentIsNumber(argc, argv)) worldModel.setMyUniformNO(leadingNumber(argv[argc - 1]));
 
-  copyBounded(host, DEFAULT_HOST, HOST_NAME_MAX_CHARS);
-  if (argc > 2 && std::strcmp(argv[1], "--host") == 0)
-    copyBounded(host, argv[2], HOST_NAME_MAX_CHARS);
-
+  char host[HOST_NAME_MAX_CHARS + 1];
+  copyBounded(host, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST, HOST_NAME_MAX_CHARS);
   if (!connection.estabilishConnection(host, DEFAULT_PORT_NUMBER)) {
     std::fprintf(stderr, "player: no link to the server at %s:%d\n", host, DEFAULT_PORT_NUMBER);
     return EXIT_NO_LINK;
   }
 
-  // Each word is examined once, in order; a value that follows an option is
-  // examined as a word too.
-  for (int i = 1; i < argc; i++) {
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--configFile") == 0 && hasValue) {
-      formations.initialize(argv[i + 1], FT_INITIAL, 1);
-    } else if (std::strcmp(argv[i], "--goalie") == 0) {
-      connection.sendMessage("(init " TEAM_NAME " (goalie)(version 9))");
-      normalRun = false;
-    } else if (std::strcmp(argv[i], "--playerConf") == 0 && hasValue) {
-      copyBounded(configurationData.playerConfPath, argv[i + 1], PLAYER_CONF_PATH_MAX_CHARS);
-      configurationData.playerConfInitialize();
-    } else if (std::strcmp(argv[i], "--reconnect") == 0 && hasValue) {
-      copyBounded(reconnect, argv[i + 1], RECONNECT_MAX_CHARS);
-      std::snprintf(text, sizeof(text), "(reconnect " TEAM_NAME " %s)", reconnect);
-      connection.sendMessage(text);
-      worldModel.setMyUniformNO(leadingNumber(reconnect));
-      normalRun = false;
-    }
+  // The default files come after any named on the command line, and only for
+  // a plain registration.
+  if (examineArguments(argc, argv)) {
+    formations.initialize(DEFAULT_FORMATIONS_FILE, FT_INITIAL, 1);
+    readPlayerConf(DEFAULT_PLAYER_CONF_FILE);
+    connection.sendMessage(INIT_TEXT);
   }
+  connection.sendMessage(EAR_TEXT);
+  return 0;
+}
 
-  if (normalRun) {
-    formations.initialize("./formations.conf", FT_INITIAL, 1);
-    copyBounded(configurationData.playerConfPath, "./player.conf", PLAYER_CONF_PATH_MAX_CHARS);
-    configurationData.playerConfInitialize();
-    connection.sendMessage("(init " TEAM_NAME " (version 9))");
-  }
-  connection.sendMessage("(ear (off opp))");
-
+int playerMain(int argc, char** argv) {
+  int status = startUp(argc, argv);
+  if (status != 0) return status;
   start();
   return 0;
 }

@@ -32,8 +32,12 @@ bool resolveHost(const char* host, in_addr& address) {
   return inet_aton(host, &address) != 0;
 }
 
-int fail(const char* what) {
-  std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+// Reports why the socket could not be set up and closes it; errno is read
+// before close can change it.
+int fail(const char* what, int fd) {
+  int error = errno;
+  if (fd >= 0) close(fd);
+  std::fprintf(stderr, "%s: %s\n", what, std::strerror(error));
   return 0;
 }
 }  // namespace
@@ -53,24 +57,17 @@ int Connection::estabilishConnection(const char* host, int port) {
   sigprocmask(SIG_BLOCK, &ioSet, nullptr);
 
   int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  if (fd < 0) return fail("Cannot open the UDP socket");
-  if (fcntl(fd, F_SETOWN, getpid()) < 0) {
-    close(fd);
-    return fail("Cannot own the UDP socket");
-  }
+  if (fd < 0) return fail("Cannot open the UDP socket", fd);
+  if (fcntl(fd, F_SETOWN, getpid()) < 0) return fail("Cannot own the UDP socket", fd);
   int flags = fcntl(fd, F_GETFL, 0);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK | O_ASYNC) < 0) {
-    close(fd);
-    return fail("Cannot make the UDP socket asynchronous");
-  }
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK | O_ASYNC) < 0)
+    return fail("Cannot make the UDP socket asynchronous", fd);
   sockaddr_in local{};
   local.sin_family = AF_INET;
   local.sin_addr.s_addr = htonl(INADDR_ANY);
   local.sin_port = htons(0);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) < 0) {
-    close(fd);
-    return fail("Cannot bind the UDP socket");
-  }
+  if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) < 0)
+    return fail("Cannot bind the UDP socket", fd);
 
   socket1.socketfd = fd;
   socket1.serv_addr = sockaddr_in{};

@@ -8,9 +8,16 @@
 #include "Includes.h"
 
 namespace {
-// Beyond this magnitude the subtract-360 loops would take too long; fmod gives
-// the same angle class.
+// Beyond this magnitude the subtract-360 loops would take too long (or, past
+// float precision, never end); fmod gives the same angle class.
 const float LOOP_LIMIT = 36000.0f;
+
+// Half away from zero, kept inside int for values no angle reaches.
+int roundToInt(float m) {
+  if (m >= 2147483648.0f) return INT32_MAX;
+  if (m < -2147483648.0f) return INT32_MIN;
+  return static_cast<int>(std::lround(m));
+}
 }  // namespace
 
 float dirNormalize(float dir) {
@@ -23,7 +30,8 @@ float dirNormalize(float dir) {
 
 float changeRangeAngle(float a) {
   if (!std::isfinite(a)) return a;
-  if (std::fabs(a) > LOOP_LIMIT) a = std::fmod(a, 360.0f);
+  // Only the subtracting loop can run long; a value below -360 stays negative.
+  if (a > LOOP_LIMIT) a = std::fmod(a, 360.0f);
   a += 360.0f;
   while (a >= 360.0f) a -= 360.0f;
   return a;
@@ -33,21 +41,23 @@ int normalizeTo(float m) {
   if (!std::isfinite(m)) return 0;
   if (m < 0) m += 360.0f;
   if (m >= 360.0f) m -= 360.0f;
-  return static_cast<int>(std::lround(m));
+  return roundToInt(m);
 }
 
 int normalize(float m) {
   if (!std::isfinite(m)) return 0;
   if (m < 0) m += 360.0f;
-  if (static_cast<int>(m) % 10 > 4) m += 5.0f;
+  // The units digit of the whole part; fmod keeps the sign a % would give.
+  if (std::fmod(std::trunc(m), 10.0f) > 4) m += 5.0f;
   if (m >= 360.0f) m -= 360.0f;
-  return static_cast<int>(std::lround(m));
+  return roundToInt(m);
 }
 
 bool isWithin(float min, float max, float angle) {
-  int lo = normalizeTo(min);
-  int hi = normalizeTo(max);
-  int a = normalizeTo(angle);
+  // Wide enough that adding a turn never overflows.
+  long long lo = normalizeTo(min);
+  long long hi = normalizeTo(max);
+  long long a = normalizeTo(angle);
   if (lo >= hi) {
     if (a < hi) a += 360;
     hi += 360;
@@ -141,19 +151,14 @@ int insertionSort(float* array, int counter) {
 int insertionSort(float table[][SORT_TABLE_COLUMNS], int rowCounter, int columnCounter,
                   int whichRow) {
   const int key = whichRow - 1;
-  float column[SORT_TABLE_COLUMNS];
-  if (rowCounter > SORT_TABLE_COLUMNS) rowCounter = SORT_TABLE_COLUMNS;
   if (columnCounter > SORT_TABLE_COLUMNS) columnCounter = SORT_TABLE_COLUMNS;
   if (key < 0 || key >= rowCounter) return 1;
-  for (int i = 1; i < columnCounter; i++) {
-    for (int r = 0; r < rowCounter; r++) column[r] = table[r][i];
-    int j = i - 1;
-    while (j >= 0 && table[key][j] > column[key]) {
-      for (int r = 0; r < rowCounter; r++) table[r][j + 1] = table[r][j];
-      j--;
-    }
-    for (int r = 0; r < rowCounter; r++) table[r][j + 1] = column[r];
-  }
+  // Each new column sinks by swaps with its left neighbour while that one's key
+  // is strictly larger: whole columns move, equal keys keep their order, and
+  // no buffer limits the number of rows.
+  for (int i = 1; i < columnCounter; i++)
+    for (int j = i; j > 0 && table[key][j - 1] > table[key][j]; j--)
+      for (int r = 0; r < rowCounter; r++) swap(table[r][j - 1], table[r][j]);
   return 1;
 }
 

@@ -2,15 +2,36 @@
 #ifndef KESTADUN_TEST_SUPPORT_H
 #define KESTADUN_TEST_SUPPORT_H
 
-#include <string>
+#include <unistd.h>
 
-// The directory of a shared server recording.
+#include <string>
+#include <vector>
+
+// A shared server recording.
 inline std::string fixturePath(const std::string& name) {
   return std::string(KESTADUN_FIXTURE_DIR) + "/" + name;
+}
+
+// Whether the recordings are there (a clone away from the shared directory
+// has none).
+inline bool haveFixture(const std::string& name) {
+  return access(fixturePath(name).c_str(), R_OK) == 0;
 }
 
 inline std::string sourcePath(const std::string& name) {
   return std::string(KESTADUN_SOURCE_DIR) + "/" + name;
 }
+
+// A command line as it reads in a failure message.
+inline std::string showArguments(const std::vector<std::string>& words) {
+  std::string s;
+  for (const std::string& w : words) s += "[" + w + "]";
+  return s.empty() ? "(no arguments)" : s;
+}
+
+// A protocol 9 sense_body of the first cycle, in the server's own form.
+const char* const FIRST_SENSE_BODY =
+    "(sense_body 0 (view_mode high normal) (stamina 4000 1) (speed 0 0) (head_angle 0) "
+    "(kick 0) (dash 0) (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))";
 
 #endif

@@ -1,0 +1,102 @@
+// A stand-in for the soccer server on loopback: it records what the player
+// sends and answers the way the real server does, from a second port.
+#ifndef KESTADUN_STAND_IN_SERVER_H
+#define KESTADUN_STAND_IN_SERVER_H
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One UDP socket bound to a loopback address. Sends only to loopback.
+class LoopbackSocket {
+ public:
+  // port 0 takes any free port. Check ok() afterwards.
+  explicit LoopbackSocket(const char* address = "127.0.0.1", int port = 0);
+  ~LoopbackSocket();
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  const std::string& error() const { return error_; }
+  int fd() const { return fd_; }
+  int port() const;
+  // Sends text and its NUL, as the server and the player both do.
+  bool sendTo(const sockaddr_in& to, const std::string& text) const;
+
+ private:
+  int fd_ = -1;
+  std::string error_;
+};
+
+sockaddr_in loopbackAddress(int port, const char* address = "127.0.0.1");
+
+struct Datagram {
+  std::string text;    // up to its first NUL
+  bool endsWithNul;    // the player sends the terminating NUL too
+  double arrivalMs;    // since the server started
+  int localPort;       // the port it arrived at
+  int fromPort;        // the sender's port
+};
+
+// A line to send: its time in milliseconds and its text.
+struct ScriptLine {
+  int ms;
+  std::string text;
+};
+
+// Lines of the recording format: milliseconds, a tab, the text. Lines without
+// a tab are left out.
+std::vector<ScriptLine> parseScript(const std::string& text);
+std::vector<ScriptLine> loadScript(const std::string& path);
+
+class StandInServer {
+ public:
+  // Listens on 127.0.0.1:port (0 for any free port) and answers from a second,
+  // free port. Check ok() afterwards.
+  explicit StandInServer(int port = 6000);
+  ~StandInServer();
+
+  bool ok() const { return main_.ok() && answer_.ok(); }
+  std::string error() const { return main_.error() + answer_.error(); }
+  int port() const { return main_.port(); }
+  int answerPort() const { return answer_.port(); }
+
+  std::vector<Datagram> datagrams() const;
+  std::vector<std::string> texts() const;
+  // Waits until at least n datagrams came; false at the timeout.
+  bool waitForDatagrams(size_t n, std::chrono::milliseconds timeout) const;
+  double elapsedMs() const;
+
+  // Sends from the answer port to the last sender, as the server answers an
+  // init; false when nobody has sent yet.
+  bool answer(const std::string& text);
+  // Sends the lines from the answer port on their timing, counted from now,
+  // until the first line later than limitMs. Returns how many were sent.
+  int play(const std::vector<ScriptLine>& lines, int limitMs);
+  // When the last line sent by answer or play left, in elapsedMs time.
+  double lastSentMs() const;
+
+ private:
+  void receiveLoop();
+  void receiveOne(const LoopbackSocket& socket);
+
+  LoopbackSocket main_;
+  LoopbackSocket answer_;
+  std::chrono::steady_clock::time_point start_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable arrived_;
+  std::vector<Datagram> datagrams_;
+  bool havePeer_ = false;
+  sockaddr_in peer_{};
+  double lastSentMs_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+#endif
