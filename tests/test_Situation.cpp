@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "ActionHandle.h"
 #include "ConfigurationData.h"
+#include "Netif.h"
 #include "Situation.h"
 #include "Synchronize.h"
 
@@ -169,6 +174,83 @@ TEST(SituationClock, TimerStepDrivesTheMilliseconds) {
   EXPECT_EQ(situation.getMilliSecond(), 0);  // 100 since the sense_body
   configurationData.slowDownFactor = 1;
   resetClock();
+}
+
+namespace {
+void recordDatagram(const char* text, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+// The global situation against the real command output, with every datagram
+// recorded instead of sent.
+class SituationDeadlineSend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    configurationData = ConfigurationData();
+    actionHandle = ActionHandle();
+    situation = Situation();
+    connection.setSendHook(recordDatagram, &sent_);
+  }
+  void TearDown() override { connection.setSendHook(nullptr, nullptr); }
+
+  void queueDash(float power) {
+    Command dash;
+    ASSERT_TRUE(actionHandle.createCommand(DID_DASH, power, dash));
+    ASSERT_TRUE(actionHandle.sendPrimaryCommand(dash));
+  }
+
+  std::vector<std::string> sent_;
+};
+}  // namespace
+
+TEST_F(SituationDeadlineSend, QueuedCommandGoesOutOncePastTheDeadline) {
+  situation.setServerTime(20);
+  for (short ms = 10; ms <= 80; ms += 10) situation.setMilliSecond(ms);
+  EXPECT_TRUE(sent_.empty());
+  EXPECT_FALSE(situation.sendFlag_);
+
+  queueDash(80);
+  situation.setMilliSecond(90);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0], "(dash 80.0)");
+  EXPECT_TRUE(situation.sendFlag_);
+
+  queueDash(60);
+  situation.setMilliSecond(100);
+  situation.setMilliSecond(110);
+  EXPECT_EQ(sent_.size(), 1u);
+}
+
+TEST_F(SituationDeadlineSend, EarlyCommandWaitsForTheDeadline) {
+  situation.setServerTime(20);
+  queueDash(50);
+  for (short ms = 10; ms <= 70; ms += 10) situation.setMilliSecond(ms);
+  EXPECT_TRUE(sent_.empty());
+  situation.setMilliSecond(80);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0], "(dash 50.0)");
+}
+
+TEST_F(SituationDeadlineSend, DecisionSendsAgainAndANewCycleRearmsTheDeadline) {
+  situation.setServerTime(30);
+  situation.setMilliSecond(20);
+  queueDash(40);
+  situation.sendData();
+  queueDash(70);
+  situation.sendData();  // a second primary command in the same cycle
+  ASSERT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(sent_[1], "(dash 70.0)");
+  situation.setMilliSecond(80);
+  EXPECT_EQ(sent_.size(), 2u);  // the queue is empty now
+
+  queueDash(10);
+  situation.setServerTime(31);  // the sense_body empties the queues
+  situation.setMilliSecond(80);
+  EXPECT_EQ(sent_.size(), 2u);
+  queueDash(90);
+  situation.setMilliSecond(90);
+  ASSERT_EQ(sent_.size(), 3u);
+  EXPECT_EQ(sent_[2], "(dash 90.0)");
 }
 
 TEST(SituationMemory, PassReceiverFlagExpiresAfterFifteenCycles) {
@@ -463,28 +545,8 @@ TEST(SituationSide, SetByTheInitReply) {
   EXPECT_EQ(part.getServerTime(), s.getServerTime());
 }
 
-class SituationZones : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = configurationData;
-    // The field model's zones.
-    configurationData.location1_a = Rectangle(-52.5f, -23.5f, 35, -35);
-    configurationData.location1_b = Rectangle(-23.5f, -5, 35, -35);
-    configurationData.location2_a = Rectangle(-5, 16, 15, -15);
-    configurationData.location2_b = Rectangle(16, 37, 15, -15);
-    configurationData.location3_a = Rectangle(-5, 20, -15, -35);
-    configurationData.location3_b = Rectangle(-5, 20, 35, 15);
-    configurationData.location4_a = Rectangle(20, 35, -15, -35);
-    configurationData.location4_b = Rectangle(20, 35, 35, 15);
-    configurationData.location5_a = Rectangle(35, 52.5f, -15, -35);
-    configurationData.location5_b = Rectangle(35, 52.5f, 35, 15);
-    configurationData.location6 = Rectangle(37, 52.5f, 15, -15);
-  }
-  void TearDown() override { configurationData = saved_; }
-  ConfigurationData saved_;
-};
-
-TEST_F(SituationZones, FirstZoneThatHoldsThePoint) {
+// The zones of the built-in field model, searched in order.
+TEST(SituationZones, FirstZoneThatHoldsThePoint) {
   struct Case {
     float x, y;
     LocationType zone;
