@@ -111,6 +111,11 @@ class RelVelocity : public RelCoordinates {
 
 // ---------------------------------------------------------------------------
 // Lines, rays, segments, circles and rectangles.
+//
+// The point (INFINIT, INFINIT) means "no intersection". A degenerate line
+// (a = b = 0: built from two equal points or a zero-length ray) meets nothing
+// and has no distance: its queries answer with that sentinel instead of
+// dividing by zero.
 
 enum PointSituation { LEFT = 0, RIGHT, ON_LINE };
 enum SegSide { LEFT_SIDE = 0, RIGHT_SIDE, UNKNOWN_SIDE };
@@ -130,11 +135,13 @@ class Line {
   Line(double m, AbsCoordinates p);
   Line(Ray r);
 
+  bool isDegenerate() const { return a == 0 && b == 0; }
   float dist(AbsCoordinates p) const;
   float dist2(AbsCoordinates p) const;
-  float angle() const;
+  float angle() const;  // radians
   float getY(float x) const;
   float getX(float y) const;
+  // Band of 0.0001 on a*x + b*y + c itself, not scaled to metres.
   PointSituation findPointPos(AbsCoordinates p) const;
   bool isPointOnLine(AbsCoordinates p) const;
   bool onLine(AbsCoordinates p, float allowance) const;
@@ -144,14 +151,79 @@ class Line {
   AbsCoordinates projectPoint(AbsCoordinates p) const;
   bool isBetween(AbsCoordinates p, Segment s) const;
   bool rayIntersection(Ray r, AbsCoordinates& point) const;
+  // Only the first (result) points carry meaning.
   int getCircleIntersectionPoints(Circle c, AbsCoordinates* s1, AbsCoordinates* s2) const;
+  AbsCoordinates getClosestPtIsBetween(AbsCoordinates p, Segment s) const;
+  bool isPtCloserToPtOnLine(AbsCoordinates p1, AbsCoordinates p2, AbsCoordinates t) const;
+
+ private:
+  bool endsNear(const Segment& s) const;
+  bool projectionWithin(AbsCoordinates q, const Segment& s) const;
+};
+
+// The two tolerances of Ray::onRay. They do not convert from a bare number:
+// with plain double and float overloads a literal's type alone picked the test,
+// so 10.0 meant metres and 10.0f degrees. A call now names what it means:
+//   ray.onRay(p, DistanceNoise(0.02))  // within 2 cm of the ray's line
+//   ray.onRay(p, DegreeNoise(10))      // within 10 degrees of its direction
+struct DistanceNoise {
+  explicit DistanceNoise(double metres_) : metres(metres_) {}
+  double metres;
+};
+struct DegreeNoise {
+  explicit DegreeNoise(float degrees_) : degrees(degrees_) {}
+  float degrees;
+};
+
+// A half-line. direction is a unit vector when built from an angle and kept
+// exactly as given (usually target - origin) when built from a vector.
+class Ray {
+ public:
+  AbsCoordinates origin;
+  AbsCoordinates direction;
+  float angle;  // degrees
+
+  Ray();
+  Ray(AbsCoordinates origin_, float angle_);
+  Ray(AbsCoordinates origin_, AbsCoordinates direction_);
+  int setValues(AbsCoordinates origin_, float angle_);
+  int setValues(AbsCoordinates origin_, AbsCoordinates direction_);
+
+  // Distance test: the point lies within noise metres of the ray's line; a
+  // point behind the origin passes too.
+  bool onRay(AbsCoordinates p, DistanceNoise noise) const;
+  // Direction test: the direction to the point differs from the ray's angle by
+  // less than noise degrees; a point behind the origin fails.
+  bool onRay(AbsCoordinates p, DegreeNoise noise) const;
+  // A bare number must say which of the two it is.
+  template <class T>
+  bool onRay(AbsCoordinates p, T noise) const = delete;
+
+  float allowedDirDiff(float distance) const;
+  float allowedDirDiff(AbsCoordinates p) const;
+  // degreeNoise 0 means allowedDirDiff(p).
+  bool inRightDir(AbsCoordinates p, float degreeNoise) const;
+  bool inOppositeDir(const AbsCoordinates& p, float degreeNoise) const;
+  RelCoordinates getRelPointCoordinate(AbsCoordinates p) const;
+  float strechDir(const AbsCoordinates& p) const;
+  float distanceFromOrigin(AbsCoordinates p) const;
+  bool intersection(Line l, AbsCoordinates& point) const;
+  bool intersection(Ray r, AbsCoordinates& point) const;
+  int circleIntersect(Circle c, AbsCoordinates& p1, AbsCoordinates& p2) const;
+  // Whole degrees, rounded, in (-180, 180].
+  int angleBetweenRayAndpoint(AbsCoordinates p) const;
+  AbsCoordinates getClosestPoint(AbsCoordinates p) const;
+  float getClosestPointParam(AbsCoordinates p) const;
+
+ private:
+  float offAngle(AbsCoordinates p) const;
 };
 
 class Segment {
  public:
   AbsCoordinates point1;
   AbsCoordinates point2;
-  SegSide side;
+  SegSide side;  // the end left open by intersect
 
   Segment() : point1(0.0f, 0.0f), point2(0.0f, 0.0f), side(UNKNOWN_SIDE) {}
   Segment(AbsCoordinates p1, AbsCoordinates p2) : point1(p1), point2(p2), side(UNKNOWN_SIDE) {}
@@ -164,7 +236,7 @@ class Segment {
   }
 
   AbsCoordinates center() const;
-  float angle() const;
+  float angle() const;  // radians, from point1 towards point2
   bool isPointOnSegment(AbsCoordinates p, bool onLine) const;
   bool isPointYOnSegment(AbsCoordinates p, bool onLine) const;
   float dist(AbsCoordinates p) const;
@@ -185,6 +257,12 @@ class Circle {
   bool isInside(AbsCoordinates p) const;
   bool getYForX(float x, float& y1, float& y2) const;
   bool getXForY(float y, float& x1, float& x2) const;
+  double getArea() const;
+  double getCircumference() const;
+  // Crossing points with another circle: 0 (apart, nested or concentric),
+  // 1 (touching, p1 only) or 2.
+  int getIntersectionPoints(Circle other, AbsCoordinates* p1, AbsCoordinates* p2) const;
+  double getIntersectionArea(Circle other) const;
 };
 
 // An axis-parallel rectangle; topY is the larger y.
@@ -214,6 +292,116 @@ class Rectangle {
   AbsCoordinates center() const {
     return AbsCoordinates((leftX + rightX) / 2, (bottomY + topY) / 2);
   }
+  // n mod 5: 0 top left, 1 top right, 2 bottom right, 3 bottom left, 4 centre.
+  AbsCoordinates getPoint(int n) const;
+  Line topEdge() const;
+  Line bottomEdge() const;
+  Line leftEdge() const;
+  Line rightEdge() const;
+  Line nearestHEdgeLine(AbsCoordinates p) const;
+  Line nearestVEdgeLine(AbsCoordinates p) const;
+  Line nearestEdgeLine(AbsCoordinates p) const;
+  bool rayIntersection(Ray ray, AbsCoordinates& point) const;
+};
+
+// ---------------------------------------------------------------------------
+// Convex polygons, stored as two chains running from the top vertex (largest
+// y) down to the bottom vertex: the right chain holds the vertices right of
+// the line from top to bottom, the left chain those left of it.
+
+class PNode {
+ public:
+  AbsCoordinates point;
+  PNode* pointer;  // next node down the chain
+
+  PNode() : point(0.0f, 0.0f), pointer(nullptr) {}
+  explicit PNode(AbsCoordinates p) : point(p), pointer(nullptr) {}
+};
+
+// A singly linked chain of vertices. It owns its nodes: copies are deep and
+// the destructor frees them, so a chain left on the stack cannot leak.
+class List {
+ public:
+  PNode* root_;
+  short pointNums_;
+
+  List() : root_(nullptr), pointNums_(0) {}
+  List(const List& o);
+  List& operator=(const List& o);
+  ~List();
+
+  // A point higher than the first node becomes the first; any other goes to
+  // the tail.
+  int append(AbsCoordinates p);
+  PNode* first() const { return root_; }
+  int size() const { return pointNums_; }
+  int setSize(int n) {
+    pointNums_ = static_cast<short>(n);
+    return 1;
+  }
+  bool isInList(AbsCoordinates p) const;
+  bool isEmpty() const { return root_ == nullptr; }
+  // Frees from `from` to the end; from the first node (or null) the list
+  // becomes empty, from a later node it is cut there.
+  int delList(PNode* from);
+  // Forgets the nodes without freeing them.
+  int setRootNull() {
+    root_ = nullptr;
+    pointNums_ = 0;
+    return 1;
+  }
+};
+
+class Convex {
+ public:
+  List rightPointList;
+  List leftPointList;
+  bool rightCheck;
+  bool leftCheck;  // set during a merge once the first of the two chains ended
+
+  Convex() : rightCheck(false), leftCheck(false) {}
+  Convex(AbsCoordinates* points, short n);
+  // Builds from an unordered point list and frees the list's nodes.
+  explicit Convex(List* list);
+  Convex(const Convex& o);
+  Convex& operator=(const Convex& o);
+  ~Convex() { delConvex(); }
+
+  int delConvex();
+  // Reorders points; the old nodes are freed first.
+  int createConvex(AbsCoordinates* points, short n);
+  // Five-point cover of a circular sector between two directions.
+  int createConvex(AbsCoordinates center, float dist, float minAngle, float maxAngle);
+  // Triangle of the centre and the two points at radius, angle/2 either side
+  // of baseDir.
+  int createConvex2(AbsCoordinates center, float baseDir, float radius, float angle);
+  // Wedge of the centre and the points at radius along the two directions and
+  // their mid direction.
+  int createConvex3(AbsCoordinates center, float radius, float minAngle, float maxAngle);
+  int splitList(List* list);
+
+  bool isEmpty() const { return rightPointList.size() + leftPointList.size() < 5; }
+  // Strictly inside; a point on an edge or within 0.1 mm of its line is out.
+  bool isWithinRect(AbsCoordinates p) const;
+  // The polygon's side tests are measured in metres from the edge (band
+  // 0.0001 m), so short edges do not widen the band.
+  bool isInsideConvex(AbsCoordinates p, Segment rightEdge, Segment leftEdge) const;
+  // Inside, or on one of the two edges within the band.
+  bool isWithinEdges(AbsCoordinates p, Segment rightEdge, Segment leftEdge) const;
+  bool isOnLine(AbsCoordinates p, Segment rightEdge, Segment leftEdge) const;
+  // Like isOnLine, but on the edge segments themselves, not their lines.
+  bool isOnEdge(AbsCoordinates p, Segment rightEdge, Segment leftEdge) const;
+  Convex mergeConvex(Convex other);
+  // Mean of the distinct vertices; (INFINIT, INFINIT) when there are none.
+  AbsCoordinates average() const;
+  int checkMax(PNode* p1, PNode* p2, PNode* p3, PNode* p4, bool bool1, bool bool2, bool bool3,
+               bool bool4) const;
+  int extractMax(AbsCoordinates p1, AbsCoordinates p2, AbsCoordinates p3,
+                 AbsCoordinates p4) const;
+
+ private:
+  // Puts a middle point on the chain of its side of the top-bottom line.
+  int addToChain(const Segment& spine, AbsCoordinates p);
 };
 
 #endif

@@ -80,6 +80,19 @@ const float NORMAL_PASS = 1.2f;
 const float FAST_PASS = 1.5f;
 const float SLOW_PASS = 0.9f;
 
+// Game situation.
+const int MAX_CONTACT_REQUIREMENTS = 15;  // look and talk requests of one decision
+const int PASS_RECEIVER_FLAG_CYCLES = 15; // own cycles a pass receiver waits for the ball
+const int SEE_DRIVEN_LAST_MS = 69;        // a see up to here still drives this cycle
+const int SEND_DEADLINE_MS = 79;          // past this the cycle's datagram goes out
+const int MIN_UNBLOCKED_VIEW_FREQUENCY = 100;  // sees closer than this are waited for
+
+// Simulation memory.
+const int BEST_ACTIONS_KEPT = 2;          // best candidates kept per action kind
+const int ZONE_TABLE_SIZE = 12;           // rows and columns of the zone-change table
+const int AREA_SIZE_BANDS = 5;            // 5 m distance bands of the crowding radius
+const float ADVISE_MAX_DIST = 40;         // farther than this no advice is given
+
 // Start-up: the longest texts kept from the command line, and the exit
 // statuses of a start that cannot go on.
 const int HOST_NAME_MAX_CHARS = 29;

@@ -1,50 +1,158 @@
-// The game situation. Placeholder: the clocks, the side and the play mode.
+// The game situation: both clocks and the see timing that gate the decision,
+// the send deadline, our side, the play mode and everything about the game
+// that is not where the objects are.
 #ifndef KESTADUN_SITUATION_H
 #define KESTADUN_SITUATION_H
 
+#include "ActionValueInLoc.h"
+#include "ContactManager.h"
+#include "Memory.h"
+#include "PlayModeSituation.h"
+#include "SimulatorSituation.h"
 #include "Types.h"
 
-class Situation {
+// Who has or will get the ball, and the interception table.
+class BallSituation {
  public:
-  Situation() {}
-  int getTime() const { return time_; }
-  void setMilliSecond(short ms) { milliSecond_ = ms; }
-  short getMilliSecond() const { return milliSecond_; }
+  virtual void setBallLost(bool) {}
+
+  bool ballLost = false;
+  bool raceIntercept = false;
+  bool interceptComminucate = false;
+  bool seeBallInPlayStop = false;
+  short numMyBallController = 0;
+  short numTheirBallController = 0;
+  short myBallController[MAX_TEAM_AGENTS] = {};
+  short theirBallController[MAX_TEAM_AGENTS] = {};
+  short numBallController = 0;
+  bool ballFree = false;
+  short ballFreeCycles = 0;
+  short mostProbBallController = 0;
+  float confOfControl = 0;
+  float teamController = 0;
+  int mostProbTeammateToBall = 0;  // 0 for none
+  int mostProbOpponentToBall = 0;
+  AbsPosition effectiveBallPos;
+  InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
+  InterceptionInfo opponentInf[MAX_TEAM_AGENTS];
+  InterceptionInfo myInf;
+};
+
+// The opponents' offside line and our own last-defender line.
+class OffsideSituation {
+ public:
+  virtual short getServerTime() const { return 0; }
+
+  void setOffsideSegment(Segment s) { offsideSegment_ = s; }
+  void setMyOffsideSegment(Segment s) { myOffsideSegment_ = s; }
+  void setOffsideConfidence(int serverCycle) { offsideConfidence_ = serverCycle; }
+  void setOffsideHolderOppNO(int no) { offsideHolderOppNO_ = no; }
+  int getOffsideHolderOppNO() const { return offsideHolderOppNO_; }
+  void setOffsideUpdateType(UpdateType type) { offsideUpdateType_ = type; }
+  // Where we may stand: a margin short of the line.
+  float getOffSideX() const;
+  float getMyOffSideX() const;
+  // Age of the line in server cycles, 0 for one of this cycle.
+  int getOffsideConfidence() const { return offsideConfidence_ - getServerTime(); }
+  void setHearOffsideX(float x);
+  float getHearOffsideX() const { return hearOffsideX; }
+  bool getFlagHearOffsideX() const { return flagHearOffsideX; }
+  void setFlagHearoffsideX(bool flag) { flagHearOffsideX = flag; }
+
+  Segment offsideSegment_;
+  Segment myOffsideSegment_;
+  int offsideConfidence_ = MIN_INFINITY;
+  int offsideHolderOppNO_ = 0;
+  UpdateType offsideUpdateType_ = HEAR;
+  float hearOffsideX = 0;
+  bool flagHearOffsideX = false;  // heard in this cycle
+};
+
+class PassSituation {
+ public:
+  AbsPosition passPoint;
+  AbsPosition passToPPoint;
+  float passProbForSay = 0;
+  bool receiverPassFlag = false;
+  int receiverPassFlagTime = 0;  // own cycle
+  int passReceiverPlayerNO = 0;
+};
+
+class DefenceSituation {
+ public:
+  void setMarkFlag(bool flag) { markFlag_ = flag; }
+  void setBlockFlag(bool flag) { blockFlag_ = flag; }
+
+  bool markFlag_ = false;
+  bool blockFlag_ = false;
+  bool SP_Flag_ = false;
+};
+
+class Situation : public Memory,
+                  public ContactManager,
+                  public BallSituation,
+                  public OffsideSituation,
+                  public PlayModeSituation,
+                  public PassSituation,
+                  public DefenceSituation,
+                  public SimulatorSituation,
+                  public ActionValueInLoc {
+ public:
+  Situation();
+
+  void initializeDuringMatch(GameState gs, bool drop) override;
+  Side getSide() const override { return side_; }
+  void setSide(Side side) override { side_ = side; }
+  short getServerTime() const override { return static_cast<short>(serverTime_); }
+  Time getTime() const override { return time_.time; }
+  void setBallLost(bool lost) override { ballLost = lost; }
+
+  // A sense_body opened server cycle serverTime.
   int setServerTime(int serverTime);
-  short getServerTime() const { return static_cast<short>(serverTime_); }
-  int setSeeTime() { return 1; }
-  int setViewFrequency(int f) {
-    viewFrequency_ = f;
-    return 1;
-  }
+  // The timer's step: milliseconds since the sense_body; sends past the deadline.
+  int setMilliSecond(short ms);
+  short getMilliSecond() const { return milliSecond_; }
+
+  int setViewFrequency(int viewFrequency);
   int getViewFrequency() const { return viewFrequency_; }
-  int calculateViewFrequency(ViewWidth, ViewQuality) { return 0; }
-  Side getSide() const { return side_; }
-  int setSide(Side side) {
-    side_ = side;
-    return 1;
-  }
-  int setPlayMode(PlayMode m) {
-    playMode_ = m;
-    return 1;
-  }
-  int setPrevPlayMode(PlayMode m) {
-    prevPlayMode_ = m;
-    return 1;
-  }
-  PlayMode getPlayMode() const { return playMode_; }
-  PlayMode getPrevPlayMode() const { return prevPlayMode_; }
+  int calculateViewFrequency(ViewWidth width, ViewQuality quality) const;
+  int setSeeTime();
+  TimeData getLastSeeTimeData() const { return seeTimeData_; }
+  // Whether the see after the latest one comes by the next cycle (with
+  // efficiency: before its 70th millisecond). viewFrequency 0 means the
+  // current one.
+  bool getNextSeeCondition(int viewFrequency, bool efficiency) const;
 
-  int myPlayerType = 0;
+  // Blocked: the decision waits for a see before it runs.
+  bool isBlockedSenseProcess() const;
+  bool isSeeRecieved() const { return seeRecieved_; }
+  bool isSenseRecieved() const { return senseRecieved_; }
+  bool isDecision() const { return decisionFlag_; }
+  int setHaveDecision();
+  bool isRemainSeeFromPreviousCycle() const { return remaineSeeFromPreviousCycle_; }
 
- private:
-  int time_ = 0;
-  short milliSecond_ = 0;
-  int serverTime_ = 0;
-  int viewFrequency_ = 0;
-  Side side_ = static_cast<Side>(0);
-  PlayMode playMode_ = PM_BEFORE_KICK_OFF;
-  PlayMode prevPlayMode_ = PM_BEFORE_KICK_OFF;
+  // Has the command output send the datagram; marks the cycle sent when a
+  // primary command went out.
+  int sendData();
+
+  // The field zone of a point, LOC_ILLEGAL outside every zone.
+  LocationType getLocation(AbsPosition position) const;
+
+  float heardReceiverProbConf[MAX_TEAM_AGENTS][2];  // pass probability heard, server cycle
+  bool sendFlag_;
+  int serverTime_;
+  short milliSecond_;
+  TimeData time_;
+  TimeData seeTimeData_;
+  TimeData tempSeeTimeData_;      // when the next see is expected
+  TimeData previousSeeTimeData_;  // the see before the latest
+  int viewFrequency_;             // expected ms between sees, 0 before the first sense_body
+  bool remaineSeeFromPreviousCycle_;
+  bool decisionFlag_;
+  bool senseRecieved_;
+  bool seeRecieved_;
+  Side side_;
+  bool hasHole;
 };
 
 extern Situation situation;

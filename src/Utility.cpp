@@ -8,9 +8,12 @@
 #include "Includes.h"
 
 namespace {
-// Beyond this magnitude the subtract-360 loops would take too long (or, past
-// float precision, never end); fmod gives the same angle class.
+// Beyond this magnitude the subtract-360 loops would take too long (or never
+// end, once 360 is below the float's resolution) and whole degrees would not
+// fit an int; fmod gives the same angle class.
 const float LOOP_LIMIT = 36000.0f;
+
+float reduceHuge(float a) { return std::fabs(a) > LOOP_LIMIT ? std::fmod(a, 360.0f) : a; }
 
 // Half away from zero, kept inside int for values no angle reaches.
 int roundToInt(float m) {
@@ -22,7 +25,7 @@ int roundToInt(float m) {
 
 float dirNormalize(float dir) {
   if (!std::isfinite(dir)) return dir;
-  if (std::fabs(dir) > LOOP_LIMIT) dir = std::fmod(dir, 360.0f);
+  dir = reduceHuge(dir);
   while (dir > 180.0f) dir -= 360.0f;
   while (dir <= -180.0f) dir += 360.0f;
   return dir;
@@ -39,6 +42,7 @@ float changeRangeAngle(float a) {
 
 int normalizeTo(float m) {
   if (!std::isfinite(m)) return 0;
+  m = reduceHuge(m);
   if (m < 0) m += 360.0f;
   if (m >= 360.0f) m -= 360.0f;
   return roundToInt(m);
@@ -46,6 +50,7 @@ int normalizeTo(float m) {
 
 int normalize(float m) {
   if (!std::isfinite(m)) return 0;
+  m = reduceHuge(m);
   if (m < 0) m += 360.0f;
   // The units digit of the whole part; fmod keeps the sign a % would give.
   if (std::fmod(std::trunc(m), 10.0f) > 4) m += 5.0f;

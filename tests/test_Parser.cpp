@@ -223,9 +223,9 @@ TEST_F(ParserTest, SenseBodyViewModeSetsTheExpectedTimeBetweenSees) {
   EXPECT_EQ(run("(sense_body 3 (view_mode low narrow) (stamina 4000 1))"), SENSE_MSG);
   EXPECT_EQ(worldModel.getMyViewQuality(), VQ_LOW);
   EXPECT_EQ(worldModel.getMyViewWidth1(), VW_NARROW);
-  EXPECT_EQ(situation.getViewFrequency(), situation.calculateViewFrequency(VW_NARROW, VQ_LOW));
+  EXPECT_EQ(situation.getViewFrequency(), 37);  // send step 150 x 0.5 x 0.5
   EXPECT_EQ(run("(sense_body 4 (view_mode high wide))"), SENSE_MSG);
-  EXPECT_EQ(situation.getViewFrequency(), situation.calculateViewFrequency(VW_WIDE, VQ_HIGH));
+  EXPECT_EQ(situation.getViewFrequency(), 300);
   EXPECT_EQ(run("(sense_body 5 (view_mode high none) (focus (target none) (count 0)))"), ETC_MSG);
   EXPECT_EQ(situation.getServerTime(), 5);  // the cycle was started all the same
   EXPECT_EQ(worldModel.getMyViewWidth1(), VW_WIDE);

@@ -1,0 +1,51 @@
+// The referee's play mode, its effects on the set-play flags and the coarse
+// game state the decisions branch on.
+#ifndef KESTADUN_PLAYMODESITUATION_H
+#define KESTADUN_PLAYMODESITUATION_H
+
+#include "Types.h"
+
+class PlayModeSituation {
+ public:
+  // The situation supplies these; the defaults here are never the ones used.
+  virtual short getServerTime() const { return 0; }
+  virtual void setBallLost(bool) {}
+  virtual void initializeDuringMatch(GameState, bool) {}
+  virtual Side getSide() const { return SIDE_LEFT; }
+  virtual void setSide(Side) {}
+
+  int setPlayMode(PlayMode m);
+  void setPrevPlayMode(PlayMode m) { prevPlayMode_ = m; }
+  PlayMode getPlayMode() const { return playMode_; }
+  PlayMode getPrevPlayMode() const { return prevPlayMode_; }
+  // Folds the play mode into gameState and stamps when set plays began.
+  GameState judgeGameState();
+  bool isStopPlaying();
+
+  bool isBeforeKickOff() const { return playMode_ == PM_BEFORE_KICK_OFF; }
+  bool isGoalKickMode() const;
+  bool isFreeKickMode() const;
+  bool isBallInOurPossesion() const;
+  bool isBallInTheirPossesion() const;
+  bool isTimeOver() const;
+  bool isOurCornerMode() const { return playMode_ == PM_MY_CORNER_KICK; }
+  bool isOurKickInMode() const { return playMode_ == PM_MY_KICK_IN; }
+  bool isOurGoalKickMode() const { return playMode_ == PM_MY_GOAL_KICK; }
+  bool isOurFreeKickMode() const { return playMode_ == PM_MY_FREE_KICK; }
+  bool isOurKickOffMode() const { return playMode_ == PM_MY_KICK_OFF; }
+  bool isOurOffsideMode() const { return playMode_ == PM_MY_OFFSIDE; }
+  bool isOurFoulMode() const { return playMode_ == PM_MY_FOUL; }
+  bool isOurGoalieCatchBallMode() const { return playMode_ == PM_MY_GOALIE_CATCH_BALL; }
+
+  PlayMode playMode_ = PM_BEFORE_KICK_OFF;
+  PlayMode prevPlayMode_ = PM_BEFORE_KICK_OFF;
+  GameState gameState = GS_STOP;
+  bool clockStop = false;
+  bool dropBall = false;
+  bool goalieKick = false;
+  bool goalieCatch = false;
+  short timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
+  short timeStartPlaceKick = 0;     // server cycle the current set play of either side began
+};
+
+#endif

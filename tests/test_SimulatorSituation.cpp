@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ActionValueInLoc.h"
+#include "SimulatorSituation.h"
+
+namespace {
+struct Candidates {
+  std::vector<SimBaseAction> actions;
+  explicit Candidates(std::vector<float> values) : actions(values.size()) {
+    for (size_t i = 0; i < values.size(); i++) actions[i].value = values[i];
+  }
+};
+
+struct BestCase {
+  std::vector<float> offered;
+  int front;   // index into offered, -1 for an empty entry
+  int second;
+};
+
+int entryIndex(const BestActionMemory& entry, const Candidates& c) {
+  if (!entry.valid) return -1;
+  return static_cast<int>(entry.simBaseAction - c.actions.data());
+}
+}  // namespace
+
+TEST(SimulatorSituationBest, KeepsTheTwoHighestInOrder) {
+  const BestCase cases[] = {
+      {{0.5f}, 0, -1},
+      {{0.5f, 0.7f, 0.6f}, 1, 2},
+      {{0.7f, 0.5f, 0.7f}, 0, 2},        // passes the equal front, beats the second
+      {{0.7f, 0.7f, 0.7f}, 0, 1},        // an equal value does not displace
+      {{0.7f, 0.5f, 0.6f}, 0, 2},
+      {{0.2f, 0.3f, 0.4f, 0.1f}, 2, 1},
+      {{0.6f, 0.6f}, 0, 1},
+  };
+  for (const BestCase& bc : cases) {
+    Candidates c(bc.offered);
+    SimulatorSituation memory;
+    memory.initilaizeBestActionsMemory(PASS);
+    for (size_t i = 0; i < c.actions.size(); i++)
+      memory.checkForBestAction(&c.actions[i], MYSELF_SIM, PASS, static_cast<int>(i) + 2, 9);
+    SCOPED_TRACE(::testing::PrintToString(bc.offered));
+    EXPECT_EQ(entryIndex(memory.bestPassActionsMemory[0], c), bc.front);
+    EXPECT_EQ(entryIndex(memory.bestPassActionsMemory[1], c), bc.second);
+    EXPECT_EQ(memory.bestPassActionsMemory[0].NO, bc.front + 2);
+    EXPECT_EQ(memory.bestPassActionsMemory[0].ballOwner, 9);
+  }
+}
+
+TEST(SimulatorSituationBest, EachKindHasItsOwnMemory) {
+  Candidates c({0.4f, 0.5f, 0.6f, 0.7f, 0.8f});
+  SimulatorSituation memory;
+  memory.checkForBestAction(&c.actions[0], MYSELF_SIM, THROUGH_PASS, 2, 5);
+  memory.checkForBestAction(&c.actions[1], PLAY_WITH_BALL_FOR_OTHER_SIM, BACK_T_PASS, 3, 5);
+  memory.checkForBestAction(&c.actions[2], MYSELF_SIM, DRIBBLE, 5, 5);
+  memory.checkForBestAction(&c.actions[3], MYSELF_SIM, SHOOT, 5, 5);
+  memory.checkForBestAction(&c.actions[4], MYSELF_SIM, BACK_PASS, 4, 5);
+
+  EXPECT_EQ(memory.bestPassActionsMemory[0].simBaseAction, &c.actions[0]);
+  EXPECT_FALSE(memory.bestPassActionsMemory[1].valid);
+  EXPECT_EQ(memory.bestBackPassActionsMemory[0].simBaseAction, &c.actions[4]);
+  EXPECT_EQ(memory.bestBackPassActionsMemory[1].simBaseAction, &c.actions[1]);
+  EXPECT_EQ(memory.bestBackPassActionsMemory[1].simulType, PLAY_WITH_BALL_FOR_OTHER_SIM);
+  EXPECT_EQ(memory.bestDribbleActionsMemory[0].simBaseAction, &c.actions[2]);
+  EXPECT_FALSE(memory.bestActionsMemory[0].valid);
+
+  // Clearing one kind leaves the others.
+  memory.initilaizeBestActionsMemory(BACK_T_PASS);
+  EXPECT_FALSE(memory.bestBackPassActionsMemory[0].valid);
+  EXPECT_FALSE(memory.bestBackPassActionsMemory[1].valid);
+  EXPECT_TRUE(memory.bestPassActionsMemory[0].valid);
+  memory.initilaizeBestActionsMemory(DRIBBLE);
+  EXPECT_FALSE(memory.bestDribbleActionsMemory[0].valid);
+  EXPECT_TRUE(memory.bestPassActionsMemory[0].valid);
+  memory.initilaizeBestActionsMemory(PASS);
+  EXPECT_FALSE(memory.bestPassActionsMemory[0].valid);
+}
+
+TEST(SimulatorSituationBest, PassGainExtremesResetOnlyByAPassRun) {
+  SimulatorSituation memory;
+  memory.initilaizeBestActionsMemory(PASS);
+  memory.checkForPassMaxX(3);
+  memory.checkForPassMaxX(1);
+  memory.checkForPassMinX(-2);
+  memory.checkForPassMinX(-1);
+  EXPECT_FLOAT_EQ(memory.passMaxX, 3);
+  EXPECT_FLOAT_EQ(memory.passMinX, -2);
+  memory.initilaizeBestActionsMemory(BACK_PASS);
+  memory.checkForPassMinX(-1.5f);
+  EXPECT_FLOAT_EQ(memory.passMinX, -2);
+  memory.initilaizeBestActionsMemory(PASS);
+  EXPECT_FLOAT_EQ(memory.passMaxX, -10000);
+  EXPECT_FLOAT_EQ(memory.passMinX, 10000);
+}
+
+TEST(SimulatorSituationAdvisor, WhoMayAdviseWhom) {
+  struct Case {
+    int myNO, ballOwner;
+    float dist;
+    bool advise;
+  } cases[] = {
+      {6, 3, 10, true},   {6, 2, 10, false},  {9, 11, 39.9f, true}, {9, 11, 40, false},
+      {7, 2, 5, true},    {8, 11, 5, true},   {7, 7, 5, false},     {8, 1, 5, false},
+      {10, 9, 5, true},   {10, 10, 5, false}, {10, 11, 5, false},   {11, 6, 5, true},
+      {11, 9, 5, true},   {11, 8, 5, false},  {2, 6, 5, false},     {5, 6, 5, false},
+      {1, 6, 5, false},   {7, 0, 5, false},   {7, 12, 5, false},
+  };
+  for (const Case& c : cases) {
+    SimulatorSituation memory;
+    memory.amIAdvisor = true;
+    EXPECT_EQ(memory.checkAmIAdvisor(c.myNO, c.ballOwner, c.dist), c.advise)
+        << c.myNO << " advising " << c.ballOwner << " at " << c.dist;
+    EXPECT_FALSE(memory.amIAdvisor);
+  }
+}
+
+TEST(SimulatorSituationTables, ZoneChangeValues) {
+  SimulatorSituation memory;
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_1A, LOC_1A), 0.90f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2B, LOC_1A), 0.70f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_6, LOC_2B), 0.95f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_5A, LOC_4B), 0.85f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_1B, LOC_6), 1);
+  EXPECT_FLOAT_EQ(memory.changeAreaValue[11][3], 0);
+  EXPECT_FLOAT_EQ(memory.changeAreaValue[3][11], 0);
+  // A point in no zone neither helps nor hurts, and never reads past the table.
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_ILLEGAL, LOC_1A), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, LOC_ILLEGAL), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(-1, LOC_2A), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, 1000), 1);
+
+  EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_ILLEGAL], 0);
+  EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_GOALKEEPER], 0.1f);
+  EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_DEFENDER_WING], 0.8f);
+  EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_ATTACKER], 1);
+  EXPECT_FLOAT_EQ(memory.areaMaxSize[0], 2);
+  EXPECT_FLOAT_EQ(memory.areaMaxSize[4], 8);
+  EXPECT_FLOAT_EQ(memory.dribbleMaxX, 13);
+  EXPECT_EQ(memory.dribbleAreaSize, 6);
+  EXPECT_FALSE(memory.hearAdiseMemory[0].valid);
+}
+
+TEST(ActionValueInLocTables, ValuesOfEachZone) {
+  struct Case {
+    int zone;
+    float pass, backPass, throughPass, dribble;
+  } cases[] = {
+      {LOC_1A, 1.0f, 0, 0.96f, 0.88f},       {LOC_1B, 1.0f, 0.85f, 0.96f, 0.92f},
+      {LOC_2A, 1.0f, 0.88f, 0.92f, 0.96f},   {LOC_4B, 1.0f, 0.88f, 0.92f, 0.96f},
+      {LOC_5A, 0.96f, 0.92f, 1.0f, 0.88f},   {LOC_5B, 0.96f, 0.92f, 1.0f, 0.88f},
+      {LOC_6, 0.96f, 0.88f, 1.0f, 0.92f},    {LOC_1, 1, 1, 1, 1},
+      {LOC_2, 1, 1, 1, 1},                   {LOC_ILLEGAL, 1, 1, 1, 1},
+      {15, 1, 1, 1, 1},
+  };
+  const PlayerPost posts[] = {PT_ATTACKER, PT_GOALKEEPER, PT_ILLEGAL};
+  for (const Case& c : cases) {
+    for (PlayerPost post : posts) {
+      ActionValueInLoc values;
+      values.setActionValueInLoc(static_cast<LocationType>(c.zone), post);
+      SCOPED_TRACE(c.zone);
+      EXPECT_FLOAT_EQ(values.passValue, c.pass);
+      EXPECT_FLOAT_EQ(values.backPassValue, c.backPass);
+      EXPECT_FLOAT_EQ(values.throughPassValue, c.throughPass);
+      EXPECT_FLOAT_EQ(values.dribbleValue, c.dribble);
+    }
+  }
+}
