@@ -724,7 +724,8 @@ bool WorldModel::predictObjectsStateAfterNrCyclesToPoint(
   // The stepped run has already shortened r; only the cycles after it cover
   // more ground.
   const float left = max(0.0f, run.r - plainRunSpeed(m) * (spent - turns - stepped));
-  absPosition = desiredPosition + RelCoordinates(left, dirNormalize(bodyDir + 180)).polarToCartesian();
+  const RelCoordinates shortOfPoint(left, dirNormalize(bodyDir + 180));
+  absPosition = desiredPosition + shortOfPoint.polarToCartesian();
   return cycles <= desiredCycles;
 }
 
