@@ -27,6 +27,13 @@ const int FLAG_NUM = 55;             // flags and goals of the field
 const int LINE_NUM = 2;              // field lines kept from one see
 const float UNKNOWN_DIST = 40.0f;    // distance of an object seen by direction only
 const int HETERO_PLAYER_TYPES_MAX = 18;  // player types the server may send
+const int HEARD_TEXT_MAX_CHARS = 14; // a teammate's say is at most 10; room to spare
+
+// What-if predictions.
+const float OTHER_PLAYER_STAMINA = 4000;   // stamina assumed for a player not ourselves
+const float KICKABLE_SAFETY_MARGIN = 0.22f; // kept inside the kickable area after a command
+const float COLLISION_MARGIN = 0.2f;       // added to player and ball sizes while coasting
+const float COLLISION_NOISE_MIN = 0.1f;    // least uncertainty of a collision after a command
 
 // Formations.
 const int MAX_PLAYER_TYPES = 8;      // posts, PT_ILLEGAL..PT_ATTACKER
@@ -61,6 +68,7 @@ const int DEFAULT_PORT_NUMBER = 6000;
 const int MAXMESG = 5000;            // largest datagram read
 const int MAXARG = 200;
 const int RECEIVE_BUFFER_SIZE = 8000;
+const int PARSE_BUFFER_SIZE = 8000;  // the parser's copy of one datagram
 const int SILENCE_LIMIT_STEPS = 1000;  // timer steps without input before exit
 const int TIMER_STEP_MS = 10;
 

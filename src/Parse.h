@@ -1,12 +1,76 @@
-// The server message parser. Placeholder: tells a sense_body from the rest.
+// The server message parser: reads every datagram of protocol version 9 and
+// writes what it carries into the models. Every byte is outside input: no
+// reader steps past the datagram's end, numbers and names are checked before
+// they are used as indexes, and every copied string is bounded.
 #ifndef KESTADUN_PARSE_H
 #define KESTADUN_PARSE_H
 
 #include "Types.h"
+#include "WorldModel.h"
 
 class Parser {
  public:
+  char* buffer;                          // the read position
+  char buffer1_[PARSE_BUFFER_SIZE];      // the copy of the datagram being parsed
+  FixedObject* fixedObject_;
+  TemporaryWorldModel* temporaryWorldModelPointer_;
+
+  Parser();
+  // Parses one NUL-terminated datagram; returns its ServerMessage kind.
   int run(const char* text);
+  int setFixedObject(FixedObject* fixedObject);
+  int setTemporaryWorldModel(TemporaryWorldModel* model);
+
+  // Number readers: each reads at the read position and moves past the
+  // number and one further character, but never past the end.
+  int getInt();
+  short getShort();
+  char getChar();
+  float getFloat();
+  // At a double quote: copies the quoted text into out (at most size - 1
+  // characters; a missing closing quote ends at the datagram's end), moves
+  // past the closing quote and one more character and returns 0. Otherwise
+  // returns -1 and does not move.
+  int getString(char* out, int size);
+
+ private:
+  int parseSenseData(const char* kind);
+  int parseConfigurationData(const char* kind);
+  int parseSeeData();
+  int parseBodySenseData();
+  int parseHearData();
+  int parseRefereeMessage();
+  int parseInit();
+  int parseServerParam();
+  int parsePlayerParam();
+  int parsePlayerType();
+  int parseChangeTypeData();
+  int parseCoachInformation();
+  Marker findFlag(const char* name) const;
+
+  // One object of a see.
+  struct SeenObject;
+  bool readSeenObject(SeenObject& object);
+  void readSeenName(SeenObject& object);
+  void storeBall(const SeenObject& object);
+  void storeMarker(const SeenObject& object);
+  void storeLine(const SeenObject& object);
+  void storePlayer(const SeenObject& object);
+  bool placePlayer(const SeenObject& object, ObjectTypes& type, char& NO);
+
+  // Reading without the one-character step of the public readers.
+  bool atNumber() const;
+  bool scanInt(int& value);
+  bool scanFloat(float& value);
+  void skipSpaces();
+  void stepOne();
+  // Copies the next word (up to a blank, a parenthesis, a quote or the end)
+  // into out; a longer word gives an empty out. Returns its length.
+  int readWord(char* out, int size);
+  // Moves the read position just past key; false when the text holds none.
+  bool seek(const char* key);
+  bool seekInt(const char* key, int& value);
+  bool seekFloat(const char* key, float& value);
 };
 
 #endif

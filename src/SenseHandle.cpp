@@ -1,8 +1,11 @@
 #include "SenseHandle.h"
 
-#include "WorldModel.h"
-
-SenseHandle::SenseHandle() { worldModel.initialize(); }
+SenseHandle::SenseHandle() {
+  parser_.setFixedObject(&fixedObject_);
+  parser_.setTemporaryWorldModel(&temporaryWorldModel_);
+  temporaryWorldModel_.setFixedObject(&fixedObject_);
+  worldModel.initialize();
+}
 
 int SenseHandle::run(char* buf) { return parser_.run(buf); }
 

@@ -3,6 +3,7 @@
 #define KESTADUN_SENSEHANDLE_H
 
 #include "Parse.h"
+#include "WorldModel.h"
 
 class SenseHandle {
  public:
@@ -10,7 +11,8 @@ class SenseHandle {
   int run(char* buf);
   int run();
 
- private:
+  FixedObject fixedObject_;
+  TemporaryWorldModel temporaryWorldModel_;
   Parser parser_;
 };
 

@@ -229,4 +229,40 @@ struct Command {
   void setValid(bool valid) { isValid_ = valid; }
 };
 
+// One flag or goal of the latest see, as seen from the head.
+struct Markers {
+  Marker marker = NO_MARKER;
+  short dir = 0;
+  float dist = 0;
+  float distChange = 0;
+  float dirChange = 0;
+  char markerFlag = 0;  // how many values were read: 1 direction, 2 distance too, 3 changes too
+  char isNearGoal = 0;
+};
+
+// One field line of the latest see.
+struct Lines {
+  LineFlag line = LINE_LEFT;
+  short dir = 0;
+  float dist = 0;
+  float distChange = 0;
+  float dirChange = 0;
+  char lineFlag = 0;  // 0 until a line was ever written here
+};
+
+// The flags, goals and lines of the latest see. Only the counts are reset
+// per see; the entries keep their content until overwritten.
+struct FixedObject {
+  Markers marker[FLAG_NUM];
+  Lines line[LINE_NUM];
+  char markerNO = 0;
+  char lineNO = 0;
+  short time = 0;
+  int initialize() {
+    markerNO = 0;
+    lineNO = 0;
+    return 1;
+  }
+};
+
 #endif

@@ -1,21 +1,678 @@
-// The player's belief about the world. Placeholder: the own uniform number.
+// The player's belief about every movable object: one record per object, the
+// table that addresses them by kind and number, the global belief with its
+// heard-message slots, and the scratch table of a single see.
 #ifndef KESTADUN_WORLDMODEL_H
 #define KESTADUN_WORLDMODEL_H
 
 #include "Situation.h"
+#include "Types.h"
 
-class WorldModel {
+// The base record of every movable object.
+class DynamicObjects {
  public:
-  WorldModel() {}
-  bool setMyUniformNO(short no) {
-    uniformNO_ = static_cast<char>(no);
+  ObjectTypes objectType_;
+  AbsPosition absPosition_;
+  RelPosition relPosition_;
+  AbsVelocity absVelocity_;
+  RelVelocity relVelocity_;
+  UpdateType updateType_;
+  short timeInfoChange_;
+  short timeInfoChangeUsingSee_;
+  short confidence_;
+  short velConfidence_;
+  char flag_;
+
+  DynamicObjects();
+  virtual ~DynamicObjects() {}
+  virtual float getHeadDir() const { return 0.0f; }
+  virtual float getBodyDir() const { return 0.0f; }
+  virtual Stamina getStamina2() const { return Stamina(); }
+
+  ObjectTypes getObjectType() const { return objectType_; }
+  bool setObjectType(ObjectTypes t) {
+    objectType_ = t;
     return true;
   }
-  short getMyUniformNO() const { return uniformNO_; }
-  void initialize() {}
+  AbsPosition getAbsPosition() const { return absPosition_; }
+  bool setAbsPosition(const AbsPosition& p) {
+    absPosition_ = p;
+    return true;
+  }
+  bool setAbsPosition(float x, float y) {
+    absPosition_ = AbsCoordinates(x, y);
+    return true;
+  }
+  RelPosition getRelPosition() const { return relPosition_; }
+  bool setRelPosition(const RelPosition& p) {
+    relPosition_ = p;
+    return true;
+  }
+  AbsVelocity getAbsVelocity() const { return absVelocity_; }
+  bool setAbsVelocity(const AbsVelocity& v) {
+    absVelocity_ = v;
+    return true;
+  }
+  bool setAbsVelocity(float x, float y) {
+    absVelocity_ = AbsCoordinates(x, y);
+    return true;
+  }
+  RelVelocity getRelVelocity() const { return relVelocity_; }
+  bool setRelVelocity(const RelVelocity& v) {
+    relVelocity_ = v;
+    return true;
+  }
+  UpdateType getUpdateType() const { return updateType_; }
+  bool setUpdateType(UpdateType t) {
+    updateType_ = t;
+    return true;
+  }
+  short getTimeInfoChange() const { return timeInfoChange_; }
+  bool setTimeInfoChange(short t) {
+    timeInfoChange_ = t;
+    return true;
+  }
+  short getTimeInfoChangeUsingSee() const { return timeInfoChangeUsingSee_; }
+  bool setTimeInfoChangeUsingSee(short t) {
+    timeInfoChangeUsingSee_ = t;
+    return true;
+  }
+  short getConfidence() const { return confidence_; }
+  bool setConfidence(short c) {
+    confidence_ = c;
+    return true;
+  }
+  short getVelConfidence() const { return velConfidence_; }
+  bool setVelConfidence(short c) {
+    velConfidence_ = c;
+    return true;
+  }
+  char getFlag() const { return flag_; }
+  bool setFlag(char f) {
+    flag_ = f;
+    return true;
+  }
+};
+
+// The parameters of one heterogeneous type that the movement and stamina
+// model reads.
+struct MotionParams {
+  float playerSpeedMax;
+  float playerDecay;
+  float dashPowerRate;
+  float inertiaMoment;
+  float effortMax;
+  float effortMin;
+  float staminaIncMax;
+  float playerSize;
+  float kickableArea;
+};
+
+class PlayerModel : public DynamicObjects {
+ public:
+  PlayerTeam playerTeam_;
+  char uniformNO_;
+  float headDir_;
+  float bodyDir_;
+  float pointDir_;
+  bool isPointedTo_;
+  bool tackle_;
+  int timeTackle_;
+  int playerType_;
+
+  PlayerModel();
+  float getHeadDir() const override { return headDir_; }
+  float getBodyDir() const override { return bodyDir_; }
+
+  PlayerTeam getTeam() const { return playerTeam_; }
+  bool setTeam(PlayerTeam t) {
+    playerTeam_ = t;
+    return true;
+  }
+  char getUniformNO() const { return uniformNO_; }
+  bool setUniformNO(char no) {
+    uniformNO_ = no;
+    return true;
+  }
+  bool setHeadDir(float d) {
+    headDir_ = d;
+    return true;
+  }
+  bool setBodyDir(float d) {
+    bodyDir_ = d;
+    return true;
+  }
+  float getPointDir() const { return pointDir_; }
+  bool setPointDir(float d) {
+    pointDir_ = d;
+    return true;
+  }
+  bool isPointedTo() const { return isPointedTo_; }
+  bool setPointedTo(bool b) {
+    isPointedTo_ = b;
+    return true;
+  }
+  bool isTackled() const { return tackle_; }
+  bool setTackled(bool b) {
+    tackle_ = b;
+    return true;
+  }
+  int getTimeTackle() const { return timeTackle_; }
+  bool setTimeTackle(int t) {
+    timeTackle_ = t;
+    return true;
+  }
+  int getPlayerType() const { return playerType_; }
+  bool setPlayerType(int t) {
+    playerType_ = t;
+    return true;
+  }
+  PlayerModel* getObjectsPointer() { return this; }
+
+  // What-if steps: they change only what is passed in.
+  MotionParams motionParams() const;
+  Stamina predictionStamina() const;
+  bool predictStateAfterDash(float actualDashPower, AbsPosition* absPosition,
+                             AbsVelocity* absVelocity, Stamina* stamina, float dir) const;
+  bool predictStateAfterTurn(float turnAngle, AbsPosition* absPosition, AbsVelocity* absVelocity,
+                             float* bodyDir, float* headDir, Stamina* stamina) const;
+  bool predictStaminaAfterDash(double power, Stamina* stamina1) const;
+  bool predictStateAfterCommand(const Command& command, AbsPosition& absPosition,
+                                AbsVelocity& absVelocity, Stamina& stamina, float& bodyDir,
+                                float& headDir, int cycle) const;
+  AbsPosition predictPosAfterNrCycles(int cycles, float dashPower, AbsVelocity* absVelocity) const;
+  AbsPosition predictPosAfterNrCycles(int cycles, float dashPower) const;
+  AbsPosition predictPosAfterCommand(const Command& command, Stamina stamina, int cycle,
+                                     AbsVelocity& absVelocity, AbsPosition absPosition) const;
+};
+
+class BallModel : public DynamicObjects {
+ public:
+  AbsPosition prevAbsPosition_;
+
+  BallModel() { objectType_ = BALL; }
+  AbsPosition getPrevAbsPosition() const { return prevAbsPosition_; }
+  bool setPrevAbsPosition(const AbsPosition& p) {
+    prevAbsPosition_ = p;
+    return true;
+  }
+  bool setInfoBackUp() {
+    prevAbsPosition_ = absPosition_;
+    return true;
+  }
+  BallModel* getObjectsPointer() { return this; }
+
+  AbsPosition predictPosAfterNrCycles(int cycles, AbsVelocity* absVelocity) const;
+  AbsPosition predictPosAfterNrCycles(int cycles) const;
+  AbsPosition predictPosAfterCommand(const Command& command, Stamina stamina, float myBodyDir,
+                                     float myHeadDir, int cycles, AbsVelocity& ballNextVelocity,
+                                     AbsPosition ballNextPosition) const;
+};
+
+class SelfModel : public PlayerModel {
+ public:
+  ViewQuality viewQuality_;
+  ViewWidth viewWidth_;
+  FocusTarget focusTarget_;
+  short kickCount_, dashCount_, turnCount_, sayCount_, turnNeckCount_, catchCount_, moveCount_,
+      changeViewCount_;
+  char armMovable_, armExpires_;
+  float armTargetDist_;
+  short armTargetDir_, armCount_;
+  char focusTargetUniformNO_;
+  short focusCount_;
+  char tackleExpires_;
+  short tackleCount_;
+  short temporaryHeadDir_;
+  RelVelocity temporaryRelVelocity_;
+  Stamina stamina_;
+  float prevBodyDir_, prevHeadDir_;
+
+  SelfModel();
+  Stamina getStamina2() const override { return stamina_; }
+
+  ViewQuality getViewQuality() const { return viewQuality_; }
+  bool setViewQuality(ViewQuality q) {
+    viewQuality_ = q;
+    return true;
+  }
+  ViewWidth getViewWidth() const { return viewWidth_; }
+  bool setViewWidth(ViewWidth w) {
+    viewWidth_ = w;
+    return true;
+  }
+  FocusTarget getFocusTarget() const { return focusTarget_; }
+  bool setFocusTarget(FocusTarget f) {
+    focusTarget_ = f;
+    return true;
+  }
+  short getKickCount() const { return kickCount_; }
+  short getDashCount() const { return dashCount_; }
+  short getTurnCount() const { return turnCount_; }
+  short getSayCount() const { return sayCount_; }
+  short getTurnNeckCount() const { return turnNeckCount_; }
+  short getCatchCount() const { return catchCount_; }
+  short getMoveCount() const { return moveCount_; }
+  short getChangeViewCount() const { return changeViewCount_; }
+  short getFocusCount() const { return focusCount_; }
+  short getTackleCount() const { return tackleCount_; }
+  // Stores a counter of the server; one more than before confirms `kind`.
+  bool setCounter(short& counter, short value, Actions kind);
+  char getArmMovable() const { return armMovable_; }
+  bool setArmMovable(char v) {
+    armMovable_ = v;
+    return true;
+  }
+  char getArmExpires() const { return armExpires_; }
+  bool setArmExpires(char v) {
+    armExpires_ = v;
+    return true;
+  }
+  float getArmTargetDist() const { return armTargetDist_; }
+  bool setArmTargetDist(float v) {
+    armTargetDist_ = v;
+    return true;
+  }
+  short getArmTargetDir() const { return armTargetDir_; }
+  bool setArmTargetDir(short v) {
+    armTargetDir_ = v;
+    return true;
+  }
+  short getArmCount() const { return armCount_; }
+  bool setArmCount(short v) {
+    armCount_ = v;
+    return true;
+  }
+  char getFocusTargetUniformNO() const { return focusTargetUniformNO_; }
+  bool setFocusTargetUniformNO(char v) {
+    focusTargetUniformNO_ = v;
+    return true;
+  }
+  char getTackleExpires() const { return tackleExpires_; }
+  bool setTackleExpires(char v) {
+    tackleExpires_ = v;
+    return true;
+  }
+  short getTemporaryHeadDir() const { return temporaryHeadDir_; }
+  bool setTemporaryHeadDir(short v) {
+    temporaryHeadDir_ = v;
+    return true;
+  }
+  RelVelocity getTemporaryRelVelocity() const { return temporaryRelVelocity_; }
+  bool setTemporaryRelVelocity(const RelVelocity& v) {
+    temporaryRelVelocity_ = v;
+    return true;
+  }
+  Stamina getStamina() const { return stamina_; }
+  bool setStamina(const Stamina& s) {
+    stamina_ = s;
+    return true;
+  }
+  float getPrevBodyDir() const { return prevBodyDir_; }
+  float getPrevHeadDir() const { return prevHeadDir_; }
+  bool setInfoBackUp() {
+    prevBodyDir_ = bodyDir_;
+    prevHeadDir_ = headDir_;
+    return true;
+  }
+  // Caps the sensed speed at the fastest any type may run.
+  bool checkVelocityRanges();
+};
+
+// The object table: addresses the records by kind and number.
+class DynamicObjectsModel {
+ public:
+  PlayerModel teammatePlayersModel_[MAX_TEAM_AGENTS];
+  PlayerModel opponentPlayersModel_[MAX_TEAM_AGENTS];
+  PlayerModel unknownPlayersModel_[MAX_ALL_AGENTS];
+  BallModel ballModel_;
+  SelfModel selfModel_;
+  char unknownPlayersNum_;
+  short teammateGoalieNO_;
+  short opponentGoalieNO_;
+
+  DynamicObjectsModel();
+
+  bool setObjectsAbsPosition(ObjectTypes type, char NO, const AbsPosition& p);
+  bool setObjectsAbsPosition(ObjectTypes type, char NO, float x, float y);
+  AbsPosition getObjectsAbsPosition(ObjectTypes type, char NO) const;
+  bool setObjectsAbsVelocity(ObjectTypes type, char NO, const AbsVelocity& v);
+  bool setObjectsAbsVelocity(ObjectTypes type, char NO, float x, float y);
+  AbsVelocity getObjectsAbsVelocity(ObjectTypes type, char NO) const;
+  bool setObjectsRelPosition(ObjectTypes type, char NO, const RelPosition& p);
+  bool setObjectsRelPosition(ObjectTypes type, char NO, float dist, float dir);
+  RelPosition getObjectsRelPosition(ObjectTypes type, char NO) const;
+  bool setObjectsRelVelocity(ObjectTypes type, char NO, const RelVelocity& v);
+  bool setObjectsRelVelocity(ObjectTypes type, char NO, float dist, float dir);
+  RelVelocity getObjectsRelVelocity(ObjectTypes type, char NO) const;
+  bool setObjectsConfidence(ObjectTypes type, char NO, short stamp);
+  short getObjectsConfidence(ObjectTypes type, char NO) const;
+  bool setObjectsVelConfidence(ObjectTypes type, char NO, short stamp);
+  short getObjectsVelConfidence(ObjectTypes type, char NO) const;
+  bool setObjectsTimeInfoChange(ObjectTypes type, char NO, short cycle);
+  short getObjectsTimeInfoChange(ObjectTypes type, char NO) const;
+  bool setObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO, short cycle);
+  short getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const;
+  bool setObjectsFlag(ObjectTypes type, char NO, char flag);
+  char getObjectsFlag(ObjectTypes type, char NO) const;
+  bool setObjectsUpdateType(ObjectTypes type, char NO, UpdateType t);
+  UpdateType getObjectsUpdateType(ObjectTypes type, char NO) const;
+
+  bool setPlayerType(ObjectTypes type, char NO, int playerType);
+  int getPlayerType(ObjectTypes type, char NO) const;
+  bool setPlayerHeadDir(ObjectTypes type, char NO, float dir);
+  float getPlayerHeadDir(ObjectTypes type, char NO) const;
+  bool setPlayerBodyDir(ObjectTypes type, char NO, float dir);
+  float getPlayerBodyDir(ObjectTypes type, char NO) const;
+  bool setPlayerPointDir(ObjectTypes type, char NO, float dir);
+  float getPlayerPointDir(ObjectTypes type, char NO) const;
+  bool setPlayerPointedTo(ObjectTypes type, char NO, bool b);
+  bool isPlayerPointedTo(ObjectTypes type, char NO) const;
+  bool setPlayerTackled(ObjectTypes type, char NO, bool b);
+  bool isPlayerTackled(ObjectTypes type, char NO) const;
+  bool isPlayerTackled(ObjectTypes type, char NO, int expireThr) const;
+  int getPlayerTimeTackle(ObjectTypes type, char NO) const;
+  bool setPlayerTeam(ObjectTypes type, char NO, PlayerTeam team);
+  PlayerTeam getPlayerTeam(ObjectTypes type, char NO) const;
+
+  // The records themselves, without the own-number rule.
+  PlayerModel* getPlayerPointer(ObjectTypes type, short NO);
+  BallModel* getBallPointer() { return &ballModel_; }
+
+  short getMyUniformNO() const { return selfModel_.uniformNO_; }
+  bool setMyUniformNO(short no) {
+    selfModel_.uniformNO_ = static_cast<char>(no);
+    return true;
+  }
+  AbsPosition getMyAbsPosition() const { return selfModel_.absPosition_; }
+  bool setMyAbsPosition(double x, double y);
+  RelPosition getMyRelPosition() const { return selfModel_.relPosition_; }
+  bool setMyRelPosition(const RelPosition& p) {
+    selfModel_.relPosition_ = p;
+    return true;
+  }
+  AbsVelocity getMyAbsVelocity() const { return selfModel_.absVelocity_; }
+  bool setMyAbsVelocity(const AbsVelocity& v) {
+    selfModel_.absVelocity_ = v;
+    return true;
+  }
+  RelVelocity getMyRelVelocity() const { return selfModel_.relVelocity_; }
+  bool setMyRelVelocity(const RelVelocity& v) {
+    selfModel_.relVelocity_ = v;
+    return true;
+  }
+  float getMyBodyDir() const { return selfModel_.getBodyDir(); }
+  bool setMyBodyDir(float d) {
+    selfModel_.bodyDir_ = d;
+    return true;
+  }
+  float getMyHeadDir() const { return selfModel_.getHeadDir(); }
+  bool setMyHeadDir(float d) {
+    selfModel_.headDir_ = d;
+    return true;
+  }
+  short getMyTemporaryHeadDir() const { return selfModel_.temporaryHeadDir_; }
+  bool setMyTemporaryHeadDir(short d) {
+    selfModel_.temporaryHeadDir_ = d;
+    return true;
+  }
+  RelVelocity getMyTemporaryRelVelocity() const { return selfModel_.temporaryRelVelocity_; }
+  bool setMyTemporaryRelVelocity(const RelVelocity& v) {
+    selfModel_.temporaryRelVelocity_ = v;
+    return true;
+  }
+  float getMyStamina() const { return selfModel_.stamina_.stamina; }
+  bool setMyStamina(float s) {
+    selfModel_.stamina_.stamina = s;
+    return true;
+  }
+  float getMyEffort() const { return selfModel_.stamina_.effort; }
+  bool setMyEffort(float e) {
+    selfModel_.stamina_.effort = e;
+    return true;
+  }
+  float getMyRecovery() const { return selfModel_.stamina_.recovery; }
+  Stamina getMyStamina2() const { return selfModel_.getStamina2(); }
+  ViewQuality getMyViewQuality() const { return selfModel_.viewQuality_; }
+  bool setMyViewQuality(ViewQuality q) {
+    selfModel_.viewQuality_ = q;
+    return true;
+  }
+  ViewWidth getMyViewWidth1() const { return selfModel_.viewWidth_; }
+  bool setMyViewWidth(ViewWidth w) {
+    selfModel_.viewWidth_ = w;
+    return true;
+  }
+  int getMyViewWidth() const;
+  int getMyViewFrequency(ViewWidth width, ViewQuality quality, bool given) const;
+  bool setMyFocusTarget(FocusTarget f) {
+    selfModel_.focusTarget_ = f;
+    return true;
+  }
+  bool setMyFocusTargetUniformNO(char no) {
+    selfModel_.focusTargetUniformNO_ = no;
+    return true;
+  }
+  bool setMyKickCount(short c) { return selfModel_.setCounter(selfModel_.kickCount_, c, DID_KICK); }
+  bool setMyDashCount(short c) { return selfModel_.setCounter(selfModel_.dashCount_, c, DID_DASH); }
+  bool setMyTurnCount(short c) { return selfModel_.setCounter(selfModel_.turnCount_, c, DID_TURN); }
+  bool setMySayCount(short c) { return selfModel_.setCounter(selfModel_.sayCount_, c, DID_SAY); }
+  bool setMyTurnNeckCount(short c) {
+    return selfModel_.setCounter(selfModel_.turnNeckCount_, c, DID_TURN_NECK);
+  }
+  bool setMyCatchCount(short c) {
+    return selfModel_.setCounter(selfModel_.catchCount_, c, DID_CATCH);
+  }
+  bool setMyMoveCount(short c) { return selfModel_.setCounter(selfModel_.moveCount_, c, DID_MOVE); }
+  bool setMyChangeViewCount(short c) {
+    return selfModel_.setCounter(selfModel_.changeViewCount_, c, DID_CHANGE_VIEW);
+  }
+  bool setMyFocusCount(short c) {
+    return selfModel_.setCounter(selfModel_.focusCount_, c, DID_ATTENTION);
+  }
+  bool setMyTackleCount(short c) {
+    return selfModel_.setCounter(selfModel_.tackleCount_, c, DID_TACKLE);
+  }
+  bool setMyArmMovable(char v) { return selfModel_.setArmMovable(v); }
+  bool setMyArmExpires(char v) { return selfModel_.setArmExpires(v); }
+  bool setMyArmTargetDist(float v) { return selfModel_.setArmTargetDist(v); }
+  bool setMyArmTargetDir(short v) { return selfModel_.setArmTargetDir(v); }
+  bool setMyArmCount(short v) { return selfModel_.setArmCount(v); }
+  bool setMyTackleExpires(char v) { return selfModel_.setTackleExpires(v); }
+  char getMyTackleExpires() const { return selfModel_.tackleExpires_; }
+  bool incUnknownPlayersNum() {
+    unknownPlayersNum_++;
+    return true;
+  }
+  char getUnknownPlayersNum() const { return unknownPlayersNum_; }
+
+  bool setOurGoalieNO(short no) {
+    teammateGoalieNO_ = no;
+    return true;
+  }
+  bool setTheirGoalieNO(short no) {
+    opponentGoalieNO_ = no;
+    return true;
+  }
+  bool isOurGoalieValid() const { return isGoalieNumber(teammateGoalieNO_); }
+  bool isTheirGoalieValid() const { return isGoalieNumber(opponentGoalieNO_); }
+  short getOurGoalieNO() const { return isOurGoalieValid() ? teammateGoalieNO_ : 1; }
+  short getTheirGoalieNO() const { return isTheirGoalieValid() ? opponentGoalieNO_ : 1; }
+  bool amIGoalie() const { return getMyUniformNO() == teammateGoalieNO_; }
+  bool isOpponentPlayerGoalie(short NO) const { return NO == opponentGoalieNO_; }
+
+ protected:
+  // The record a kind and number address: SELF, or TEAMMATE with the own
+  // number, is the own record; a number outside its array addresses nothing.
+  const DynamicObjects* object(ObjectTypes type, char NO) const;
+  DynamicObjects* object(ObjectTypes type, char NO);
+  const PlayerModel* player(ObjectTypes type, char NO) const;
+  PlayerModel* player(ObjectTypes type, char NO);
+  // Without the own-number rule: TEAMMATE is always the teammate entry.
+  const PlayerModel* numberedPlayer(ObjectTypes type, char NO) const;
+  short stampToConfidence(const DynamicObjects* o, short stamp) const;
+  // One field of the addressed record; nothing, or `none`, for no record.
+  template <class T>
+  bool setObjectField(ObjectTypes type, char NO, T DynamicObjects::*field, const T& value) {
+    if (DynamicObjects* o = object(type, NO)) o->*field = value;
+    return true;
+  }
+  template <class T>
+  T objectField(ObjectTypes type, char NO, T DynamicObjects::*field, T none) const {
+    const DynamicObjects* o = object(type, NO);
+    return o ? o->*field : none;
+  }
+  template <class T>
+  bool setPlayerField(ObjectTypes type, char NO, T PlayerModel::*field, const T& value) {
+    if (PlayerModel* p = player(type, NO)) p->*field = value;
+    return true;
+  }
+  template <class T>
+  T playerField(ObjectTypes type, char NO, T PlayerModel::*field, T none) const {
+    const PlayerModel* p = player(type, NO);
+    return p ? p->*field : none;
+  }
+  static bool isGoalieNumber(short no) { return no >= 0 && no <= 11; }
+};
+
+// One heard-message slot.
+struct Aurial {
+  IMessageSender iMessageSender_ = IMS_SELF;
+  char message_[SAY_MSG_SIZE] = {0};
+  float dir_ = 0;
+  char uniformNO_ = 0;
+  char aurialFlag_ = 0;
+  bool process_ = true;  // true: free
+  Time time_ = 0;
+};
+
+class WorldModel : public DynamicObjectsModel {
+ public:
+  AbsPosition myPredictedPos_;
+  short time_;
+  char aurialNO_;
+  Aurial aurialModel_[AURIAL_MODEL_MAX];
+  AbsPosition systemNoise_;
+
+  WorldModel();
+  int initialize();
+  int initializeDuringMatch();
+
+  bool setMyPredictedPos(const AbsPosition& p) {
+    myPredictedPos_ = p;
+    return true;
+  }
+  AbsPosition getMyPredictedPos() const { return myPredictedPos_; }
+  bool setSystemNoise(const AbsPosition& p) {
+    systemNoise_ = p;
+    return true;
+  }
+  AbsPosition getSystemNoise() const { return systemNoise_; }
+  bool setMyInfoBackUp() { return selfModel_.setInfoBackUp(); }
+  bool setBallInfoBackUp() { return ballModel_.setInfoBackUp(); }
+  bool setTime(short t) {
+    time_ = t;
+    return true;
+  }
+  short getTime() const { return time_; }
+  bool setAurialNO(char no) {
+    aurialNO_ = no;
+    return true;
+  }
+  char aurialCount() const { return aurialNO_; }
+
+  // Heard slots; a slot number outside 0..19 addresses nothing. `out` of
+  // getAurialMessage must hold SAY_MSG_SIZE characters.
+  bool setAurialMessage(short no, const char* message);
+  bool getAurialMessage(short no, char* out) const;
+  bool setIMessageSender(short no, IMessageSender s);
+  IMessageSender getIMessageSender(short no) const;
+  bool setAurialUniformNO(short no, char uniformNO);
+  char getAurialUniformNO(short no) const;
+  bool setAurialDir(short no, float dir);
+  float getAurialDir(short no) const;
+  bool setAurialFlag(short no, char flag);
+  char getAurialFlag(short no) const;
+  bool setAurialTime(short no, int time);
+  int getAurialTime(short no) const;
+  bool setAurialProcess(short no, bool process);
+  bool isAurialProcess(short no) const;
+  short getFreeAurialNO() const;
+  int cleanOldAurial();
+
+  // What-if predictions on copies; the belief never changes. TEAMMATE is
+  // the teammate entry even for the own number.
+  AbsPosition predictObjectsPosAfterNrCycles(ObjectTypes type, char NO, int cycles,
+                                             float dashPower) const;
+  AbsPosition predictObjectsPosAfterNrCycles(ObjectTypes type, char NO, int cycles,
+                                             AbsVelocity* absVelocity, float dashPower) const;
+  AbsPosition predictObjectsPosAfterNrCycles(ObjectTypes type, char NO, int cycles,
+                                             AbsVelocity* absVelocity, AbsPosition absPosition,
+                                             float dashPower) const;
+  bool predictPlayerStateAfterTurn(ObjectTypes type, char NO, float turnAngle,
+                                   AbsPosition* absPosition, AbsVelocity* absVelocity,
+                                   float* bodyDir, float* headDir, Stamina* stamina) const;
+  bool predictPlayerStateAfterTurn(ObjectTypes type, char NO, float turnAngle,
+                                   AbsPosition* absPosition, AbsVelocity* absVelocity,
+                                   float* bodyDir, Stamina* stamina) const;
+  bool predictPlayerStateAfterDash(ObjectTypes type, char NO, float actualDashPower,
+                                   AbsPosition* absPosition, AbsVelocity* absVelocity,
+                                   Stamina* stamina, float dir) const;
+  bool predictPlayerStaminaAfterDash(ObjectTypes type, char NO, double power,
+                                     Stamina* stamina) const;
+  bool predictPlayerStateAfterCommand(ObjectTypes type, char NO, const Command& command,
+                                      AbsPosition& absPosition, AbsVelocity& absVelocity,
+                                      Stamina& stamina, float& bodyDir, float& headDir,
+                                      int cycle) const;
+  bool predictPlayerStateAfterCommand(ObjectTypes type, char NO, const Command& command,
+                                      AbsPosition& absPosition, float& bodyDir, int cycle) const;
+  AbsPosition predictObjectsPosAfterCommand(ObjectTypes type, char NO, const Command& command,
+                                            int cycle) const;
+  AbsPosition predictObjectsPosAfterCommand(ObjectTypes type, char NO, const Command& command,
+                                            int cycle, AbsVelocity& absVelocity) const;
+  AbsPosition predictObjectsPosAfterCommand(ObjectTypes type, char NO, const Command& command,
+                                            int cycle, AbsVelocity& absVelocity,
+                                            AbsPosition absPosition) const;
+  bool isBallKickableAfterCommand(const Command& command, ObjectTypes type, char NO) const;
+  bool isCollisionAfterCommand(ObjectTypes type, char NO, const Command& command, int i) const;
+  bool isCollisionAfterNrCycles(ObjectTypes type, char NO, int i) const;
+  AbsPosition posAfterCommandAndCollisionWithPlayer(ObjectTypes object1, char NO1,
+                                                    const Command& command, float body1,
+                                                    ObjectTypes object2, char NO2) const;
 
  private:
-  char uniformNO_ = 0;
+  // The record a prediction is for: the teammate and opponent entries taken
+  // literally, the own record for SELF, the ball for BALL.
+  const PlayerModel* predictedPlayer(ObjectTypes type, char NO) const;
+  const DynamicObjects* predictedObject(ObjectTypes type, char NO) const;
+  Aurial* slot(short no);
+  const Aurial* slot(short no) const;
+  template <class T>
+  bool setSlotField(short no, T Aurial::*field, T value) {
+    if (Aurial* a = slot(no)) a->*field = value;
+    return true;
+  }
+  template <class T>
+  T slotField(short no, T Aurial::*field, T none) const {
+    const Aurial* a = slot(no);
+    return a ? a->*field : none;
+  }
+};
+
+// The scratch table of one see, filled by the parser. The self-localisation
+// works on it later.
+class TemporaryWorldModel : public DynamicObjectsModel {
+ public:
+  short fixedObjectCounter_;
+  FixedObject* fixedObject_;
+  AbsCoordinates point_[4];
+  short selfDir_;
+
+  TemporaryWorldModel();
+  int setFixedObject(FixedObject* fixedObject) {
+    fixedObject_ = fixedObject;
+    return 1;
+  }
+  int initialize();
 };
 
 extern WorldModel worldModel;

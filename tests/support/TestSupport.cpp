@@ -1,1 +1,43 @@
 #include "TestSupport.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "ActionHandle.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+
+std::vector<std::string> readRecording(const std::string& name) {
+  std::vector<std::string> texts;
+  std::ifstream in(fixturePath(name));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string::size_type tab = line.find('\t');
+    if (tab != std::string::npos) texts.push_back(line.substr(tab + 1));
+  }
+  return texts;
+}
+
+int countOf(const std::string& text, const char* what) {
+  int n = 0;
+  for (std::string::size_type at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + 1))
+    n++;
+  return n;
+}
+
+void resetGlobalModels() {
+  configurationData = ConfigurationData();
+  situation = Situation();
+  actionHandle = ActionHandle();
+  worldModel = WorldModel();
+}
+
+void ParserRig::reset() {
+  resetGlobalModels();
+  std::strcpy(configurationData.myTeamName, "Probe");
+  parser.setFixedObject(&fixed);
+  parser.setTemporaryWorldModel(&temp);
+  temp.setFixedObject(&fixed);
+}

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
+
+#include "Parse.h"
+#include "WorldModel.h"
 
 // The registration texts the player sends.
 const std::string PLAIN_INIT = "(init Kestadun (version 9))";
 const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
 const std::string EAR_OFF_OPP = "(ear (off opp))";
-#include <vector>
 
 // A shared server recording.
 inline std::string fixturePath(const std::string& name) {
@@ -26,6 +29,25 @@ inline bool haveFixture(const std::string& name) {
 inline std::string sourcePath(const std::string& name) {
   return std::string(KESTADUN_SOURCE_DIR) + "/" + name;
 }
+
+// The datagram texts of a shared recording, one a line after the receive
+// time and its tab.
+std::vector<std::string> readRecording(const std::string& name);
+
+// How often `what` occurs in `text`.
+int countOf(const std::string& text, const char* what);
+
+// Fresh global models: belief, situation, parameter store and command output.
+void resetGlobalModels();
+
+// A parser wired to its own see targets as the message handler wires it,
+// on fresh global models with the recordings' team name as ours.
+struct ParserRig {
+  FixedObject fixed;
+  TemporaryWorldModel temp;
+  Parser parser;
+  void reset();
+};
 
 // A command line as it reads in a failure message.
 inline std::string showArguments(const std::vector<std::string>& words) {

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the parser's fuzz target with clang and runs it for DURATION_SECONDS,
+# seeded with the shared server recordings. Fails on any crash, leak,
+# sanitizer report or timeout; the input that caused it is left in build-fuzz/.
+set -euo pipefail
+if [ $# -ne 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
+  echo "usage: fuzz/run.sh DURATION_SECONDS" >&2
+  exit 2
+fi
+duration=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+fixtures=${KESTADUN_FIXTURE_DIR:-$root/../shared/fixtures/server-v9}
+
+cmake -S "$root" -B "$build" -DKESTADUN_FUZZ=ON -DKESTADUN_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target fuzz_parser -j"$(nproc)"
+
+seeds=$build/fuzz-seeds
+rm -rf "$seeds"
+inputs=("$root/fuzz/seed-lines.txt")
+for recording in "$fixtures"/*.log; do
+  [ -f "$recording" ] && inputs+=("$recording")
+done
+"$root/fuzz/make_seeds.sh" "$seeds" "${inputs[@]}"
+
+corpus=$root/fuzz-corpus
+mkdir -p "$corpus"
+"$build/fuzz/fuzz_parser" -max_total_time="$duration" -timeout=10 -rss_limit_mb=2048 \
+  -max_len=8192 -artifact_prefix="$build/" -print_final_stats=1 "$corpus" "$seeds"
