@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "TestSupport.h"
+#include "WorldModel.h"
+
+namespace {
+
+const short NOW = 100;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A see-driven cycle of server cycle 100 during play, the player at the
+// origin looking along +x and standing still.
+class SeeMerge : public ::testing::Test {
+ protected:
+  TemporaryWorldModel temp;
+
+  void SetUp() override {
+    resetGlobalModels();
+    situation.serverTime_ = NOW;
+    situation.setPlayMode(PM_PLAY_ON);
+    worldModel.setMyUniformNO(7);
+    worldModel.setMyViewQuality(VQ_HIGH);
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+      // Everyone known from this cycle unless a test ages him.
+      worldModel.teammatePlayersModel_[no].confidence_ = NOW;
+      worldModel.opponentPlayersModel_[no].confidence_ = NOW;
+      worldModel.teammatePlayersModel_[no].relPosition_ = RelPosition(30, 0);
+      worldModel.opponentPlayersModel_[no].relPosition_ = RelPosition(30, 0);
+    }
+  }
+
+  void leftOverSee() {
+    situation.viewFrequency_ = 150;
+    situation.tempSeeTimeData_.time = situation.time_.time + 5;
+  }
+
+  PlayerModel& seenUnknown(PlayerTeam team, AbsPosition p, float relDist) {
+    temp.incUnknownPlayersNum();
+    PlayerModel& c = temp.unknownPlayersModel_[static_cast<int>(temp.getUnknownPlayersNum())];
+    c.playerTeam_ = team;
+    c.flag_ = 2;
+    c.updateType_ = SEE;
+    c.absPosition_ = p;
+    c.relPosition_ = RelPosition(relDist, 0);
+    return c;
+  }
+
+  void seenBall(AbsPosition p, char flag, RelVelocity changes = RelVelocity(0, 0)) {
+    BallModel& b = temp.ballModel_;
+    b.flag_ = flag;
+    b.updateType_ = SEE;
+    b.absPosition_ = p;
+    b.relPosition_ = p.absToRel(AbsPosition(), 0);
+    b.relVelocity_ = changes;
+  }
+
+  PlayerModel& opponent(int no) { return worldModel.opponentPlayersModel_[no]; }
+};
+
+// ---------------------------------------------------------------------------
+// Players seen without a number
+
+struct RecognitionCase {
+  float seenAt;  // metres from opponent 5, confirmed two cycles ago
+  bool matched;
+};
+
+TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
+  // Two cycles at 1.2 m a cycle and 2 m to spare: 4.4 m.
+  const RecognitionCase cases[] = {{4.0f, true}, {5.0f, false}, {8.0f, false}};
+  for (const RecognitionCase& c : cases) {
+    SetUp();
+    temp = TemporaryWorldModel();
+    opponent(5).confidence_ = NOW - 2;
+    opponent(5).absPosition_ = at(10, 0);
+    opponent(3).confidence_ = NOW - 20;  // the slot a newcomer takes
+    seenUnknown(OPPONENT_TEAM, at(10, c.seenAt), 10);
+    worldModel.update(&temp);
+    PlayerModel& into = opponent(c.matched ? 5 : 3);
+    EXPECT_EQ(into.confidence_, NOW) << c.seenAt;
+    EXPECT_FLOAT_EQ(into.absPosition_.y, c.seenAt);
+    EXPECT_EQ(into.updateType_, UNKNOWN_RECOGNITION);
+    EXPECT_EQ(opponent(c.matched ? 3 : 5).confidence_, c.matched ? NOW - 20 : NOW - 2);
+  }
+}
+
+TEST_F(SeeMerge, DisplacementVelocityOnlyForARecordConfirmedLastCycle) {
+  worldModel.setSystemNoise(at(0.1f, 0));
+  opponent(5).confidence_ = NOW - 1;
+  opponent(5).absPosition_ = at(2, 0);
+  // A slot whose last holder was confirmed last cycle far away.
+  opponent(9).confidence_ = NOW - 1;
+  opponent(9).absPosition_ = at(-30, 20);
+  opponent(9).absVelocity_ = AbsVelocity(1, 1);
+  seenUnknown(OPPONENT_TEAM, at(2.6f, 0), 2.6f);
+  seenUnknown(UNKNOWN_TEAM, at(0, 2.5f), 2.5f);  // no one known nearby
+  worldModel.update(&temp);
+
+  EXPECT_NEAR(opponent(5).absVelocity_.x, (2.6 - 2 - 0.1) * 0.4, 1e-5);
+  EXPECT_NEAR(opponent(5).absVelocity_.y, 0, 1e-6);
+  EXPECT_EQ(opponent(5).flag_, 3);
+  EXPECT_EQ(opponent(9).confidence_, NOW);
+  EXPECT_FLOAT_EQ(opponent(9).absPosition_.y, 2.5f);
+  EXPECT_EQ(opponent(9).absVelocity_, AbsVelocity());
+}
+
+TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
+  worldModel.teammatePlayersModel_[4].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[4].relPosition_ = RelPosition(2.5f, 90);
+  worldModel.teammatePlayersModel_[6].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[6].relPosition_ = RelPosition(3.5f, 90);
+  opponent(2).confidence_ = NOW - 3;
+  opponent(2).relPosition_ = RelPosition(1, 0);
+  // The see holds a far teammate without a number; he takes a long-lost slot.
+  worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;
+  seenUnknown(TEAMMATE_TEAM, at(40, 30), 50);
+  worldModel.update(&temp);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[10].confidence_, NOW);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, MIN_INFINITY);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[6].confidence_, NOW - 1);
+  EXPECT_EQ(opponent(2).confidence_, MIN_INFINITY);
+
+  // A see left over from the previous cycle spares what that cycle confirmed.
+  SetUp();
+  leftOverSee();
+  worldModel.teammatePlayersModel_[4].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[4].relPosition_ = RelPosition(2.5f, 90);
+  worldModel.update(&temp);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, NOW - 1);
+}
+
+TEST_F(SeeMerge, NamedPlayersNeedADistanceToBeMerged) {
+  PlayerModel& seen = temp.teammatePlayersModel_[3];
+  seen.flag_ = 1;
+  seen.absPosition_ = at(5, 5);
+  worldModel.teammatePlayersModel_[3].confidence_ = NOW - 4;
+  PlayerModel& opp = temp.opponentPlayersModel_[8];
+  opp.flag_ = 3;
+  opp.updateType_ = SEE;
+  opp.absPosition_ = at(6, 0);
+  opp.relPosition_ = RelPosition(6, 0);
+  opp.relVelocity_ = RelVelocity(0.3f, 0);  // moving away along our view
+  opp.bodyDir_ = 10;
+  opp.tackle_ = true;
+  worldModel.setMyHeadDir(20);
+  worldModel.update(&temp);
+
+  EXPECT_EQ(worldModel.teammatePlayersModel_[3].confidence_, NOW - 4);
+  EXPECT_EQ(opponent(8).confidence_, NOW);
+  EXPECT_EQ(opponent(8).velConfidence_, NOW);
+  EXPECT_FLOAT_EQ(opponent(8).bodyDir_, 30);
+  EXPECT_EQ(opponent(8).getTimeTackle(), NOW);
+  EXPECT_NEAR(opponent(8).absVelocity_.getMagnitude(), 0.3, 1e-5);
+  EXPECT_NEAR(opponent(8).absVelocity_.angle(), 20, 1e-3);
+}
+
+// ---------------------------------------------------------------------------
+// Stops and set plays
+
+TEST_F(SeeMerge, StopForgetsTheClearedRecordsAndKeepsOurDirections) {
+  situation.setPlayMode(PM_MY_GOALIE_CATCH_BALL);
+  worldModel.setMyHeadDir(40);
+  worldModel.setMyBodyDir(25);
+  opponent(4).absPosition_ = at(20, 10);
+  PlayerModel& seen = temp.opponentPlayersModel_[6];
+  seen.flag_ = 2;
+  seen.absPosition_ = at(-3, 4);
+  worldModel.update(&temp);
+
+  EXPECT_EQ(opponent(4).absPosition_, AbsPosition());
+  EXPECT_EQ(opponent(4).confidence_, MIN_INFINITY);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[2].confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(6).confidence_, NOW);
+  EXPECT_FLOAT_EQ(opponent(6).absPosition_.x, -3);
+  EXPECT_FLOAT_EQ(worldModel.getMyHeadDir(), 40);
+  EXPECT_FLOAT_EQ(worldModel.getMyBodyDir(), 25);
+}
+
+TEST_F(SeeMerge, SetPlayStopsTheBallEvenUnseen) {
+  situation.setPlayMode(PM_THEIR_KICK_IN);
+  worldModel.ballModel_.absVelocity_ = AbsVelocity(1.5, 0.5);
+  worldModel.ballModel_.confidence_ = NOW - 6;
+  worldModel.update(&temp);
+  EXPECT_EQ(worldModel.ballModel_.absVelocity_, AbsVelocity());
+  EXPECT_EQ(worldModel.ballModel_.velConfidence_, NOW);
+  EXPECT_EQ(worldModel.ballModel_.confidence_, NOW - 6);
+}
+
+// ---------------------------------------------------------------------------
+// Ball
+
+TEST_F(SeeMerge, BallThatBumpedIntoUsIsTakenWhereSeenAndBouncesBack) {
+  worldModel.ballModel_.absPosition_ = at(0.3f, 0);
+  worldModel.ballModel_.absVelocity_ = AbsVelocity(1.0, -0.5);
+  seenBall(at(0, 0.4f), 2);
+  worldModel.update(&temp);
+  EXPECT_TRUE(situation.isCollision);
+  EXPECT_FLOAT_EQ(worldModel.ballModel_.absPosition_.y, 0.4f);
+  EXPECT_NEAR(worldModel.ballModel_.absVelocity_.x, -0.1, 1e-6);
+  EXPECT_NEAR(worldModel.ballModel_.absVelocity_.y, 0.05, 1e-6);
+
+  // Seen with its changes the see itself tells how it moves: no bump.
+  SetUp();
+  temp = TemporaryWorldModel();
+  worldModel.ballModel_.absPosition_ = at(0.3f, 0);
+  seenBall(at(0, 0.4f), 3);
+  worldModel.update(&temp);
+  EXPECT_FALSE(situation.isCollision);
+}
+
+struct BoxCase {
+  RelVelocity predictedRel;  // the dead-reckoned relative velocity
+  bool inside;
+};
+
+TEST_F(SeeMerge, BallVelocityBlendsThePredictionOnlyInsideTheQuantisationBox) {
+  // At 2 m a distance change of 0.2 allows about 0.17..0.23 m per cycle.
+  const BoxCase cases[] = {{RelVelocity(0.21f, 0.2f), true},
+                           {RelVelocity(0.3f, 0), false},
+                           {RelVelocity(0.21f, 5), false}};
+  for (const BoxCase& c : cases) {
+    SetUp();
+    temp = TemporaryWorldModel();
+    BallModel& ball = worldModel.ballModel_;
+    ball.absPosition_ = at(2, 0);
+    ball.absVelocity_ = AbsVelocity(0.24, 0);
+    ball.relVelocity_ = c.predictedRel;
+    seenBall(at(2, 0), 3, RelVelocity(0.2f, 0));
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absVelocity_.x, c.inside ? 0.22 : 0.2, 1e-5) << c.predictedRel.dist;
+    EXPECT_EQ(ball.velConfidence_, NOW);
+  }
+}
+
+TEST_F(SeeMerge, NearBallWithoutChangesTakesItsDisplacement) {
+  BallModel& ball = worldModel.ballModel_;
+  ball.prevAbsPosition_ = at(1, 1);
+  ball.absPosition_ = at(1.1f, 1);  // after the dead reckoning
+  ball.absVelocity_ = AbsVelocity(0.1, 0);
+  seenBall(at(1.12f, 1), 2);
+  worldModel.update(&temp);
+  EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
+  EXPECT_NEAR(ball.absVelocity_.x, 0.12 * 0.94, 1e-5);
+  EXPECT_EQ(ball.velConfidence_, NOW);
+}
+
+}  // namespace
