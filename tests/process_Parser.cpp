@@ -1,0 +1,35 @@
+// The running player reads what the stand-in server sends: the uniform
+// number it takes from the init reply shows in its slow-down notice.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "PlayerProcess.h"
+#include "StandInServer.h"
+#include "TestSupport.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(ProcessParser, UniformNumberComesFromTheInitReply) {
+  StandInServer server(6000);
+  ASSERT_TRUE(server.ok()) << server.error();
+  PlayerProcess player;
+  ASSERT_TRUE(player.start({}));
+  ASSERT_TRUE(server.waitForDatagrams(2, milliseconds(3000)));
+  ASSERT_TRUE(server.answer("(init r 7 before_kick_off)"));
+  ASSERT_TRUE(server.answer("(server_param (simulator_step 100)(slow_down_factor 1))"));
+  // A bad reply later changes nothing.
+  ASSERT_TRUE(server.answer("(init r 99 before_kick_off)"));
+  ASSERT_TRUE(server.answer("(server_param (slow_down_factor 0))"));
+  std::this_thread::sleep_for(milliseconds(300));
+  ASSERT_TRUE(player.running());
+  PlayerExit end = player.stop();
+  EXPECT_EQ(end.stdoutText,
+            "player 7 : slow down changed to 1\nplayer 7 : slow down changed to 1\n")
+      << end.stderrText;
+}
+
+}  // namespace
