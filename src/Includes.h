@@ -101,6 +101,49 @@ const int PLAYER_CONF_PATH_MAX_CHARS = 149;
 const int EXIT_NO_LINK = 1;
 const int EXIT_BAD_ARGUMENTS = 2;
 
+// Self-localisation: how the server quantises what a see reports, and how
+// much the localised position trusts the prediction.
+const float SEEN_DIST_STEP = 0.1f;         // a flag's distance is printed in these steps
+const float SEEN_LOG_DIST_STEP = 0.01f;    // ... after its logarithm was rounded to these
+const float SEEN_DIR_TOLERANCE = 1.0f;     // degrees either side of a seen direction
+const float PREDICTED_SQUARE_HALF = 0.07f; // half side of the square around the prediction
+const int MIN_LOCALISATION_FLAGS = 4;      // fewer flags keep the predicted position
+
+// See merge.
+const float COLLISION_DIST_MARGIN = 0.05f;   // added to player and ball size
+const float COLLISION_SEEN_DIST = 0.45f;     // a ball seen closer may have bumped into us
+const float BALL_VEL_CHANGE_MIN = 0.1f;      // a seen velocity this far off the belief...
+const float BALL_VEL_ANGLE_MAX = 20.0f;      // ...but this close in angle blends the position
+const float DIR_CHANGE_STEP = 0.1f;          // a seen direction change is printed in these steps
+const float DIST_CHANGE_STEP = 0.02f;        // a seen distance change relative to the distance
+const float DISPLACEMENT_BLEND_SPEED = 0.15f; // faster displacement velocities are blended
+const float MOVING_PLAYER_SPEED = 0.15f;     // faster players face where they run
+const float BLEND_POS_DIST = 0.5f;           // prediction and see this close are averaged
+const float BLEND_VEL_DIST = 0.12f;
+const float BLEND_MAX_DIST = 2.8f;           // farther apart the see alone counts
+const int RECOGNITION_CONF_OLDEST = -4;      // unnamed players match records of this age...
+const int RECOGNITION_CONF_NEWEST = -1;      // ...up to the previous cycle
+const float RECOGNITION_RUN_MARGIN = 2.0f;   // metres beyond how far a player can have run
+const float RECOGNITION_FAR_MARGIN = 10.0f;  // an unnamed player this far beyond is someone new
+const int TIME_TACKLE_NONE = -10000;         // not tackling
+const int TACKLE_FIRST_SEEN_GAP = 9;         // a tackle seen after this many cycles is a new one
+
+// World queries.
+const float OTHER_KICKABLE_MARGIN = 0.1f;    // others' kickable area is taken this much larger
+const float NEXT_KICKABLE_MARGIN = 0.08f;    // our own next-cycle kickable area this much smaller
+const double TACKLE_FAIL_EXPONENT = 6;
+const float OFFSIDE_PUSH_BACK = 0.7f;        // a seen line this close behind still counts
+const float OFFSIDE_DECAY = 0.65f;           // an old line moves back this much a cycle
+const float OFFSIDE_HEARD_PULL = 0.2f;       // share of a heard line's difference pulled in
+const float OFFSIDE_MIN_X = -0.1f;
+const int OFFSIDE_STALE_CONF = -3;           // older lines decay
+const int OFFSIDE_UNTRUSTED_CONF = -2;       // older lines say we may be offside
+const float FORMATION_MAX_X = 52.5f;
+const float SET_PLAY_BALL_BACK = 10.0f;      // their set play near their goal: ball taken back
+const float BEFORE_KICK_OFF_MAX_X = -2.0f;
+const float OWN_OFFSIDE_BALL_BACK = 2.0f;
+const int LAST_LINE_DEFENDER_NO = 3;         // his strategic position caps our last line
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

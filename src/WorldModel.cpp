@@ -1,10 +1,13 @@
 #include "WorldModel.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "Formations.h"
+#include "PredictWorldModel.h"
+#include "Utility.h"
 
 // ---------------------------------------------------------------------------
 // Records
@@ -433,7 +436,7 @@ TemporaryWorldModel::TemporaryWorldModel()
     : fixedObjectCounter_(-1), fixedObject_(nullptr),
       point_{AbsCoordinates(0.0f, 0.0f), AbsCoordinates(0.0f, 0.0f), AbsCoordinates(0.0f, 0.0f),
              AbsCoordinates(0.0f, 0.0f)},
-      selfDir_(0) {}
+      selfDir_(0), usedFlagsNO_(0) {}
 
 int TemporaryWorldModel::initialize() {
   unknownPlayersNum_ = -1;
@@ -453,4 +456,546 @@ int TemporaryWorldModel::initialize() {
   }
   for (PlayerModel& p : unknownPlayersModel_) p.flag_ = 0;
   return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Self-localisation
+
+namespace {
+
+bool isRightSide() { return situation.getSide() == SIDE_RIGHT; }
+
+// The server's fixed frame is ours turned by 180 degrees for the right side.
+AbsCoordinates toServerFrame(AbsCoordinates p) {
+  return isRightSide() ? AbsCoordinates(static_cast<float>(-p.x), static_cast<float>(-p.y)) : p;
+}
+
+float headToServerFrame(float head) { return isRightSide() ? dirNormalize(head + 180) : head; }
+
+// The head direction (server frame) that makes a field line appear at the
+// seen direction d: d is the angle between the line of sight and the line.
+float headFromLine(LineFlag line, float d) {
+  float v;
+  switch (line) {
+    case LINE_LEFT: v = d < 0 ? d - 90 : d + 90; break;
+    case LINE_RIGHT: v = d < 0 ? d + 90 : d - 90; break;
+    case LINE_TOP: v = d < 0 ? d + 180 : d; break;
+    default: v = d < 0 ? d : d - 180; break;
+  }
+  return -v;
+}
+
+// The square of the predicted position.
+int buildSquare(Convex& square, AbsCoordinates centre) {
+  const float h = PREDICTED_SQUARE_HALF;
+  AbsCoordinates corners[4] = {
+      AbsCoordinates(static_cast<float>(centre.x - h), static_cast<float>(centre.y - h)),
+      AbsCoordinates(static_cast<float>(centre.x + h), static_cast<float>(centre.y - h)),
+      AbsCoordinates(static_cast<float>(centre.x + h), static_cast<float>(centre.y + h)),
+      AbsCoordinates(static_cast<float>(centre.x - h), static_cast<float>(centre.y + h))};
+  return square.createConvex(corners, 4);
+}
+
+// The part of `region` that `piece` also covers; an empty overlap leaves
+// the region as it was.
+void narrow(Convex& region, const Convex& piece) {
+  Convex merged = region.mergeConvex(piece);
+  if (!merged.isEmpty()) region = merged;
+}
+
+}  // namespace
+
+bool TemporaryWorldModel::anyLineIsVisible() const {
+  return fixedObject_ && fixedObject_->lineNO > 0;
+}
+
+int TemporaryWorldModel::createPredictedConvex(float x, float y) {
+  buildSquare(predictedConvex_, AbsCoordinates(x, y));
+  return 1;
+}
+
+int TemporaryWorldModel::computeSelfDir() {
+  if (!anyLineIsVisible()) {
+    // A line kept from an older see would turn everything by however far
+    // the head has turned since; the current belief is better.
+    float head = worldModel.getMyHeadDir();
+    selfDir_ = static_cast<short>(std::lround(headToServerFrame(head)));
+    setMyHeadDir(head);
+    return -1;
+  }
+  const Lines* line = &fixedObject_->line[0];
+  if (fixedObject_->lineNO >= 2 && fixedObject_->line[1].dist > line->dist) line = &fixedObject_->line[1];
+  selfDir_ = static_cast<short>(dirNormalize(headFromLine(line->line, line->dir)));
+  setMyHeadDir(isRightSide() ? dirNormalize(selfDir_ + 180.0f) : selfDir_);
+  return 0;
+}
+
+bool TemporaryWorldModel::isUsableFlag(const Markers& m) const {
+  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2;
+}
+
+int TemporaryWorldModel::computeMinDist(short from, short* order) {
+  // Unusable flags sort behind every usable one, so the scan can stop at
+  // the first of them.
+  int n = fixedObject_->markerNO;
+  short best = from;
+  for (short i = static_cast<short>(from + 1); i < n; i++) {
+    const Markers& candidate = fixedObject_->marker[order[i]];
+    const Markers& current = fixedObject_->marker[order[best]];
+    bool usable = isUsableFlag(candidate), currentUsable = isUsableFlag(current);
+    if ((usable && !currentUsable) || (usable == currentUsable && candidate.dist < current.dist))
+      best = i;
+  }
+  swap(order[from], order[best]);
+  return 1;
+}
+
+int TemporaryWorldModel::createTrapzoid(float dist, float dir, float x, float y) {
+  const float halfStep = SEEN_DIST_STEP / 2;
+  const float logHalfStep = SEEN_LOG_DIST_STEP / 2;
+  float a = dirNormalize(selfDir_ + dir);
+  // Standing on a flag the server reports 0: the nearest possible distance
+  // is then 0, not the logarithm of nothing.
+  float nearDist = 0;
+  if (dist > halfStep)
+    nearDist = static_cast<float>(
+        std::exp(round1(std::log(dist - halfStep), SEEN_LOG_DIST_STEP) - logHalfStep));
+  float farDist = static_cast<float>(
+      std::exp(round1(std::log(dist + halfStep), SEEN_LOG_DIST_STEP) + logHalfStep));
+  auto back = [x, y](float r, float deg) {
+    double t = degreeToRadian(deg);
+    return AbsCoordinates(AbsVelocity(x - r * std::cos(t), y - r * std::sin(t)));
+  };
+  point_[0] = back(nearDist, a - SEEN_DIR_TOLERANCE);
+  point_[1] = back(nearDist, a + SEEN_DIR_TOLERANCE);
+  Line side1(Segment(point_[0], back(farDist, a - SEEN_DIR_TOLERANCE)));
+  Line side2(Segment(point_[1], back(farDist, a + SEEN_DIR_TOLERANCE)));
+  // Across the direction a, touching the outer arc.
+  AbsCoordinates m = back(farDist, a);
+  double t = degreeToRadian(a);
+  Line outer(Segment(m, AbsCoordinates(AbsVelocity(m.x - std::sin(t), m.y + std::cos(t)))));
+  point_[2] = outer.intersectPoint(side1);
+  point_[3] = outer.intersectPoint(side2);
+  return 1;
+}
+
+int TemporaryWorldModel::updateMyLocation() {
+  fixedObjectCounter_ = -1;
+  usedFlagsNO_ = 0;
+  if (!fixedObject_) return 0;
+  computeSelfDir();
+  int n = fixedObject_->markerNO;
+  if (n <= 0) return 0;
+  short order[FLAG_NUM];
+  for (short i = 0; i < n; i++) order[i] = i;
+  Convex region;
+  for (short k = 0; k < n; k++) {
+    computeMinDist(k, order);
+    const Markers& m = fixedObject_->marker[order[k]];
+    if (!isUsableFlag(m)) break;
+    fixedObjectCounter_ = k;
+    AbsCoordinates flag = toServerFrame(configurationData.markerLocation[m.marker]);
+    createTrapzoid(m.dist, m.dir, static_cast<float>(flag.x), static_cast<float>(flag.y));
+    AbsCoordinates corners[4] = {point_[0], point_[1], point_[2], point_[3]};
+    Convex piece(corners, 4);
+    if (piece.isEmpty()) continue;
+    if (usedFlagsNO_ == 0)
+      region = piece;
+    else
+      narrow(region, piece);
+    usedFlagsNO_++;
+  }
+  if (usedFlagsNO_ == 0) return 0;
+  if (!predictedConvex_.isEmpty()) {
+    Convex square;
+    buildSquare(square, toServerFrame(predictedConvex_.average()));
+    narrow(region, square);
+  }
+  AbsCoordinates p = toServerFrame(region.average());
+  setMyAbsPosition(p.x, p.y);
+  setMyRelPosition(p.cartesianToPolar());
+  return 0;
+}
+
+int TemporaryWorldModel::updateMyVelocity(RelVelocity relVelocity, RelVelocity tempRelVelocity) {
+  RelVelocity v = situation.isBlockedSenseProcess() ? tempRelVelocity : relVelocity;
+  setMyRelVelocity(v);
+  setMyAbsVelocity(v.relToAbs(AbsCoordinates(0.0f, 0.0f), getMyHeadDir()));
+  return 1;
+}
+
+int TemporaryWorldModel::setAbsVariables() { return setAbsVariables(getMyAbsPosition()); }
+
+int TemporaryWorldModel::setAbsVariables(AbsPosition myPos) {
+  float h = getMyHeadDir();
+  if (ballModel_.flag_ != 0) {
+    ballModel_.absPosition_ = ballModel_.relPosition_.relToAbs(myPos, h);
+    if (ballModel_.flag_ > 2)
+      ballModel_.absVelocity_ = ballModel_.relVelocity_.relToAbs(getMyAbsVelocity(), h);
+  }
+  auto place = [&myPos, h](PlayerModel& p) {
+    if (p.flag_ > 0) p.absPosition_ = p.relPosition_.relToAbs(myPos, h);
+  };
+  for (int no = 0; no < MAX_TEAM_AGENTS; no++) {
+    place(teammatePlayersModel_[no]);
+    place(opponentPlayersModel_[no]);
+  }
+  for (PlayerModel& p : unknownPlayersModel_) place(p);
+  return 1;
+}
+
+int TemporaryWorldModel::computeVelocityDataMark(short* out) const {
+  int count = 0;
+  if (!fixedObject_) return 0;
+  for (short i = 0; i < fixedObject_->markerNO; i++)
+    if (fixedObject_->marker[i].markerFlag > 2) out[count++] = i;
+  return count;
+}
+
+bool WorldModel::setMyInfo(TemporaryWorldModel* temp, int fixedObjectNO) {
+  // Nameless flags are counted in the see but placed nobody.
+  int flags = min(fixedObjectNO, static_cast<int>(temp->getUsedFlagsNO()));
+  bool taken = getMyViewQuality() != VQ_LOW && flags >= MIN_LOCALISATION_FLAGS;
+  if (taken) {
+    systemNoise_ = temp->getMyAbsPosition() - myPredictedPos_;
+    selfModel_.absPosition_ = temp->getMyAbsPosition();
+  } else {
+    systemNoise_ = AbsPosition();
+    selfModel_.absPosition_ = myPredictedPos_;
+  }
+  float head = temp->getMyHeadDir();
+  float neck = situation.isRemainSeeFromPreviousCycle() ? getMyHeadDir() - getMyBodyDir()
+                                                        : getMyTemporaryHeadDir();
+  temp->setMyBodyDir(dirNormalize(head - neck));
+  if (temp->anyLineIsVisible()) {
+    setMyHeadDir(head);
+    setMyBodyDir(temp->getMyBodyDir());
+  }
+  if (situation.isBlockedSenseProcess()) {
+    setMyAbsVelocity(temp->getMyAbsVelocity());
+    setMyRelVelocity(getMyTemporaryRelVelocity());
+  }
+  setTheirGoalieNO(temp->getTheirGoalieNO());
+  return taken;
+}
+
+// ---------------------------------------------------------------------------
+// Trust and aging
+
+bool DynamicObjectsModel::isObjectVisible(ObjectTypes type, char NO) const {
+  switch (type) {
+    case SELF: return true;
+    case TEAMMATE:
+    case OPPONENT:
+    case BALL: return getObjectsConfidence(type, NO) == 0;
+    default: return false;
+  }
+}
+
+float DynamicObjectsModel::maxTraveledDist(PlayerTeam team, int uniformNO) const {
+  ObjectTypes type;
+  if (team == TEAMMATE_TEAM)
+    type = TEAMMATE;
+  else if (team == OPPONENT_TEAM)
+    type = OPPONENT;
+  else
+    return INFINIT;
+  return std::abs(getObjectsConfidence(type, static_cast<char>(uniformNO))) *
+         configurationData.playerSpeedMax;
+}
+
+int DynamicObjectsModel::getEmptySpaceForSet(PlayerTeam team) const {
+  // Their goalkeeper keeps number 1 to himself.
+  int first;
+  ObjectTypes type;
+  if (team == OPPONENT_TEAM) {
+    first = 2;
+    type = OPPONENT;
+  } else if (team == TEAMMATE_TEAM) {
+    first = 1;
+    type = TEAMMATE;
+  } else {
+    return -1;
+  }
+  int best = -1;
+  short bestConf = 0;
+  for (int no = first; no < MAX_TEAM_AGENTS; no++) {
+    if (type == TEAMMATE && no == getMyUniformNO()) continue;
+    short conf = getObjectsConfidence(type, static_cast<char>(no));
+    if (conf < THERSHOLD_CONF) return no;
+    if (conf < bestConf) {
+      bestConf = conf;
+      best = no;
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------
+// Ball contact
+
+namespace {
+
+bool isOwnRecord(ObjectTypes type, char NO, short myNO) {
+  return type == SELF || (type == TEAMMATE && NO == myNO);
+}
+
+}  // namespace
+
+bool WorldModel::isBallKickable(ObjectTypes type, char NO) const {
+  float area = configurationData.kickableArea;
+  if (type != TEAMMATE && type != OPPONENT && type != UNKNOWN && type != SELF) return false;
+  // Others' positions are less sure than our own: give them the margin.
+  if (!isOwnRecord(type, NO, getMyUniformNO()) && type != UNKNOWN) area += OTHER_KICKABLE_MARGIN;
+  return getObjectsAbsPosition(type, NO).dist(ballModel_.absPosition_) < area;
+}
+
+bool WorldModel::willBeBallKickable(ObjectTypes type, char NO) const {
+  AbsVelocity v = ballModel_.absVelocity_;
+  AbsPosition next = coastBall(ballModel_.absPosition_, &v, 1);
+  bool other = !isOwnRecord(type, NO, getMyUniformNO()) &&
+               (type == TEAMMATE || type == OPPONENT || type == UNKNOWN);
+  if (other) return getObjectsAbsPosition(type, NO).dist(next) < configurationData.kickableArea;
+  return getMyAbsPosition().dist(next) < configurationData.kickableArea - NEXT_KICKABLE_MARGIN;
+}
+
+bool WorldModel::isPointInKickableArea(AbsPosition desiredPoint,
+                                       AbsPosition playerAbsPosition) const {
+  return desiredPoint.dist(playerAbsPosition) <= configurationData.kickableArea;
+}
+
+bool WorldModel::isPointInCatchableArea(AbsCoordinates desiredPoint,
+                                        AbsPosition playerAbsPosition) const {
+  return Circle(playerAbsPosition, configurationData.catchableArea_L).isInside(desiredPoint);
+}
+
+bool WorldModel::isBallCatchable(ObjectTypes type) const {
+  AbsPosition ball = ballModel_.absPosition_;
+  switch (type) {
+    case TEAMMATE:
+      return isBallInOurPenaltyArea() &&
+             isPointInCatchableArea(ball, getObjectsAbsPosition(TEAMMATE, static_cast<char>(teammateGoalieNO_)));
+    case OPPONENT:
+      return isBallInTheirPenaltyArea() &&
+             isPointInCatchableArea(ball, getObjectsAbsPosition(OPPONENT, static_cast<char>(opponentGoalieNO_)));
+    case SELF: return isBallInOurPenaltyArea() && isPointInCatchableArea(ball, getMyAbsPosition());
+    default: return false;
+  }
+}
+
+bool WorldModel::isBallInOurPenaltyArea() const {
+  return configurationData.ourPenaltyArea.isWithin(ballModel_.absPosition_);
+}
+
+bool WorldModel::isBallInTheirPenaltyArea() const {
+  return configurationData.theirPenaltyArea.isWithin(ballModel_.absPosition_);
+}
+
+bool WorldModel::isBallLost() const { return getObjectsConfidence(BALL, 0) < GOOD_CONF; }
+
+double WorldModel::tackleSuccess(AbsPosition ball, AbsPosition position, float body) const {
+  AbsCoordinates r = (ball - position).rotate(-body);
+  double reach = r.x > 0 ? configurationData.tackleDist : configurationData.tackleBackDist;
+  double fail = std::pow(std::fabs(r.x) / reach, TACKLE_FAIL_EXPONENT) +
+                std::pow(std::fabs(r.y) / configurationData.tackleWidth, TACKLE_FAIL_EXPONENT);
+  return 1 - fail;
+}
+
+double WorldModel::tackleSuccess(ObjectTypes type, char NO) const {
+  return tackleSuccess(ballModel_.absPosition_, getObjectsAbsPosition(type, NO),
+                       getPlayerBodyDir(type, NO));
+}
+
+bool WorldModel::isPlayerBodyDirSetCorrect(ObjectTypes type, char NO) const {
+  if (getObjectsFlag(type, NO) <= 2) return false;
+  UpdateType kind = getObjectsUpdateType(type, NO);
+  return kind == SEE ||
+         (kind == UNKNOWN_RECOGNITION && getObjectsAbsVelocity(type, NO).getMagnitude() > 0.1);
+}
+
+// ---------------------------------------------------------------------------
+// Nearest players
+
+template <class Measure>
+int WorldModel::nearestInSet(PlayerTeam teamSet, float& dist, bool useGoalie, int conf, int NO,
+                             Measure measure) const {
+  ObjectTypes type;
+  short goalie;
+  if (teamSet == TEAMMATE_TEAM) {
+    type = TEAMMATE;
+    goalie = getOurGoalieNO();
+  } else if (teamSet == OPPONENT_TEAM) {
+    type = OPPONENT;
+    goalie = getTheirGoalieNO();
+  } else {
+    return 0;
+  }
+  dist = INFINIT;
+  int best = 0;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    char n = static_cast<char>(no);
+    if ((!useGoalie && no == goalie) || no == NO) continue;
+    if (type == TEAMMATE && no == getMyUniformNO()) continue;
+    if (getObjectsConfidence(type, n) < conf || !measure.accepts(no)) continue;
+    float d = measure.of(getObjectsAbsPosition(type, n));
+    if (d < dist) {
+      dist = d;
+      best = no;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+struct ToPoint {
+  AbsPosition point;
+  bool accepts(int) const { return true; }
+  float of(const AbsPosition& p) const { return p.dist(point); }
+};
+
+struct ToLine {
+  Line line;
+  bool accepts(int) const { return true; }
+  float of(const AbsPosition& p) const { return line.dist(p); }
+};
+
+// Only opponents seen in detail: their positions are the ones to trust.
+struct ToLineSeenInDetail {
+  Line line;
+  const WorldModel* world;
+  bool accepts(int no) const { return world->getObjectsFlag(OPPONENT, static_cast<char>(no)) > 2; }
+  float of(const AbsPosition& p) const { return line.dist(p); }
+};
+
+}  // namespace
+
+int WorldModel::getNearestObjectInSetToPoint(PlayerTeam teamSet, AbsPosition desiredPoint,
+                                             float& dist, bool useGoalie, int conf,
+                                             int NO) const {
+  return nearestInSet(teamSet, dist, useGoalie, conf, NO, ToPoint{desiredPoint});
+}
+
+int WorldModel::getNearestObjectInSetToLine(PlayerTeam teamSet, Line desiredLine, float& dist,
+                                            bool useGoalie, int conf, short NO) const {
+  return nearestInSet(teamSet, dist, useGoalie, conf, NO, ToLine{desiredLine});
+}
+
+int WorldModel::getNearestObjectInSetToLineForAttacker(PlayerTeam teamSet, Line desiredLine,
+                                                       float& dist, bool useGoalie, int conf,
+                                                       short NO) const {
+  if (useGoalie) {
+    // Made for the outfield line; with the goalkeeper it finds nobody.
+    if (teamSet == TEAMMATE_TEAM || teamSet == OPPONENT_TEAM) dist = INFINIT;
+    return 0;
+  }
+  return nearestInSet(teamSet, dist, useGoalie, conf, NO, ToLineSeenInDetail{desiredLine, this});
+}
+
+int WorldModel::getNearestObjInFormationToPoint(AbsPosition targetPoint, float& dist,
+                                                bool useGoalie) const {
+  dist = INFINIT;
+  int best = 0;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    if (!useGoalie && no == getOurGoalieNO()) continue;
+    AbsPosition s = formations.getStrategicPosition(no, ballModel_.absPosition_, FORMATION_MAX_X);
+    float d = s.dist(targetPoint);
+    if (d < dist) {
+      dist = d;
+      best = no;
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------
+// Offside lines and positions
+
+bool WorldModel::createOffsideSegment() {
+  const float halfWidth = configurationData.pitchWidth / 2;
+  float ballX = static_cast<float>(ballModel_.absPosition_.x);
+  float d;
+  int opp = getNearestObjectInSetToLineForAttacker(OPPONENT_TEAM, configurationData.rightLine, d,
+                                                   false, GOOD_CONF, 0);
+  AbsPosition holder = getObjectsAbsPosition(OPPONENT, static_cast<char>(opp));
+  float x = max(static_cast<float>(holder.x), ballX);
+  float previous = situation.getOffSideX() + 2;
+  float line;
+  short now = situation.getServerTime();
+  if (x >= previous - OFFSIDE_PUSH_BACK) {
+    line = x;
+    situation.setOffsideHolderOppNO(opp);
+    situation.setOffsideUpdateType(SEE);
+    situation.setOffsideConfidence(now);
+  } else {
+    line = previous;
+    if (situation.getOffsideConfidence() < OFFSIDE_STALE_CONF) line = previous - OFFSIDE_DECAY;
+  }
+  if (situation.getFlagHearOffsideX()) {
+    float heard = situation.getHearOffsideX();
+    if (heard > line) {
+      line = heard;
+      situation.setOffsideUpdateType(HEAR);
+      situation.setOffsideConfidence(now);
+    }
+    line -= OFFSIDE_HEARD_PULL * std::fabs(heard - line);
+  }
+  line = max(line, OFFSIDE_MIN_X);
+  situation.setOffsideSegment(Segment(AbsCoordinates(line, static_cast<float>(holder.y)),
+                                      AbsCoordinates(line, halfWidth)));
+
+  FormationType remembered = formations.getFormation();
+  formations.setFormation(FT_4222_NORMAL);
+  int mate = getNearestObjectInSetToLine(TEAMMATE_TEAM, configurationData.leftLine, d, false,
+                                         GOOD_CONF, 0);
+  AbsPosition last = mate ? getObjectsAbsPosition(TEAMMATE, static_cast<char>(mate)) : AbsPosition();
+  AbsPosition cap = getStrategicPosition(LAST_LINE_DEFENDER_NO);
+  if (last.x > cap.x) last = cap;
+  float myLine = min(static_cast<float>(last.x), ballX);
+  situation.setMyOffsideSegment(Segment(AbsCoordinates(myLine, static_cast<float>(last.y)),
+                                        AbsCoordinates(myLine, halfWidth)));
+  formations.setFormation(remembered);
+  return true;
+}
+
+bool WorldModel::maybeInOffside() const {
+  float myX = static_cast<float>(getMyAbsPosition().x);
+  if (myX < 0) return false;
+  if (situation.getOffsideConfidence() < OFFSIDE_UNTRUSTED_CONF) return true;
+  int holder = situation.getOffsideHolderOppNO();
+  if (holder == 0) return false;
+  float d;
+  int last = getNearestObjectInSetToLine(OPPONENT_TEAM, configurationData.rightLine, d, false,
+                                         VERY_GOOD_CONF, 0);
+  if (last != holder) return true;
+  float holderX = static_cast<float>(getObjectsAbsPosition(OPPONENT, static_cast<char>(holder)).x);
+  return myX > max(holderX, static_cast<float>(ballModel_.absPosition_.x));
+}
+
+float WorldModel::calculateMaxAllowableXPos() const {
+  float x = situation.getOffSideX();
+  if (situation.isGoalKickMode() && !situation.isOurGoalKickMode())
+    x = min(x, configurationData.penaltyX - SET_PLAY_BALL_BACK);
+  if (situation.isBeforeKickOff() || x < 0) x = BEFORE_KICK_OFF_MAX_X;
+  if (situation.isOurOffsideMode())
+    x = static_cast<float>(ballModel_.absPosition_.x) - OWN_OFFSIDE_BALL_BACK;
+  return x;
+}
+
+AbsPosition WorldModel::getStrategicPosition(char NO) const {
+  AbsPosition ball = ballModel_.absPosition_;
+  bool theirGoalKick = situation.isGoalKickMode() && !situation.isOurGoalKickMode();
+  bool theirFreeKick = situation.isFreeKickMode() && !situation.isOurFreeKickMode();
+  if (theirGoalKick || (theirFreeKick && ball.x > configurationData.penaltyX))
+    ball.x = configurationData.penaltyX - SET_PLAY_BALL_BACK;
+  int no = NO == 0 ? getMyUniformNO() : NO;
+  return formations.getStrategicPosition(no, ball, calculateMaxAllowableXPos());
+}
+
+bool WorldModel::haveIPriority(short NO) const {
+  if (NO < 1 || NO > 11) return true;
+  int mine = formations.getPlayerType(getMyUniformNO() - 1);
+  int theirs = formations.getPlayerType(NO - 1);
+  if (mine != theirs) return mine > theirs;
+  return getMyUniformNO() < NO;
 }

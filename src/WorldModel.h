@@ -91,6 +91,21 @@ class DynamicObjects {
     flag_ = f;
     return true;
   }
+
+  // See merge. The velocity relative to the observer (head frame) from a
+  // distance change and direction change; with flag false the ones the see
+  // stored in this record.
+  RelVelocity calculateDynamicVelocity(bool flag, float distCh, float dirCh, float dist) const;
+  // Mean of a prediction and a seen value when the two agree within what
+  // the see's quantisation allows, else the seen value.
+  int findAvailabilityRanges(AbsCoordinates predict, AbsCoordinates* current,
+                             AbsCoordinates* final, AbsCoordinates my, bool velFlag) const;
+  // The position stamps of a see: the last change and the last see.
+  void stampSeen(short stamp) {
+    timeInfoChangeUsingSee_ = stamp;
+    timeInfoChange_ = stamp;
+    confidence_ = stamp;
+  }
 };
 
 // The parameters of one heterogeneous type that the movement and stamina
@@ -183,6 +198,10 @@ class PlayerModel : public DynamicObjects {
   AbsPosition predictPosAfterNrCycles(int cycles, float dashPower) const;
   AbsPosition predictPosAfterCommand(const Command& command, Stamina stamina, int cycle,
                                      AbsVelocity& absVelocity, AbsPosition absPosition) const;
+
+  // See merge: copies one seen player into this record.
+  int updateObjectsModel(PlayerModel* temporaryPlayer, AbsPosition myPosition,
+                         AbsVelocity myVelocity, float myHeadDir);
 };
 
 class BallModel : public DynamicObjects {
@@ -206,6 +225,16 @@ class BallModel : public DynamicObjects {
   AbsPosition predictPosAfterCommand(const Command& command, Stamina stamina, float myBodyDir,
                                      float myHeadDir, int cycles, AbsVelocity& ballNextVelocity,
                                      AbsPosition ballNextPosition) const;
+
+  // See merge of the seen ball into this record.
+  int updateObjectsModel(DynamicObjects* temporaryBall, AbsPosition myPosition,
+                         AbsVelocity myVelocity, AbsPosition systemNoise, float myHeadDir);
+  int updateBallLocation(DynamicObjects* temporaryBall, AbsPosition myPosition,
+                         AbsVelocity myVelocity, float myHeadDir);
+  int updateBallVelocity(DynamicObjects* temporaryBall, AbsPosition myPosition,
+                         AbsVelocity myVelocity, AbsPosition systemNoise, float myHeadDir);
+  int updateBallForCollision(DynamicObjects* temporaryBall, AbsPosition myPosition,
+                             AbsVelocity myVelocity, float myHeadDir);
 };
 
 class SelfModel : public PlayerModel {
@@ -500,6 +529,12 @@ class DynamicObjectsModel {
   bool amIGoalie() const { return getMyUniformNO() == teammateGoalieNO_; }
   bool isOpponentPlayerGoalie(short NO) const { return NO == opponentGoalieNO_; }
 
+  // Trust and aging of the records.
+  bool isObjectVisible(ObjectTypes type, char NO) const;
+  float maxTraveledDist(PlayerTeam team, int uniformNO) const;
+  // The record a newly recognised player of `team` may take; -1 for none.
+  int getEmptySpaceForSet(PlayerTeam team) const;
+
  protected:
   // The record a kind and number address: SELF, or TEAMMATE with the own
   // number, is the own record; a number outside its array addresses nothing.
@@ -544,6 +579,8 @@ struct Aurial {
   bool process_ = true;  // true: free
   Time time_ = 0;
 };
+
+class TemporaryWorldModel;
 
 class WorldModel : public DynamicObjectsModel {
  public:
@@ -639,7 +676,60 @@ class WorldModel : public DynamicObjectsModel {
                                                     const Command& command, float body1,
                                                     ObjectTypes object2, char NO2) const;
 
+  // Hand-over of the localised own state; false when the prediction was kept.
+  bool setMyInfo(TemporaryWorldModel* temporaryWorldModel, int fixedObjectNO);
+
+  // See merge.
+  int update(DynamicObjectsModel* temporaryWorldModel);
+  int unknownRecognition(DynamicObjectsModel* temporaryWorldModel);
+  int cleanUnknowns();
+  // The reset of a stopped game: the cleared records are forgotten and the
+  // own directions kept.
+  int resetAtStop();
+
+  // Ball contact.
+  bool isBallKickable(ObjectTypes type, char NO) const;
+  bool willBeBallKickable(ObjectTypes type, char NO) const;
+  bool isPointInKickableArea(AbsPosition desiredPoint, AbsPosition playerAbsPosition) const;
+  bool isPointInCatchableArea(AbsCoordinates desiredPoint, AbsPosition playerAbsPosition) const;
+  bool isBallCatchable(ObjectTypes type) const;
+  bool isBallInOurPenaltyArea() const;
+  bool isBallInTheirPenaltyArea() const;
+  bool isBallLost() const;
+  double tackleSuccess(AbsPosition ball, AbsPosition position, float body) const;
+  double tackleSuccess(ObjectTypes type, char NO) const;
+  bool isPlayerBodyDirSetCorrect(ObjectTypes type, char NO) const;
+
+  // Nearest players: a uniform number (0 for none) and its distance in dist
+  // (10000 for none).
+  int getNearestObjectInSetToPoint(PlayerTeam teamSet, AbsPosition desiredPoint, float& dist,
+                                   bool useGoalie, int conf, int NO) const;
+  int getNearestObjectInSetToLine(PlayerTeam teamSet, Line desiredLine, float& dist,
+                                  bool useGoalie, int conf, short NO) const;
+  int getNearestObjectInSetToLineForAttacker(PlayerTeam teamSet, Line desiredLine, float& dist,
+                                             bool useGoalie, int conf, short NO) const;
+  int getNearestObjInFormationToPoint(AbsPosition targetPoint, float& dist, bool useGoalie) const;
+
+  // Offside lines and positions.
+  bool createOffsideSegment();
+  bool maybeInOffside() const;
+  bool isOffside() const { return maybeInOffside(); }
+  float calculateMaxAllowableXPos() const;
+  AbsPosition getStrategicPosition(char NO) const;
+  bool haveIPriority(short NO) const;
+
  private:
+  // The first of numbers 1..11 of a team with the strictly smallest
+  // measure, under the common filters of the nearest-player queries.
+  template <class Measure>
+  int nearestInSet(PlayerTeam teamSet, float& dist, bool useGoalie, int conf, int NO,
+                   Measure measure) const;
+  // One player seen without a number into record `record` (matched or
+  // placed).
+  int mergeUnknown(PlayerModel* record, PlayerModel* seen, short stamp, bool matched);
+  int mergeBall(DynamicObjectsModel* temporaryWorldModel, short stamp, GameState gameState);
+  int mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, short stamp);
+
   // The record a prediction is for: the teammate and opponent entries taken
   // literally, the own record for SELF, the ball for BALL.
   const PlayerModel* predictedPlayer(ObjectTypes type, char NO) const;
@@ -663,9 +753,11 @@ class WorldModel : public DynamicObjectsModel {
 class TemporaryWorldModel : public DynamicObjectsModel {
  public:
   short fixedObjectCounter_;
+  Convex predictedConvex_;
   FixedObject* fixedObject_;
   AbsCoordinates point_[4];
   short selfDir_;
+  short usedFlagsNO_;  // flags that took part in the latest localisation
 
   TemporaryWorldModel();
   int setFixedObject(FixedObject* fixedObject) {
@@ -673,6 +765,24 @@ class TemporaryWorldModel : public DynamicObjectsModel {
     return 1;
   }
   int initialize();
+
+  // Self-localisation of one see.
+  bool anyLineIsVisible() const;
+  int createPredictedConvex(float x, float y);
+  int updateMyLocation();
+  int updateMyVelocity(RelVelocity relVelocity, RelVelocity tempRelVelocity);
+  int setAbsVariables();
+  int setAbsVariables(AbsPosition myPos);
+  int computeSelfDir();
+  int computeMinDist(short from, short* order);
+  int createTrapzoid(float dist, float dir, float x, float y);
+  int computeVelocityDataMark(short* out) const;
+  short getUsedFlagsNO() const { return usedFlagsNO_; }
+
+ private:
+  // Named flags with a seen distance place the player; nameless ones and
+  // direction-only ones do not.
+  bool isUsableFlag(const Markers& m) const;
 };
 
 extern WorldModel worldModel;
