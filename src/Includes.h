@@ -35,6 +35,19 @@ const float KICKABLE_SAFETY_MARGIN = 0.22f; // kept inside the kickable area aft
 const float COLLISION_MARGIN = 0.2f;       // added to player and ball sizes while coasting
 const float COLLISION_NOISE_MIN = 0.1f;    // least uncertainty of a collision after a command
 
+// Dead reckoning.
+const float KICK_REACH_MARGIN = 0.05f;  // a confirmed kick still met a ball this far beyond reach
+
+// Cycles to a point.
+const float FLOOR_DASH_POWER = 10;        // the dash power below the stamina floor
+const float TOP_SPEED_MARGIN = 0.1f;      // this close to top speed a dash only keeps it
+const float BODY_KNOWN_MIN_SPEED = 0.15f; // a player moving faster shows its body direction
+const float SETTLED_SPEED_CHANGE = 0.0001f;
+const float SETTLED_MIN_SPEED = 0.3f;     // a run settled at a lower speed keeps stepping
+const int OWN_STRAIGHT_RUN_MAX_STEPS = 66;
+const int CHASE_MAX_CYCLES = 40;
+const float CHASE_MAX_DIST = 40;
+
 // Formations.
 const int MAX_PLAYER_TYPES = 8;      // posts, PT_ILLEGAL..PT_ATTACKER
 const int MAX_FORMATION_TYPES = 8;   // FT_ILLEGAL..FT_4231_NORMAL

@@ -4,6 +4,7 @@
 
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
+#include "Situation.h"
 #include "Utility.h"
 
 namespace {
@@ -34,11 +35,13 @@ MotionParams PlayerModel::motionParams() const {
   // changes; a type index outside the table falls back to them too.
   if (objectType_ != SELF && playerType_ >= 0 && playerType_ < HETERO_PLAYER_TYPES_MAX) {
     const PlayerType& t = c.player[playerType_];
-    return {t.playerSpeedMax, t.playerDecay, t.dashPowerRate, t.inertiaMoment, t.effortMax,
-            t.effortMin,      t.staminaIncMax, t.playerSize,  t.kickableArea};
+    return {t.playerSpeedMax, t.playerDecay,   t.dashPowerRate, t.inertiaMoment,
+            t.effortMax,      t.effortMin,     t.staminaIncMax, t.playerSize,
+            t.kickableArea,   t.maxDashPowerMaxSpeed};
   }
-  return {c.playerSpeedMax, c.playerDecay, c.dashPowerRate, c.inertiaMoment, c.effortMax,
-          c.effortMin,      c.staminaIncMax, c.playerSize,  c.kickableArea};
+  return {c.playerSpeedMax, c.playerDecay,   c.dashPowerRate, c.inertiaMoment,
+          c.effortMax,      c.effortMin,     c.staminaIncMax, c.playerSize,
+          c.kickableArea,   c.maxDashPowerMaxSpeed};
 }
 
 Stamina PlayerModel::predictionStamina() const {
@@ -366,4 +369,393 @@ AbsPosition WorldModel::posAfterCommandAndCollisionWithPlayer(ObjectTypes object
                                                               ObjectTypes, char) const {
   const DynamicObjects* o = predictedObject(object1, NO1);
   return o ? o->absPosition_ : AbsPosition();
+}
+
+// ---------------------------------------------------------------------------
+// Dead reckoning
+
+bool SelfModel::predictObjectsModel() {
+  const AbsCoordinates moveTarget = actionHandle.getMoveEffect();
+  const float dash = actionHandle.getDashEffect(stamina_.effort);
+  const float turn = actionHandle.getTurnEffect(static_cast<float>(absVelocity_.getMagnitude()));
+  // A cycle that waits for its see takes both directions from localisation.
+  if (!situation.isBlockedSenseProcess()) {
+    bodyDir_ = dirNormalize(bodyDir_ + turn);
+    headDir_ = dirNormalize(temporaryHeadDir_ + bodyDir_);
+  }
+  if (moveTarget.x == OUT_OF_RANGE) {
+    absPosition_ = absPosition_ + absVelocity_;
+    // Before kick-off the server does not let a dash move the player.
+    if (!situation.isBeforeKickOff())
+      absPosition_ = absPosition_ + RelCoordinates(dash, bodyDir_).polarToCartesian();
+  } else {
+    absPosition_ = moveTarget;
+  }
+  relVelocity_ = temporaryRelVelocity_;
+  absVelocity_ = relVelocity_.relToAbs(AbsCoordinates(0.0f, 0.0f), headDir_);
+  relPosition_ = absPosition_.cartesianToPolar();
+  return true;
+}
+
+namespace {
+float ownKickableDistance() {
+  const ConfigurationData& c = configurationData;
+  const int type = situation.myPlayerType;
+  float margin = type >= 0 && type < HETERO_PLAYER_TYPES_MAX ? c.player[type].kickableMargin
+                                                             : c.kickableMargin;
+  return c.ballSize + c.playerSize + margin;
+}
+}  // namespace
+
+bool BallModel::predictObjectsModel(AbsPosition myPosition, AbsVelocity myVelocity,
+                                    float myHeadDir, float myEffort, float myBodyDir,
+                                    float prevHeadDir, float prevBodyDir) {
+  const ConfigurationData& c = configurationData;
+  // The kick was given against the body of the previous cycle.
+  const RelCoordinates kick = actionHandle.getKickEffect(
+      relPosition_.dir + prevHeadDir - prevBodyDir, relPosition_.dist, myEffort);
+  RelCoordinates velocity = absVelocity_.cartesianToPolar();
+  if (kick.dist != 0) {
+    // A kick confirmed for a ball out of reach did not touch it.
+    if (relPosition_.dist <= ownKickableDistance() + KICK_REACH_MARGIN) {
+      AbsCoordinates push = RelCoordinates(kick.dist, kick.dir + myBodyDir).polarToCartesian();
+      velocity = (velocity.polarToCartesian() + push).cartesianToPolar();
+    }
+    if (velocity.dist > c.ballSpeedMax) velocity.dist = c.ballSpeedMax;
+  }
+  absPosition_ = absPosition_ + velocity.polarToCartesian();
+  velocity.dist *= c.ballDecay;
+  absVelocity_ = velocity.polarToCartesian();
+  relVelocity_ = absVelocity_.absToRel(myVelocity, myHeadDir);
+  relPosition_ = absPosition_.absToRel(myPosition, myHeadDir);
+  return true;
+}
+
+bool WorldModel::predict(bool stepSelf) {
+  const short now = situation.getServerTime();
+  // A cycle that waited for a good see has the own state from localisation.
+  const bool localised = situation.isBlockedSenseProcess() && selfModel_.viewQuality_ == VQ_HIGH;
+  if (stepSelf && !localised) selfModel_.predictObjectsModel();
+  selfModel_.timeInfoChange_ = now;
+  const SelfModel& me = selfModel_;
+  ballModel_.predictObjectsModel(me.absPosition_, me.absVelocity_, me.headDir_, me.stamina_.effort,
+                                 me.bodyDir_, me.headDir_, me.prevBodyDir_);
+  ballModel_.timeInfoChange_ = now;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    teammatePlayersModel_[no].timeInfoChange_ = now;
+    opponentPlayersModel_[no].timeInfoChange_ = now;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cycles to a point
+
+namespace {
+// Body and velocity of a record count only when it was confirmed in this
+// cycle with more than a distance and a direction.
+void trustOf(const DynamicObjects& o, short confidence, bool& body, bool& velocity) {
+  body = velocity = false;
+  if (confidence != 0 || o.flag_ <= 2) return;
+  if (o.updateType_ == SEE) {
+    body = velocity = true;
+  } else if (o.updateType_ == UNKNOWN_RECOGNITION) {
+    velocity = true;
+    body = o.absVelocity_.getMagnitude() > BODY_KNOWN_MIN_SPEED;
+  }
+}
+
+float directionTo(const AbsPosition& from, const AbsPosition& to) { return (to - from).angle(); }
+
+bool bodyLinePassesWithin(const AbsPosition& from, float bodyDir, const AbsPosition& point,
+                          float desiredDistance) {
+  return Line(Ray(from, bodyDir)).dist(point) <= desiredDistance;
+}
+
+// Facing the point already: its line passes near and the point lies ahead.
+bool bodyLinedUp(const AbsPosition& from, float bodyDir, const AbsPosition& point,
+                 float desiredDistance) {
+  return bodyLinePassesWithin(from, bodyDir, point, desiredDistance) &&
+         Ray(from, bodyDir).inRightDir(point, 0);
+}
+
+// One turn when the moment the turn needs at this speed is allowed, else two.
+int turnCyclesByMoment(float bodyDir, float dirToPoint, float inertiaMoment, double speed) {
+  double moment = std::fabs(dirNormalize(bodyDir - dirToPoint)) * (1 + inertiaMoment * speed);
+  return moment <= configurationData.maxMoment ? 1 : 2;
+}
+
+// A full-power run of a type's speed model, counted on from `cycles`, until
+// within the distance, until the speed settles or until the bound.
+struct Run {
+  float r;
+  float speed;
+  float lastSpeed;  // before its decay in the last step
+  int cycles;
+};
+
+void runAtFullPower(const MotionParams& m, float desiredDistance, int bound, Run& run) {
+  const float accel = configurationData.maxPower * m.dashPowerRate;
+  float previous = -1;
+  while (run.r > desiredDistance) {
+    bool settled = std::fabs(run.speed - previous) <= SETTLED_SPEED_CHANGE &&
+                   run.speed >= SETTLED_MIN_SPEED;
+    if (settled || run.cycles >= bound) break;
+    previous = run.speed;
+    run.speed = min(run.speed + accel, m.playerSpeedMax);
+    run.lastSpeed = run.speed;
+    run.r = max(0.0f, run.r - run.speed);
+    run.speed *= m.playerDecay;
+    run.cycles++;
+  }
+}
+
+// The rest of the way at the speed an untracked player is assumed to keep.
+float plainRunSpeed(const MotionParams& m) { return min(1.0f, m.playerSpeedMax); }
+
+int plainRunCycles(const MotionParams& m, float r, float desiredDistance) {
+  if (r <= desiredDistance) return 0;
+  return static_cast<int>(std::ceil((r - desiredDistance) / plainRunSpeed(m)));
+}
+
+// No dash takes the stamina below the floor; below it every dash is a small
+// forward one, never a backward one.
+float flooredDashPower(float power, float stamina) {
+  if (stamina < FLOOR_STAMINA) return FLOOR_DASH_POWER;
+  if (stamina - power <= FLOOR_STAMINA) return stamina - FLOOR_STAMINA;
+  return power;
+}
+}  // namespace
+
+bool PlayerModel::isBodyAndVelocityCorrect(bool& flagBodyCorrect,
+                                           bool& flagVelocityCorrect) const {
+  // The own record is always current.
+  short confidence =
+      objectType_ == SELF ? 0 : static_cast<short>(confidence_ - situation.getServerTime());
+  trustOf(*this, confidence, flagBodyCorrect, flagVelocityCorrect);
+  return true;
+}
+
+bool WorldModel::objectBodyAndVelocityInWorldModelIsCorrect(ObjectTypes type, char NO,
+                                                            bool& flagBodyCorrect,
+                                                            bool& flagVelocityCorrect) const {
+  flagBodyCorrect = flagVelocityCorrect = false;
+  const DynamicObjects* o = object(type, NO);
+  if (o) trustOf(*o, getObjectsConfidence(type, NO), flagBodyCorrect, flagVelocityCorrect);
+  return true;
+}
+
+int PlayerModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                                        AbsPosition absPosition, AbsVelocity absVelocity,
+                                        bool isBodyImportant) const {
+  if (absPosition.dist(desiredPosition) < desiredDistance) return 0;
+  bool bodyKnown, velocityKnown;
+  isBodyAndVelocityCorrect(bodyKnown, velocityKnown);
+  const MotionParams m = motionParams();
+  const float toPoint = directionTo(absPosition, desiredPosition);
+  const float body = bodyKnown ? bodyDir_ : toPoint;
+  int turns;
+  if (!isBodyImportant || (bodyKnown && bodyLinedUp(absPosition, body, desiredPosition,
+                                                    desiredDistance)))
+    turns = 0;
+  else if (!bodyKnown && situation.lastSkillBeIntercept != DRIBBLE)
+    turns = 1;
+  else
+    turns = turnCyclesByMoment(body, toPoint, m.inertiaMoment, absVelocity.getMagnitude());
+
+  Run run{absPosition.dist(desiredPosition), 0, 0, turns};
+  if (velocityKnown) {
+    // It coasts while it turns.
+    AbsVelocity coasting = absVelocity;
+    AbsPosition start = absPosition + (predictPosAfterNrCycles(turns, 0, &coasting) - absPosition_);
+    run.r = start.dist(desiredPosition);
+    run.speed = static_cast<float>(coasting.getMagnitude());
+    runAtFullPower(m, desiredDistance, INTERCEPT_MAX_CYCLES, run);
+  }
+  return run.cycles + plainRunCycles(m, run.r, desiredDistance);
+}
+
+int SelfModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                                      AbsPosition absPosition, AbsVelocity absVelocity,
+                                      Stamina stamina, bool isBodyImportant) const {
+  if (absPosition.dist(desiredPosition) < desiredDistance) return 0;
+  const MotionParams m = motionParams();
+  // One planned dash along `dir`; returns how far it carried.
+  auto dash = [&](AbsPosition& position, AbsVelocity& velocity, float dir) {
+    const double speedBeforeDecay = velocity.getMagnitude() / m.playerDecay;
+    float power = speedBeforeDecay > m.playerSpeedMax - TOP_SPEED_MARGIN ? m.maxDashPowerMaxSpeed
+                                                                         : 100.0f;
+    power = flooredDashPower(power, stamina.stamina);
+    const AbsPosition before = position;
+    predictStateAfterDash(power, &position, &velocity, &stamina, dir);
+    return position.dist(before);
+  };
+
+  const float toPoint = directionTo(absPosition, desiredPosition);
+  const bool passesNear = bodyLinePassesWithin(absPosition, bodyDir_, desiredPosition,
+                                               desiredDistance);
+  AbsPosition position = absPosition;
+  AbsVelocity velocity = absVelocity;
+  int steps = 0;
+  if (std::fabs(dirNormalize(toPoint - bodyDir_)) <= 90 && passesNear) {
+    // Straight on along the body until inside the circle around the point.
+    const Line body(Ray(absPosition, bodyDir_));
+    const float d = body.dist(desiredPosition);
+    const float chord = std::sqrt(max(0.0f, desiredDistance * desiredDistance - d * d));
+    float run = absPosition.dist(body.projectPoint(desiredPosition));
+    while (run > chord && steps < OWN_STRAIGHT_RUN_MAX_STEPS) {
+      run -= dash(position, velocity, bodyDir_);
+      steps++;
+    }
+    return steps;
+  }
+
+  const int turns = !isBodyImportant || passesNear
+                        ? 0
+                        : turnCyclesByMoment(bodyDir_, toPoint, m.inertiaMoment,
+                                             absVelocity.getMagnitude());
+  // Coasting while turning, from the position asked about.
+  position = absPosition + (predictPosAfterNrCycles(turns, 0, &velocity) - absPosition_);
+  const float dir = directionTo(position, desiredPosition);
+  float remaining = position.dist(desiredPosition);
+  while (remaining > desiredDistance && steps < INTERCEPT_MAX_CYCLES) {
+    remaining -= dash(position, velocity, dir);
+    steps++;
+  }
+  return steps + turns;
+}
+
+int BallModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                                      AbsPosition absPosition, AbsVelocity absVelocity) const {
+  float r = absPosition.dist(desiredPosition);
+  // A ball at rest has no path: it is there already or it never gets there.
+  const Line path(Ray(absPosition, absVelocity));
+  if (absVelocity.getMagnitude() == 0 || path.isDegenerate())
+    return r <= desiredDistance ? 0 : INFINIT;
+  if (path.dist(desiredPosition) > desiredDistance) return INFINIT;
+  float speed = static_cast<float>(absVelocity.getMagnitude());
+  float previous = -1;
+  int cycles = 0;
+  while (r > desiredDistance && std::fabs(speed - previous) > SETTLED_SPEED_CHANGE &&
+         cycles < INTERCEPT_MAX_CYCLES) {
+    previous = speed;
+    r = max(0.0f, r - speed);
+    speed *= configurationData.ballDecay;
+    cycles++;
+  }
+  return cycles;
+}
+
+int WorldModel::predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                                       float desiredDistance, bool isBodyImportant) const {
+  const DynamicObjects* o = predictedObject(type, NO);
+  if (!o) return 0;
+  return predictNrCyclesToPoint(type, NO, desiredPosition, desiredDistance, o->absPosition_,
+                                isBodyImportant);
+}
+
+int WorldModel::predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                                       float desiredDistance, AbsPosition absPosition,
+                                       bool isBodyImportant) const {
+  const DynamicObjects* o = predictedObject(type, NO);
+  if (!o) return 0;
+  return predictNrCyclesToPoint(type, NO, desiredPosition, desiredDistance, absPosition,
+                                o->absVelocity_, selfModel_.stamina_, isBodyImportant);
+}
+
+int WorldModel::predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                                       float desiredDistance, AbsPosition absPosition,
+                                       AbsVelocity absVelocity, Stamina stamina,
+                                       bool isBodyImportant) const {
+  switch (type) {
+    case TEAMMATE:
+    case OPPONENT: {
+      const PlayerModel* p = predictedPlayer(type, NO);
+      return p ? p->predictNrCyclesToPoint(desiredPosition, desiredDistance, absPosition,
+                                           absVelocity, isBodyImportant)
+               : 0;
+    }
+    case BALL:
+      return ballModel_.predictNrCyclesToPoint(desiredPosition, desiredDistance, absPosition,
+                                               absVelocity);
+    case SELF:
+      return selfModel_.predictNrCyclesToPoint(desiredPosition, desiredDistance, absPosition,
+                                               absVelocity, stamina, isBodyImportant);
+    default:
+      return 0;
+  }
+}
+
+bool WorldModel::predictObjectsStateAfterNrCyclesToPoint(
+    ObjectTypes type, char NO, AbsPosition desiredPosition, float desiredDistance,
+    int desiredCycles, AbsPosition& absPosition, AbsVelocity& absVelocity, float& bodyDir,
+    int& cycles, bool current) const {
+  cycles = 0;
+  if (absPosition.dist(desiredPosition) <= desiredDistance) return true;
+  const PlayerModel* p = predictedPlayer(type, NO);
+  if (!p) return false;
+  const float toPoint = directionTo(absPosition, desiredPosition);
+  bool bodyKnown = true, velocityKnown = true;
+  if (current) {
+    objectBodyAndVelocityInWorldModelIsCorrect(type, NO, bodyKnown, velocityKnown);
+    bodyDir = bodyKnown ? p->getBodyDir() : toPoint;
+  }
+  const MotionParams m = p->motionParams();
+  const int turns = bodyKnown && bodyLinedUp(absPosition, bodyDir, desiredPosition,
+                                             desiredDistance)
+                        ? 0
+                        : turnCyclesByMoment(bodyDir, toPoint, m.inertiaMoment,
+                                             absVelocity.getMagnitude());
+  bodyDir = toPoint;
+
+  Run run{absPosition.dist(desiredPosition), 0, 0, turns};
+  if (velocityKnown) {
+    absPosition = predictObjectsPosAfterNrCycles(type, NO, turns, &absVelocity, absPosition, 0);
+    run.r = absPosition.dist(desiredPosition);
+    run.speed = run.lastSpeed = static_cast<float>(absVelocity.getMagnitude());
+    runAtFullPower(m, desiredDistance, desiredCycles, run);
+    absVelocity = RelCoordinates(run.lastSpeed, bodyDir).polarToCartesian();
+  } else {
+    absVelocity = RelCoordinates(m.playerSpeedMax, bodyDir).polarToCartesian();
+  }
+  const int stepped = run.cycles - turns;
+  cycles = run.cycles + plainRunCycles(m, run.r, desiredDistance);
+  const int spent = cycles > desiredCycles ? desiredCycles : cycles;
+  // The stepped run has already shortened r; only the cycles after it cover
+  // more ground.
+  const float left = max(0.0f, run.r - plainRunSpeed(m) * (spent - turns - stepped));
+  const RelCoordinates shortOfPoint(left, dirNormalize(bodyDir + 180));
+  absPosition = desiredPosition + shortOfPoint.polarToCartesian();
+  return cycles <= desiredCycles;
+}
+
+namespace {
+// The first cycle in which `cyclesTo` the coasting object's position is
+// within reach, for an object at most CHASE_MAX_DIST away.
+template <class Estimate>
+int chaseCoasting(const WorldModel& w, ObjectTypes type, char NO, const AbsPosition& from,
+                  Estimate cyclesTo) {
+  if (type != BALL && type != TEAMMATE && type != OPPONENT && type != SELF) return INFINIT;
+  if (from.dist(w.predictObjectsPosAfterNrCycles(type, NO, 0, 0.0f)) > CHASE_MAX_DIST)
+    return INFINIT;
+  for (int i = 0; i <= CHASE_MAX_CYCLES; i++)
+    if (cyclesTo(w.predictObjectsPosAfterNrCycles(type, NO, i, 0.0f)) <= i) return i;
+  return INFINIT;
+}
+}  // namespace
+
+int PlayerModel::predictNrCyclesToObject(ObjectTypes type, char NO, float desiredDistance) const {
+  return chaseCoasting(worldModel, type, NO, absPosition_, [&](const AbsPosition& target) {
+    return predictNrCyclesToPoint(target, desiredDistance, absPosition_, absVelocity_, false);
+  });
+}
+
+int WorldModel::predictNrCyclesFromObjectToObject(ObjectTypes fromType, char fromNO,
+                                                  ObjectTypes toType, char toNO,
+                                                  float desiredDistance) const {
+  const DynamicObjects* from = predictedObject(fromType, fromNO);
+  if (!from) return INFINIT;
+  return chaseCoasting(*this, toType, toNO, from->absPosition_, [&](const AbsPosition& target) {
+    return predictNrCyclesToPoint(fromType, fromNO, target, desiredDistance, false);
+  });
 }

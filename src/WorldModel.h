@@ -120,6 +120,7 @@ struct MotionParams {
   float staminaIncMax;
   float playerSize;
   float kickableArea;
+  float maxDashPowerMaxSpeed;
 };
 
 class PlayerModel : public DynamicObjects {
@@ -202,6 +203,16 @@ class PlayerModel : public DynamicObjects {
   // See merge: copies one seen player into this record.
   int updateObjectsModel(PlayerModel* temporaryPlayer, AbsPosition myPosition,
                          AbsVelocity myVelocity, float myHeadDir);
+
+  // Cycles to come within desiredDistance of a point: a turn count and a
+  // full-power run with this record's type. Works on copies.
+  virtual int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                                     AbsPosition absPosition, AbsVelocity absVelocity,
+                                     bool isBodyImportant) const;
+  // Cycles to catch the coasting object of the table, 10000 beyond reach.
+  int predictNrCyclesToObject(ObjectTypes type, char NO, float desiredDistance) const;
+  // Whether body and velocity of this record are trusted in this cycle.
+  bool isBodyAndVelocityCorrect(bool& flagBodyCorrect, bool& flagVelocityCorrect) const;
 };
 
 class BallModel : public DynamicObjects {
@@ -235,6 +246,15 @@ class BallModel : public DynamicObjects {
                          AbsVelocity myVelocity, AbsPosition systemNoise, float myHeadDir);
   int updateBallForCollision(DynamicObjects* temporaryBall, AbsPosition myPosition,
                              AbsVelocity myVelocity, float myHeadDir);
+
+  // One simulator step from the confirmed kick, given the player's state
+  // after its own step.
+  bool predictObjectsModel(AbsPosition myPosition, AbsVelocity myVelocity, float myHeadDir,
+                           float myEffort, float myBodyDir, float prevHeadDir, float prevBodyDir);
+  // Cycles of the decaying roll until the point is within desiredDistance;
+  // 10000 when the point is off the path (or the ball rests out of reach).
+  int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                             AbsPosition absPosition, AbsVelocity absVelocity) const;
 };
 
 class SelfModel : public PlayerModel {
@@ -345,6 +365,14 @@ class SelfModel : public PlayerModel {
   }
   // Caps the sensed speed at the fastest any type may run.
   bool checkVelocityRanges();
+
+  // One simulator step from the confirmed move, dash and turn.
+  bool predictObjectsModel();
+  // Cycles of own dashes with `stamina` and the stamina floor.
+  using PlayerModel::predictNrCyclesToPoint;
+  int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
+                             AbsPosition absPosition, AbsVelocity absVelocity, Stamina stamina,
+                             bool isBodyImportant) const;
 };
 
 // The object table: addresses the records by kind and number.
@@ -717,6 +745,38 @@ class WorldModel : public DynamicObjectsModel {
   float calculateMaxAllowableXPos() const;
   AbsPosition getStrategicPosition(char NO) const;
   bool haveIPriority(short NO) const;
+
+  // Dead reckoning: steps the own record and the ball one cycle from the
+  // commands the latest sense_body confirmed; the other players only get the
+  // cycle stamp. stepSelf false leaves the own record as it is and steps the
+  // ball alone: for a cycle in which localisation already fell back to the
+  // predicted own position, which holds this step already.
+  bool predict(bool stepSelf = true);
+
+  // Cycles to a point, on copies. TEAMMATE is the teammate entry even for
+  // the own number; UNKNOWN and other kinds give 0.
+  bool objectBodyAndVelocityInWorldModelIsCorrect(ObjectTypes type, char NO,
+                                                  bool& flagBodyCorrect,
+                                                  bool& flagVelocityCorrect) const;
+  int predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                             float desiredDistance, bool isBodyImportant) const;
+  int predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                             float desiredDistance, AbsPosition absPosition,
+                             bool isBodyImportant) const;
+  int predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
+                             float desiredDistance, AbsPosition absPosition,
+                             AbsVelocity absVelocity, Stamina stamina, bool isBodyImportant) const;
+  // The state after at most desiredCycles towards the point; true when it is
+  // reached within them. With `current` the seen body and velocity are used
+  // as far as they are trusted, else bodyDir and absVelocity as passed.
+  bool predictObjectsStateAfterNrCyclesToPoint(ObjectTypes type, char NO,
+                                               AbsPosition desiredPosition, float desiredDistance,
+                                               int desiredCycles, AbsPosition& absPosition,
+                                               AbsVelocity& absVelocity, float& bodyDir,
+                                               int& cycles, bool current) const;
+  // Cycles for one object to catch another that coasts, 10000 beyond reach.
+  int predictNrCyclesFromObjectToObject(ObjectTypes fromType, char fromNO, ObjectTypes toType,
+                                        char toNO, float desiredDistance) const;
 
  private:
   // The first of numbers 1..11 of a team with the strictly smallest
