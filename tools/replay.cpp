@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -95,19 +94,9 @@ bool readLog(const char* path, std::vector<Record>& records) {
   return true;
 }
 
-// Builds every long-lived object anew, in construction order, so a second
-// replay starts from a fresh process's state.
-void rebuildGlobals() {
-  formations = Formations();
-  configurationData = ConfigurationData();
-  situation = Situation();
-  worldModel = WorldModel();
-  // The message handler holds pointers into itself: rebuild it in place.
-  client.~Client();
-  new (&client) Client();
-  perception = Perception();
-  actionHandle = ActionHandle();
-  resetClock();
+// A fresh process's state for another pass over the log.
+void restart() {
+  rebuildGlobals();
   clockNow = 0;
   nextTick = TIMER_STEP_MS;
   sentLength = 0;
@@ -149,7 +138,9 @@ long replayOnce(const std::vector<Record>& records, int argc, char** argv, bool 
       buffer[MAXMESG] = '\0';
       run(buffer);
     }
-    if (endOfInputBatch()) {
+    const long before = client.decisionCount();
+    endOfInputBatch();
+    if (client.decisionCount() != before) {
       decisions++;
       if (print) printDecision();
     }
@@ -204,7 +195,7 @@ int main(int argc, char** argv) {
   long decisions = 0;
   double cpu = 0;
   for (long k = 0; k < benchRuns; k++) {
-    rebuildGlobals();
+    restart();
     double start = cpuSeconds();
     long made = replayOnce(records, playerArgc, playerArgs.data(), false);
     cpu += cpuSeconds() - start;
