@@ -17,8 +17,8 @@
 namespace {
 int noTimer() { return 1; }
 
-std::string senseBody(int cycle, const char* width) {
-  return "(sense_body " + std::to_string(cycle) + " (view_mode high " + width +
+std::string senseBody(int cycle, const char* width, const char* quality = "high") {
+  return "(sense_body " + std::to_string(cycle) + " (view_mode " + quality + " " + width +
          ") (stamina 4000 1) (speed 0 0) (head_angle 0) (kick 0) (dash 0) (turn 0) (say 0) "
          "(turn_neck 0) (catch 0) (move 0) (change_view 0) (arm (movable 0) (expires 0) "
          "(target 0 0) (count 0)) (focus (target none) (count 0)) (tackle (expires 0) (count 0)))";
@@ -98,6 +98,17 @@ TEST_F(GateTest, NarrowViewWaitsForItsSee) {
   EXPECT_EQ(batch({see(1)}), 1);
   waitMs(40);
   EXPECT_EQ(batch({see(1)}), 0) << "one decision a cycle";
+}
+
+// A see of low quality keeps the predicted position, which already holds
+// this cycle's step: the dead reckoning must not move the player again.
+TEST_F(GateTest, APoorSeeLeavesThePlayerAtItsPrediction) {
+  worldModel.setMyPredictedPos(AbsPosition(AbsCoordinates(5, 5)));
+  std::string moving = senseBody(1, "normal", "low");
+  moving.replace(moving.find("(speed 0 0)"), 11, "(speed 0.5 0)");
+  EXPECT_EQ(batch({moving, see(1)}), 1);
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().x, 5);
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().y, 5);
 }
 
 TEST_F(GateTest, ASeeBeforeAnySenseBodyDecides) {
