@@ -13,8 +13,14 @@ class Client {
   // The decision gate, after every batch of datagrams; 1 when it decided.
   int run();
 
+  // Decisions made since the process started (the replay tool counts them).
+  long decisionCount() const { return decisionCount_; }
+
   SenseHandle senseHandle_;
   Decision decision_;
+
+ private:
+  long decisionCount_ = 0;
 };
 
 extern Client client;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 
 #include "ActionHandle.h"
 #include "Client.h"
@@ -145,6 +146,19 @@ bool checkArguments(int argc, char** argv, char* why, int whySize) {
     return false;
   }
   return true;
+}
+
+void rebuildGlobals() {
+  formations = Formations();
+  configurationData = ConfigurationData();
+  situation = Situation();
+  worldModel = WorldModel();
+  // The message handler holds pointers into itself: rebuild it in place.
+  client.~Client();
+  new (&client) Client();
+  perception = Perception();
+  actionHandle = ActionHandle();
+  resetClock();
 }
 
 int startUp(int argc, char** argv) {

@@ -19,4 +19,8 @@ int startUp(int argc, char** argv);
 // silent. Returns the exit status.
 int playerMain(int argc, char** argv);
 
+// Builds every long-lived object anew, in construction order, as a fresh
+// process has them (for replaying a recording more than once, and for tests).
+void rebuildGlobals();
+
 #endif

@@ -1,8 +1,39 @@
-// Ball-control perception. Placeholder.
+// Who controls the ball: derived once a cycle from the belief and the
+// interception table into the situation, where every decision reads it.
 #ifndef KESTADUN_PERCEPTION_H
 #define KESTADUN_PERCEPTION_H
 
-class Perception {
+#include "Types.h"
+
+enum TriForm { FALSE = 0, TRUE };
+
+class BallPerception {
+ public:
+  // Before this cycle's interception table: a controlled ball seen with no
+  // listed controller still on it becomes free, a free ball stops being free
+  // once a player seen this cycle can kick it.
+  void initializeBallSituation();
+  // After the interception table: the controllers, the first to the ball,
+  // free-ball cycles and team control.
+  void determineBallSituation();
+  void findMostProbOpponentToBall();
+  void findMostProbTeammateToBall();
+  bool amIMostProbTeamateToBall() const;
+  int getControllerNUM(PlayerTeam team) const;
+  TriForm isBallInMyControl() const;
+
+ private:
+  bool anyListedControllerStillHasBall() const;
+  bool anyPlayerSeenWithBall() const;
+  void listControllers();
+  void setFirstToBall();
+  void setTeamControl();
+};
+
+class PlayModePerception {};
+
+// Stateless: every result lives in the situation.
+class Perception : public BallPerception, public PlayModePerception {
  public:
   Perception() {}
 };

@@ -1,5 +1,7 @@
 #include "SenseHandle.h"
 
+#include "Situation.h"
+
 SenseHandle::SenseHandle() {
   parser_.setFixedObject(&fixedObject_);
   parser_.setTemporaryWorldModel(&temporaryWorldModel_);
@@ -9,4 +11,37 @@ SenseHandle::SenseHandle() {
 
 int SenseHandle::run(char* buf) { return parser_.run(buf); }
 
-int SenseHandle::run() { return 1; }
+bool SenseHandle::localize() {
+  temporaryWorldModel_.updateMyLocation();
+  temporaryWorldModel_.updateMyVelocity(worldModel.getMyRelVelocity(),
+                                        worldModel.getMyTemporaryRelVelocity());
+  temporaryWorldModel_.setAbsVariables();
+  if (worldModel.setMyInfo(&temporaryWorldModel_, fixedObject_.markerNO)) return true;
+  temporaryWorldModel_.setAbsVariables(worldModel.getMyAbsPosition());
+  return false;
+}
+
+int SenseHandle::run() {
+  AbsPosition predicted = worldModel.getMyPredictedPos();
+  temporaryWorldModel_.createPredictedConvex(static_cast<float>(predicted.x),
+                                             static_cast<float>(predicted.y));
+  worldModel.initializeDuringMatch();
+  // A see too poor to localise puts the player at its predicted position,
+  // which already holds this cycle's step: it must not be stepped again.
+  bool steppedByPrediction = false;
+  if (situation.isBlockedSenseProcess()) {
+    situation.setSeeTime();
+    steppedByPrediction = !localize();
+    worldModel.predict(!steppedByPrediction);
+    worldModel.update(&temporaryWorldModel_);
+  } else {
+    if (situation.isRemainSeeFromPreviousCycle()) {
+      steppedByPrediction = !localize();
+      worldModel.update(&temporaryWorldModel_);
+    }
+    worldModel.predict(!steppedByPrediction);
+  }
+  worldModel.setMyInfoBackUp();
+  worldModel.setBallInfoBackUp();
+  return 1;
+}

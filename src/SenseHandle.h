@@ -9,11 +9,18 @@ class SenseHandle {
  public:
   SenseHandle();
   int run(char* buf);
+  // The world update of one decision: localisation, dead reckoning and the
+  // merge of the latest see, in the order the cycle's timing asks for.
   int run();
 
   FixedObject fixedObject_;
   TemporaryWorldModel temporaryWorldModel_;
   Parser parser_;
+
+ private:
+  // Localises the player from the latest see and converts the see to field
+  // coordinates; false when the see was too poor and the prediction was kept.
+  bool localize();
 };
 
 #endif

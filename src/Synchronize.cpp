@@ -58,9 +58,9 @@ int run(char* buf) {
   return 1;
 }
 
-void endOfInputBatch() {
+int endOfInputBatch() {
   serverDie = 0;
-  client.run();
+  return client.run();
 }
 
 void inputBatch() {

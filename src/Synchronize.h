@@ -20,8 +20,8 @@ void timerStep();
 // sense_body restarts the millisecond count.
 int run(char* buf);
 // The end of an input batch: the silence count is cleared and the decision
-// gate runs.
-void endOfInputBatch();
+// gate runs. Returns 1 when the gate decided.
+int endOfInputBatch();
 // Every datagram waiting on the socket, then the end of the batch.
 void inputBatch();
 bool silenceLimitReached();

@@ -1,0 +1,116 @@
+// The decision gate: at most one decision an own cycle, see-driven when sees
+// are awaited, sense-driven otherwise; driven through the per-datagram step
+// and the timer step as the signal handlers drive them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Client.h"
+#include "Main.h"
+#include "Netif.h"
+#include "Situation.h"
+#include "Synchronize.h"
+#include "WorldModel.h"
+
+namespace {
+int noTimer() { return 1; }
+
+std::string senseBody(int cycle, const char* width, const char* quality = "high") {
+  return "(sense_body " + std::to_string(cycle) + " (view_mode " + quality + " " + width +
+         ") (stamina 4000 1) (speed 0 0) (head_angle 0) (kick 0) (dash 0) (turn 0) (say 0) "
+         "(turn_neck 0) (catch 0) (move 0) (change_view 0) (arm (movable 0) (expires 0) "
+         "(target 0 0) (count 0)) (focus (target none) (count 0)) (tackle (expires 0) (count 0)))";
+}
+
+// Four flags and a line, as seen from about (-20, 0) looking along +x.
+std::string see(int cycle) {
+  return "(see " + std::to_string(cycle) +
+         " ((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 56.3 0) ((l r) 72.5 90))";
+}
+
+class GateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rebuildGlobals();
+    setTimerRearm(noTimer);
+    connection.setSendHook(nullptr, nullptr);
+  }
+  void TearDown() override { setTimerRearm(nullptr); }
+
+  // One input batch: every datagram through the per-datagram step, then the
+  // gate. Returns how many decisions it made.
+  long batch(const std::vector<std::string>& datagrams) {
+    for (const std::string& d : datagrams) {
+      std::strncpy(buffer, d.c_str(), MAXMESG);
+      buffer[MAXMESG] = '\0';
+      run(buffer);
+    }
+    long before = client.decisionCount();
+    endOfInputBatch();
+    return client.decisionCount() - before;
+  }
+
+  static void waitMs(int ms) {
+    for (int t = 0; t < ms; t += TIMER_STEP_MS) timerStep();
+  }
+};
+}  // namespace
+
+TEST_F(GateTest, ASenseBodyAndAnEarlySeeInOneBatchDecideOnceSeeDriven) {
+  EXPECT_EQ(batch({senseBody(1, "normal"), see(1)}), 1);
+  EXPECT_TRUE(situation.isBlockedSenseProcess());
+  EXPECT_TRUE(situation.isDecision());
+  EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0), 0 - 1) << "the ball was not in that see";
+  // A hear later in the cycle finds the decision made.
+  waitMs(30);
+  EXPECT_EQ(batch({"(hear 1 referee play_on)"}), 0);
+  EXPECT_EQ(client.run(), 0);
+}
+
+TEST_F(GateTest, ASeeAfterTheDecisionIsMergedFirstInTheNextCycle) {
+  // A see 30 ms into cycle 1 puts the next one (150 ms later) at 80 ms into
+  // cycle 2: cycle 2 is not blocked and decides right after its sense_body.
+  EXPECT_EQ(batch({senseBody(1, "normal")}), 0);
+  waitMs(30);
+  EXPECT_EQ(batch({see(1)}), 1);
+  waitMs(70);
+  EXPECT_EQ(batch({senseBody(2, "normal")}), 1);
+  EXPECT_FALSE(situation.isBlockedSenseProcess());
+  // Moved away before the late see: only that see can bring the player back.
+  worldModel.setMyAbsPosition(10, 10);
+  worldModel.setMyPredictedPos(AbsPosition(AbsCoordinates(10, 10)));
+  waitMs(50);
+  EXPECT_EQ(batch({see(2)}), 0);
+  EXPECT_TRUE(situation.isRemainSeeFromPreviousCycle());
+  waitMs(50);
+  EXPECT_EQ(batch({senseBody(3, "normal")}), 1);
+  EXPECT_FALSE(situation.isRemainSeeFromPreviousCycle());
+  EXPECT_NEAR(worldModel.getMyAbsPosition().x, -20, 0.5);
+  EXPECT_NEAR(worldModel.getMyAbsPosition().y, 0, 0.5);
+}
+
+TEST_F(GateTest, NarrowViewWaitsForItsSee) {
+  EXPECT_EQ(batch({senseBody(1, "narrow")}), 0);
+  EXPECT_TRUE(situation.isBlockedSenseProcess());
+  waitMs(30);
+  EXPECT_EQ(batch({see(1)}), 1);
+  waitMs(40);
+  EXPECT_EQ(batch({see(1)}), 0) << "one decision a cycle";
+}
+
+// A see of low quality keeps the predicted position, which already holds
+// this cycle's step: the dead reckoning must not move the player again.
+TEST_F(GateTest, APoorSeeLeavesThePlayerAtItsPrediction) {
+  worldModel.setMyPredictedPos(AbsPosition(AbsCoordinates(5, 5)));
+  std::string moving = senseBody(1, "normal", "low");
+  moving.replace(moving.find("(speed 0 0)"), 11, "(speed 0.5 0)");
+  EXPECT_EQ(batch({moving, see(1)}), 1);
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().x, 5);
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().y, 5);
+}
+
+TEST_F(GateTest, ASeeBeforeAnySenseBodyDecides) {
+  EXPECT_EQ(batch({see(0)}), 1);
+}

@@ -1,0 +1,123 @@
+// Who controls the ball and who gets it first, from a scripted belief and
+// interception table.
+#include <gtest/gtest.h>
+
+#include "Perception.h"
+#include "Situation.h"
+#include "TestSupport.h"
+#include "WorldModel.h"
+
+namespace {
+const int ME = 5;
+const int CYCLE = 40;
+
+class BallPerceptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetGlobalModels();
+    situation.setServerTime(CYCLE);
+    worldModel.setMyUniformNO(ME);
+    worldModel.setMyAbsPosition(0, 0);
+    // The ball far from everyone unless a test moves it.
+    placeBall(30, 30);
+  }
+
+  static void placeBall(float x, float y) {
+    worldModel.setObjectsAbsPosition(BALL, 0, AbsPosition(AbsCoordinates(x, y)));
+    worldModel.setObjectsConfidence(BALL, 0, CYCLE);
+  }
+
+  // A player seen this cycle at (x, y), its distance from the player itself
+  // as the relative distance the race reads.
+  static void seePlayer(ObjectTypes type, int no, float x, float y) {
+    worldModel.setObjectsAbsPosition(type, static_cast<char>(no), AbsPosition(AbsCoordinates(x, y)));
+    worldModel.setObjectsRelPosition(type, static_cast<char>(no),
+                                     AbsCoordinates(x, y).absToRel(AbsCoordinates(0, 0), 0));
+    worldModel.setObjectsConfidence(type, static_cast<char>(no), CYCLE);
+  }
+
+  static void plan(InterceptionInfo& inf, int cycles, float x = 0, float y = 0) {
+    inf.valid = true;
+    inf.cycles = cycles;
+    inf.point = AbsPosition(AbsCoordinates(x, y));
+  }
+};
+}  // namespace
+
+TEST_F(BallPerceptionTest, OurGoalkeeperCountsOnlyNearOurGoal) {
+  plan(situation.teammateInf[1], 3, -30, 0);
+  plan(situation.teammateInf[7], 9);
+  perception.findMostProbTeammateToBall();
+  EXPECT_EQ(situation.mostProbTeammateToBall, 0);
+
+  plan(situation.teammateInf[1], 3, -45, 0);
+  perception.findMostProbTeammateToBall();
+  EXPECT_EQ(situation.mostProbTeammateToBall, 1);
+}
+
+TEST_F(BallPerceptionTest, FarOpponentsAreDiscountedInTheRace) {
+  struct Case {
+    float opponentDistance;
+    int expectedController;
+  };
+  const Case cases[] = {{20, 3 + 11}, {8, ME}};
+  for (const Case& c : cases) {
+    SetUp();
+    seePlayer(OPPONENT, 3, c.opponentDistance, 0);
+    plan(situation.opponentInf[3], 6);
+    plan(situation.myInf, 5);
+    perception.determineBallSituation();
+    EXPECT_EQ(situation.mostProbBallController, c.expectedController) << c.opponentDistance;
+    EXPECT_TRUE(situation.ballFree);
+  }
+}
+
+TEST_F(BallPerceptionTest, AKickableBallIsOursAndNotFree) {
+  placeBall(0.5f, 0);
+  plan(situation.myInf, 0);
+  perception.determineBallSituation();
+  ASSERT_EQ(situation.numMyBallController, 1);
+  EXPECT_EQ(situation.myBallController[0], ME);
+  EXPECT_FALSE(situation.ballFree);
+  EXPECT_EQ(situation.ballFreeCycles, 0);
+  EXPECT_FLOAT_EQ(situation.teamController, 1.0f);
+  EXPECT_EQ(perception.isBallInMyControl(), TRUE);
+}
+
+TEST_F(BallPerceptionTest, BothTeamsOnTheBallIsContested) {
+  placeBall(0.5f, 0);
+  seePlayer(OPPONENT, 9, 1.0f, 0);
+  plan(situation.myInf, 0);
+  plan(situation.opponentInf[9], 0);
+  perception.determineBallSituation();
+  EXPECT_EQ(situation.numTheirBallController, 1);
+  EXPECT_FLOAT_EQ(situation.teamController, 0.5f);
+  EXPECT_EQ(situation.ballControllerTeam, OPPONENT_TEAM);
+}
+
+TEST_F(BallPerceptionTest, OnlyAHeardControllerMakesTheBallOurs) {
+  situation.ballControllerTeam = OPPONENT_TEAM;
+  perception.determineBallSituation();
+  EXPECT_EQ(situation.ballControllerTeam, OPPONENT_TEAM) << "no message named a controller";
+
+  situation.hearBallController = 7;
+  situation.hearInfDisableNO = 7;
+  perception.determineBallSituation();
+  EXPECT_EQ(situation.ballControllerTeam, TEAMMATE_TEAM);
+  EXPECT_EQ(situation.hearBallController, 0);
+}
+
+TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
+  // A free ball stops being free when a player seen this cycle can kick it.
+  situation.ballFree = true;
+  seePlayer(TEAMMATE, 8, 30.5f, 30);
+  perception.initializeBallSituation();
+  EXPECT_FALSE(situation.ballFree);
+
+  // A controlled ball seen with its listed controller gone is free again.
+  situation.numMyBallController = 1;
+  situation.myBallController[0] = 8;
+  seePlayer(TEAMMATE, 8, 20, 30);
+  perception.initializeBallSituation();
+  EXPECT_TRUE(situation.ballFree);
+}
