@@ -5,13 +5,6 @@
 #include "Situation.h"
 #include "WorldModel.h"
 
-namespace {
-// Opponents are numbered after the eleven teammates in the controller memory.
-const int OPPONENT_OFFSET = 11;
-// How long an own ball control is remembered, in own cycles.
-const int BALL_CONTROL_MEMORY = 6;
-}  // namespace
-
 Decision::Decision() {}
 
 int Decision::run() {
@@ -76,14 +69,14 @@ void Decision::saveDataInToMemory() {
     situation.haveIBeenBallController = true;
     situation.haveIBeenBallControllerTime = situation.getTime();
     situation.lastBallControllerPlayer = worldModel.getMyUniformNO();
-  } else if (situation.getTime() - situation.haveIBeenBallControllerTime > BALL_CONTROL_MEMORY ||
+  } else if (situation.getTime() - situation.haveIBeenBallControllerTime > BALL_CONTROL_MEMORY_CYCLES ||
              situation.numTheirBallController > 0 || situation.numMyBallController > 0) {
     situation.haveIBeenBallController = false;
   }
   if (situation.numMyBallController > 0 && situation.numTheirBallController == 0)
     situation.lastBallControllerPlayer = situation.myBallController[0];
   else if (situation.numTheirBallController > 0)
-    situation.lastBallControllerPlayer = situation.theirBallController[0] + OPPONENT_OFFSET;
+    situation.lastBallControllerPlayer = situation.theirBallController[0] + OPPONENT_NO_OFFSET;
   situation.haveBeenBallFree = situation.ballFree;
   situation.prevBallPos = worldModel.getObjectsAbsPosition(BALL, 0);
   situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);

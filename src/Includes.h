@@ -85,6 +85,14 @@ const int PARSE_BUFFER_SIZE = 8000;  // the parser's copy of one datagram
 const int SILENCE_LIMIT_STEPS = 1000;  // timer steps without input before exit
 const int TIMER_STEP_MS = 10;
 
+// Ball control: opponents are numbered after the eleven teammates where one
+// number names a player of either team; an own ball control is remembered
+// this many own cycles; our goalkeeper's interception counts only this near
+// our goal.
+const int OPPONENT_NO_OFFSET = 11;
+const int BALL_CONTROL_MEMORY_CYCLES = 6;
+const float GOALIE_INTERCEPT_MAX_X = -42.0f;
+
 // Play.
 const float FLOOR_STAMINA = 1250;
 const float KICK_MAX_THR = 0.85f;
@@ -110,7 +118,7 @@ const float ADVISE_MAX_DIST = 40;         // farther than this no advice is give
 // statuses of a start that cannot go on.
 const int HOST_NAME_MAX_CHARS = 29;
 const int RECONNECT_MAX_CHARS = 28;
-const int PLAYER_CONF_PATH_MAX_CHARS = 149;
+const int PLAYER_CONF_PATH_MAX_CHARS = PLAYER_CONF_PATH_SIZE - 1;
 const int EXIT_NO_LINK = 1;
 const int EXIT_BAD_ARGUMENTS = 2;
 

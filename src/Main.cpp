@@ -56,8 +56,6 @@ bool isDigits(const char* text) {
   return true;
 }
 
-bool isUniformNumber(int no) { return no >= 1 && no <= 11; }
-
 // The number the text begins with, read over the whole text.
 int leadingNumber(char* text) {
   int value = 0;

@@ -151,8 +151,6 @@ int wordNumber(const char* word) {
   return *word ? value : -1;
 }
 
-bool isUniformNumber(int no) { return no >= 1 && no < MAX_TEAM_AGENTS; }
-
 bool isWordEnd(char c) {
   return c == '\0' || c == '(' || c == ')' || c == '"' ||
          std::isspace(static_cast<unsigned char>(c));

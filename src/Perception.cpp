@@ -6,12 +6,6 @@
 #include "WorldModel.h"
 
 namespace {
-// The team a number of the controller lists belongs to: 1..11 teammates
-// (the own number is the player itself), above 11 opponents.
-const int OPPONENT_OFFSET = 11;
-// A goalkeeper's interception counts only inside its own penalty box zone.
-const float GOALIE_INTERCEPT_MAX_X = -42.0f;
-
 int myNO() { return worldModel.getMyUniformNO(); }
 
 bool kickable(ObjectTypes type, int no) { return worldModel.isBallKickable(type, static_cast<char>(no)); }
@@ -141,7 +135,7 @@ void BallPerception::setFirstToBall() {
       situation.ballFree = situation.teammateInf[t].cycles != 0 && !kickable(TEAMMATE, t);
       break;
     case THEM:
-      situation.mostProbBallController = static_cast<short>(o + OPPONENT_OFFSET);
+      situation.mostProbBallController = static_cast<short>(o + OPPONENT_NO_OFFSET);
       situation.ballFreeCycles = static_cast<short>(co > 0 ? co : 0);
       situation.ballFree = situation.opponentInf[o].cycles != 0 && !kickable(OPPONENT, o);
       break;
@@ -152,7 +146,7 @@ void BallPerception::setTeamControl() {
   if (situation.ballFree) return;
   situation.ballFreeCycles = 0;
   if (situation.numTheirBallController == 0 &&
-      situation.mostProbBallController <= OPPONENT_OFFSET)
+      situation.mostProbBallController <= OPPONENT_NO_OFFSET)
     situation.teamController = 1.0f;
   else if (situation.numMyBallController > 0 || kickable(SELF, 0))
     situation.teamController = 0.5f;

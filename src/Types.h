@@ -7,6 +7,9 @@
 
 typedef int Time;
 
+// A uniform number of a player on the field: 1 to 11.
+inline bool isUniformNumber(int no) { return no >= 1 && no < MAX_TEAM_AGENTS; }
+
 enum ObjectTypes { TEAMMATE = 0, OPPONENT, UNKNOWN, BALL, SELF, PLAYER, ETC_OBJECT };
 
 enum PlayerTeam { TEAMMATE_TEAM = 0, OPPONENT_TEAM, UNKNOWN_TEAM };

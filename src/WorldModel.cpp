@@ -993,7 +993,7 @@ AbsPosition WorldModel::getStrategicPosition(char NO) const {
 }
 
 bool WorldModel::haveIPriority(short NO) const {
-  if (NO < 1 || NO > 11) return true;
+  if (!isUniformNumber(NO)) return true;
   int mine = formations.getPlayerType(getMyUniformNO() - 1);
   int theirs = formations.getPlayerType(NO - 1);
   if (mine != theirs) return mine > theirs;
