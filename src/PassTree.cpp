@@ -323,14 +323,14 @@ float Pass::subTree13() const {
   return 0.6521739f;
 }
 
-// Backward pass past an opponent, no teammate near the passer ray.
+// Backward pass past an opponent, no teammate within 12 degrees of the passer ray.
 float Pass::subTree14() const {
   if (passerOurDistLessThan24AngLessThan24NO <= 1) return 0.8947368f;
   if (teammatesFromPasser[3].dir <= 44.5172) return 0.6190476f;
   return 0.8214286f;
 }
 
-// Backward pass with a teammate near the ray and an opponent within 15 m of the passer.
+// Backward pass, a teammate near the ray, the second opponent within 15 m of the passer.
 float Pass::subTree15() const {
   if (opponentsFromPasser[2].dir <= 51.0837) return 0.862069f;
   if (passerAllDistLessThan24AngLessThan4NO <= 0) return 0.7058824f;
