@@ -165,6 +165,14 @@ const float BEFORE_KICK_OFF_MAX_X = -2.0f;
 const float OWN_OFFSIDE_BALL_BACK = 2.0f;
 const int LAST_LINE_DEFENDER_NO = 3;         // his strategic position caps our last line
 
+// Pass rating: the longest lists of players seen from either end of a pass
+// (a teammate list leaves out sender and receiver), and the two pass speeds
+// the pass object keeps.
+const int PASS_TEAMMATE_ENTRIES = 10;
+const int PASS_OPPONENT_ENTRIES = 12;
+const float PASS_SLOW_SPEED = 1.4f;
+const float PASS_QUICK_SPEED = 1.8f;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;
