@@ -32,6 +32,12 @@ bool readTruncatedLine(std::FILE* file, char* buf, int size) {
   stripLineEnd(buf);
   return true;
 }
+
+// The dash power whose acceleration just makes up for the decay at top speed.
+float topSpeedDashPower(float playerDecay, float playerSpeedMax, float effortMax,
+                        float dashPowerRate) {
+  return (1 - playerDecay) * playerSpeedMax / (effortMax * dashPowerRate);
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -324,7 +330,7 @@ int ConfigurationData::update() {
 
   serverParamFlag = 1;
   setKickableArea();
-  maxDashPowerMaxSpeed = (1 - playerDecay) * playerSpeedMax / (effortMax * dashPowerRate);
+  maxDashPowerMaxSpeed = topSpeedDashPower(playerDecay, playerSpeedMax, effortMax, dashPowerRate);
   return 1;
 }
 
@@ -339,7 +345,8 @@ bool ConfigurationData::setKickableAreaAndMaxPowerForDash(int type) {
   if (type < 0 || type >= HETERO_PLAYER_TYPES_MAX) return false;
   PlayerType& t = player[type];
   t.kickableArea = t.kickableMargin + ballSize + t.playerSize;
-  t.maxDashPowerMaxSpeed = (1 - t.playerDecay) * t.playerSpeedMax / (t.effortMax * t.dashPowerRate);
+  t.maxDashPowerMaxSpeed =
+      topSpeedDashPower(t.playerDecay, t.playerSpeedMax, t.effortMax, t.dashPowerRate);
   return true;
 }
 
@@ -356,6 +363,11 @@ bool ConfigurationData::copyPlayerTypeToServerParam(int type) {
   kickableMargin = t.kickableMargin;
   effortMin = t.effortMin;
   setKickableArea();
+  // The dash arithmetic reads the top-speed power from here: it must follow
+  // the own type, or every dash of a non-default type is sized for the
+  // default one.
+  maxDashPowerMaxSpeed =
+      topSpeedDashPower(t.playerDecay, t.playerSpeedMax, t.effortMax, t.dashPowerRate);
   return true;
 }
 

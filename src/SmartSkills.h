@@ -2,13 +2,14 @@
 #ifndef KESTADUN_SMART_SKILLS_H
 #define KESTADUN_SMART_SKILLS_H
 
+#include "BasicSkills.h"
 #include "Types.h"
 
 // Rates a pass from a sender point to a receiver point: the features of the
 // pair (who stands near the pass line, seen from either end, how far and in
 // which direction the ball goes) feed a fixed decision tree whose leaf is the
 // chance that the pass arrives.
-class Pass {
+class Pass : public BasicSkills {
  public:
   Pass();
   // List lengths and crowd counters back to 0; list entries keep what the

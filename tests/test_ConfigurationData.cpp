@@ -124,6 +124,8 @@ TEST(ConfigurationDataPlayerTypes, OwnTypeCopiedIntoServerParam) {
   EXPECT_NEAR(c.kickableArea, 0.8 + 0.085 + 0.35, 1e-5);
   // effortMax is not one of the copied values.
   EXPECT_FLOAT_EQ(c.effortMax, 1);
+  // The top-speed dash power follows the type: (1 - 0.4) * 1.1 / (0.9 * 0.006).
+  EXPECT_NEAR(c.maxDashPowerMaxSpeed, 0.6 * 1.1 / (0.9 * 0.006), 1e-3);
 
   EXPECT_FALSE(c.copyPlayerTypeToServerParam(HETERO_PLAYER_TYPES_MAX));
   EXPECT_FLOAT_EQ(c.playerSpeedMax, 1.1f);
