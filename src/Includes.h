@@ -165,8 +165,54 @@ const float BEFORE_KICK_OFF_MAX_X = -2.0f;
 const float OWN_OFFSIDE_BALL_BACK = 2.0f;
 const int LAST_LINE_DEFENDER_NO = 3;         // his strategic position caps our last line
 
+// Skill arithmetic.
+const float SLOW_DASH_MAX = 40;            // the most a slow movement dashes with
+const float NORMAL_DASH_KNEE = 45;         // a normal movement damps power above this...
+const float NORMAL_DASH_SLOPE = 0.6f;      // ...to this share of the excess
+const float KICK_REACH_SAFETY = 0.05f;     // an out-of-reach kick aims this far inside its reach
+const float KICK_RAY_NOISE = 0.02f;        // a reachable point this near the target ray lies on it
+const float STOP_END_SPEED = 0.0001f;      // an end speed below this means the ball is to stop
+
+// Interception estimate.
+const float OWN_CONTROL_SHARE = 0.75f;     // of the kickable area, where we meet the ball
+const float GOALIE_CATCH_MARGIN = 0.15f;   // our goalkeeper meets the ball this far inside his catch
+const float INTERCEPT_STOPPED_SPEED = 0.07f;  // a ball this slow has all but stopped
+const float INTERCEPT_FALLBACK_DIST = 0.9f;   // a coasting player this near a candidate takes it
+const int RECENTLY_SEEN_CONF = -2;         // players older than this are not raced against
+
+// Movement skills.
+const float FACE_FOCUS_MAX = 120;          // a point farther off the body is out of view
+const float TURN_EXACT_TOLERANCE = 1;      // a turn within this of the wanted angle is exact
+const float MOVE_NEAR_DIST = 0.4f;         // a point this near is reached already
+const float FOCUS_NORMAL_DASH_MAX = 70;
+const float FOCUS_NORMAL_DASH_MIN = -60;
+const float FOCUS_SLOW_DASH_MAX = 40;
+const float FOCUS_SLOW_DASH_MIN = -40;
+const float START_BODY_TOLERANCE = 5;      // degrees a restart body direction may be off
+const float STRATEGIC_BACK_DIST = 0.8f;    // a strategic position this near behind is backed into
+const float CENTRE_MID_FOCUS_BALL_X = -15; // the central midfielder watches a ball behind this
+const float ATTACK_FOCUS_BALL_X = 36;      // our forwards watch a ball ahead of this
+const float DEFENCE_FOCUS_BALL_X = -36;    // our centre backs watch a ball behind this
+const float FOCUS_BALL_DIST = 7;           // a ball this near is watched by a fresh player
+const float FOCUS_STAMINA_MIN = 3000;
+const int FOCUS_BALL_FREE_CYCLES = 4;      // a ball free this briefly is watched
+const float FOCUS_BALL_SLOW_SPEED = 0.05f; // so is a ball this slow
+const float START_OFFSIDE_GAP = 3;         // this near the offside line a restart faces back
+const float START_WING_X = 33;             // beyond this a winger faces the goal corner
+const float START_TOUCHLINE_Y = 30;        // beyond this a player faces infield
+const float START_CENTRE_X = 0.01f;        // on our half of the kick-off line
+const float START_CENTRE_SPOT_DIST = 1;    // a ball this near the centre spot is at kick-off
+const float START_HALFWAY_X = 1;           // behind this a player faces the centre spot
+const float MARK_BALL_NEAR_DIST = 20;      // a marker minds a ball nearer than this
+const float MARK_LEVEL_X = 3;              // a marker this far behind the ball faces it sideways
+const float MARK_OPP_NEAR_DIST = 2.5f;     // an opponent this near is shielded side-on
+const float MARK_BALL_AHEAD_X = 2;         // beyond this much in x the ball is passed
+const float MARK_BALL_BACK_SPEED = -0.15f; // a ball rolling back faster than this
+const int MARK_BALL_FREE_CYCLES = 3;       // a ball free longer lets the marker cut its path
+const float MARK_SIDE_Y = 2;               // the ball this near in y is straight ahead
+const float MARK_OWN_BALL_X = 5;           // with our ball this near in x the marker turns round
+
 // Opponent gaps and pass lines.
-const int GAP_OPPONENT_CONF = -2;          // opponents seen at most two cycles ago count
 const float GAP_GOALIE_MARGIN = 15;        // degrees kept clear beside their goalkeeper
 const float THROUGH_PASS_LINE_DIST = 1.0f; // an opponent this near the line blocks it
 

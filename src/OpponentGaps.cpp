@@ -20,7 +20,7 @@ struct NearOpponents {
 
 void collectNearOpponents(AbsPosition base, float desiredDist, NearOpponents& near) {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
-    if (worldModel.getObjectsConfidence(OPPONENT, static_cast<char>(no)) < GAP_OPPONENT_CONF)
+    if (worldModel.getObjectsConfidence(OPPONENT, static_cast<char>(no)) < RECENTLY_SEEN_CONF)
       continue;
     AbsPosition p = worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(no));
     float dir = (p - base).angle();

@@ -67,6 +67,8 @@ void WorldState::restamp(short delta) {
     o.velConfidence_ = static_cast<short>(o.velConfidence_ + delta);
   };
   shift(worldModel.ballModel_);
+  if (situation.offsideConfidence_ != MIN_INFINITY)
+    situation.offsideConfidence_ += delta;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     shift(worldModel.teammatePlayersModel_[no]);
     shift(worldModel.opponentPlayersModel_[no]);
@@ -226,5 +228,12 @@ WorldState& WorldState::playMode(PlayMode mode) {
 
 WorldState& WorldState::formation(FormationType t) {
   formations.setFormation(t);
+  return *this;
+}
+
+WorldState& WorldState::offsideLine(float x) {
+  const float halfWidth = configurationData.pitchWidth / 2;
+  situation.setOffsideSegment(Segment(AbsCoordinates(x, -halfWidth), AbsCoordinates(x, halfWidth)));
+  situation.setOffsideConfidence(situation.getServerTime());
   return *this;
 }

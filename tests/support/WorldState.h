@@ -61,6 +61,9 @@ class WorldState {
   WorldState& playMode(PlayMode mode);  // also folds the game state
   WorldState& playOn() { return playMode(PM_PLAY_ON); }
   WorldState& formation(FormationType type);
+  // The opponents' offside line at x, seen this cycle (getOffSideX answers a
+  // margin short of it).
+  WorldState& offsideLine(float x);
 
  private:
   DynamicObjects* current_;

@@ -1,0 +1,62 @@
+// The one-cycle skills that move the body without touching the ball: face or
+// turn the back to a point, dash or back up to it, move while watching the
+// ball, head for the strategic position, take up the body direction for a
+// restart and align a marker's body. Each writes at most one body command
+// into the Command handed to it and keeps no state. BasicSkills is the empty
+// base of every skill class and of the decision.
+#ifndef KESTADUN_BASICSKILLS_H
+#define KESTADUN_BASICSKILLS_H
+
+#include "Types.h"
+
+class BasicSkills {
+ public:
+  BasicSkills() {}
+
+  // Face the point from where the player coasts to in `cycle` cycles; false
+  // (command EMPTY) when no turn is needed.
+  bool turnToPoint(AbsPosition desiredPosition, Command& command, int cycle);
+  // The same with the back to the point.
+  bool turnBackToPoint(AbsPosition desiredPosition, Command& command, int cycle);
+  // A dash along the body towards the point (backward for a point behind).
+  bool dashToPoint(AbsPosition position, Command& command, Speed speed);
+  // Reach the point: dash when it lies on the body line (or a near point
+  // behind, closer than distanceBack), else turn to it; with moveBack back up
+  // to it. False when nothing was written (the point is reached).
+  bool moveToPos(AbsPosition desiredPosition, double distanceBack, bool moveBack,
+                 Command& command, Speed speed, float degreeNoise);
+  // As above when flagTurn, else only dashToPoint.
+  bool moveToPos(AbsPosition desiredPosition, double distanceBack, bool moveBack,
+                 Command& command, bool flagTurn, Speed speed, float degreeNoise);
+  // Turn when the point is farther than `distance` and off the body line,
+  // else dash fast.
+  bool moveToPos(AbsPosition desiredPosition, float distance, Command& command);
+  // Move to targetPoint while keeping focusePoint within view; always true,
+  // the command tells whether something was written.
+  bool focusAndMove(AbsPosition focusePoint, AbsPosition targetPoint, Command& command,
+                    Speed speed);
+  bool gotoStrategicPosition(AbsPosition position, Command& command, Speed speed, bool isFocus,
+                             bool mustFocus);
+  // True (no command) when the body already faces the way wanted for the
+  // restart; else a turn towards it and false.
+  bool isBodyDirSuitableForStartGame(Command& command);
+  // A defender's body between the marked opponent and the ball.
+  bool turnBodyCorrectly(Command& command, int markedOppNO);
+
+  // A dash whose acceleration aims at the wanted speed along the body.
+  bool runForSpeed(float speed, Command& command);
+  // A dash that stops the own motion.
+  bool freezeMySelf(Command& command);
+
+ private:
+  bool turnByAngle(float relativeAngle, Command& command);
+  float restartBodyDir() const;
+  float markerBodyDir(int markedOppNO) const;
+};
+
+// Whether the own position (one cycle on, coasting, with next) lies strictly
+// within the tolerance of point on both axes.
+bool amIInThisPoint(AbsPosition point, float tolerance, bool next);
+bool amIInThisPoint(AbsPosition point, AbsCoordinates tolerance, bool next);
+
+#endif

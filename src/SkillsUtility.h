@@ -1,0 +1,99 @@
+// The arithmetic the skills share: dash powers, turn moments and kick powers
+// for a wanted one-cycle effect, first ball speeds for a travel, the kick that
+// sends the ball to a point, and the estimate of how a player reaches a moving
+// ball. Stateless: each answer comes from the arguments, the parameter store
+// and, where said, the world model. For the player itself the plain server
+// parameters count (the own type is copied into them when it changes).
+#ifndef KESTADUN_SKILLSUTILITY_H
+#define KESTADUN_SKILLSUTILITY_H
+
+#include "Types.h"
+
+// ---------------------------------------------------------------------------
+// Dash
+
+// The dash power the stamina admits: within maxPower, never below the stamina
+// floor, and 10 (-10 backward) once below it. A backward dash costs double.
+float getAdmissibellPower(float power, Stamina stamina);
+// The dash power for an acceleration along the body at own speed myVelocity.
+// flag: the acceleration is capped at playerAccelMax and the stamina admits
+// the power; without it the power is raw (below the stamina floor the floor
+// rule still holds). Near top speed no power exceeds the one that just keeps it.
+float getPowerForDash(float accelerate, Stamina stamina, double myVelocity, bool flag);
+// To cover distance along the body at currentVelocity.
+float getPowerForDash(float distance, float currentVelocity, Stamina stamina, bool flag);
+// Towards a point relative to the own position.
+float getPowerForDash(AbsPosition relPoint, float bodyDir, AbsVelocity velocity, Stamina stamina,
+                      bool flag);
+// Towards targetPos, facing it (or backing up to it with flagBack); capped at
+// playerAccelMax, admitted by the stamina, without the top-speed cap.
+float getPowerForDash(AbsPosition myPos, AbsVelocity myVel, AbsPosition targetPos, float bodyDir,
+                      Stamina stamina, bool flagBack);
+// To cover the straight distance between the points; the direction is not
+// considered.
+float getPowerForDash(AbsPosition desiredPosition, AbsPosition myPosition, float currentVelocity,
+                      Stamina stamina, bool flag);
+// The urgency limit on a dash power.
+void normalizeSpeed(Speed speed, float& dashPower);
+// dashPowerRate times the effort (the own one when none is given).
+float getActualDashRate(Stamina stamina);
+float getActualDashRate();
+// Whether a dash ends within playerSize + ballSize of where the own player
+// coasts to in one cycle.
+bool isCollisionAfterDash(int dashPower, AbsPosition absPosition, AbsVelocity absVelocity,
+                          float dir);
+
+// ---------------------------------------------------------------------------
+// Turn
+
+// The moment that turns the body by desiredDir at own speed `speed`; clamped
+// to the moment range unless actualNeedDir asks for the real need.
+float getDirForTurn(float desiredDir, double speed, bool actualNeedDir);
+// The moment that faces the point from where the player coasts to next cycle.
+float getDirForTurn(AbsPosition desiredPosition, float currentVelocity);
+// The body turn a moment gives at own speed `speed`.
+float getActualTurnAngle(float turnDir, double speed);
+
+// ---------------------------------------------------------------------------
+// Kick
+
+// The kick power rate of the ball where it lies now.
+float getActualKickPowerRate();
+// The kick power for a ball acceleration; clamped to the power range unless
+// `actual`. A ball that cannot be kicked (rate 0 or less) gets maxPower.
+float getKickPowerForAccelerate(float accelerate, bool actual);
+// The first ball speed that leaves endVelocity after `distance`.
+float getKickSpeedToTravel(double endVelocity, double distance);
+double getFirstSpeedFromEndSpeed(double endSpeed, double cycles);
+// The first speed that covers distance in `cycles`; INFINIT (unreachable)
+// for a travel of less than one cycle.
+double getFirstSpeedFromDist(double distance, double cycles);
+double getEndSpeedFromFirstSpeed(double firstSpeed, double cycles);
+// Fills a kick that makes the ball travel from ballP to endPosition in
+// `cycle` cycles (flag: kick straight along the body); one out of reach goes
+// with maxPower to the reachable point of the target ray nearest the target.
+void getKickCommandForTravel(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
+                             Command& command, float bodyDir, int cycle, bool flag);
+
+// ---------------------------------------------------------------------------
+// Interception estimate
+
+// How player (objectTypes, NO) reaches the ball from the given start state;
+// flagNext: from its state one cycle on. Always true.
+bool getInterceptionInfo(InterceptionInfo& inf, AbsPosition startPosition,
+                         AbsVelocity startVelocity, bool isBodyImportant, ObjectTypes objectTypes,
+                         int NO, AbsPosition ballPosition, AbsVelocity ballVelocity,
+                         bool flagNext);
+// The same from the player's model state (two argument orders).
+bool getInterceptionInfo(InterceptionInfo& inf, AbsVelocity ballVelocity, bool isBodyImportant,
+                         ObjectTypes objectTypes, int NO, AbsPosition ballPosition,
+                         bool flagNext);
+bool getInterceptionInfo(InterceptionInfo& inf, bool isBodyImportant, ObjectTypes objectTypes,
+                         int NO, AbsPosition ballPosition, AbsVelocity ballVelocity,
+                         bool flagNext);
+// The fewest cycles an opponent seen lately needs to that ball; INFINIT for none.
+int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballVelocity);
+// Whether no teammate seen lately is strictly nearer to the ball.
+bool amINearestToBall();
+
+#endif

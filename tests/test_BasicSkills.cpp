@@ -1,0 +1,347 @@
+#include "BasicSkills.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A point `dist` away from `from` at `deg` degrees.
+AbsPosition polar(AbsCoordinates from, float dist, float deg) {
+  double r = deg * M_PI / 180;
+  return at(static_cast<float>(from.x + dist * std::cos(r)),
+            static_cast<float>(from.y + dist * std::sin(r)));
+}
+
+// What a skill wrote: the kind and its value (moment or power).
+struct Written {
+  bool result;
+  Actions action;
+  float value;
+};
+
+Written written(bool result, const Command& c) {
+  return {result, c.action, c.action == DID_TURN ? c.dir : c.action == DID_DASH ? c.power : 0};
+}
+
+BasicSkills skills;
+
+// ---------------------------------------------------------------------------
+// Turning and dashing
+
+TEST(TurnToPoint, AheadSlightlyOffBehind) {
+  struct Case {
+    AbsCoordinates point;
+    bool back;
+    Actions action;
+    float moment;
+  };
+  // Standing at the origin facing +x.
+  const Case cases[] = {{{10, 0}, false, EMPTY, 0},
+                        {{0, 10}, false, DID_TURN, 90},
+                        {{-10, 0}, false, DID_TURN, 180},
+                        {{-10, 0}, true, EMPTY, 0},
+                        {{10, 0}, true, DID_TURN, 180},
+                        {{0, 10}, true, DID_TURN, -90}};
+  for (const Case& c : cases) {
+    WorldState().self({0, 0}).body(0);
+    Command cmd;
+    bool r = c.back ? skills.turnBackToPoint(at(c.point.x, c.point.y), cmd, 1)
+                    : skills.turnToPoint(at(c.point.x, c.point.y), cmd, 1);
+    EXPECT_EQ(r, c.action == DID_TURN) << c.point.x << "," << c.point.y << " back " << c.back;
+    EXPECT_EQ(cmd.action, c.action);
+    if (c.action == DID_TURN) {
+      EXPECT_NEAR(cmd.dir, c.moment, 1e-3);
+    }
+  }
+}
+
+TEST(TurnToPoint, TurnsFromWhereItCoastsToWithInertia) {
+  // Moving 0.2 along the body: next cycle at (0.2, 0); a point 10 degrees
+  // off from there needs 10 * (1 + 5 * 0.2).
+  WorldState().self({0, 0}).body(0).vel({0.2f, 0});
+  Command cmd;
+  EXPECT_TRUE(skills.turnToPoint(polar(AbsCoordinates(0.2f, 0), 10, 10), cmd, 1));
+  EXPECT_NEAR(cmd.dir, 20, 1e-2);
+  // Two cycles on the player is at 0.2 + 0.08 and the point's angle is larger.
+  EXPECT_TRUE(skills.turnToPoint(polar(AbsCoordinates(0.2f, 0), 1, 10), cmd, 2));
+  EXPECT_GT(cmd.dir, 20.5);
+}
+
+TEST(DashToPoint, PowerAlongTheBodyAndUrgency) {
+  struct Case {
+    AbsCoordinates point;
+    Speed speed;
+    float power;
+  };
+  const Case cases[] = {{{10, 0}, FAST, 100},  {{10, 0}, SLOW, 40},   {{10, 0}, NORMAL, 78},
+                        {{-3, 0}, FAST, -100}, {{0.3f, 0}, FAST, 50}, {{0.3f, 5}, FAST, 50}};
+  for (const Case& c : cases) {
+    WorldState().self({0, 0}).body(0);
+    Command cmd;
+    EXPECT_TRUE(skills.dashToPoint(at(c.point.x, c.point.y), cmd, c.speed));
+    EXPECT_EQ(cmd.action, DID_DASH);
+    EXPECT_NEAR(cmd.power, c.power, 1e-3) << c.point.x << "," << c.point.y << " " << c.speed;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reaching a point
+
+struct MoveCase {
+  const char* what;
+  AbsCoordinates point;
+  double distanceBack;
+  bool moveBack;
+  bool result;
+  Actions action;
+  float sign;  // of the moment or power
+};
+
+TEST(MoveToPos, DashOnTheLineTurnOffItNothingWhenThere) {
+  AbsPosition off20 = polar(AbsCoordinates(0, 0), 10, 20);
+  AbsPosition near20 = polar(AbsCoordinates(0, 0), 0.3f, 20);
+  const MoveCase cases[] = {
+      {"ahead", {10, 0}, 0, false, true, DID_DASH, 1},
+      {"20 degrees off at 10 m", off20, 0, false, true, DID_TURN, 1},
+      {"20 degrees off at 0.3 m", near20, 0, false, false, SENSE_BODY, 0},
+      {"2 m behind, backing up to 3 m", {-2, 0}, 3, false, true, DID_DASH, -1},
+      {"2 m behind, backing up to 1 m", {-2, 0}, 1, false, true, DID_TURN, 1},
+      {"behind, moving back", {-5, 0.3f}, 0, true, true, DID_DASH, -1},
+      {"ahead, moving back", {5, 0}, 0, true, true, DID_TURN, 1},
+  };
+  for (const MoveCase& c : cases) {
+    WorldState().self({0, 0}).body(0);
+    Command cmd;
+    cmd.action = SENSE_BODY;  // untouched when nothing is written
+    bool r = skills.moveToPos(at(c.point.x, c.point.y), c.distanceBack, c.moveBack, cmd, FAST, 0);
+    Written w = written(r, cmd);
+    EXPECT_EQ(w.result, c.result) << c.what;
+    EXPECT_EQ(w.action, c.action) << c.what;
+    if (c.sign != 0) {
+      EXPECT_GT(w.value * c.sign, 0) << c.what;
+    }
+  }
+}
+
+TEST(MoveToPos, WithoutTurnSwitchOnlyDashes) {
+  WorldState().self({0, 0}).body(0);
+  Command cmd;
+  EXPECT_TRUE(skills.moveToPos(at(0, 10), 0, false, cmd, false, FAST, 0));
+  EXPECT_EQ(cmd.action, DID_DASH);
+  EXPECT_TRUE(skills.moveToPos(at(0, 10), 0, false, cmd, true, FAST, 0));
+  EXPECT_EQ(cmd.action, DID_TURN);
+}
+
+// ---------------------------------------------------------------------------
+// Moving while watching the ball
+
+struct FocusCase {
+  const char* what;
+  AbsCoordinates target;
+  AbsCoordinates focus;
+  Speed speed;
+  Actions action;
+  float value;
+};
+
+TEST(FocusAndMove, KeepsTheBallInView) {
+  const FocusCase cases[] = {
+      {"target and ball ahead", {10, 0}, {20, 0}, FAST, DID_DASH, 100},
+      {"normal urgency caps forward", {10, 0}, {20, 0}, NORMAL, DID_DASH, 70},
+      // Backing up to a target behind while watching the ball ahead.
+      {"target behind, ball ahead", {-10, 0}, {20, 0}, NORMAL, DID_DASH, -60},
+      {"slow backward", {-10, 0}, {20, 0}, SLOW, DID_DASH, -40},
+      // Dashing on would lose the ball behind: turn the back to the target.
+      {"target ahead, ball behind", {10, 0}, {-20, 0}, FAST, DID_TURN, 180},
+      // Both behind: face the target, which brings the ball into view.
+      {"target and ball behind", {-10, 0}, {-20, 0}, FAST, DID_TURN, 180},
+      {"target beside, ball ahead", {0, 10}, {20, 0}, FAST, DID_TURN, 90},
+      // Facing the target would put the ball behind: the back to it instead.
+      {"target beside, ball away from it", {0, 10}, {0, -20}, FAST, DID_TURN, -90},
+  };
+  for (const FocusCase& c : cases) {
+    WorldState().self({0, 0}).body(0);
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMove(at(c.focus.x, c.focus.y), at(c.target.x, c.target.y), cmd,
+                                    c.speed))
+        << c.what;
+    Written w = written(true, cmd);
+    EXPECT_EQ(w.action, c.action) << c.what;
+    EXPECT_NEAR(std::fabs(w.value), std::fabs(c.value), 1e-3) << c.what;
+    if (c.action == DID_DASH || c.value != 180) {
+      EXPECT_NEAR(w.value, c.value, 1e-3) << c.what;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The strategic position
+
+TEST(GotoStrategicPosition, WhoWatchesTheBall) {
+  struct Case {
+    const char* what;
+    int no;
+    AbsCoordinates me, ball, target;
+    bool isFocus, mustFocus;
+    Actions action;  // a dash goes on to the target, a turn keeps the ball in view
+  };
+  const Case cases[] = {
+      // The ball just behind, near, with stamina to spare.
+      {"midfielder watches", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_TURN},
+      {"defender outside our third does not", 2, {20, 0}, {15, 0}, {30, 0}, true, false, DID_DASH},
+      {"without isFocus nobody does", 7, {20, 0}, {15, 0}, {30, 0}, false, false, DID_DASH},
+      {"mustFocus always", 2, {20, 0}, {15, 0}, {30, 0}, false, true, DID_TURN},
+      // The central midfielder (10) must watch a ball behind x = -15.
+      {"centre midfielder, ball deep", 10, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_TURN},
+      {"centre midfielder, ball higher", 10, {-5, 0}, {-14, 0}, {5, 0}, false, false, DID_DASH},
+      {"wing midfielder, ball deep", 9, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_DASH},
+  };
+  for (const Case& c : cases) {
+    WorldState().formation(FT_4222_NORMAL).number(c.no).self(c.me).body(0).ball(c.ball).playOn();
+    Command cmd;
+    EXPECT_TRUE(skills.gotoStrategicPosition(at(c.target.x, c.target.y), cmd, FAST, c.isFocus,
+                                             c.mustFocus));
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+  }
+}
+
+TEST(GotoStrategicPosition, BusyBallIsNotWatched) {
+  // Free for more than 4 cycles and rolling: keep going.
+  WorldState().number(7).self({20, 0}).body(0).ball({15, 0}, {0.5f, 0});
+  situation.ballFreeCycles = 5;
+  Command cmd;
+  skills.gotoStrategicPosition(at(30, 0), cmd, FAST, true, false);
+  EXPECT_EQ(cmd.action, DID_DASH);
+}
+
+// ---------------------------------------------------------------------------
+// The body direction for a restart
+
+TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
+  struct Case {
+    const char* what;
+    int no;
+    AbsCoordinates me, ball;
+    FormationType formation;
+    float offside;
+    float wanted;
+  };
+  const Case cases[] = {
+      {"9 with the ball in A3", 9, {20, -10}, {30, -25}, FT_4222_NORMAL, 40, 90},
+      {"6 with the ball in D3", 6, {20, 10}, {30, 25}, FT_4222_NORMAL, 40, -90},
+      {"9 with the ball in B3 faces (0, 34)", 9, {10, 0}, {30, -5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(34, -10) * 180 / M_PI)},
+      {"near the offside line, ball on our y <= 0", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 22, 145},
+      {"near the offside line, ball at y > 0", 7, {20, 0}, {0, 5}, FT_4222_NORMAL, 22, -145},
+      {"winger high with the ball in B3", 7, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
+      {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
+      {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
+      {"our half, not kick-off", 7, {-10, 5}, {0, 0}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-5, 10) * 180 / M_PI)},
+      {"their half", 7, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-5, 42.5) * 180 / M_PI)},
+  };
+  for (const Case& c : cases) {
+    // Facing 90 off, so each wanted direction needs a turn.
+    float body = c.wanted > 0 ? c.wanted - 90 : c.wanted + 90;
+    WorldState().cycle(20).number(c.no).formation(c.formation).self(c.me).body(body).ball(c.ball)
+        .offsideLine(c.offside).playMode(PM_MY_FREE_KICK);
+    Command cmd;
+    EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(cmd)) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_EQ(cmd.time_, 20) << c.what;
+    EXPECT_NEAR(cmd.dir, c.wanted - body, 0.01) << c.what;
+  }
+}
+
+TEST(StartGameBody, WithinFiveDegreesIsSuitable) {
+  WorldState().number(9).self({20, -10}).body(87).ball({30, -25}).offsideLine(40);
+  Command cmd;
+  EXPECT_TRUE(skills.isBodyDirSuitableForStartGame(cmd));
+  EXPECT_EQ(cmd.action, EMPTY);
+  WorldState().number(9).self({20, -10}).body(84).ball({30, -25}).offsideLine(40);
+  EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(cmd));
+  EXPECT_NEAR(cmd.dir, 6, 1e-3);
+}
+
+// ---------------------------------------------------------------------------
+// A marker's body
+
+TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, ballVel, opp;
+    short ballFree;
+    bool ourBall;
+    float wanted;
+  };
+  const Case cases[] = {
+      {"opponent far, level with the ball", {0, 10}, {0, 0}, {0, 25}, 0, false, 180},
+      {"opponent far, our ball", {0, 10}, {0, 0}, {0, 25}, 0, true, 0},
+      {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
+      {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
+      {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
+      {"opponent close, both behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, false, 180},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.self({0, 0}).body(45).ball(c.ball, c.ballVel).opponent(5, c.opp);
+    situation.ballFreeCycles = c.ballFree;
+    situation.numMyBallController = c.ourBall ? 1 : 0;
+    Command cmd;
+    EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3) << c.what;
+  }
+  // Already facing the wanted way: nothing to do.
+  WorldState().self({0, 0}).body(180).ball({0, 10}).opponent(5, {0, 25});
+  Command cmd;
+  EXPECT_FALSE(skills.turnBodyCorrectly(cmd, 5));
+  EXPECT_EQ(cmd.action, EMPTY);
+}
+
+// ---------------------------------------------------------------------------
+// Variants and the position test
+
+TEST(MovementVariants, StopRunAndSingleDistanceMove) {
+  WorldState().self({0, 0}).body(0).vel({0.3f, 0});
+  Command cmd;
+  skills.freezeMySelf(cmd);
+  EXPECT_EQ(cmd.action, DID_DASH);
+  EXPECT_NEAR(cmd.power, -0.3 / 0.006, 1e-2);
+  WorldState().self({0, 0}).body(0).vel({-0.3f, 0});
+  skills.freezeMySelf(cmd);
+  EXPECT_NEAR(cmd.power, 0.3 / 0.006, 1e-2);
+
+  WorldState().self({0, 0}).body(0).vel({0.2f, 0});
+  skills.runForSpeed(0.5f, cmd);
+  EXPECT_NEAR(cmd.power, 0.3 / 0.006, 1e-2);
+
+  // Far and off the line: turn; near or on the line: dash fast.
+  WorldState().self({0, 0}).body(0);
+  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 10, 30), 2.0f, cmd));
+  EXPECT_EQ(cmd.action, DID_TURN);
+  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 1, 30), 2.0f, cmd));
+  EXPECT_EQ(cmd.action, DID_DASH);
+  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
+  EXPECT_EQ(cmd.action, DID_DASH);
+}
+
+TEST(AmIInThisPoint, StrictlyWithinOnBothAxes) {
+  WorldState().self({1, 1}).vel({0.5f, 0});
+  EXPECT_TRUE(amIInThisPoint(at(1.2f, 1.2f), 0.3f, false));
+  EXPECT_FALSE(amIInThisPoint(at(1.2f, 1.5f), 0.3f, false));
+  EXPECT_FALSE(amIInThisPoint(at(1.2f, 1.2f), AbsCoordinates(0.1f, 0.3f), false));
+  // One cycle on the player is at (1.5, 1).
+  EXPECT_FALSE(amIInThisPoint(at(1, 1), 0.3f, true));
+  EXPECT_TRUE(amIInThisPoint(at(1.6f, 1), 0.3f, true));
+}
+
+}  // namespace

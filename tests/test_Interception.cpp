@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ConfigurationData.h"
+#include "PredictWorldModel.h"
+#include "SkillsUtility.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+InterceptionInfo ownEstimate(bool flagNext) {
+  InterceptionInfo inf;
+  getInterceptionInfo(inf, true, SELF, 0, worldModel.getObjectsAbsPosition(BALL, 0),
+                      worldModel.getObjectsAbsVelocity(BALL, 0), flagNext);
+  return inf;
+}
+
+TEST(Interception, BallAtTheFeet) {
+  // 0.9 from us, inside kickableArea 1.085 - 0.08.
+  WorldState().self({0, 0}).ball({0.9f, 0});
+  InterceptionInfo inf = ownEstimate(false);
+  EXPECT_EQ(inf.cycles, 0);
+  EXPECT_EQ(inf.point, at(0.9f, 0));
+  EXPECT_TRUE(inf.valid);
+  EXPECT_EQ(inf.rapidness, 0);
+  EXPECT_EQ(inf.dist, INFINIT);  // left as the caller had it
+
+  // One cycle on we coast to (0.25, 0): still at the feet, seen from there.
+  WorldState().self({0, 0}).vel({0.25f, 0}).ball({0, 0.95f});
+  inf = ownEstimate(true);
+  EXPECT_EQ(inf.cycles, 0);
+  EXPECT_NEAR(inf.angle, std::atan2(0.95, -0.25) * 180 / M_PI, 0.01);
+
+  // 1.0 away is at the feet now but not once we have coasted on.
+  WorldState().self({0, 0}).vel({-0.25f, 0}).ball({1.0f, 0});
+  EXPECT_EQ(ownEstimate(false).cycles, 0);
+  EXPECT_GT(ownEstimate(true).cycles, 0);
+}
+
+TEST(Interception, OthersGetAMarginOnlyForTheBallNow) {
+  // An opponent 0.05 outside maxKickableArea, facing away from the ball.
+  const float R = configurationData.maxKickableArea;
+  WorldState w;
+  w.ball({0, 0}).opponent(4, {R + 0.05f, 0}).body(0);
+  InterceptionInfo now, next;
+  getInterceptionInfo(now, true, OPPONENT, 4, at(0, 0), AbsVelocity(), false);
+  EXPECT_EQ(now.cycles, 0);
+  EXPECT_TRUE(now.valid);
+  // One cycle of dashing on takes him away from it.
+  getInterceptionInfo(next, true, OPPONENT, 4, at(0, 0), AbsVelocity(), true);
+  EXPECT_GT(next.cycles, 0);
+  // Facing the ball, the dash brings him strictly within R.
+  w.body(180);
+  getInterceptionInfo(next, true, OPPONENT, 4, at(0, 0), AbsVelocity(), true);
+  EXPECT_EQ(next.cycles, 0);
+}
+
+TEST(Interception, SlowBallThatStopsIsMetWhereItLies) {
+  // 0.11 a cycle has decayed to 0.07 or less after 8 cycles, about 0.72 m on.
+  // A teammate last seen 3 cycles ago turns once and runs the 11.5 m at 1 m a
+  // cycle: 12 cycles.
+  WorldState().cycle(50).ball({0, 0}, {0.11f, 0}).teammate(9, {12.216f, 0}).seen(3);
+  InterceptionInfo inf;
+  getInterceptionInfo(inf, true, TEAMMATE, 9, at(0, 0), AbsVelocity(0.11, 0), false);
+  AbsVelocity v(0.11, 0);
+  AbsPosition stopped = coastBall(at(0, 0), &v, 8);
+  EXPECT_EQ(inf.point, stopped);
+  EXPECT_EQ(inf.cycles, 12);
+  EXPECT_TRUE(inf.valid);
+  EXPECT_FLOAT_EQ(inf.rapidness, 1.2f);
+}
+
+TEST(Interception, RunawayBallIsNotValid) {
+  // A tired player (dashes of 10) and a ball still faster than 0.07 after 64
+  // cycles: the estimate runs to the horizon.
+  WorldState().self({0, 0}).stamina(1000).ball({2, 0}, {4, 0});
+  InterceptionInfo inf = ownEstimate(false);
+  EXPECT_FALSE(inf.valid);
+  EXPECT_GE(inf.cycles, INTERCEPT_MAX_CYCLES);
+  AbsVelocity v(4, 0);
+  EXPECT_EQ(inf.point, coastBall(at(2, 0), &v, INTERCEPT_MAX_CYCLES));
+}
+
+TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {
+  WorldState().self({10, 0}).body(180).ball({0, 0}, {1.5f, 0});
+  InterceptionInfo inf = ownEstimate(false);
+  EXPECT_TRUE(inf.valid);
+  EXPECT_GE(inf.cycles, 1);
+  EXPECT_LT(inf.cycles, 8);
+  // The ball is met near where it is after those cycles.
+  AbsVelocity v(1.5, 0);
+  EXPECT_EQ(inf.point, coastBall(at(0, 0), &v, inf.cycles));
+  EXPECT_FLOAT_EQ(inf.rapidness, configurationData.playerSpeedMax);
+}
+
+struct AngleCase {
+  AbsCoordinates ball;
+  bool alongBody;
+};
+
+TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
+  const AngleCase cases[] = {{{4, 0.5f}, true},    // ahead, within R of the body line
+                             {{4, 2}, false},      // ahead but off the line
+                             {{0, 4}, false},      // beside
+                             {{-4, 0.5f}, false}}; // behind, near the line
+  for (const AngleCase& c : cases) {
+    WorldState().self({0, 0}).body(0).ball(c.ball);
+    InterceptionInfo inf = ownEstimate(false);
+    float toBall = AbsCoordinates(c.ball).angle();
+    EXPECT_NEAR(inf.angle, c.alongBody ? 0 : toBall, 1e-3) << c.ball.x << "," << c.ball.y;
+  }
+}
+
+TEST(Interception, OurGoalkeeperUsesHisCatchInThePenaltyArea) {
+  // 1.8 m ahead: within the catch 2 - 0.15, not within 3/4 of the kickable area.
+  WorldState().number(1).goalie().self({-50, 0}).ball({-48.2f, 0});
+  EXPECT_EQ(ownEstimate(false).cycles, 1);
+  // A field player there runs until the ball is within 3/4 of his kickable area.
+  WorldState().number(2).self({-50, 0}).ball({-48.2f, 0});
+  EXPECT_EQ(ownEstimate(false).cycles, 2);
+}
+
+TEST(BallFreeCycles, FewestOfTheOpponentsSeenLately) {
+  WorldState w;
+  w.cycle(80).ball({0, 0});
+  EXPECT_EQ(getBallFreeCyclesInThisSituation(at(0, 0), AbsVelocity()), INFINIT);
+  // Number 3 is nearest but was seen 3 cycles ago; number 6 seen 2 ago counts.
+  w.opponent(3, {2, 0}).seen(3).opponent(6, {8, 0}).seen(2).opponent(7, {20, 0});
+  InterceptionInfo six;
+  getInterceptionInfo(six, true, OPPONENT, 6, at(0, 0), AbsVelocity(), false);
+  EXPECT_EQ(getBallFreeCyclesInThisSituation(at(0, 0), AbsVelocity()), six.cycles);
+  EXPECT_GT(six.cycles, 0);
+}
+
+struct NearestCase {
+  AbsCoordinates mate;
+  int seenAgo;
+  bool nearest;
+};
+
+TEST(NearestToBall, OnlyATeammateStrictlyNearerSeenLately) {
+  const NearestCase cases[] = {{{0, 5}, 0, true},     // exactly as far
+                               {{0, 4}, 0, false},    // nearer
+                               {{0, 4}, 2, false},    // nearer, seen 2 ago
+                               {{0, 4}, 3, true},     // nearer but too old
+                               {{0, 20}, 0, true}};   // farther
+  for (const NearestCase& c : cases) {
+    WorldState().cycle(10).self({5, 0}).ball({0, 0}).teammate(8, c.mate).seen(c.seenAgo);
+    EXPECT_EQ(amINearestToBall(), c.nearest) << c.mate.y << " seen " << c.seenAgo;
+  }
+}
+
+}  // namespace
