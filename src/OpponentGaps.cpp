@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "BasicSkills.h"
 #include "ConfigurationData.h"
+#include "Formations.h"
 #include "Utility.h"
 #include "WorldModel.h"
 
@@ -125,3 +127,34 @@ bool isOpponentOnThroughPassLine(AbsPosition endPoint) {
 }
 
 bool isOpponentOnPassLine(AbsPosition) { return false; }
+
+namespace {
+
+// Near our goal a defender leaves little room to an opponent, at the
+// half-way line and beyond as much as his post allows; in between the room
+// grows linearly.
+float freeSpaceAt(float x, float nearOwnGoal, float atHalfway) {
+  if (x > 0) return atHalfway;
+  if (x < FREE_SPACE_OWN_GOAL_X) return nearOwnGoal;
+  return nearOwnGoal + (atHalfway - nearOwnGoal) * (x - FREE_SPACE_OWN_GOAL_X) /
+                           -FREE_SPACE_OWN_GOAL_X;
+}
+
+}  // namespace
+
+float BasicSkills::getDefenderFreeSpace(short NO) {
+  if (!isUniformNumber(NO)) return DEFAULT_FREE_SPACE;
+  float x = static_cast<float>(worldModel.getStrategicPosition(static_cast<char>(NO)).x);
+  switch (formations.getPlayerType(NO - 1)) {
+    case PT_DEFENDER_SWEEPER:
+      return freeSpaceAt(x, SWEEPER_FREE_SPACE_NEAR, SWEEPER_FREE_SPACE_FAR);
+    case PT_DEFENDER_WING:
+      return freeSpaceAt(x, WING_FREE_SPACE_NEAR, WING_FREE_SPACE_FAR);
+    default:
+      return DEFAULT_FREE_SPACE;
+  }
+}
+
+float BasicSkills::getDefenderFreeSpace() {
+  return getDefenderFreeSpace(worldModel.getMyUniformNO());
+}

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "BasicSkills.h"
 #include "Includes.h"
+#include "Situation.h"
 #include "Utility.h"
 #include "WorldModel.h"
 #include "WorldState.h"
@@ -151,6 +153,66 @@ TEST(PassLine, NeverHoldsThePassBack) {
   WorldState w;
   w.cycle(80).playOn().ball({0, 0}).opponent(3, {10, 0});
   EXPECT_FALSE(isOpponentOnPassLine(AbsPosition(AbsCoordinates(20, 0))));
+}
+
+}  // namespace
+
+namespace {
+
+// The starting formation: 3 is a sweeper at home x -38 who follows half the
+// ball's x, never ahead of it, within [-46, 0]; 2 a wing defender at home
+// x -34 who follows 0.55 of it, within [-46, 8]; 10 a central midfielder.
+struct FreeSpaceCase {
+  const char* what;
+  int NO;
+  float ballX;
+  float strategicX;
+  float space;
+};
+
+TEST(DefenderFreeSpace, GrowsTowardsTheHalfwayLine) {
+  const FreeSpaceCase cases[] = {
+      {"sweeper at -20", 3, 36, -20, 3 + 7 * 25.0f / 45},
+      {"sweeper at exactly -45", 3, -14, -45, 3},
+      {"sweeper held at -46", 3, -40, -46, 3},
+      {"wing defender at -23", 2, 20, -23, 2.5f + 4.5f * 22 / 45},
+      {"wing defender held at -46", 2, -40, -46, 2.5f},
+      {"midfielder behind the half-way line", 10, 20, -3, 10},
+  };
+  for (const FreeSpaceCase& c : cases) {
+    WorldState w;
+    w.cycle(40).playOn().ball({c.ballX, 0});
+    // Our offside line well ahead lets the post go where it wants.
+    situation.setOffsideSegment(Segment(AbsCoordinates(40, -34), AbsCoordinates(40, 34)));
+    ASSERT_NEAR(worldModel.getStrategicPosition(static_cast<char>(c.NO)).x, c.strategicX, 1e-4)
+        << c.what;
+    EXPECT_NEAR(BasicSkills().getDefenderFreeSpace(static_cast<short>(c.NO)), c.space, 1e-4)
+        << c.what;
+  }
+}
+
+TEST(DefenderFreeSpace, BeyondTheHalfwayLineAndForTheOwnNumber) {
+  // In the all-out attack formation the sweeper 3 and the wing defender 2
+  // follow the ball past the half-way line.
+  WorldState w;
+  w.cycle(40).playOn().formation(FT_4222_OFFENSIVE_1).ball({50, 0});
+  situation.setOffsideSegment(Segment(AbsCoordinates(40, -34), AbsCoordinates(40, 34)));
+  ASSERT_GT(worldModel.getStrategicPosition(3).x, 0);
+  EXPECT_FLOAT_EQ(BasicSkills().getDefenderFreeSpace(3), 10);
+  ASSERT_GT(worldModel.getStrategicPosition(2).x, 0);
+  EXPECT_FLOAT_EQ(BasicSkills().getDefenderFreeSpace(2), 7);
+
+  // Without a number the own number counts: 7 is a wing attacker, then 3.
+  EXPECT_FLOAT_EQ(BasicSkills().getDefenderFreeSpace(), 10);
+  w.number(3);
+  w.ball({-14, 0}).formation(FT_INITIAL);
+  EXPECT_FLOAT_EQ(BasicSkills().getDefenderFreeSpace(), 3);
+}
+
+TEST(DefenderFreeSpace, NoPlayerNoPost) {
+  WorldState w;
+  w.cycle(40).playOn();
+  for (short NO : {0, -3, 12, 200}) EXPECT_FLOAT_EQ(BasicSkills().getDefenderFreeSpace(NO), 10);
 }
 
 }  // namespace
