@@ -48,6 +48,23 @@ class BasicSkills {
   // A dash that stops the own motion.
   bool freezeMySelf(Command& command);
 
+  // Shooting model (ShootingModel.cpp): the best chance of scoring from
+  // myPosition with the ball at ballPosition against their goalkeeper at
+  // goaliePosition, 0 from farther than SHOOT_MAX_DIST; the target goes to
+  // tgPoint ((INFINIT, INFINIT) for none).
+  float shootTowardGoalProb(AbsPosition& tgPoint, AbsPosition myPosition,
+                            AbsPosition goaliePosition, AbsPosition ballPosition);
+  float shootTowardGoalProb(AbsPosition myPosition, AbsPosition goaliePosition,
+                            AbsPosition ballPosition);
+  // Whether the chance of the current situation reaches the threshold; the
+  // target goes to tgPoint.
+  bool shootTowardGoal(AbsPosition& tgPoint, float shootThersholdProb);
+
+  // The room a defender's post leaves an opponent, by the strategic x of
+  // uniform number NO; without a number our own (OpponentGaps.cpp).
+  float getDefenderFreeSpace(short NO);
+  float getDefenderFreeSpace();
+
  private:
   bool turnByAngle(float relativeAngle, Command& command);
   float restartBodyDir() const;

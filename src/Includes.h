@@ -220,6 +220,31 @@ const int MARK_BALL_FREE_CYCLES = 3;       // a ball free longer lets the marker
 const float MARK_SIDE_Y = 2;               // the ball this near in y is straight ahead
 const float MARK_OWN_BALL_X = 5;           // with our ball this near in x the marker turns round
 
+// Opponent gaps and pass lines.
+const float GAP_GOALIE_MARGIN = 15;        // degrees kept clear beside their goalkeeper
+const float THROUGH_PASS_LINE_DIST = 1.0f; // an opponent this near the line blocks it
+
+// Free space of a defender: the radius near our goal (x at or below
+// FREE_SPACE_OWN_GOAL_X) and at the half-way line, by post.
+const float FREE_SPACE_OWN_GOAL_X = -45;
+const float SWEEPER_FREE_SPACE_NEAR = 3;
+const float SWEEPER_FREE_SPACE_FAR = 10;
+const float WING_FREE_SPACE_NEAR = 2.5f;
+const float WING_FREE_SPACE_FAR = 7;
+const float DEFAULT_FREE_SPACE = 10;
+
+// Shooting model: targets across their goal mouth, a logistic chance to pass
+// their goalkeeper and a direction error that grows with the shot distance.
+const float SHOOT_MAX_DIST = 32;           // from the shooter to their goal centre
+const int SHOOT_TARGETS = 40;
+const float SHOOT_TARGET_STEP = 0.35f;
+const double SHOOT_GOALIE_SLOPE = 9.5;
+const double SHOOT_GOALIE_ANGLE_WEIGHT = 0.043;  // per degree
+const double SHOOT_GOALIE_DIST_WEIGHT = 0.09;    // per metre
+const double SHOOT_GOALIE_OFFSET = 2.1323;
+const double SHOOT_DEVIATION_SCALE = 1.88;
+const double SHOOT_DEVIATION_RANGE = 45;  // the error is unbounded at this distance
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

@@ -1,0 +1,129 @@
+#include "ShootingModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BasicSkills.h"
+#include "ConfigurationData.h"
+#include "Includes.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+const AbsPosition NO_TARGET = at(INFINIT, INFINIT);
+
+// Where the candidates lie: on their goal line, 0.35 m apart from the
+// bottom post, the posts themselves left out.
+void expectCandidate(AbsPosition t) {
+  EXPECT_FLOAT_EQ(t.x, 52.5f);
+  double steps = (t.y + 7.01) / 0.35;
+  EXPECT_NEAR(steps, std::round(steps), 1e-3) << t.y;
+  EXPECT_GE(std::round(steps), 1);
+  EXPECT_LE(std::round(steps), 40);
+}
+
+TEST(ShootDeviation, GrowsWithTheDistance) {
+  const struct {
+    float dist, sigma;
+  } cases[] = {{0, 0}, {5, 0.2214f}, {10, 0.4725f}, {20, 1.1050f}, {30, 2.0654f}, {44, 7.1565f}};
+  for (const auto& c : cases) EXPECT_NEAR(shootDeviation(c.dist), c.sigma, 1e-3) << c.dist;
+}
+
+// The formula has no value from 45 m on; such a shot never stays on line.
+TEST(ShootDeviation, UnboundedFromTheRangeOn) {
+  for (float d : {45.0f, 45.5f, 80.0f}) {
+    EXPECT_FALSE(std::isnan(shootDeviation(d))) << d;
+    EXPECT_EQ(shootDeviation(d), INFINIT) << d;
+  }
+}
+
+struct ShotCase {
+  const char* what;
+  AbsPosition me, goalie, ball;
+  float prob;
+  float targetY;  // INFINIT: no target
+};
+
+// The expected values come from the model worked out separately in double
+// precision.
+TEST(ShootTowardGoalProb, ChanceAndTargetBySituation) {
+  const ShotCase cases[] = {
+      {"33 m out: no shot", at(19.5f, 0), at(51, 0), at(19.5f, 0), 0, INFINIT},
+      {"33 m out, goalkeeper far away: still none", at(52.5f, 33), at(0, 0), at(52.5f, 33), 0,
+       INFINIT},
+      {"32 m out: in range", at(20.5f, 0), at(52, 0), at(20.5f, 0), 0.99608f, -0.01f},
+      {"goalkeeper 2 m ahead on the line to the goal centre: the posts", at(40, 0), at(42, 0),
+       at(40, 0), 0.00068348f, 6.99f},
+      {"goalkeeper 30 m from the ball: near the middle", at(30, 0), at(0, 0), at(30, 0),
+       0.99934f, -2.11f},
+      {"from the side, the ball half a metre ahead", at(40, -5), at(51, 0), at(40.5f, -5),
+       0.83643f, -5.96f},
+  };
+  BasicSkills skills;
+  for (const ShotCase& c : cases) {
+    WorldState w;
+    AbsPosition target = at(1, 1);
+    float p = skills.shootTowardGoalProb(target, c.me, c.goalie, c.ball);
+    EXPECT_NEAR(p, c.prob, 2e-5 + 1e-4 * c.prob) << c.what;
+    if (c.targetY == INFINIT) {
+      EXPECT_EQ(target, NO_TARGET) << c.what;
+    } else {
+      EXPECT_NEAR(target.y, c.targetY, 1e-3) << c.what;
+      expectCandidate(target);
+    }
+    EXPECT_FLOAT_EQ(skills.shootTowardGoalProb(c.me, c.goalie, c.ball), p) << c.what;
+  }
+}
+
+// Right in front of the goal with their goalkeeper far away, a band of
+// middle candidates all score for certain; the lowest of them is kept.
+TEST(ShootTowardGoalProb, EqualChancesKeepTheLowerTarget) {
+  WorldState w;
+  BasicSkills skills;
+  AbsPosition target;
+  float p = skills.shootTowardGoalProb(target, at(51, 0), at(-20, 0), at(51, 0));
+  EXPECT_EQ(p, 1.0f);
+  expectCandidate(target);
+  // The band reaches from -2.11 to 2.09.
+  EXPECT_NEAR(target.y, -2.11f, 1e-3);
+}
+
+// The goalkeeper against the shot is their goalkeeper by his number; the
+// ball and the shooter are the belief's.
+TEST(ShootTowardGoal, ThresholdAgainstTheirGoalkeeper) {
+  struct Case {
+    const char* what;
+    int goalieNO;
+    float threshold;
+    bool shoot;
+  };
+  const Case cases[] = {
+      {"number 1 stays far away", 1, 0.99f, true},
+      {"number 1 far away, the threshold beyond the chance", 1, 0.9994f, false},
+      {"number 4 stands in the way", 4, 0.01f, false},
+      {"number 4 in the way, a threshold he cannot fail", 4, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(120).self({30, 0}).ball({30, 0}).opponent(1, {0, 0}).opponent(4, {32, 0});
+    w.theirGoalie(c.goalieNO).playOn();
+    AbsPosition target;
+    EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.threshold), c.shoot) << c.what;
+    expectCandidate(target);
+  }
+}
+
+// Out of range there is no target, so even a threshold of 0 does not shoot.
+TEST(ShootTowardGoal, NoTargetNoShot) {
+  WorldState w;
+  w.cycle(120).self({10, 0}).ball({10.5f, 0}).opponent(1, {50, 0}).playOn();
+  AbsPosition target;
+  EXPECT_FALSE(BasicSkills().shootTowardGoal(target, 0.0f));
+  EXPECT_EQ(target, NO_TARGET);
+}
+
+}  // namespace
