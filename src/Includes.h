@@ -165,6 +165,18 @@ const float BEFORE_KICK_OFF_MAX_X = -2.0f;
 const float OWN_OFFSIDE_BALL_BACK = 2.0f;
 const int LAST_LINE_DEFENDER_NO = 3;         // his strategic position caps our last line
 
+// Seen-time grid and look sectors: 1 m cells over the field, 10-degree look
+// sectors all round.
+const int FIELD_ROW = 105;          // cells in x, from x = GRID_MIN_X
+const int FIELD_COL = 68;           // cells in y, from y = GRID_MIN_Y
+const int GRID_MIN_X = -53;
+const int GRID_MIN_Y = -34;
+const int SECTOR_NUM = 36;
+const int SECTOR_DEGREES = 10;
+const int NECK_REACH_SECTORS = 9;   // the neck turns up to 90 degrees either way
+const float NEAR_AREA_RADIUS = 3;   // cells this close count as seen after any see
+const int LOOK_VISIBLE_DIST = 15;   // how far a look direction weighs staleness
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;
