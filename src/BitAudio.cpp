@@ -153,7 +153,8 @@ float AudioDataMap::c2d_vel(unsigned char c) const {
 
 char AudioDataMap::mapIntoPrintableChar(int v) const {
   if (v >= 0 && v < ALPHABET_SIZE) return ALPHABET[v];
-  if (v >= ALPHABET_SIZE && v < ALPHABET_SIZE + EXTRA_COUNT) return EXTRA_CHARACTERS[v - ALPHABET_SIZE];
+  if (v >= ALPHABET_SIZE && v < ALPHABET_SIZE + EXTRA_COUNT)
+    return EXTRA_CHARACTERS[v - ALPHABET_SIZE];
   return UNKNOWN_CHARACTER;
 }
 

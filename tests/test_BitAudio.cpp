@@ -15,7 +15,8 @@ const AudioDataMap codec{};
 // A field of n bits holding v.
 bool addField(CParseBit& m, unsigned v, int n) {
   unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                            static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+                            static_cast<unsigned char>(v >> 16),
+                            static_cast<unsigned char>(v >> 24)};
   return m.add(bytes, n) == 1;
 }
 
@@ -78,8 +79,8 @@ TEST_F(BitAudio, MessageExamplesRoundTrip) {
 
 TEST_F(BitAudio, FieldsAreLeastSignificantBitFirst) {
   CParseBit m;
-  addField(m, 0x5, 3);      // bits 0-2: 1 0 1
-  addField(m, 0x2D3, 10);   // bits 3-12
+  addField(m, 0x5, 3);     // bits 0-2: 1 0 1
+  addField(m, 0x2D3, 10);  // bits 3-12
   EXPECT_EQ(m.buffer[0], static_cast<unsigned char>(0x5 | (0x2D3 << 3)));
   EXPECT_EQ(m.buffer[1], static_cast<unsigned char>(0x2D3 >> 5));
   EXPECT_EQ(m.buffer[2], 0);
@@ -156,7 +157,8 @@ TEST_F(BitAudio, EmptyBufferRendersNothing) {
 }
 
 TEST_F(BitAudio, Alphabet) {
-  for (int v = 0; v < 64; v++) EXPECT_EQ(codec.mapFromPrintableChar(codec.mapIntoPrintableChar(v)), v);
+  for (int v = 0; v < 64; v++)
+    EXPECT_EQ(codec.mapFromPrintableChar(codec.mapIntoPrintableChar(v)), v);
   EXPECT_EQ(codec.mapIntoPrintableChar(0), '0');
   EXPECT_EQ(codec.mapIntoPrintableChar(10), 'a');
   EXPECT_EQ(codec.mapIntoPrintableChar(35), 'z');
@@ -222,8 +224,8 @@ TEST_F(BitAudio, Quantisers) {
   struct {
     double d;
     int pos;
-  } positions[] = {{63.4, 63}, {-70, 0x40 | 63}, {12.5, 13}, {-12.5, 0x40 | 13},
-                   {-0.4, 0x40}, {0, 0}, {100, 63}, {NAN, 0}};
+  } positions[] = {{63.4, 63},   {-70, 0x40 | 63}, {12.5, 13}, {-12.5, 0x40 | 13},
+                   {-0.4, 0x40}, {0, 0},           {100, 63},  {NAN, 0}};
   for (const auto& p : positions) EXPECT_EQ(codec.d2c_pos(p.d), p.pos) << p.d;
   EXPECT_EQ(codec.c2d_pos(0x40), 0);  // a negative value rounded to 0 reads as 0
   EXPECT_EQ(codec.c2d_pos(0x40 | 63), -63);
@@ -232,8 +234,8 @@ TEST_F(BitAudio, Quantisers) {
   struct {
     double d;
     int vel;
-  } velocities[] = {{-0.26, 0x20 | 3}, {0.3, 3}, {5.0, 27}, {-5.0, 0x20 | 27}, {0.04, 0},
-                    {0.05, 1}, {2.7, 27}};
+  } velocities[] = {{-0.26, 0x20 | 3}, {0.3, 3},  {5.0, 27}, {-5.0, 0x20 | 27},
+                    {0.04, 0},         {0.05, 1}, {2.7, 27}};
   for (const auto& v : velocities) EXPECT_EQ(codec.d2c_vel(v.d), v.vel) << v.d;
   EXPECT_FLOAT_EQ(codec.c2d_vel(0x20 | 3), -0.3f);
   EXPECT_FLOAT_EQ(codec.c2d_vel(27), 2.7f);

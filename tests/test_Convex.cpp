@@ -208,7 +208,8 @@ TEST(ConvexBuild, SectorCover) {
   EXPECT_TRUE(c.isWithinRect(Pt(0.5f, 5)));
   // Its centre is no vertex: the whole half-plane is covered up to it.
   c.createConvex(Pt(0.29f, 0.77f), 20, 0, 180);
-  for (Pt p : {Pt(2, 1), Pt(3, 2), Pt(-2, 1), Pt(19, 1), Pt(-19, 20)}) EXPECT_TRUE(c.isWithinRect(p)) << p.x << "," << p.y;
+  for (Pt p : {Pt(2, 1), Pt(3, 2), Pt(-2, 1), Pt(19, 1), Pt(-19, 20)})
+    EXPECT_TRUE(c.isWithinRect(p)) << p.x << "," << p.y;
   EXPECT_FALSE(c.isWithinRect(Pt(2, 0.5f)));
   c.createConvex(Pt(0, 0), 10, 90, -90);
   EXPECT_TRUE(c.isWithinRect(Pt(-5, 0.5f)));

@@ -69,7 +69,9 @@ Pt towards(Pt from, float deg, float dist) {
 }
 
 // Whether a view of `width` degrees with the head at `head` shows direction d.
-bool inView(float head, int width, float d) { return std::fabs(dirNormalize(d - head)) <= width / 2.0; }
+bool inView(float head, int width, float d) {
+  return std::fabs(dirNormalize(d - head)) <= width / 2.0;
+}
 
 TEST_F(StatesTest, StampingMarksTheViewConeAndTheNearArea) {
   struct {
@@ -81,7 +83,7 @@ TEST_F(StatesTest, StampingMarksTheViewConeAndTheNearArea) {
       {Pt(-20.63f, 4.42f), -170.6f, 45},  // through 180; the head's whole part counts
       {Pt(0.29f, 0.77f), -90, 180},       // a half-plane facing -y
       {Pt(0.29f, 0.77f), 90, 180},
-      {Pt(40.18f, 20.55f), 12, 180},      // cut by the grid's edges
+      {Pt(40.18f, 20.55f), 12, 180},  // cut by the grid's edges
   };
   for (const auto& p : poses) {
     s = std::make_unique<States>();
@@ -100,7 +102,8 @@ TEST_F(StatesTest, StampingMarksTheViewConeAndTheNearArea) {
         }
         stamped += got;
         if (got != want) wrong++;
-        EXPECT_EQ(got, want) << "cell " << x << "," << y << " head " << p.head << " view " << p.view;
+        EXPECT_EQ(got, want) << "cell " << x << "," << y << " head " << p.head << " view "
+                             << p.view;
         if (wrong > 3) return;
       }
     EXPECT_GT(stamped, p.view) << p.head;
@@ -127,7 +130,7 @@ TEST_F(StatesTest, LaterStampsKeepOlderCyclesOutOfView) {
 }
 
 TEST_F(StatesTest, PointsOffTheGrid) {
-  cell(51, 0) = 11;   // the last cell before the goal line
+  cell(51, 0) = 11;  // the last cell before the goal line
   cell(-53, 0) = 12;
   cell(0, 33) = 13;
   cell(51, -34) = 14;
@@ -135,9 +138,9 @@ TEST_F(StatesTest, PointsOffTheGrid) {
     double x, y;
     int want;
   } cases[] = {
-      {51.5, 0.5, 11}, {52.2, 0.5, 11},  // the strip before the goal line has no cell
-      {-60, 0.5, 12},  {0.5, 34, 13},   {0.5, 40, 13},  {1e30, -1e30, 14},
-      {NAN, 0.5, 0},   {0.5, NAN, 0},
+      {51.5, 0.5, 11},   {52.2, 0.5, 11},  // the strip before the goal line has no cell
+      {-60, 0.5, 12},    {0.5, 34, 13},   {0.5, 40, 13},
+      {1e30, -1e30, 14}, {NAN, 0.5, 0},   {0.5, NAN, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(s->getState(c.x, c.y), c.want) << c.x << "," << c.y;
   EXPECT_EQ(s->getStateMatrix(105, 0), 0);
@@ -163,7 +166,8 @@ TEST_F(StatesTest, SectorWeightIsTheStalenessOfItsCells) {
   // Arbitrary stamps, and a command that moves the player: the wedge starts
   // at the position of the see, the circle at the position after the command.
   for (int x = GRID_MIN_X; x < GRID_MIN_X + FIELD_ROW; x++)
-    for (int y = GRID_MIN_Y; y < GRID_MIN_Y + FIELD_COL; y++) cell(x, y) = ((x + 53) * 7 + (y + 34) * 3) % 40;
+    for (int y = GRID_MIN_Y; y < GRID_MIN_Y + FIELD_COL; y++)
+      cell(x, y) = ((x + 53) * 7 + (y + 34) * 3) % 40;
   place(Pt(0.37f, 0.21f), 0, 90, 40);
   s->myNextPosition_ = Pt(1.13f, 0.64f);
   for (short sec : {0, 5, 17, 18, 26, 35}) {
@@ -195,8 +199,8 @@ TEST_F(StatesTest, SectorOfADirection) {
   struct {
     float dir;
     int sector;
-  } cases[] = {{180, 0}, {-180, 0}, {-179.9f, 0}, {-170, 1}, {0, 18}, {-0.5f, 17},
-               {179.9f, 35}, {540, 0}, {-350, 19}, {NAN, 18}};
+  } cases[] = {{180, 0},    {-180, 0},    {-179.9f, 0}, {-170, 1},  {0, 18},
+               {-0.5f, 17}, {179.9f, 35}, {540, 0},     {-350, 19}, {NAN, 18}};
   for (const auto& c : cases) EXPECT_EQ(s->getSectorForDir(c.dir), c.sector) << c.dir;
   EXPECT_EQ(s->sectorDirNormalize(36), 0);
   EXPECT_EQ(s->sectorDirNormalize(-1), 35);
@@ -212,9 +216,9 @@ TEST_F(StatesTest, ReachOfTheNextView) {
     int view;
     float dir;
     bool visible;
-  } cases[] = {{45, 100, true},   {45, 109, true},   {45, 112, false}, {45, 120, false},
-               {45, -110, true},  {45, -111, false}, {90, -130, true}, {90, -131, false},
-               {90, 139, true},   {90, 141, false},  {180, 180, true}, {180, -179, true},
+  } cases[] = {{45, 100, true},  {45, 109, true},   {45, 112, false}, {45, 120, false},
+               {45, -110, true}, {45, -111, false}, {90, -130, true}, {90, -131, false},
+               {90, 139, true},  {90, 141, false},  {180, 180, true}, {180, -179, true},
                {180, 0, true}};
   for (const auto& c : cases) {
     place(Pt(0.5f, 0.5f), 0, c.view, 10);
@@ -249,8 +253,8 @@ TEST_F(StatesTest, LooksWhereTheFieldIsStalest) {
     int view;
     float body;
     float blobDir;
-  } cases[] = {{90, 0, 60}, {90, 0, -60}, {45, 0, 30}, {45, 90, 150}, {180, 0, 150},
-               {180, 0, -120}, {90, 170, -160}};
+  } cases[] = {{90, 0, 60},   {90, 0, -60},   {45, 0, 30},    {45, 90, 150},
+               {180, 0, 150}, {180, 0, -120}, {90, 170, -160}};
   for (const auto& c : cases) {
     s = std::make_unique<States>();
     Pt me(0.5f, 0.5f);
