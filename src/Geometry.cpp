@@ -691,8 +691,10 @@ AbsCoordinates pointAt(AbsCoordinates center, float dist, float deg) {
 }
 
 // Mid direction of a sector; a sector running through 180 has its middle
-// there, not at 0.
+// there, not at 0. A half-plane has no middle by its ends alone: it runs
+// counter-clockwise from minAngle, so one from 180 to 0 faces -90.
 float midDirection(float minAngle, float maxAngle) {
+  if (dirNormalize(maxAngle - minAngle) == 180) return dirNormalize(minAngle + 90);
   float mid = (maxAngle > -180 && maxAngle < 0 && minAngle > 0 && minAngle <= 180)
                   ? (minAngle + maxAngle + 360) / 2
                   : (minAngle + maxAngle) / 2;
@@ -791,6 +793,9 @@ int Convex::createConvex(AbsCoordinates center, float dist, float minAngle, floa
   Line tangent = side1.perpendicular(mid);
   pts[3] = side1.intersectPoint(tangent);
   pts[4] = side2.intersectPoint(tangent);
+  // A half-plane's centre lies on its chord: as a fifth vertex level with two
+  // others it would put three points on one bottom or top and bend a chain.
+  if (chord.dist(center) < EPSILON) return createConvex(pts + 1, 4);
   return createConvex(pts, 5);
 }
 

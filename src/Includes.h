@@ -244,6 +244,17 @@ const double SHOOT_GOALIE_DIST_WEIGHT = 0.09;    // per metre
 const double SHOOT_GOALIE_OFFSET = 2.1323;
 const double SHOOT_DEVIATION_SCALE = 1.88;
 const double SHOOT_DEVIATION_RANGE = 45;  // the error is unbounded at this distance
+// Seen-time grid and look sectors: 1 m cells over the field, 10-degree look
+// sectors all round.
+const int FIELD_ROW = 105;          // cells in x, from x = GRID_MIN_X
+const int FIELD_COL = 68;           // cells in y, from y = GRID_MIN_Y
+const int GRID_MIN_X = -53;
+const int GRID_MIN_Y = -34;
+const int SECTOR_NUM = 36;
+const int SECTOR_DEGREES = 10;
+const int NECK_REACH_SECTORS = 9;   // the neck turns up to 90 degrees either way
+const float NEAR_AREA_RADIUS = 3;   // cells this close count as seen after any see
+const int LOOK_VISIBLE_DIST = 15;   // how far a look direction weighs staleness
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -200,6 +200,20 @@ TEST(ConvexBuild, SectorCover) {
   c.createConvex(Pt(1, 1), 10, 150, -150);
   EXPECT_TRUE(c.isWithinRect(Pt(-8, 1)));
   EXPECT_FALSE(c.isWithinRect(Pt(9, 1)));
+  // A half-plane runs counter-clockwise from its first direction.
+  c.createConvex(Pt(0, 0), 10, 180, 0);
+  EXPECT_TRUE(c.isWithinRect(Pt(0.5f, -5)));
+  EXPECT_FALSE(c.isWithinRect(Pt(0.5f, 5)));
+  c.createConvex(Pt(0, 0), 10, 0, 180);
+  EXPECT_TRUE(c.isWithinRect(Pt(0.5f, 5)));
+  // Its centre is no vertex: the whole half-plane is covered up to it.
+  c.createConvex(Pt(0.29f, 0.77f), 20, 0, 180);
+  for (Pt p : {Pt(2, 1), Pt(3, 2), Pt(-2, 1), Pt(19, 1), Pt(-19, 20)})
+    EXPECT_TRUE(c.isWithinRect(p)) << p.x << "," << p.y;
+  EXPECT_FALSE(c.isWithinRect(Pt(2, 0.5f)));
+  c.createConvex(Pt(0, 0), 10, 90, -90);
+  EXPECT_TRUE(c.isWithinRect(Pt(-5, 0.5f)));
+  EXPECT_FALSE(c.isWithinRect(Pt(5, 0.5f)));
   // No width: nothing to cover.
   c.createConvex(Pt(1, 1), 10, 20, 20);
   EXPECT_TRUE(c.isEmpty());
