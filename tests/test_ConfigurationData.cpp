@@ -160,7 +160,7 @@ const FlagCase FLAG_CASES[] = {
     {FLAG_LT30, -57.5f, -30}, {FLAG_LB20, -57.5f, 20}, {FLAG_R0, 57.5f, 0},
     {FLAG_RT20, 57.5f, -20},  {FLAG_RB30, 57.5f, 30},  {FLAG_LT, -52.5f, -34},
     {FLAG_LB, -52.5f, 34},    {FLAG_RT, 52.5f, -34},   {FLAG_RB, 52.5f, 34},
-    {FLAG_PLT, -36, -20.175f}, {FLAG_PLC, -36, 0},     {FLAG_PRB, 36, 20.175f},
+    {FLAG_PLT, -36, -20.16f}, {FLAG_PLC, -36, 0},     {FLAG_PRB, 36, 20.16f},
     {FLAG_GLT, -52.5f, -7.01f}, {FLAG_GRB, 52.5f, 7.01f}, {FLAG_C, 0, 0},
     {FLAG_CT, 0, -34},        {FLAG_CB, 0, 34},        {GOAL_L, -52.5f, 0},
     {GOAL_R, 52.5f, 0},
