@@ -181,6 +181,31 @@ TEST(ConfigurationDataFlags, TableOnBothSides) {
   EXPECT_FLOAT_EQ(c.markerLocation[GOAL_L].x, -52.5f);
 }
 
+// The server puts the penalty-area flags on the area's corners; a flag
+// beside its true place leaves the localisation a region that misses the
+// player. Our frame holds on either side.
+TEST(ConfigurationDataFlags, PenaltyFlagsStandOnThePenaltyAreaCorners) {
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+    ConfigurationData c;
+    c.updateMarkerLocation(side);
+    const float s = side == SIDE_RIGHT ? -1.0f : 1.0f;
+    const Rectangle& our = c.ourPenaltyArea;
+    const Rectangle& their = c.theirPenaltyArea;
+    const struct {
+      Marker marker;
+      float x, y;  // the corner in the left side's frame
+    } corners[] = {{FLAG_PLT, our.rightX, our.bottomY},
+                   {FLAG_PLB, our.rightX, our.topY},
+                   {FLAG_PRT, their.leftX, their.bottomY},
+                   {FLAG_PRB, their.leftX, their.topY}};
+    for (const auto& corner : corners) {
+      EXPECT_FLOAT_EQ(c.markerLocation[corner.marker].x, s * corner.x) << corner.marker;
+      EXPECT_FLOAT_EQ(c.markerLocation[corner.marker].y, s * corner.y) << corner.marker;
+    }
+    EXPECT_FLOAT_EQ(our.topY - our.bottomY, c.penaltyAreaWidth);
+  }
+}
+
 // A flag left out of the layout would sit at the centre or on another flag.
 TEST(ConfigurationDataFlags, EveryFlagHasItsOwnPlace) {
   ConfigurationData c;
