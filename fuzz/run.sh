@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the parser's fuzz target with clang and runs it for DURATION_SECONDS,
-# seeded with the shared server recordings. Fails on any crash, leak,
+# seeded with the recorded server datagrams of the tests. Fails on any crash, leak,
 # sanitizer report or timeout; the input that caused it is left in build-fuzz/.
+# KESTADUN_WERROR=ON makes compiler warnings fail the build (CI sets it).
 set -euo pipefail
 if [ $# -ne 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
   echo "usage: fuzz/run.sh DURATION_SECONDS" >&2
@@ -10,10 +11,11 @@ fi
 duration=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-fixtures=${KESTADUN_FIXTURE_DIR:-$root/../shared/fixtures/server-v9}
+fixtures=$root/tests/data/server-v9
 
 cmake -S "$root" -B "$build" -DKESTADUN_FUZZ=ON -DKESTADUN_TESTS=OFF \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKESTADUN_WERROR="${KESTADUN_WERROR:-OFF}"
 cmake --build "$build" --target fuzz_parser -j"$(nproc)"
 
 seeds=$build/fuzz-seeds
@@ -22,6 +24,10 @@ inputs=("$root/fuzz/seed-lines.txt")
 for recording in "$fixtures"/*.log; do
   [ -f "$recording" ] && inputs+=("$recording")
 done
+if [ ${#inputs[@]} -lt 3 ]; then
+  echo "fuzz/run.sh: the server recordings are missing from $fixtures" >&2
+  exit 1
+fi
 "$root/fuzz/make_seeds.sh" "$seeds" "${inputs[@]}"
 
 corpus=$root/fuzz-corpus

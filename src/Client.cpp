@@ -2,7 +2,11 @@
 
 #include "Situation.h"
 
-int Client::run(char* buf) { return senseHandle_.run(buf); }
+int Client::run(char* buf) {
+  int kind = senseHandle_.run(buf);
+  registration_.onMessage(kind, buf);
+  return kind;
+}
 
 // At most one decision an own cycle: on the first see of the cycle when sees
 // are awaited (frequent, or one is due early in the cycle), otherwise right

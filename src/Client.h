@@ -3,12 +3,14 @@
 #define KESTADUN_CLIENT_H
 
 #include "Decision.h"
+#include "Registration.h"
 #include "SenseHandle.h"
 
 class Client {
  public:
   Client() {}
-  // Parses one datagram; returns the kind of message read.
+  // Parses one datagram and lets the registration see it; returns the kind
+  // of message read.
   int run(char* buf);
   // The decision gate, after every batch of datagrams; 1 when it decided.
   int run();
@@ -18,6 +20,7 @@ class Client {
 
   SenseHandle senseHandle_;
   Decision decision_;
+  Registration registration_;
 
  private:
   long decisionCount_ = 0;

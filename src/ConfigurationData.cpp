@@ -8,7 +8,8 @@ namespace {
 const int MAX_LINE_NUM = 4;
 const float FLAG_LINE_Y = 39.0f;    // the rows of flags beyond the side lines
 const float FLAG_LINE_X = 57.5f;    // the columns of flags beyond the goal lines
-const float PENALTY_FLAG_Y = 20.175f;
+// The penalty-area flags stand on the area's corners: half its 40.32 m width.
+const float PENALTY_FLAG_Y = 20.16f;
 
 void copyBounded(char* target, int size, const char* source) {
   std::snprintf(target, static_cast<size_t>(size), "%s", source);

@@ -45,7 +45,6 @@ namespace {
 const char* const INIT_TEXT = "(init " TEAM_NAME " (version 9))";
 const char* const GOALIE_INIT_TEXT = "(init " TEAM_NAME " (goalie)(version 9))";
 const char* const RECONNECT_FORMAT = "(reconnect " TEAM_NAME " %s)";
-const char* const EAR_TEXT = "(ear (off opp))";
 const char* const DEFAULT_FORMATIONS_FILE = "./formations.conf";
 const char* const DEFAULT_PLAYER_CONF_FILE = "./player.conf";
 
@@ -77,14 +76,6 @@ bool lastArgumentIsNumber(int argc, char** argv) {
 
 void copyBounded(char* target, const char* source, int maxChars) {
   std::snprintf(target, static_cast<size_t>(maxChars) + 1, "%s", source);
-}
-
-// A short, printable quote of a rejected argument, so the reason stays one line.
-void quote(const char* text, char* out, int outSize) {
-  int n = 0;
-  for (; text[n] && n < outSize - 1; n++)
-    out[n] = std::isprint(static_cast<unsigned char>(text[n])) ? text[n] : '?';
-  out[n] = '\0';
 }
 
 bool isReconnectValue(char* value) {
@@ -132,13 +123,13 @@ bool examineArguments(int argc, char** argv) {
 bool checkArguments(int argc, char** argv, char* why, int whySize) {
   char shown[24];
   if (lastArgumentIsNumber(argc, argv) && !isUniformNumber(leadingNumber(argv[argc - 1]))) {
-    quote(argv[argc - 1], shown, sizeof(shown));
+    copyPrintable(argv[argc - 1], shown, sizeof(shown));
     std::snprintf(why, whySize, "the uniform number must be 1 to 11, not '%s'", shown);
     return false;
   }
   for (int i = 1; i + 1 < argc; i++) {
     if (!isOption(argv[i], "--reconnect") || isReconnectValue(argv[i + 1])) continue;
-    quote(argv[i + 1], shown, sizeof(shown));
+    copyPrintable(argv[i + 1], shown, sizeof(shown));
     std::snprintf(why, whySize, "--reconnect takes a uniform number from 1 to 11, not '%s'",
                   shown);
     return false;
@@ -182,7 +173,8 @@ int startUp(int argc, char** argv) {
     readPlayerConf(DEFAULT_PLAYER_CONF_FILE);
     connection.sendMessage(INIT_TEXT);
   }
-  connection.sendMessage(EAR_TEXT);
+  // The ear setting follows the reply.
+  client.registration_.sent();
   return 0;
 }
 
@@ -190,5 +182,10 @@ int playerMain(int argc, char** argv) {
   int status = startUp(argc, argv);
   if (status != 0) return status;
   start();
+  if (client.registration_.isRefused()) {
+    std::fprintf(stderr, "player: the server refused the registration: %s\n",
+                 client.registration_.refusal());
+    return EXIT_REFUSED;
+  }
   return 0;
 }

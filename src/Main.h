@@ -12,11 +12,12 @@ bool checkArguments(int argc, char** argv, char* why, int whySize);
 
 // Everything before the signal loop: the arguments checked, the own uniform
 // number stored, the link opened, the named and default files read and the
-// registration sent. 0 when the player is registered, else the exit status.
+// registration sent (the ear setting waits for its reply). 0 when the
+// registration is sent, else the exit status.
 int startUp(int argc, char** argv);
 
 // The whole process: start-up, then the signal loop until the server falls
-// silent. Returns the exit status.
+// silent or refuses the registration. Returns the exit status.
 int playerMain(int argc, char** argv);
 
 // Builds every long-lived object anew, in construction order, as a fresh

@@ -358,6 +358,11 @@ int Parser::parseSenseData(const char* kind) {
 
 int Parser::parseConfigurationData(const char* kind) {
   if (std::strcmp(kind, "init") == 0) return parseInit();
+  // The reply to a reconnect only confirms it; its side and play mode are
+  // left to later messages. An error is told apart so that a refused
+  // registration can be seen.
+  if (std::strcmp(kind, "reconnect") == 0) return INIT_MSG;
+  if (std::strcmp(kind, "error") == 0) return ERROR_MSG;
   if (std::strcmp(kind, "server_param") == 0) return parseServerParam();
   if (std::strcmp(kind, "player_param") == 0) return parsePlayerParam();
   if (std::strcmp(kind, "player_type") == 0) return parsePlayerType();
@@ -778,7 +783,7 @@ int Parser::parseInit() {
   worldModel.setMyUniformNO(static_cast<short>(no));
   configurationData.uniformNO = static_cast<char>(no);
   parseRefereeMessage();
-  return ETC_MSG;
+  return INIT_MSG;
 }
 
 int Parser::parseServerParam() {

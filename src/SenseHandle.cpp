@@ -29,14 +29,17 @@ int SenseHandle::run() {
   // A see too poor to localise puts the player at its predicted position,
   // which already holds this cycle's step: it must not be stepped again.
   bool steppedByPrediction = false;
+  ownPositionFromSee_ = false;
   if (situation.isBlockedSenseProcess()) {
     situation.setSeeTime();
-    steppedByPrediction = !localize();
+    ownPositionFromSee_ = localize();
+    steppedByPrediction = !ownPositionFromSee_;
     worldModel.predict(!steppedByPrediction);
     worldModel.update(&temporaryWorldModel_);
   } else {
     if (situation.isRemainSeeFromPreviousCycle()) {
-      steppedByPrediction = !localize();
+      ownPositionFromSee_ = localize();
+      steppedByPrediction = !ownPositionFromSee_;
       worldModel.update(&temporaryWorldModel_);
     }
     worldModel.predict(!steppedByPrediction);

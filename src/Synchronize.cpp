@@ -112,6 +112,6 @@ int start() {
   tempHandle = 0;
   sigset_t mask = init_sig();
   set_timer();
-  while (!silenceLimitReached()) sigsuspend(&mask);
+  while (!silenceLimitReached() && !client.registration_.isRefused()) sigsuspend(&mask);
   return 0;
 }

@@ -260,3 +260,11 @@ int opposit(double& v) {
   v = -v;
   return 1;
 }
+
+void copyPrintable(const char* text, char* out, int outSize) {
+  if (outSize < 1) return;
+  int n = 0;
+  for (; text && text[n] && n < outSize - 1; n++)
+    out[n] = std::isprint(static_cast<unsigned char>(text[n])) ? text[n] : '?';
+  out[n] = '\0';
+}

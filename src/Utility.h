@@ -42,6 +42,11 @@ double parseFirstDouble(char** text);
 
 int opposit(double& v);
 
+// Copies text into out (at most outSize - 1 characters and a NUL) with every
+// character that is not printable shown as '?', so outside text stays one
+// short line when it is reported.
+void copyPrintable(const char* text, char* out, int outSize);
+
 // The program's own min and max: on a tie, or when either is not a number,
 // the second argument wins.
 template <class T>

@@ -18,7 +18,7 @@ const int PLAYED_MS = 6000;
 
 TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
   const char* recording = "field-player-left.log";
-  if (!haveFixture(recording)) GTEST_SKIP() << "no recordings beside this clone";
+  ASSERT_TRUE(haveFixture(recording)) << "no recording at " << fixturePath(recording);
   std::vector<ScriptLine> lines = loadScript(fixturePath(recording));
   ASSERT_FALSE(lines.empty());
 
@@ -26,7 +26,7 @@ TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
   ASSERT_TRUE(server.ok()) << server.error();
   PlayerProcess player;
   ASSERT_TRUE(player.start({}));
-  ASSERT_TRUE(server.waitForDatagrams(2, milliseconds(3000)));
+  ASSERT_TRUE(server.waitForDatagrams(1, milliseconds(3000)));
   const size_t registration = server.datagrams().size();
   int sent = server.play(lines, PLAYED_MS);
   EXPECT_GT(sent, 100);

@@ -18,7 +18,7 @@ TEST(ProcessParser, UniformNumberComesFromTheInitReply) {
   ASSERT_TRUE(server.ok()) << server.error();
   PlayerProcess player;
   ASSERT_TRUE(player.start({}));
-  ASSERT_TRUE(server.waitForDatagrams(2, milliseconds(3000)));
+  ASSERT_TRUE(server.waitForDatagrams(1, milliseconds(3000)));
   ASSERT_TRUE(server.answer("(init r 7 before_kick_off)"));
   ASSERT_TRUE(server.answer("(server_param (simulator_step 100)(slow_down_factor 1))"));
   // A bad reply later changes nothing.

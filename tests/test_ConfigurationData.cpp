@@ -162,7 +162,7 @@ const FlagCase FLAG_CASES[] = {
     {FLAG_LT30, -57.5f, -30}, {FLAG_LB20, -57.5f, 20}, {FLAG_R0, 57.5f, 0},
     {FLAG_RT20, 57.5f, -20},  {FLAG_RB30, 57.5f, 30},  {FLAG_LT, -52.5f, -34},
     {FLAG_LB, -52.5f, 34},    {FLAG_RT, 52.5f, -34},   {FLAG_RB, 52.5f, 34},
-    {FLAG_PLT, -36, -20.175f}, {FLAG_PLC, -36, 0},     {FLAG_PRB, 36, 20.175f},
+    {FLAG_PLT, -36, -20.16f}, {FLAG_PLC, -36, 0},     {FLAG_PRB, 36, 20.16f},
     {FLAG_GLT, -52.5f, -7.01f}, {FLAG_GRB, 52.5f, 7.01f}, {FLAG_C, 0, 0},
     {FLAG_CT, 0, -34},        {FLAG_CB, 0, 34},        {GOAL_L, -52.5f, 0},
     {GOAL_R, 52.5f, 0},
@@ -181,6 +181,31 @@ TEST(ConfigurationDataFlags, TableOnBothSides) {
   }
   c.initialize();
   EXPECT_FLOAT_EQ(c.markerLocation[GOAL_L].x, -52.5f);
+}
+
+// The server puts the penalty-area flags on the area's corners; a flag
+// beside its true place leaves the localisation a region that misses the
+// player. Our frame holds on either side.
+TEST(ConfigurationDataFlags, PenaltyFlagsStandOnThePenaltyAreaCorners) {
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+    ConfigurationData c;
+    c.updateMarkerLocation(side);
+    const float s = side == SIDE_RIGHT ? -1.0f : 1.0f;
+    const Rectangle& our = c.ourPenaltyArea;
+    const Rectangle& their = c.theirPenaltyArea;
+    const struct {
+      Marker marker;
+      float x, y;  // the corner in the left side's frame
+    } corners[] = {{FLAG_PLT, our.rightX, our.bottomY},
+                   {FLAG_PLB, our.rightX, our.topY},
+                   {FLAG_PRT, their.leftX, their.bottomY},
+                   {FLAG_PRB, their.leftX, their.topY}};
+    for (const auto& corner : corners) {
+      EXPECT_FLOAT_EQ(c.markerLocation[corner.marker].x, s * corner.x) << corner.marker;
+      EXPECT_FLOAT_EQ(c.markerLocation[corner.marker].y, s * corner.y) << corner.marker;
+    }
+    EXPECT_FLOAT_EQ(our.topY - our.bottomY, c.penaltyAreaWidth);
+  }
 }
 
 // A flag left out of the layout would sit at the centre or on another flag.

@@ -62,6 +62,7 @@ TEST_F(GateTest, ASenseBodyAndAnEarlySeeInOneBatchDecideOnceSeeDriven) {
   EXPECT_EQ(batch({senseBody(1, "normal"), see(1)}), 1);
   EXPECT_TRUE(situation.isBlockedSenseProcess());
   EXPECT_TRUE(situation.isDecision());
+  EXPECT_TRUE(client.senseHandle_.ownPositionFromSee());
   EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0), 0 - 1) << "the ball was not in that see";
   // A hear later in the cycle finds the decision made.
   waitMs(30);
@@ -78,6 +79,7 @@ TEST_F(GateTest, ASeeAfterTheDecisionIsMergedFirstInTheNextCycle) {
   waitMs(70);
   EXPECT_EQ(batch({senseBody(2, "normal")}), 1);
   EXPECT_FALSE(situation.isBlockedSenseProcess());
+  EXPECT_FALSE(client.senseHandle_.ownPositionFromSee()) << "no see since the last decision";
   // Moved away before the late see: only that see can bring the player back.
   worldModel.setMyAbsPosition(10, 10);
   worldModel.setMyPredictedPos(AbsPosition(AbsCoordinates(10, 10)));
@@ -87,6 +89,7 @@ TEST_F(GateTest, ASeeAfterTheDecisionIsMergedFirstInTheNextCycle) {
   waitMs(50);
   EXPECT_EQ(batch({senseBody(3, "normal")}), 1);
   EXPECT_FALSE(situation.isRemainSeeFromPreviousCycle());
+  EXPECT_TRUE(client.senseHandle_.ownPositionFromSee()) << "the late see of cycle 2";
   EXPECT_NEAR(worldModel.getMyAbsPosition().x, -20, 0.5);
   EXPECT_NEAR(worldModel.getMyAbsPosition().y, 0, 0.5);
 }
@@ -107,6 +110,7 @@ TEST_F(GateTest, APoorSeeLeavesThePlayerAtItsPrediction) {
   std::string moving = senseBody(1, "normal", "low");
   moving.replace(moving.find("(speed 0 0)"), 11, "(speed 0.5 0)");
   EXPECT_EQ(batch({moving, see(1)}), 1);
+  EXPECT_FALSE(client.senseHandle_.ownPositionFromSee());
   EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().x, 5);
   EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().y, 5);
 }

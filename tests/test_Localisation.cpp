@@ -286,7 +286,7 @@ struct MoveCase {
 TEST_F(Localisation, RecordedSeesAfterAMovePlaceThePlayerAtTheMovedToPoint) {
   const MoveCase cases[] = {{"field-player-left.log", -20, 0}, {"goalkeeper-left.log", -45, 0}};
   for (const MoveCase& c : cases) {
-    if (!haveFixture(c.recording)) GTEST_SKIP() << "no recording " << c.recording;
+    ASSERT_TRUE(haveFixture(c.recording)) << fixturePath(c.recording);
     reset();
     bool moved = false;
     int sees = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Client.h"
 #include "ConfigurationData.h"
 #include "Main.h"
 #include "Netif.h"
@@ -102,23 +104,62 @@ TEST_F(StartUpTest, RegistrationAndOwnUniformNumber) {
     int uniformNO;
   };
   const Case cases[] = {
-      {{}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
-      {{"--goalie", "1"}, {GOALIE_INIT, EAR_OFF_OPP}, 1},
-      {{"--reconnect", "11"}, {"(reconnect Kestadun 11)", EAR_OFF_OPP}, 11},
-      {{"--reconnect", "5", "7"}, {"(reconnect Kestadun 5)", EAR_OFF_OPP}, 5},
-      {{"--reconnect", DIGITS_28}, {"(reconnect Kestadun " + DIGITS_28 + ")", EAR_OFF_OPP}, 11},
-      {{"--host", "127.0.0.1"}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
-      {{"--configFile", "formations.conf", "3"}, {PLAIN_INIT, EAR_OFF_OPP}, 3},
+      {{}, {PLAIN_INIT}, 0},
+      {{"--goalie", "1"}, {GOALIE_INIT}, 1},
+      {{"--reconnect", "11"}, {"(reconnect Kestadun 11)"}, 11},
+      {{"--reconnect", "5", "7"}, {"(reconnect Kestadun 5)"}, 5},
+      {{"--reconnect", DIGITS_28}, {"(reconnect Kestadun " + DIGITS_28 + ")"}, 11},
+      {{"--host", "127.0.0.1"}, {PLAIN_INIT}, 0},
+      {{"--configFile", "formations.conf", "3"}, {PLAIN_INIT}, 3},
       // A value equal to an option acts as that option too.
-      {{"--configFile", "--goalie"}, {GOALIE_INIT, EAR_OFF_OPP}, 0},
-      {{"--goalie", "--reconnect", "2"}, {GOALIE_INIT, "(reconnect Kestadun 2)", EAR_OFF_OPP}, 2},
-      {{"--goalie", "--host", "nowhere.invalid"}, {GOALIE_INIT, EAR_OFF_OPP}, 0},
-      {{"--playerConf"}, {PLAIN_INIT, EAR_OFF_OPP}, 0},
+      {{"--configFile", "--goalie"}, {GOALIE_INIT}, 0},
+      {{"--goalie", "--reconnect", "2"}, {GOALIE_INIT, "(reconnect Kestadun 2)"}, 2},
+      {{"--goalie", "--host", "nowhere.invalid"}, {GOALIE_INIT}, 0},
+      {{"--playerConf"}, {PLAIN_INIT}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(startWith(c.words), 0) << showArguments(c.words);
+    // The ear setting waits for the reply.
     EXPECT_EQ(sent, c.sent) << showArguments(c.words);
+    EXPECT_TRUE(client.registration_.isAwaitingReply()) << showArguments(c.words);
     EXPECT_EQ(worldModel.getMyUniformNO(), c.uniformNO) << showArguments(c.words);
+  }
+}
+
+TEST_F(StartUpTest, TheEarSettingFollowsTheReplyAndAnErrorBeforeItRefuses) {
+  struct Case {
+    std::vector<std::string> received;
+    std::vector<std::string> sent;  // after the registration
+    bool refused;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {{"(init l 3 before_kick_off)"}, {EAR_OFF_OPP}, false, ""},
+      {{"(reconnect l before_kick_off)"}, {EAR_OFF_OPP}, false, ""},
+      // Only the reply counts, and only once.
+      {{"(warning x)", "(score 0 0 0)", "(init r 3 before_kick_off)", "(init r 3 play_on)"},
+       {EAR_OFF_OPP}, false, ""},
+      {{"(init x 3 before_kick_off)"}, {}, false, ""},
+      {{"(error no_more_team)"}, {}, true, "no_more_team"},
+      {{"(error no_more_team)", "(init l 3 before_kick_off)"}, {}, true, "no_more_team"},
+      {{"(error)"}, {}, true, "no reason given"},
+      {{"(error  bad\tword) tail)"}, {}, true, "bad?word"},
+      // Once registered, an error answers some later command.
+      {{"(init l 3 before_kick_off)", "(error unknown_command)"}, {EAR_OFF_OPP}, false, ""},
+  };
+  char text[MAXMESG + 1];
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& r : c.received) shown += r + " ";
+    ASSERT_EQ(startWith({"--goalie"}), 0);
+    sent.clear();
+    for (const std::string& r : c.received) {
+      std::snprintf(text, sizeof(text), "%s", r.c_str());
+      client.run(text);
+    }
+    EXPECT_EQ(sent, c.sent) << shown;
+    EXPECT_EQ(client.registration_.isRefused(), c.refused) << shown;
+    EXPECT_STREQ(client.registration_.refusal(), c.refusal) << shown;
   }
 }
 

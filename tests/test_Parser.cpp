@@ -344,13 +344,13 @@ TEST_F(ParserTest, GoalTextGivesTheScoreOfTheSideItNames) {
 // Registration and parameters
 
 TEST_F(ParserTest, InitReplySetsSideFlagsNumberAndMode) {
-  EXPECT_EQ(run("(init r 7 play_on)"), ETC_MSG);
+  EXPECT_EQ(run("(init r 7 play_on)"), INIT_MSG);
   EXPECT_EQ(situation.getSide(), SIDE_RIGHT);
   EXPECT_EQ(worldModel.getMyUniformNO(), 7);
   EXPECT_EQ(configurationData.uniformNO, 7);
   EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
   EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(52.5f, 0)));
-  EXPECT_EQ(run("(init l 1 kick_off_l)"), ETC_MSG);
+  EXPECT_EQ(run("(init l 1 kick_off_l)"), INIT_MSG);
   EXPECT_EQ(situation.getSide(), SIDE_LEFT);
   EXPECT_EQ(situation.getPlayMode(), PM_MY_KICK_OFF);
   EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(-52.5f, 0)));
@@ -453,15 +453,17 @@ TEST_F(ParserTest, DispatchByTheWholeFirstWord) {
       {"(hear 0 referee play_on)", REFEREE_MSG},
       {"(hear 1 self \"x\")", PLAYER_MSG},
       {"(change_player_type 3 2)", CHANGE_PLAYER_TYPE_MSG},
-      {"(init l 1 before_kick_off)", ETC_MSG},
+      {"(init l 1 before_kick_off)", INIT_MSG},
       {"(server_param (slow_down_factor 1))", SERVER_PARAM_MSG},
       {"(player_param (pt_max 1))", PLAYER_PARAM_MSG},
       {"(player_type (id 0))", PLAYER_TYPE_MSG},
       {"(score 101 0 0)", ETC_MSG},
-      {"(error unknown_command)", ETC_MSG},
+      {"(error unknown_command)", ERROR_MSG},
+      {"(error)", ERROR_MSG},
+      {"(errors 1)", ETC_MSG},
       {"(warning message_too_long)", ETC_MSG},
       {"(ok say)", ETC_MSG},
-      {"(reconnect l play_on)", ETC_MSG},
+      {"(reconnect l play_on)", INIT_MSG},
       {"(seen 0 ((b) 1 1))", ETC_MSG},
       {"(hearing 0 referee play_on)", ETC_MSG},
       {"see 0 ((b) 1 1)", ETC_MSG},
@@ -480,7 +482,7 @@ TEST_F(ParserTest, DispatchByTheWholeFirstWord) {
 }
 
 // ---------------------------------------------------------------------------
-// The shared recordings
+// The server recordings
 
 struct Replay {
   int sees = 0, senses = 0, hears = 0, types = 0;
@@ -533,15 +535,17 @@ Replay replay(Parser& parser, const FixedObject& fixed, const TemporaryWorldMode
       EXPECT_EQ(kind, SERVER_PARAM_MSG);
     } else if (line.rfind("(player_param ", 0) == 0) {
       EXPECT_EQ(kind, PLAYER_PARAM_MSG);
+    } else if (line.rfind("(init ", 0) == 0) {
+      EXPECT_EQ(kind, INIT_MSG);
     } else {
-      EXPECT_EQ(kind, ETC_MSG);  // the init reply and the score
+      EXPECT_EQ(kind, ETC_MSG);  // the score
     }
   }
   return r;
 }
 
 TEST_F(ParserTest, FieldPlayerRecordingParses) {
-  if (!haveFixture("field-player-left.log")) GTEST_SKIP() << "no shared recordings here";
+  ASSERT_TRUE(haveFixture("field-player-left.log"));
   std::vector<std::string> lines = readRecording("field-player-left.log");
   ASSERT_GT(lines.size(), 1000u);
   Replay r = replay(parser, fixed, temp, lines);
@@ -567,7 +571,7 @@ TEST_F(ParserTest, FieldPlayerRecordingParses) {
 }
 
 TEST_F(ParserTest, GoalkeeperRecordingParses) {
-  if (!haveFixture("goalkeeper-left.log")) GTEST_SKIP() << "no shared recordings here";
+  ASSERT_TRUE(haveFixture("goalkeeper-left.log"));
   Replay r = replay(parser, fixed, temp, readRecording("goalkeeper-left.log"));
   EXPECT_EQ(r.printed, "player 2 : slow down changed to 1\n");
   EXPECT_GT(r.sees, 400);

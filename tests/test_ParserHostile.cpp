@@ -14,7 +14,7 @@
 
 namespace {
 
-// Real lines of the shared recordings.
+// Real lines of the server recordings.
 const char* const SEE_LINE =
     "(see 26 ((f c) 5.1 22 -0.204 0.2) ((f r t) 66.7 -14) ((g r) 57.4 17) ((f g r t) 58 10) "
     "((f p r c) 40.9 17) ((f p r t) 45.6 -9) ((f t r 50) 67.4 -19) ((f r 0) 62.8 17) "
@@ -41,7 +41,7 @@ class HostileInput : public ::testing::Test, protected ParserRig {
 
   // After whatever came before, real datagrams still give their values.
   void expectModelUsable() {
-    EXPECT_EQ(run("(init l 5 play_on)"), ETC_MSG);
+    EXPECT_EQ(run("(init l 5 play_on)"), INIT_MSG);
     EXPECT_EQ(worldModel.getMyUniformNO(), 5);
     EXPECT_EQ(run(SENSE_LINE), SENSE_MSG);
     EXPECT_EQ(worldModel.getTime(), 214);
@@ -255,7 +255,7 @@ TEST_F(HostileInput, BusyHeardSlotsAreNotOverwrittenByOthers) {
 TEST_F(HostileInput, RandomBytesAndMangledLines) {
   std::mt19937 random(20240611);
   std::vector<std::string> real = readRecording("field-player-left.log");
-  real.push_back(SEE_LINE);  // also where the shared recordings are missing
+  real.push_back(SEE_LINE);  // one line of the recordings, held here as well
   real.push_back(SENSE_LINE);
   testing::internal::CaptureStdout();  // a mangled server_param may print its notice
   for (int i = 0; i < 3000; i++) {

@@ -1,13 +1,15 @@
-// The replay tool on the shared server recordings: it runs through, prints
-// one line per decision, and localises the player where it moved before the
-// kick-off.
+// The replay tool on the server recordings: it runs through, prints only its
+// table on standard output (one line per decision), and localises the player
+// where it moved before the kick-off.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TempFile.h"
 #include "TestSupport.h"
 
 namespace {
@@ -15,6 +17,7 @@ struct Replay {
   int status = -1;
   std::vector<std::vector<std::string>> rows;  // the decision lines, by column
   std::vector<std::string> header;
+  std::string stderrText;
 };
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -28,23 +31,33 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 Replay replay(const std::string& recording) {
   Replay result;
+  const std::string errors = writeTempFile("stderr", "");
   // From the source tree, so the player reads the team's own data files.
   std::string command = "cd '" + sourcePath("") + "' && '" KESTADUN_REPLAY_BINARY "' '" +
-                        fixturePath(recording) + "' 2>/dev/null";
+                        fixturePath(recording) + "' 2>'" + errors + "'";
   FILE* out = popen(command.c_str(), "r");
   if (!out) return result;
   char line[70000];
   while (std::fgets(line, sizeof(line), out)) {
     std::string text(line);
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    std::vector<std::string> fields = splitTabs(text);
-    if (result.header.empty() && !fields.empty() && fields[0] == "cycle")
-      result.header = fields;
-    else if (fields.size() >= 13)
-      result.rows.push_back(fields);
+    if (result.header.empty())
+      result.header = splitTabs(text);
+    else
+      result.rows.push_back(splitTabs(text));
   }
   result.status = pclose(out);
+  std::ifstream in(errors);
+  std::stringstream all;
+  all << in.rdbuf();
+  result.stderrText = all.str();
   return result;
+}
+
+// A number printed with exactly four decimals.
+bool hasFourDecimals(const std::string& field) {
+  size_t point = field.find('.');
+  return point != std::string::npos && point > 0 && field.size() - point - 1 == 4;
 }
 
 int column(const Replay& r, const std::string& name) {
@@ -60,16 +73,35 @@ TEST(Replay, RunsThroughEachRecordingAndFindsTheMovedToPoint) {
     double x, y;  // where the recorded player moved before the kick-off
   };
   const Case cases[] = {{"field-player-left.log", -20, 0}, {"goalkeeper-left.log", -45, 0}};
+  const std::vector<std::string> expected = {
+      "cycle", "time",   "x",       "y",       "body",      "head", "loc",  "vx",
+      "vy",    "ball_x", "ball_y", "ball_vx", "ball_vy", "ball_conf", "sent"};
+  const char* const fourDecimals[] = {"x", "y", "vx", "vy", "ball_x", "ball_y", "ball_vx",
+                                      "ball_vy"};
   for (const Case& c : cases) {
-    if (!haveFixture(c.recording)) GTEST_SKIP() << "no recordings beside this clone";
+    ASSERT_TRUE(haveFixture(c.recording)) << fixturePath(c.recording);
     Replay r = replay(c.recording);
     ASSERT_EQ(r.status, 0) << c.recording;
-    const std::vector<std::string> expected = {"cycle",  "time",    "x",       "y",        "body",
-                                               "head",   "vx",      "vy",      "ball_x",   "ball_y",
-                                               "ball_vx", "ball_vy", "ball_conf", "sent"};
     ASSERT_EQ(r.header, expected) << c.recording;
     // 600 server cycles and the breaks: a decision in nearly every cycle.
     EXPECT_GT(r.rows.size(), 600u) << c.recording;
+
+    // Standard output is the table alone; the player's own lines went to
+    // standard error.
+    EXPECT_NE(r.stderrText.find("slow down changed to 1"), std::string::npos) << r.stderrText;
+    int loc = column(r, "loc");
+    int sees = 0, predictions = 0;
+    for (const auto& row : r.rows) {
+      ASSERT_EQ(row.size(), expected.size()) << c.recording << ": " << row[0];
+      for (const char* name : fourDecimals)
+        EXPECT_TRUE(hasFourDecimals(row[column(r, name)])) << name << " " << row[column(r, name)];
+      EXPECT_TRUE(row[loc] == "see" || row[loc] == "pred") << row[loc];
+      sees += row[loc] == "see";
+      predictions += row[loc] == "pred";
+    }
+    // Sees come in two of every three cycles at the normal view width.
+    EXPECT_GT(sees, predictions) << c.recording;
+    EXPECT_GT(predictions, 0) << c.recording;
 
     // The last decision before the kick-off: the move has long been made.
     int cycle = column(r, "cycle"), x = column(r, "x"), y = column(r, "y");

@@ -8,8 +8,10 @@
 //                                          time per decision on stderr
 //
 // LOG has one datagram a line: the receive time in milliseconds, a tab and
-// the text.
+// the text. Standard output holds the table alone: whatever else the player
+// prints goes to standard error.
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,10 @@ struct Record {
   long ms;
   std::string text;
 };
+
+// Where the table goes: the real standard output, while the player's own
+// stdout is standard error.
+std::FILE* table = stdout;
 
 // The datagrams sent since the last printed line, joined by "|".
 const size_t SENT_ROOM = 64 * 1024;
@@ -103,10 +109,20 @@ void restart() {
   sentText[0] = '\0';
 }
 
+// The table's own stream, and the player's messages to standard error.
+bool separateTable() {
+  std::fflush(stdout);
+  int tableFd = dup(STDOUT_FILENO);
+  if (tableFd < 0) return false;
+  table = fdopen(tableFd, "w");
+  if (!table) return false;
+  return dup2(STDERR_FILENO, STDOUT_FILENO) >= 0;
+}
+
 void printHeader() {
-  std::printf(
-      "cycle\ttime\tx\ty\tbody\thead\tvx\tvy\tball_x\tball_y\tball_vx\tball_vy\tball_conf\t"
-      "sent\n");
+  std::fprintf(table,
+               "cycle\ttime\tx\ty\tbody\thead\tloc\tvx\tvy\tball_x\tball_y\tball_vx\tball_vy\t"
+               "ball_conf\tsent\n");
 }
 
 void printDecision() {
@@ -114,11 +130,13 @@ void printDecision() {
   AbsVelocity myVelocity = worldModel.getMyAbsVelocity();
   AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
   AbsVelocity ballVelocity = worldModel.getObjectsAbsVelocity(BALL, 0);
-  std::printf("%d\t%d\t%.2f\t%.2f\t%.1f\t%.1f\t%.3f\t%.3f\t%.2f\t%.2f\t%.3f\t%.3f\t%d\t%s\n",
-              situation.getServerTime(), situation.getTime(), me.x, me.y,
-              worldModel.getMyBodyDir(), worldModel.getMyHeadDir(), myVelocity.x, myVelocity.y,
-              ball.x, ball.y, ballVelocity.x, ballVelocity.y,
-              worldModel.getObjectsConfidence(BALL, 0), sentText);
+  std::fprintf(table,
+               "%d\t%d\t%.4f\t%.4f\t%.1f\t%.1f\t%s\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%d\t%s\n",
+               situation.getServerTime(), situation.getTime(), me.x, me.y,
+               worldModel.getMyBodyDir(), worldModel.getMyHeadDir(),
+               client.senseHandle_.ownPositionFromSee() ? "see" : "pred", myVelocity.x,
+               myVelocity.y, ball.x, ball.y, ballVelocity.x, ballVelocity.y,
+               worldModel.getObjectsConfidence(BALL, 0), sentText);
   sentLength = 0;
   sentText[0] = '\0';
 }
@@ -187,9 +205,14 @@ int main(int argc, char** argv) {
   setTimerRearm(rearmVirtualTimer);
 
   if (benchRuns == 0) {
+    if (!separateTable()) {
+      std::perror("replay: cannot keep the table apart on standard output");
+      return 1;
+    }
     printHeader();
-    if (replayOnce(records, playerArgc, playerArgs.data(), true) < 0) return 2;
-    return 0;
+    long made = replayOnce(records, playerArgc, playerArgs.data(), true);
+    if (std::fflush(table) != 0) return 1;
+    return made < 0 ? 2 : 0;
   }
 
   long decisions = 0;

@@ -143,14 +143,20 @@ bool StandInServer::waitForDatagrams(size_t n, std::chrono::milliseconds timeout
   return arrived_.wait_for(lock, timeout, [&] { return datagrams_.size() >= n; });
 }
 
-bool StandInServer::answer(const std::string& text) {
+bool StandInServer::answer(const std::string& text) { return answerFrom(answer_, text); }
+
+bool StandInServer::answerFromInitPort(const std::string& text) {
+  return answerFrom(main_, text);
+}
+
+bool StandInServer::answerFrom(const LoopbackSocket& socket, const std::string& text) {
   sockaddr_in to;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!havePeer_) return false;
     to = peer_;
   }
-  if (!answer_.sendTo(to, text)) return false;
+  if (!socket.sendTo(to, text)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   lastSentMs_ = elapsedMs();
   return true;

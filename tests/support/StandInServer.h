@@ -76,6 +76,8 @@ class StandInServer {
   // Sends from the answer port to the last sender, as the server answers an
   // init; false when nobody has sent yet.
   bool answer(const std::string& text);
+  // Sends from the init port itself, as the server refuses an init.
+  bool answerFromInitPort(const std::string& text);
   // Sends the lines from the answer port on their timing, counted from now,
   // until the first line later than limitMs. Returns how many were sent.
   int play(const std::vector<ScriptLine>& lines, int limitMs);
@@ -83,6 +85,7 @@ class StandInServer {
   double lastSentMs() const;
 
  private:
+  bool answerFrom(const LoopbackSocket& socket, const std::string& text);
   void receiveLoop();
   void receiveOne(const LoopbackSocket& socket);
 

@@ -15,13 +15,12 @@ const std::string PLAIN_INIT = "(init Kestadun (version 9))";
 const std::string GOALIE_INIT = "(init Kestadun (goalie)(version 9))";
 const std::string EAR_OFF_OPP = "(ear (off opp))";
 
-// A shared server recording.
+// A recording of the real server's datagrams, from the tests' own data.
 inline std::string fixturePath(const std::string& name) {
   return std::string(KESTADUN_FIXTURE_DIR) + "/" + name;
 }
 
-// Whether the recordings are there (a clone away from the shared directory
-// has none).
+// Whether the recording can be read; the tests that need one fail without it.
 inline bool haveFixture(const std::string& name) {
   return access(fixturePath(name).c_str(), R_OK) == 0;
 }
@@ -30,7 +29,7 @@ inline std::string sourcePath(const std::string& name) {
   return std::string(KESTADUN_SOURCE_DIR) + "/" + name;
 }
 
-// The datagram texts of a shared recording, one a line after the receive
+// The datagram texts of a recording, one a line after the receive
 // time and its tab.
 std::vector<std::string> readRecording(const std::string& name);
 
