@@ -100,7 +100,8 @@ TEST_F(ClockTest, EveryDatagramRestartsTheTimerPhaseASenseBodyTheMilliseconds) {
   EXPECT_EQ(tempHandle, 1);
   EXPECT_EQ(tickPhase.startUs, 73 * MS);
 
-  // The old phase would tick at 80 ms; the new one ticks at 83 ms.
+  // A phase from 0 would tick at 80 ms; the one from 73 ms ticks at 83 ms,
+  // and the datagram at 80 ms restarts it again, so the next tick is at 90.
   advanceVirtualClockTo(80 * MS);
   run(hear);
   EXPECT_EQ(tempHandle, 1);
