@@ -91,6 +91,8 @@ class ActionHandle {
   // in queue order, the say last. False when no primary command was queued
   // (nothing is sent and the concurrent commands stay).
   bool sendServerData();
+  // Whether sendServerData would send.
+  bool hasPrimaryCommand() const { return !primaryQueue.isEmpty(); }
 
   // The server's physics.
   float dashRate(float effort) const;

@@ -84,6 +84,8 @@ const int RECEIVE_BUFFER_SIZE = 8000;
 const int PARSE_BUFFER_SIZE = 8000;  // the parser's copy of one datagram
 const int SILENCE_LIMIT_STEPS = 1000;  // timer steps without input before exit
 const int TIMER_STEP_MS = 10;
+const long long TIMER_STEP_US = TIMER_STEP_MS * 1000LL;
+const long long NO_WAKE_UP = -1;  // no timer wake-up ordered
 
 // Ball control: opponents are numbered after the eleven teammates where one
 // number names a player of either team; an own ball control is remembered

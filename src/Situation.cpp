@@ -76,12 +76,19 @@ int Situation::setServerTime(int serverTime) {
   return 1;
 }
 
-int Situation::setMilliSecond(short ms) {
+short Situation::shownMilliSecond(short ms) const {
   // A late sense_body lets the count run on past 100; only 100 itself wraps.
-  if (ms == 100 && senseRecieved_) ms = 0;
-  milliSecond_ = ms;
-  time_.milliSecond = ms;
-  if (milliSecond_ > SEND_DEADLINE_MS && !sendFlag_) sendData();
+  return ms == 100 && senseRecieved_ ? 0 : ms;
+}
+
+bool Situation::isDeadlineStep(short ms) const {
+  return shownMilliSecond(ms) > SEND_DEADLINE_MS && !sendFlag_;
+}
+
+int Situation::setMilliSecond(short ms) {
+  milliSecond_ = shownMilliSecond(ms);
+  time_.milliSecond = milliSecond_;
+  if (isDeadlineStep(ms)) sendData();
   return 1;
 }
 

@@ -111,6 +111,11 @@ class Situation : public Memory,
   int setServerTime(int serverTime);
   // The timer's step: milliseconds since the sense_body; sends past the deadline.
   int setMilliSecond(short ms);
+  // What the step to ms shows as the milliseconds of the cycle.
+  short shownMilliSecond(short ms) const;
+  // Whether the step to ms tries the deadline send (it sends only when a
+  // primary command is queued).
+  bool isDeadlineStep(short ms) const;
   short getMilliSecond() const { return milliSecond_; }
 
   int setViewFrequency(int viewFrequency);

@@ -15,8 +15,6 @@
 #include "WorldModel.h"
 
 namespace {
-int noTimer() { return 1; }
-
 std::string senseBody(int cycle, const char* width, const char* quality = "high") {
   return "(sense_body " + std::to_string(cycle) + " (view_mode " + quality + " " + width +
          ") (stamina 4000 1) (speed 0 0) (head_angle 0) (kick 0) (dash 0) (turn 0) (say 0) "
@@ -33,11 +31,11 @@ std::string see(int cycle) {
 class GateTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    useVirtualClock(true);
     rebuildGlobals();
-    setTimerRearm(noTimer);
     connection.setSendHook(nullptr, nullptr);
   }
-  void TearDown() override { setTimerRearm(nullptr); }
+  void TearDown() override { useVirtualClock(false); }
 
   // One input batch: every datagram through the per-datagram step, then the
   // gate. Returns how many decisions it made.

@@ -1,38 +1,54 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "Includes.h"
+#include "Main.h"
+#include "Netif.h"
 #include "Situation.h"
 #include "Synchronize.h"
 #include "TestSupport.h"
 
 namespace {
-int rearms = 0;
-int countRearm() {
-  rearms++;
-  return 1;
+void record(const char* text, void* sent) {
+  static_cast<std::vector<std::string>*>(sent)->push_back(text);
 }
 
-// The clock driven by hand, with a virtual timer instead of the interval timer.
+const long long MS = 1000;  // microseconds
+
+// The clock driven by hand on the virtual clock, with fresh models and the
+// datagrams it sends caught.
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    configurationData.slowDownFactor = 1;
-    resetClock();
-    rearms = 0;
-    setTimerRearm(countRearm);
+    useVirtualClock(true);
+    rebuildGlobals();
+    connection.setSendHook(record, &sent);
   }
   void TearDown() override {
-    setTimerRearm(nullptr);
+    connection.setSendHook(nullptr, nullptr);
+    useVirtualClock(false);
     configurationData.slowDownFactor = 1;
-    resetClock();
   }
   static void ticks(int n) {
     for (int i = 0; i < n; i++) timerStep();
   }
+  // One input batch at the virtual clock's time, as the input handler runs it.
+  static void batch(std::string text) {
+    run(&text[0]);
+    endOfInputBatch();
+  }
+  std::vector<std::string> sent;
 };
+
+// A sense_body whose narrow view makes the gate wait for a see, so that no
+// decision sends in the cycle.
+const char* const NARROW_SENSE_BODY =
+    "(sense_body 0 (view_mode high narrow) (stamina 4000 1) (speed 0 0) (head_angle 0) "
+    "(kick 0) (dash 0) (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))";
 }  // namespace
 
 TEST_F(ClockTest, SlowDownFactorTwoAdvancesEverySecondTick) {
@@ -75,19 +91,117 @@ TEST_F(ClockTest, SilenceLimitAfterThousandStepsWithoutInput) {
 
 TEST_F(ClockTest, EveryDatagramRestartsTheTimerPhaseASenseBodyTheMilliseconds) {
   configurationData.slowDownFactor = 3;
-  ticks(7);  // two steps and one tick into the third
-  ASSERT_EQ(handle, 20);
-  ASSERT_EQ(tempHandle, 1);
-
   char hear[] = "(hear 0 referee play_on)";
+  // Nothing was due, so no tick was taken until the datagram reads the clock:
+  // seven ticks, two steps and one tick into the third.
+  advanceVirtualClockTo(73 * MS);
   run(hear);
-  EXPECT_EQ(rearms, 1);
   EXPECT_EQ(handle, 20);
   EXPECT_EQ(tempHandle, 1);
+  EXPECT_EQ(tickPhase.startUs, 73 * MS);
+
+  // A phase from 0 would tick at 80 ms; the one from 73 ms ticks at 83 ms,
+  // and the datagram at 80 ms restarts it again, so the next tick is at 90.
+  advanceVirtualClockTo(80 * MS);
+  run(hear);
+  EXPECT_EQ(tempHandle, 1);
+  advanceVirtualClockTo(95 * MS);
+  run(hear);
+  EXPECT_EQ(tempHandle, 2);
+  EXPECT_EQ(handle, 20);
 
   std::string sense = FIRST_SENSE_BODY;
   run(&sense[0]);
-  EXPECT_EQ(rearms, 2);
   EXPECT_EQ(handle, 0);
   EXPECT_EQ(tempHandle, 0);
+}
+
+TEST_F(ClockTest, TheNextDueTickIsTheDeadlineSendOrTheSilenceLimit) {
+  struct Case {
+    const char* what;
+    int factor, tempHandle, handle, serverDie;
+    bool queued, sent, senseReceived;
+    long long ticks;
+  };
+  const Case cases[] = {
+      {"nothing queued: the silence limit", 1, 0, 0, 0, false, false, true, 1000},
+      {"the limit counts steps, not ticks", 3, 0, 0, 0, false, false, true, 3000},
+      {"a step due after the next tick", 2, 1, 0, 998, false, false, true, 3},
+      {"a factor that fell below the tick count", 2, 3, 0, 0, false, false, true, 1999},
+      {"at the limit already: the next step", 1, 0, 0, 1000, false, false, true, 1},
+      {"queued: the step to 80 ms", 1, 0, 30, 0, true, false, true, 5},
+      {"queued at the cycle start", 1, 0, 0, 0, true, false, true, 8},
+      {"queued, with the slow-down factor", 2, 1, 0, 0, true, false, true, 15},
+      {"a factor below 1 counts as 1", 0, 0, 30, 0, true, false, true, 5},
+      {"100 shows as 0, so 110 sends", 1, 0, 90, 0, true, false, true, 2},
+      {"before any sense_body 100 sends", 1, 0, 90, 0, true, false, false, 1},
+      {"a late sense_body: past 100 every step sends", 1, 0, 120, 0, true, false, true, 1},
+      {"sent already: the silence limit", 1, 0, 30, 0, true, true, true, 1000},
+      {"the silence limit before the deadline", 1, 0, 0, 995, true, false, true, 5},
+  };
+  for (const Case& c : cases) {
+    rebuildGlobals();
+    configurationData.slowDownFactor = c.factor;
+    tempHandle = c.tempHandle;
+    handle = c.handle;
+    serverDie = c.serverDie;
+    if (c.queued) {
+      ASSERT_TRUE(actionHandle.turn(30));
+    }
+    situation.sendFlag_ = c.sent;
+    situation.senseRecieved_ = c.senseReceived;
+    EXPECT_EQ(ticksUntilDue(), c.ticks) << c.what;
+    EXPECT_EQ(nextWakeUpUs(), c.ticks * TIMER_STEP_US) << c.what;
+
+    // Stepping tick by tick gets there at that tick and not before.
+    sent.clear();
+    long long taken = 0;
+    const bool wasSent = situation.sendFlag_;
+    do {
+      timerStep();
+      taken++;
+    } while (taken < 100000 && !silenceLimitReached() && situation.sendFlag_ == wasSent);
+    EXPECT_EQ(taken, c.ticks) << c.what;
+    EXPECT_EQ(sent.size(), situation.sendFlag_ != wasSent ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(ClockTest, TheTimerWakesOnlyForTheDeadlineSendAndTheSilenceLimit) {
+  advanceVirtualClockTo(0);
+  batch(NARROW_SENSE_BODY);
+  ASSERT_FALSE(situation.isDecision()) << "the gate waits for a see";
+  EXPECT_EQ(virtualClock.wakeUpUs, 10000 * MS) << "nothing to send: only the silence limit";
+
+  // A primary command waiting: the wake-up comes at the step to 80 ms, and
+  // the steps before it are taken then, not one by one.
+  ASSERT_TRUE(actionHandle.turn(30));
+  set_timer();
+  EXPECT_EQ(virtualClock.wakeUpUs, 80 * MS);
+  advanceVirtualClockTo(80 * MS - 1);
+  EXPECT_EQ(handle, 0);
+  EXPECT_TRUE(sent.empty());
+  advanceVirtualClockTo(80 * MS);
+  EXPECT_EQ(situation.getMilliSecond(), 80);
+  EXPECT_EQ(sent, std::vector<std::string>{"(turn 30.0)"});
+  EXPECT_EQ(virtualClock.wakeUpUs, 10000 * MS) << "sent: only the silence limit is left";
+
+  // A datagram at 125 ms takes the steps to 120 ms and restarts the phase;
+  // the silence limit counts from it. The wake-up already set for 10 s stays
+  // (no new timer at every datagram) and finds that limit not yet reached.
+  advanceVirtualClockTo(125 * MS);
+  batch("(hear 0 referee play_on)");
+  EXPECT_EQ(situation.getMilliSecond(), 120);
+  EXPECT_EQ(serverDie, 0);
+  EXPECT_EQ(virtualClock.wakeUpUs, 10000 * MS);
+  advanceVirtualClockTo(10000 * MS);
+  EXPECT_EQ(serverDie, 987);
+  EXPECT_EQ(virtualClock.wakeUpUs, 10125 * MS);
+
+  advanceVirtualClockTo(10125 * MS - 1);
+  EXPECT_FALSE(silenceLimitReached());
+  advanceVirtualClockTo(10125 * MS);
+  EXPECT_TRUE(silenceLimitReached());
+  EXPECT_EQ(sent.size(), 1u);
+  // Still woken a step later, should the signal loop miss this wake-up.
+  EXPECT_EQ(virtualClock.wakeUpUs, 10135 * MS);
 }

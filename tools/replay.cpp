@@ -1,7 +1,8 @@
 // Replays a recorded stream of server datagrams through the player's own
-// parse, update, gate and decision code, with the 10 ms timer steps taken
-// from the recorded receive times instead of signals, and the datagrams the
-// player would send captured instead of sent.
+// parse, update, gate and decision code, on the player's clock run on the
+// recorded receive times instead of the monotonic clock (its timer wake-ups
+// taken at the moments it orders them, without signals), and the datagrams
+// the player would send captured instead of sent.
 //
 //   replay [player options] LOG            one line per decision on stdout
 //   replay --bench N [player options] LOG  the log N times; the mean CPU
@@ -57,25 +58,6 @@ void captureSend(const char* text, void*) {
   sentText[sentLength] = '\0';
 }
 
-// The virtual clock: the time now and the time of the next timer tick. A
-// datagram restarts the tick phase as the real timer's re-arming does.
-long clockNow = 0;
-long nextTick = TIMER_STEP_MS;
-
-int rearmVirtualTimer() {
-  nextTick = clockNow + TIMER_STEP_MS;
-  return 1;
-}
-
-void advanceClockTo(long ms) {
-  while (nextTick <= ms) {
-    clockNow = nextTick;
-    timerStep();
-    nextTick += TIMER_STEP_MS;
-  }
-  clockNow = ms;
-}
-
 bool readLog(const char* path, std::vector<Record>& records) {
   std::ifstream in(path);
   if (!in) {
@@ -103,8 +85,6 @@ bool readLog(const char* path, std::vector<Record>& records) {
 // A fresh process's state for another pass over the log.
 void restart() {
   rebuildGlobals();
-  clockNow = 0;
-  nextTick = TIMER_STEP_MS;
   sentLength = 0;
   sentText[0] = '\0';
 }
@@ -144,13 +124,14 @@ void printDecision() {
 // One pass over the log; returns the number of decisions made.
 long replayOnce(const std::vector<Record>& records, int argc, char** argv, bool print) {
   if (startUp(argc, argv) != 0) return -1;
+  startClock();
   long decisions = 0;
   size_t i = 0;
   while (i < records.size()) {
     // Datagrams received in the same millisecond were waiting together: one
     // input batch, one run of the gate.
     const long ms = records[i].ms;
-    advanceClockTo(ms);
+    advanceVirtualClockTo(ms * 1000LL);
     for (; i < records.size() && records[i].ms == ms; i++) {
       std::strncpy(buffer, records[i].text.c_str(), MAXMESG);
       buffer[MAXMESG] = '\0';
@@ -202,7 +183,7 @@ int main(int argc, char** argv) {
   playerArgs.push_back(nullptr);
 
   connection.setSendHook(captureSend, nullptr);
-  setTimerRearm(rearmVirtualTimer);
+  useVirtualClock(true);
 
   if (benchRuns == 0) {
     if (!separateTable()) {

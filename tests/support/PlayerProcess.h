@@ -34,6 +34,8 @@ class PlayerProcess {
 
   bool start(const std::vector<std::string>& arguments);
   bool running();
+  // The running player's process id, -1 before the start.
+  pid_t pid() const { return pid_; }
   double secondsSinceStart() const;
   // Waits for the end; kills the player when it runs longer than the limit,
   // counted from its start.
