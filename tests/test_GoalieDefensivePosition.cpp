@@ -235,7 +235,7 @@ TEST(GoalieAngleHalving, SidewaysLimitOnlyOutsideABlock) {
   EXPECT_FLOAT_EQ(bodyDir, 90);
 }
 
-TEST(GoalieAngleHalving, BallOnTheGoalLineOrTheKeepersLine) {
+TEST(GoalieAngleHalving, OnTheLinesAndLevelWithTheKeeper) {
   struct Case {
     const char* what;
     AbsCoordinates ball;
@@ -256,6 +256,10 @@ TEST(GoalieAngleHalving, BallOnTheGoalLineOrTheKeepersLine) {
       {"keeper's line, within the limit", {-48, 3}, 4.5f, false, {-48, 3}, -90},
       // Wide and level with a keeper on the normal line: limited, facing the field.
       {"keeper's line, wide", {-48, 12}, 4.5f, false, {-48, 6.5f}, 0},
+      {"level, wide, normal line", {-47, 15}, 4.5f, false, {-48, 6.5f}, 0},
+      {"level, not wide enough", {-47, 9}, 4.5f, false, {-48, 6.5f}, 90},
+      {"not level", {-43, 15}, 4.5f, false, {-48, 5.25f}, 90},
+      {"level, wide, close line", {-49, 15}, 2, false, {-50.5f, 5.75f}, 90},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -265,28 +269,6 @@ TEST(GoalieAngleHalving, BallOnTheGoalLineOrTheKeepersLine) {
     EXPECT_FALSE(std::isnan(D.x) || std::isnan(D.y)) << c.what;
     EXPECT_NEAR(D.x, c.D.x, 1e-3) << c.what;
     EXPECT_NEAR(D.y, c.D.y, 1e-3) << c.what;
-    EXPECT_FLOAT_EQ(bodyDir, c.bodyDir) << c.what;
-  }
-}
-
-TEST(GoalieAngleHalving, FacesTheFieldOnlyOnTheNormalLine) {
-  struct Case {
-    const char* what;
-    AbsCoordinates ball;
-    float g;
-    float bodyDir;
-  };
-  const Case cases[] = {
-      {"level, wide, normal line", {-47, 15}, 4.5f, 0},
-      {"level, not wide enough", {-47, 9}, 4.5f, 90},
-      {"not level", {-43, 15}, 4.5f, 90},
-      {"close line", {-49, 15}, 2, 90},
-  };
-  for (const Case& c : cases) {
-    WorldState w;
-    keeper(w, -48, 0, 0).ball(c.ball);
-    float bodyDir = 0;
-    skills.getDefensivePosition1(c.g, bodyDir, false);
     EXPECT_FLOAT_EQ(bodyDir, c.bodyDir) << c.what;
   }
 }
