@@ -65,6 +65,51 @@ class BasicSkills {
   float getDefenderFreeSpace(short NO);
   float getDefenderFreeSpace();
 
+  // Goalkeeper (GoalieSkills.cpp). Where to stand: the point of the
+  // goalkeeper's line, goalieDistFromGoal in front of our goal line, that
+  // halves the angle under which the ball (or the opponent about to play it)
+  // sees our goal, with the body direction to hold there (GOALIE_NO_BODY_DIR
+  // for none). opponentNO: the opponent guarded against, -1 for the ball
+  // itself. Always true.
+  bool getGoalieDefensivePosition(int opponentNO, float& goalieDistFromGoal, float& bodyDir,
+                                  AbsPosition& defensivePosition, char lastBlockOppNO,
+                                  bool inBlock);
+  // The goalkeeper's line for the reference point importantPoint.
+  float calculateGoalieDistFromGoal(bool inBlock, AbsPosition importantPoint,
+                                    char lastBlockOppNO);
+  // A far reference point leaves a goalkeeper on his line where he is; true
+  // when it does (bodyDir is GOALIE_NO_BODY_DIR otherwise).
+  bool getDefensivePositionFar(AbsPosition position, float goalieDistFromGoal, float& bodyDir,
+                               AbsPosition& defensivePosition);
+  // The variant of the position rule; only the angle-halving one exists: 1.
+  int calculateFlagPos(char opponentNO, float goalieDistFromGoal);
+  AbsPosition getDefensivePosition1(float distanceFromGoalLine, float& bodyDir, bool inBlock);
+  // How far sideways (|y|) the defensive point may lie.
+  float calculateMaxYFromGoalPoint(float distanceFromGoalLine, AbsPosition predictBallPosition);
+  // Where the ball's path crosses the line through myPosition along bodyDir,
+  // |y| at most GOALIE_LINE_HALF_Y; (-INFINIT, -INFINIT) for none.
+  AbsPosition cutBallPath(AbsPosition myPosition, float bodyDir);
+
+  // Move to (or stand at) the defensive position watching the ball, facing
+  // bodyDir once within distFromDesiredPoint of it. True when a move was
+  // written; false when it only turned or did nothing. focusPoint gets the
+  // ball point watched, (GOALIE_NO_FOCUS, GOALIE_NO_FOCUS) without a move.
+  bool moveToDefensivePosition(AbsPosition defensivePosition, float bodyDir,
+                               float goalieDistFromGoal, AbsCoordinates distFromDesiredPoint,
+                               Command& primaryCommand, AbsPosition& focusPoint);
+  // One dash or turn towards targetPoint along the body line, forwards or
+  // backwards, keeping focusePoint in view; false (EMPTY) when none fits.
+  bool focusAndMoveGoalie(AbsPosition focusePoint, AbsPosition targetPoint,
+                          Command& primaryCommand, Speed speed);
+  // The move after a catch; false, nothing written, within distance of the
+  // point on both axes.
+  bool moveToPos(AbsPosition desiredPosition, AbsCoordinates distance, Command& primaryCommand,
+                 Speed speed);
+  // A catch towards the ball; always true.
+  bool catchTheBall(Command& primaryCommand);
+  // A catch aimed at the edge of the catchable area; always true.
+  bool catchTheBall2(Command& primaryCommand);
+
  private:
   bool turnByAngle(float relativeAngle, Command& command);
   float restartBodyDir() const;

@@ -248,6 +248,60 @@ const double SHOOT_GOALIE_DIST_WEIGHT = 0.09;    // per metre
 const double SHOOT_GOALIE_OFFSET = 2.1323;
 const double SHOOT_DEVIATION_SCALE = 1.88;
 const double SHOOT_DEVIATION_RANGE = 45;  // the error is unbounded at this distance
+// Goalkeeper skills: the line parallel to our goal line on which the
+// goalkeeper stands (close when the danger comes from the side), the
+// zones of the reference point that choose it, the angle-halving point's
+// sideways limits and the movement along the body line. Distances are
+// measured from our goal line, so they hold for any pitch length.
+const float GOALIE_DIST_FROM_GOAL1 = 2.0f;      // the line close to the goal
+const float GOALIE_DIST_FROM_GOAL2 = 4.5f;      // the normal line
+const float GOALIE_HOLD_BAND_NORMAL = 0.5f;     // this near the normal line the keeper stays
+const float GOALIE_HOLD_BAND_CLOSE = 0.2f;      // ... and this near the close one
+const float GOALIE_KEEP_MIN_DIST = 1.2f;        // nearer the goal line the close line is taken
+const float GOALIE_BLOCK_HOLD_MARGIN = 1.0f;    // a blocking keeper stays up to this beyond
+const int GOALIE_KEEP_FREE_CYCLES = 2;          // a ball free this briefly: no step forward
+const int GOALIE_HOLD_FREE_CYCLES = 4;
+const int GOALIE_BLOCK_HOLD_FREE_CYCLES = 1;
+const float GOALIE_CENTRAL_Y = 8;               // within this |y| the danger is central
+const float GOALIE_FORWARD_X = -20;             // a reference point beyond this is far up
+const float GOALIE_WIDE_Y = 23;                 // ... and one beyond this |y| far out
+const float GOALIE_SIDE_BAND_DIST = 9;          // the side-danger band reaches this far out
+const float GOALIE_FAR_DIST = 30;               // farther from our goal the keeper stays put
+const float GOALIE_FAR_LINE_MARGIN = 0.3f;
+const float GOALIE_LINE_HALF_Y = 7.01f;         // the keeper's line ends (and the path cut)
+const float GOALIE_FAR_BALL_SIDE_Y = 5;         // a ball wider than this is faced sideways
+const float GOALIE_SIDEWAYS_TOLERANCE = 10;     // degrees off +-90 that count as sideways
+const float GOALIE_POST_Y = 7.1f;               // the posts the angle is halved between
+const float GOALIE_AT_OPPONENT_SHARE = 10;      // the ball is at the opponent within
+const float GOALIE_AT_OPPONENT_MARGIN = 1.3f;   // (own ball distance)/share + margin
+const float GOALIE_CLOSE_LINE_MAX = 2.5f;       // lines up to this use the close limits
+const float GOALIE_LEVEL_X = 3;                 // a ball this near the line in x is level
+const float GOALIE_LEVEL_WIDE_Y = 10;           // ... and wide beyond this |y|
+const float GOALIE_NEAR_POST_DIST = 5.5f;
+const float GOALIE_DEEP_BALL_X = -40;
+const float GOALIE_DEEP_BALL_Y = 15;
+const float GOALIE_LIMIT_NEAR_POST = 6.5f;      // sideways limits of the defensive point
+const float GOALIE_LIMIT_CLOSE = 5.75f;
+const float GOALIE_LIMIT_AREA = 5.25f;
+const float GOALIE_LIMIT_OWN_HALF = 4;
+const float GOALIE_LIMIT_THEIR_HALF = 2;
+const float GOALIE_PATH_MIN_SPEED = 0.05f;      // a slower ball has no path to cut
+const float GOALIE_NO_BODY_DIR = -INFINIT;      // no body direction wanted
+const float GOALIE_CATCH_NEAR_DIST = 1.5f;      // a ball this near our keeper is his
+const float GOALIE_SNAP_MAX = 15;               // body line tolerance 15 - 8 exp(-0.15 d)
+const float GOALIE_SNAP_SPAN = 8;
+const float GOALIE_SNAP_RATE = 0.15f;
+const float GOALIE_NO_TURN_DIST = 0.35f;        // a target this near needs no turn
+const float GOALIE_DASH_FOCUS_MAX = 115;        // a dash keeps a focus this far off the body
+const float GOALIE_FACE_FOCUS_MAX = 90;         // focus limits after a candidate turn
+const float GOALIE_BACK_FOCUS_MAX = 100;
+const float GOALIE_TURN_FOCUS_MAX = 110;
+const float GOALIE_WIDE_FOCUS_MAX = 120;
+const float GOALIE_MOVE_TURN_MAX = 25;          // after-catch turn threshold 25 - 8 exp(-0.15 d)
+const float GOALIE_MOVE_REACH_DIST = 0.5f;      // at the after-catch point for the estimate
+const float GOALIE_NO_FOCUS = 100;              // the focus point (100, 100): no move made
+const float GOALIE_CATCH_EDGE_MARGIN = 2;       // degrees inside the catchable area's edge
+
 // Seen-time grid and look sectors: 1 m cells over the field, 10-degree look
 // sectors all round.
 const int FIELD_ROW = 105;          // cells in x, from x = GRID_MIN_X

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "FieldPoints.h"
 #include "Situation.h"
 #include "WorldModel.h"
 #include "WorldState.h"
@@ -11,13 +12,6 @@
 namespace {
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
-
-// A point `dist` away from `from` at `deg` degrees.
-AbsPosition polar(AbsCoordinates from, float dist, float deg) {
-  double r = deg * M_PI / 180;
-  return at(static_cast<float>(from.x + dist * std::cos(r)),
-            static_cast<float>(from.y + dist * std::sin(r)));
-}
 
 // What a skill wrote: the kind and its value (moment or power).
 struct Written {
@@ -67,10 +61,10 @@ TEST(TurnToPoint, TurnsFromWhereItCoastsToWithInertia) {
   // off from there needs 10 * (1 + 5 * 0.2).
   WorldState().self({0, 0}).body(0).vel({0.2f, 0});
   Command cmd;
-  EXPECT_TRUE(skills.turnToPoint(polar(AbsCoordinates(0.2f, 0), 10, 10), cmd, 1));
+  EXPECT_TRUE(skills.turnToPoint(polarPoint(AbsCoordinates(0.2f, 0), 10, 10), cmd, 1));
   EXPECT_NEAR(cmd.dir, 20, 1e-2);
   // Two cycles on the player is at 0.2 + 0.08 and the point's angle is larger.
-  EXPECT_TRUE(skills.turnToPoint(polar(AbsCoordinates(0.2f, 0), 1, 10), cmd, 2));
+  EXPECT_TRUE(skills.turnToPoint(polarPoint(AbsCoordinates(0.2f, 0), 1, 10), cmd, 2));
   EXPECT_GT(cmd.dir, 20.5);
 }
 
@@ -105,8 +99,8 @@ struct MoveCase {
 };
 
 TEST(MoveToPos, DashOnTheLineTurnOffItNothingWhenThere) {
-  AbsPosition off20 = polar(AbsCoordinates(0, 0), 10, 20);
-  AbsPosition near20 = polar(AbsCoordinates(0, 0), 0.3f, 20);
+  AbsPosition off20 = polarPoint(AbsCoordinates(0, 0), 10, 20);
+  AbsPosition near20 = polarPoint(AbsCoordinates(0, 0), 0.3f, 20);
   const MoveCase cases[] = {
       {"ahead", {10, 0}, 0, false, true, DID_DASH, 1},
       {"20 degrees off at 10 m", off20, 0, false, true, DID_TURN, 1},
@@ -326,11 +320,11 @@ TEST(MovementVariants, StopRunAndSingleDistanceMove) {
 
   // Far and off the line: turn; near or on the line: dash fast.
   WorldState().self({0, 0}).body(0);
-  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 10, 30), 2.0f, cmd));
+  EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 10, 30), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_TURN);
-  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 1, 30), 2.0f, cmd));
+  EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 1, 30), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
-  EXPECT_TRUE(skills.moveToPos(polar(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
+  EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
 }
 

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BasicSkills.h"
+#include "FieldPoints.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+float valueOf(const Command& c) {
+  return c.action == DID_TURN || c.action == DID_CATCH ? c.dir : c.action == DID_DASH ? c.power : 0;
+}
+
+BasicSkills skills;
+
+WorldState& keeper(WorldState& w, AbsCoordinates position, float body) {
+  return w.number(1).goalie().self(position).body(body);
+}
+
+// ---------------------------------------------------------------------------
+// Moving along the body line while watching the ball
+
+struct FocusCase {
+  const char* what;
+  float targetDir;  // degrees off the body, seen from the keeper
+  float targetDist;
+  float ballDir;  // where the ball lies, 20 m away
+  Speed speed;
+  bool result;
+  Actions action;
+  float value;
+  float tolerance;
+};
+
+// The keeper at (-40, 0) at rest, facing 0.
+TEST(FocusAndMoveGoalie, SnapsRunsAndTurns) {
+  const FocusCase cases[] = {
+      // 10 degrees off at 10 m lies within the snap (about 13.2): on the
+      // body line the turn about is a full 180; unsnapped it would be 170.
+      {"10 off ahead, ball behind: snapped, turns about", 10, 10, 180, FAST, true, DID_TURN, 180,
+       0.01f},
+      {"10 off behind, ball behind: snapped, faces it", 190, 10, 180, FAST, true, DID_TURN, 180,
+       0.01f},
+      // 20 degrees off is not snapped and not on the line: face the target.
+      {"20 off ahead, ball ahead", 20, 10, 0, FAST, true, DID_TURN, 20, 1e-3f},
+      {"10 off ahead, ball ahead: a dash", 10, 10, 0, FAST, true, DID_DASH, 100, 1e-3f},
+      {"3 m behind, ball ahead: backward run", 174, 3, 0, FAST, true, DID_DASH, -100, 1e-3f},
+      {"normal urgency forward", 0, 10, 0, NORMAL, true, DID_DASH, 70, 1e-3f},
+      {"normal urgency backward", 180, 10, 0, NORMAL, true, DID_DASH, -60, 1e-3f},
+      {"slow urgency backward", 180, 10, 0, SLOW, true, DID_DASH, -60, 1e-3f},
+      // A near target needs no turn: the turn planned is 0.
+      {"0.3 m off to the side", 60, 0.3f, 0, FAST, true, DID_TURN, 0, 1e-3f},
+      // Turning to face a target beside would put the ball at 90 or more.
+      {"beside, ball a little the other way: the back to it", 90, 10, -5, FAST, true, DID_TURN, -90,
+       1e-3f},
+      {"beside, ball between", 90, 10, 45, FAST, true, DID_TURN, 90, 1e-3f},
+      {"beside, ball the other way", 90, 10, -60, FAST, true, DID_TURN, -90, 1e-3f},
+      {"60 off, ball ahead", 60, 10, 0, FAST, true, DID_TURN, 60, 1e-3f},
+  };
+  for (const FocusCase& c : cases) {
+    WorldState w;
+    keeper(w, {-40, 0}, 0);
+    Command cmd;
+    bool r =
+        skills.focusAndMoveGoalie(polarPoint({-40, 0}, 20, c.ballDir),
+                                  polarPoint({-40, 0}, c.targetDist, c.targetDir), cmd, c.speed);
+    EXPECT_EQ(r, c.result) << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    if (c.value == 180)
+      EXPECT_NEAR(std::fabs(valueOf(cmd)), 180, c.tolerance) << c.what;
+    else
+      EXPECT_NEAR(valueOf(cmd), c.value, c.tolerance) << c.what;
+  }
+}
+
+TEST(FocusAndMoveGoalie, FastIsNotLimited) {
+  WorldState w;
+  keeper(w, {-40, 0}, 0);
+  Command cmd;
+  skills.focusAndMoveGoalie(at(-20, 0), at(-50, 0), cmd, FAST);
+  EXPECT_EQ(cmd.action, DID_DASH);
+  EXPECT_FLOAT_EQ(cmd.power, -100);
+}
+
+TEST(FocusAndMoveGoalie, ADashThatWouldOvershootIsHalved) {
+  // Running back at 0.5 a cycle towards a point 1 m behind: the full dash
+  // would carry the keeper past it.
+  WorldState w;
+  keeper(w, {-40, 0}, 0).vel({-0.5f, 0});
+  AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
+  Command cmd;
+  skills.focusAndMoveGoalie(at(-20, 0), at(static_cast<float>(next.x) - 1, 0), cmd, FAST);
+  EXPECT_EQ(cmd.action, DID_DASH);
+  // The wanted acceleration -0.5 asks for -83.3; the keeper would end on the
+  // point still running back, so half of it.
+  EXPECT_NEAR(cmd.power, -41.67, 0.01);
+}
+
+// The keeper moving at 0.5 along its body: one turn reaches only about 51
+// degrees, so no turn is exact and the ball's side decides.
+TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
+  struct Case {
+    const char* what;
+    float targetDir;
+    float ballDir;
+    float moment;
+  };
+  const Case cases[] = {
+      {"beside, ball ahead", 90, 0, 180},
+      {"beside, ball behind on its side", 90, 120, 180},
+      {"beside, ball behind on the other side", 90, -120, -180},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-40, 0}, 0).vel({0.5f, 0});
+    AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMoveGoalie(polarPoint(next, 20, c.ballDir),
+                                          polarPoint(next, 10, c.targetDir), cmd, FAST))
+        << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.what;
+  }
+}
+
+TEST(FocusAndMoveGoalie, TargetAheadBallBehindTurnsAboutOnTheBallsSide) {
+  // At rest the half turn is exact; moving at 0.2 it is out of one turn's
+  // reach and the ball's side chooses the way round.
+  struct Case {
+    AbsCoordinates vel;
+    float ballDir;
+    float moment;
+  };
+  const Case cases[] = {{{0, 0}, 150, 180}, {{0.2f, 0}, 150, 180}, {{0.2f, 0}, -150, -180}};
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-40, 0}, 0).vel(c.vel);
+    AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMoveGoalie(polarPoint(next, 20, c.ballDir), polarPoint(next, 10, 0),
+                                          cmd, FAST));
+    EXPECT_EQ(cmd.action, DID_TURN);
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.vel.x << " " << c.ballDir;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The defensive position
+
+TEST(MoveToDefensivePosition, InPlaceOnlyTurnsToTheBodyDirection) {
+  struct Case {
+    const char* what;
+    AbsCoordinates position;
+    AbsCoordinates tolerance;
+    float bodyDir;
+    Actions action;
+    float moment;
+  };
+  const Case cases[] = {
+      {"within the box", {-48, 0.1f}, {0.5f, 0.5f}, 90, DID_TURN, 90},
+      {"within the box, facing already", {-48, 0.1f}, {0.5f, 0.5f}, 0, DID_TURN, 0},
+      // Outside the box but too near to turn for: the move plans a turn of 0.
+      {"0.28 m off, tight box", {-48.2f, 0.2f}, {0.1f, 0.1f}, -90, DID_TURN, -90},
+      {"no body direction wanted", {-48, 0.1f}, {0.5f, 0.5f}, -10000, EMPTY, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-48, 0}, 0).ball({-30, 0});
+    situation.ballFree = true;
+    situation.ballFreeCycles = 5;
+    Command cmd;
+    AbsPosition focus;
+    EXPECT_FALSE(skills.moveToDefensivePosition(at(c.position.x, c.position.y), c.bodyDir, 4.5f,
+                                                c.tolerance, cmd, focus))
+        << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    EXPECT_NEAR(valueOf(cmd), c.moment, 1e-3) << c.what;
+    EXPECT_EQ(focus, at(100, 100)) << c.what;
+  }
+}
+
+TEST(MoveToDefensivePosition, InPlaceBeyondOneTurnMayTurnTheBack) {
+  // Moving at 0.25 one turn reaches at most 80 degrees: 120 is not exact,
+  // its back (-60) is, and a ball soon free takes that.
+  struct Case {
+    int freeCycles;
+    float moment;
+  };
+  const Case cases[] = {{1, -135}, {5, 180}};
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-48, 0}, 0).vel({0.25f, 0}).ball({-30, 0});
+    situation.ballFree = true;
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
+    Command cmd;
+    AbsPosition focus;
+    EXPECT_FALSE(
+        skills.moveToDefensivePosition(next, 120, 4.5f, AbsCoordinates(0.5f, 0.5f), cmd, focus));
+    EXPECT_EQ(cmd.action, DID_TURN);
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.freeCycles;
+  }
+}
+
+TEST(MoveToDefensivePosition, MovesWatchingTheBallPoint) {
+  struct Case {
+    const char* what;
+    bool free;
+    int freeCycles;
+    int theirController, ourController;
+    AbsCoordinates focus;
+  };
+  // The ball at (-30, 0) rolling (-1, 0); opponent 9 and teammate 4 near it.
+  const Case cases[] = {
+      {"free, reached soon: one cycle ahead", true, 1, 0, 0, {-31, 0}},
+      {"free longer: two cycles ahead", true, 3, 0, 0, {-31.94f, 0}},
+      {"their ball", false, 0, 9, 4, {-28, 5}},
+      {"our ball", false, 0, 0, 4, {-28, -5}},
+      {"nobody's", false, 0, 0, 0, {-30, 0}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-48, 0}, 90).ball({-30, 0}, {-1, 0}).opponent(9, {-28, 5}).teammate(4, {-28, -5});
+    situation.ballFree = c.free;
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    situation.numTheirBallController = c.theirController ? 1 : 0;
+    situation.theirBallController[0] = static_cast<short>(c.theirController);
+    situation.numMyBallController = c.ourController ? 1 : 0;
+    situation.myBallController[0] = static_cast<short>(c.ourController);
+    Command cmd;
+    AbsPosition focus;
+    EXPECT_TRUE(skills.moveToDefensivePosition(at(-48, 3), 90, 4.5f, AbsCoordinates(0.5f, 0.5f),
+                                               cmd, focus))
+        << c.what;
+    EXPECT_EQ(cmd.action, DID_DASH) << c.what;
+    EXPECT_GT(cmd.power, 0) << c.what;
+    EXPECT_NEAR(focus.x, c.focus.x, 1e-3) << c.what;
+    EXPECT_NEAR(focus.y, c.focus.y, 1e-3) << c.what;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// After a catch
+
+TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
+  struct Case {
+    const char* what;
+    AbsCoordinates target;
+    AbsCoordinates ball;
+    int freeCycles;
+    Speed speed;
+    bool result;
+    Actions action;
+    float value;
+  };
+  // The keeper at (-48, 0) at rest, facing 90; tolerance (0.5, 0.5).
+  const Case cases[] = {
+      // x within 0.5: the keeper's own x is taken, straight ahead: a dash
+      // (the target itself lies 27 degrees off and would need a turn).
+      {"x good enough, moves in y only", {-47.6f, 0.8f}, {-40, 3}, 0, FAST, true, DID_DASH, 100},
+      {"inside the box", {-47.7f, 0.3f}, {-40, 3}, 0, FAST, false, SENSE_BODY, 0},
+      {"ahead, normal urgency twice", {-48, 10}, {-40, 3}, 0, NORMAL, true, DID_DASH, 64.8f},
+      // Beside it (its y is good enough, so the keeper's own): the turn faces
+      // the target when the ball is on the same side in y...
+      {"beside, ball on its side", {-40, 0.3f}, {-40, 3}, 0, FAST, true, DID_TURN, -90},
+      // ...turns the back to it when the ball is on the other side and near...
+      {"beside, ball on the other side", {-40, 0.3f}, {-40, -3}, 0, FAST, true, DID_TURN, 90},
+      // ...and faces it when the keeper gets there before the ball is reached.
+      {"beside, ball on the other side, free long",
+       {-40, 0.3f},
+       {-40, -3},
+       20,
+       FAST,
+       true,
+       DID_TURN,
+       -90},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-48, 0}, 90).ball(c.ball);
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    Command cmd;
+    cmd.action = SENSE_BODY;  // untouched when nothing is written
+    bool r = skills.moveToPos(at(c.target.x, c.target.y), AbsCoordinates(0.5f, 0.5f), cmd, c.speed);
+    EXPECT_EQ(r, c.result) << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    EXPECT_NEAR(valueOf(cmd), c.value, 1e-3) << c.what;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Catching
+
+TEST(GoalieCatch, TowardsTheBallOrTheEdgeOfTheArea) {
+  struct Case {
+    AbsCoordinates ball;
+    float body;
+    float towards;
+    float edge;  // aimed so the ball lies at the far edge of the area
+  };
+  // With the catchable area 2 by 1 its corner lies 14.04 degrees off its
+  // axis; the edge catch keeps 2 of them.
+  const Case cases[] = {{{-49, 1}, 90, -45, -57.036f},
+                        {{-51, 0.1763f}, -170, -20, -32.036f},
+                        {{-49, 0}, 0, 0, -12.036f}};
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-50, 0}, c.body).ball(c.ball);
+    Command cmd;
+    EXPECT_TRUE(skills.catchTheBall(cmd));
+    EXPECT_EQ(cmd.action, DID_CATCH);
+    EXPECT_NEAR(cmd.dir, c.towards, 0.05) << c.ball.x << "," << c.ball.y;
+    Command edge;
+    EXPECT_TRUE(skills.catchTheBall2(edge));
+    EXPECT_EQ(edge.action, DID_CATCH);
+    EXPECT_NEAR(edge.dir, c.edge, 0.05) << c.ball.x << "," << c.ball.y;
+  }
+}
+
+}  // namespace
