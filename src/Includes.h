@@ -313,6 +313,31 @@ const int SECTOR_DEGREES = 10;
 const int NECK_REACH_SECTORS = 9;   // the neck turns up to 90 degrees either way
 const float NEAR_AREA_RADIUS = 3;   // cells this close count as seen after any see
 const int LOOK_VISIBLE_DIST = 15;   // how far a look direction weighs staleness
+const int NEVER_SEEN = 0;           // the stamp of a cell never in view
+
+// View width and neck controller: the view cones in degrees, how far a see
+// stamps the grid, and the timing of the next see.
+const int NARROW_VIEW_DEGREES = 45;
+const int NORMAL_VIEW_DEGREES = 90;
+const int WIDE_VIEW_DEGREES = 180;
+const int SEEN_STAMP_DIST = 20;       // a high-quality see stamps cells this near
+const int NEXT_SEE_PROBE_MS = 150;    // a see this long after the last must come in time
+const float BALL_NEAR_LOST_DIST = 2.1f;  // an unseen ball nearer than this was missed
+const float BALL_OFF_FIELD_X = 54;    // a ball believed beyond these is lost
+const float BALL_OFF_FIELD_Y = 37;
+const float WIDE_VIEW_BALL_DIST = 35;    // a ball farther than this is watched wide
+const float NORMAL_VIEW_BALL_DIST = 8;   // ... farther than this normal
+const int SEARCH_TURN_OVERLAP = 5;       // degrees the next view overlaps the last one
+// An unseen ball is lost once its age exceeds the larger of d / 15 + 4
+// (d / 15 - 10 while play is stopped) and d / 20 + the cycles it stays free,
+// with d its distance in metres.
+const float LOST_AGE_DIST_STEP = 15;
+const float LOST_AGE_MARGIN = 4;
+const float LOST_AGE_STOP_MARGIN = -10;
+const float LOST_AGE_FREE_DIST_STEP = 20;
+const float BALL_SENSIBLE_DIST = 3;      // a ball this near after the command is felt
+const float BALL_UNIMPORTANT_DIST = 20;  // farther, and free longer than
+const int BALL_UNIMPORTANT_FREE_CYCLES = 5;  // this, the ball matters little
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

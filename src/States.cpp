@@ -1,7 +1,6 @@
 #include "States.h"
 
 #include <cmath>
-#include <cstring>
 #include <ostream>
 
 #include "Utility.h"
@@ -10,12 +9,13 @@ namespace {
 
 const int GRID_MAX_X = GRID_MIN_X + FIELD_ROW - 1;  // lower-left corner of the last cell
 const int GRID_MAX_Y = GRID_MIN_Y + FIELD_COL - 1;
-const int NORMAL_VIEW_DEGREES = 90;
 
-int clampIndex(double v, int size) {
-  if (v < 0) return 0;
-  if (v > size - 1) return size - 1;
-  return static_cast<int>(v);
+// The cell index of a coordinate, -1 off the grid (also for values that are
+// not numbers).
+int cellIndex(double v, int gridMin, int size) {
+  double i = std::floor(v) - gridMin;
+  if (!(i >= 0 && i < size)) return -1;
+  return static_cast<int>(i);
 }
 
 // The whole-number range [from, to] of a scan, cut to [lo, hi]; false when
@@ -57,20 +57,21 @@ States::States()
       myNextHeadDir_(0),
       myNextBodyDir_(0),
       myBodyDir_(0) {
-  std::memset(stateMatrix_, 0, sizeof(stateMatrix_));
+  for (auto& column : stateMatrix_)
+    for (int& cell : column) cell = NEVER_SEEN;
 }
 
 // ---------------------------------------------------------------------------
 // The grid
 
 int States::getState(double x, double y) const {
-  if (std::isnan(x) || std::isnan(y)) return 0;
-  return stateMatrix_[clampIndex(std::floor(x) - GRID_MIN_X, FIELD_ROW)]
-                     [clampIndex(std::floor(y) - GRID_MIN_Y, FIELD_COL)];
+  // Off the grid nothing was ever stamped: a neighbouring cell's stamp would
+  // claim a ball beyond the goal line had been in view.
+  return getStateMatrix(cellIndex(x, GRID_MIN_X, FIELD_ROW), cellIndex(y, GRID_MIN_Y, FIELD_COL));
 }
 
 int States::getStateMatrix(int i, int j) const {
-  if (i < 0 || i >= FIELD_ROW || j < 0 || j >= FIELD_COL) return 0;
+  if (i < 0 || i >= FIELD_ROW || j < 0 || j >= FIELD_COL) return NEVER_SEEN;
   return stateMatrix_[i][j];
 }
 

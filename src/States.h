@@ -32,11 +32,10 @@ class States {
   States();
 
   // --- The grid. Cell [i][j] covers x from i - 53 to i - 52 and y from
-  // j - 34 to j - 33 and holds the server cycle it was last in view, 0 for
-  // never.
+  // j - 34 to j - 33 and holds the server cycle it was last in view,
+  // NEVER_SEEN for never.
 
-  // A point off the grid reads its nearest cell; a point that is not a
-  // number reads 0.
+  // A point off the grid (or not a number) reads never seen.
   int getState(double x, double y) const;
   int getState(AbsPosition p) const { return getState(p.x, p.y); }
   int getStateMatrix(int i, int j) const;

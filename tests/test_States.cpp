@@ -138,13 +138,19 @@ TEST_F(StatesTest, PointsOffTheGrid) {
     double x, y;
     int want;
   } cases[] = {
-      {51.5, 0.5, 11},   {52.2, 0.5, 11},  // the strip before the goal line has no cell
-      {-60, 0.5, 12},    {0.5, 34, 13},   {0.5, 40, 13},
-      {1e30, -1e30, 14}, {NAN, 0.5, 0},   {0.5, NAN, 0},
+      // The grid's edge cells answer their own stamps.
+      {51.5, 0.5, 11}, {51.99, 0.5, 11}, {-53, 0.5, 12}, {0.5, 33.9, 13}, {51.5, -34, 14},
+      // Off the grid nothing was ever seen: the strip before the goal line,
+      // a ball beyond it or past a touch line, points that are not numbers.
+      {52, 0.5, NEVER_SEEN}, {52.2, 0.5, NEVER_SEEN}, {54.5, 0.5, NEVER_SEEN},
+      {-53.01, 0.5, NEVER_SEEN}, {-60, 0.5, NEVER_SEEN}, {0.5, 34, NEVER_SEEN},
+      {0.5, 40, NEVER_SEEN}, {51.5, -34.5, NEVER_SEEN}, {1e30, -1e30, NEVER_SEEN},
+      {NAN, 0.5, NEVER_SEEN}, {0.5, NAN, NEVER_SEEN},
   };
   for (const auto& c : cases) EXPECT_EQ(s->getState(c.x, c.y), c.want) << c.x << "," << c.y;
-  EXPECT_EQ(s->getStateMatrix(105, 0), 0);
-  EXPECT_EQ(s->getStateMatrix(-1, 0), 0);
+  EXPECT_EQ(s->getStateMatrix(105, 0), NEVER_SEEN);
+  EXPECT_EQ(s->getStateMatrix(-1, 0), NEVER_SEEN);
+  EXPECT_EQ(s->getStateMatrix(0, 68), NEVER_SEEN);
 
   // Stamping at the field's corner, far off it or from a broken pose writes
   // nothing outside the grid.
