@@ -1,13 +1,15 @@
 // Feeds fuzz input to Parser::run. One input is a sequence of datagrams, one
 // a line, read from fresh models, so a crash reproduces from its input alone
 // while sequences (a type before its change, heard slots filling up) are
-// still explored.
+// still explored. After each datagram the heard teammate texts are decoded,
+// as the decision does, so the team-message reader meets the input too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "ActionHandle.h"
+#include "AuditorySystem.h"
 #include "ConfigurationData.h"
 #include "Parse.h"
 #include "Situation.h"
@@ -17,6 +19,7 @@ namespace {
 FixedObject fixedObject;
 TemporaryWorldModel temporaryWorldModel;
 Parser parser;
+AuditoryProcess listener;
 std::vector<char> datagram;
 
 void resetModels() {
@@ -30,6 +33,7 @@ void resetModels() {
   parser.setFixedObject(&fixedObject);
   parser.setTemporaryWorldModel(&temporaryWorldModel);
   temporaryWorldModel.setFixedObject(&fixedObject);
+  listener = AuditoryProcess();
 }
 }  // namespace
 
@@ -49,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     datagram.push_back('\0');
     datagram.shrink_to_fit();
     parser.run(datagram.data());
+    listener.processHearMsg();
     start = i + 1;
   }
   return 0;

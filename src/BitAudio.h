@@ -5,6 +5,8 @@
 #ifndef KESTADUN_BITAUDIO_H
 #define KESTADUN_BITAUDIO_H
 
+#include "Types.h"
+
 // The format.
 const int Bitsperbyte = 6;           // bits carried by one character
 const int Max_Audio_Bytes = 10;      // bytes of the bit buffer
@@ -83,6 +85,91 @@ class AudioDataMap {
   // A signed value in tenths as two characters, low six bits first.
   int dualByteMap(double value, char* out) const;
   double dualByteDemap(const char* in) const;
+};
+
+// Ages an item can carry: 2 to the power of the age field's width.
+const int cAudioMaxAccuracy = 1 << CAudio_accuracy_bits;
+
+struct BestActionMemory;
+
+enum Audio_Pack_Err { AudioPack_InValid_Num = 0, AudioPack_Inaccurate, AudioPack_Oversize };
+
+// The team message as typed items: one writer per item appends to `msg`, and
+// the reader decodes every teammate message heard since the last decision
+// into the world model and the situation. A heard text may come from any
+// process that registered with our team name, cut or garbled: an item is
+// applied only when every field of it was read and its values make sense.
+class CBitAuditory : public AudioDataMap {
+ public:
+  CBitAuditory();
+
+  int rangeExp, recRangeExp;
+  bool heardMySide, announceSide;
+  CParseBit msg;  // the message being built
+  Audio_Pack_Err pack_err_type;
+  AbsPosition pointForIntercept;
+  int parse_time;
+  // The teammate a heard pass item named as receiver, when not me; 0 when
+  // none was heard in this decision.
+  short attentionNumber;
+
+  // Writers. Each writes its whole item or nothing; 1 when written.
+  int InitSay();
+  int sayBallFull(const Command& command);
+  int sayBallPos(const Command& command);
+  // 1 also when the controller is better left unsaid.
+  int sayBallControl(bool amIBallController);
+  int sayPlayerPos(ObjectTypes type, unsigned char NO, const Command& command, bool flag);
+  int sayIntercept(short cycle, bool race);
+  int sayOffside();
+  int sayPass(unsigned char NO);
+  int sayAdvise();
+
+  // Field operations on any buffer.
+  int addPosMsg(CParseBit& bits, AbsPosition pos) const;
+  int addPosMsg(CParseBit& bits, double x, double y) const;
+  int addVelMsg(CParseBit& bits, AbsVelocity vel) const;
+  int getPosData(CParseBit& bits, AbsPosition& pos) const;
+  int getVelData(CParseBit& bits, AbsVelocity& vel) const;
+
+  // Readers. attenNO is the teammate attended to in the previous cycle.
+  int processMsg(short attenNO);
+  // One text from teammate NO; true when at least one item was applied.
+  bool processMsg(const char* text, short NO);
+
+  // Each reads its item's fields after the type code; false, with nothing
+  // changed, when the item is cut short.
+  bool parseMsgBall(CParseBit& bits, short NO);
+  bool parseMsgBallFull(CParseBit& bits, AbsVelocity& vel);
+  bool parseMsgBallControl(CParseBit& bits);
+  bool parseMsgPlayerPos(CParseBit& bits, short NO);
+  bool parseMsgIntercept(CParseBit& bits, short NO);
+  bool parseMsgAdvise(CParseBit& bits);
+  bool parseMsgOffside(CParseBit& bits);
+  bool parseMsgPass(CParseBit& bits);
+
+  // What an item changes in the models.
+  bool hearBallConfidende(int age, short NO);
+  bool hearBallPos(AbsPosition pos);
+  bool hearBallVel(AbsVelocity vel);
+  bool hearPlayerPos(AbsPosition pos, ObjectTypes type, short NO);
+  bool hearInterceptionData(short NO, int cycles, bool race);
+  bool hearBallControl(int NO);
+  bool hearOffside(float x, int c);
+  bool hearPass(int NO);
+
+ private:
+  // Whether an item of `bits` bits still fits after what was written.
+  bool fits(int bits) const;
+  int addField(CParseBit& bits, int value, int width) const;
+  bool getField(CParseBit& bits, int width, int& value) const;
+  // min(-confidence, 3) of an object.
+  int ageOf(ObjectTypes type, char NO) const;
+  int addAdviseBody(const BestActionMemory& best);
+  // The advice body after its kind; the advisee first.
+  bool readAdviseBody(CParseBit& bits, int kind);
+
+  char heardText_[SAY_MSG_SIZE];
 };
 
 #endif

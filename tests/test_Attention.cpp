@@ -1,0 +1,298 @@
+// Which teammate the player listens to: the rules in their order and the
+// searches behind them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AuditorySystem.h"
+#include "Datagram.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+std::string attentionCommand(int no) {
+  return "(turn 0.0)(attentionto our " + std::to_string(no) + ")";
+}
+
+TEST(Attention, AdvisorOfABallOwner) {
+  struct Case {
+    const char* what;
+    int me;
+    int owner;
+    // Where the candidates stand; the owner is at the origin.
+    std::vector<std::pair<int, AbsCoordinates>> mates;
+    int advisor;
+  };
+  const Case cases[] = {
+      {"owner 3 himself, 9 at 28 m", 3, 3, {{9, {28, 0}}}, 9},
+      {"9 for owner 3, at 28 m", 9, 3, {{9, {28, 0}}, {6, {27, 0}}}, 6},
+      {"9 for owner 3, at 25 m", 9, 3, {{9, {25, 0}}, {6, {1, 0}}}, 9},
+      {"9 for owner 3, nobody near", 9, 3, {{9, {28, 0}}, {6, {40, 0}}, {10, {40, 0}}, {8, {40, 0}}},
+       7},
+      {"7 for owner 6: 26 m for all", 7, 6, {{9, {28, 0}}, {10, {25, 0}}}, 10},
+      {"owner 6 himself", 6, 6, {{9, {28, 0}}, {10, {25, 0}}}, 9},
+      {"5 for owner 2: 35 m", 5, 2, {{8, {32, 0}}}, 8},
+      {"8 for owner 2: 31 m", 8, 2, {{8, {32, 0}}}, 7},
+      {"4 for owner 11: 26 m", 4, 11, {{9, {29, 0}}}, 6},
+      {"4 for owner 11, 9 near", 4, 11, {{9, {25, 0}}}, 9},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(10).number(c.me).teammate(c.owner, {0, 0});
+    for (int no = 2; no < MAX_TEAM_AGENTS; no++)
+      if (no != c.owner) w.teammate(no, {60, 60});  // far from everyone
+    for (const auto& m : c.mates) w.teammate(m.first, m.second);
+    AuditoryProcess talk;
+    EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(c.owner), c.advisor) << c.what;
+  }
+  WorldState().number(4);
+  AuditoryProcess talk;
+  EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(1), 0);
+  EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(12), 0);
+  EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(0), 0);
+}
+
+TEST(Attention, WithTheBallComingIListenToMyAdvisorWhateverAPassItemSaid) {
+  // Player 3, the ball rolling onto his feet; teammate 9 within 30 m.
+  WorldState().cycle(10).number(3).self({0, 0}).ball({1.5f, 0}, {-0.8f, 0}).teammate(9, {20, 0})
+      .teammate(10, {5, 0}).playOn();
+  AuditoryProcess talk;
+  talk.attentionNumber = 10;
+  ASSERT_FALSE(worldModel.isBallKickable(SELF, 0));
+  ASSERT_TRUE(worldModel.willBeBallKickable(SELF, 0));
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 9);
+  EXPECT_EQ(sendDatagram(), attentionCommand(9));
+}
+
+TEST(Attention, AnAnnouncedPassIsAttendedOnce) {
+  // Player 7 hears a pass to 9 ten metres away; everyone else long unseen.
+  WorldState().cycle(10).ownCycle(10).number(7).self({0, 0}).ball({30, 0}).seen(5)
+      .teammate(9, {10, 0}).playOn();
+  AuditoryProcess talk;
+  talk.attentionNumber = 9;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 9);
+  EXPECT_EQ(sendDatagram(), attentionCommand(9));
+  // The next cycle the same heard receiver is no news: the fallback speaks,
+  // the first of 7's list without the ball.
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 10);
+  // A receiver 15 m away or more is not attended for the pass.
+  WorldState().cycle(10).number(7).self({0, 0}).ball({30, 0}).seen(5).teammate(9, {15, 0});
+  AuditoryProcess far;
+  far.attentionNumber = 9;
+  far.attentionSystem();
+  EXPECT_EQ(far.attentionNo, 10);
+}
+
+TEST(Attention, RaceForTheBall) {
+  WorldState().cycle(10).ownCycle(20).number(7).self({0, 0}).ball({10, 0}).playOn();
+  situation.skillType = INTERCEPT;
+  situation.mostProbTeammateToBall = 5;
+  situation.teammateInf[5].valid = true;
+  situation.teammateInf[5].cycles = 8;
+  situation.teammateInf[6].valid = true;
+  situation.teammateInf[6].cycles = 10;
+  situation.teammateInf[7].valid = true;  // my own entry never counts
+  situation.teammateInf[7].cycles = 1;
+  AuditoryProcess talk;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 5);
+  EXPECT_EQ(sendDatagram(), attentionCommand(5));
+  // Next cycle, 5 still more than 5 cycles away: try the quickest other.
+  situation.time_.time = 21;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 6);
+  // Listening to 6 now: 6 is not 5, so 5 is the choice again.
+  situation.time_.time = 22;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 5);
+  // A gap in the calls forgets whom we listened to.
+  situation.time_.time = 30;
+  EXPECT_EQ(talk.attentionForIntercept(), 5);
+  situation.time_.time = 31;
+  situation.teammateInf[6].cycles = 24;  // more than 15 slower than 5
+  EXPECT_EQ(talk.attentionForIntercept(), 5);
+  // The goalkeeper is passed over for another racer.
+  situation.mostProbTeammateToBall = 1;
+  situation.teammateInf[1].valid = true;
+  situation.teammateInf[1].cycles = 2;
+  situation.teammateInf[5].valid = false;
+  situation.teammateInf[6].cycles = 12;
+  EXPECT_EQ(talk.attentionForIntercept(), 6);
+}
+
+TEST(Attention, RaceByCyclesWithoutAnInterceptSkill) {
+  struct Case {
+    int mine, theirs, ballAge;
+    bool race;
+  };
+  const Case cases[] = {{5, 8, 0, true}, {5, 15, 0, false}, {5, 0, 0, false}, {5, 8, 2, false}};
+  for (const Case& c : cases) {
+    WorldState().cycle(10).ownCycle(20).number(7).self({0, 0}).ball({10, 0}).seen(c.ballAge)
+        .playOn();
+    situation.skillType = GOTO_STRATEGIC_POSITION;
+    situation.mostProbTeammateToBall = 5;
+    situation.myInf.cycles = c.mine;
+    situation.teammateInf[5].valid = true;
+    situation.teammateInf[5].cycles = c.theirs;
+    AuditoryProcess talk;
+    talk.attentionSystem();
+    // Without the race the fallback ends on the most probable teammate too,
+    // so the race shows in its memory of whom it attended for the race.
+    EXPECT_EQ(talk.attentionNo, 5);
+    situation.time_.time = 21;
+    situation.teammateInf[5].cycles = 9;
+    situation.teammateInf[6].valid = true;
+    situation.teammateInf[6].cycles = 3;
+    talk.attentionSystem();
+    EXPECT_EQ(talk.attentionNo, c.race ? 6 : 5) << c.mine << " " << c.theirs << " " << c.ballAge;
+  }
+}
+
+TEST(Attention, WhoTellsAboutTheBall) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, ballVel;
+    std::vector<std::pair<int, AbsCoordinates>> mates;
+    int mostProb;
+    int mostProbCycles;  // 0: no valid entry
+    int myControllers;
+    int result;
+  };
+  const Case cases[] = {
+      {"coming back: nearest clear of it", {0, 0}, {0, 0}, {{10, {3, 0}}, {9, {6, 0}}, {6, {-4, 0}}},
+       0, 0, 0, 9},
+      {"coming back: the racer may be close", {0, 0}, {0, 0}, {{10, {3, 0}}, {9, {6, 0}}}, 10, 5, 0,
+       10},
+      {"going forward: those behind it", {0, 0}, {1, 0}, {{9, {6, 0}}, {6, {-8, 0}}}, 0, 0, 0, 6},
+      {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
+      {"nobody fits, forward, zone 2", {10, -5}, {1, 0}, {}, 0, 0, 0, 8},
+      {"ours: the most probable", {0, 0}, {0, 0}, {{9, {6, 0}}}, 4, 3, 1, 4},
+      {"the racer's advisor is skipped", {0, 0}, {0, 0}, {{11, {20, 0}}, {9, {6, 0}}, {6, {10, 0}}},
+       11, 1, 0, 6},
+      {"the racer too slow to be advised", {0, 0}, {0, 0},
+       {{11, {20, 0}}, {9, {6, 0}}, {6, {10, 0}}}, 11, 5, 0, 9},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(10).number(7).self({-40, 30}).ball(c.ball, c.ballVel).playOn();
+    for (const auto& m : c.mates) w.teammate(m.first, m.second);
+    situation.mostProbTeammateToBall = c.mostProb;
+    situation.myInf.cycles = 4;
+    if (c.mostProb) {
+      situation.teammateInf[c.mostProb].valid = c.mostProbCycles > 0;
+      situation.teammateInf[c.mostProb].cycles = c.mostProbCycles;
+    }
+    situation.numMyBallController = static_cast<short>(c.myControllers);
+    AuditoryProcess talk;
+    EXPECT_EQ(talk.findBestAttentionPlayerForBall(), c.result) << c.what;
+  }
+}
+
+TEST(Attention, TeammatesNotToBeHeardAboutTheBall) {
+  // A stale, a recognised-by-guess and the one we hear already while the
+  // ball is old: none of them, so the zone decides.
+  WorldState().cycle(10).number(7).self({-40, 30}).ball({0, 0}).seen(2).teammate(9, {6, 0}).seen(6)
+      .teammate(10, {7, 0}).updated(UNKNOWN_RECOGNITION).teammate(6, {8, 0}).playOn();
+  AuditoryProcess talk;
+  talk.attentionNo = 6;
+  // Zone 2 with the ball coming back, y not above 0.
+  EXPECT_EQ(talk.findBestAttentionPlayerForBall(), 11);
+}
+
+TEST(Attention, WhoTellsAboutTheOffsideLine) {
+  struct Case {
+    AbsCoordinates ball;
+    int controller;
+    int result;
+  };
+  const Case cases[] = {{{20, -5}, 0, 7}, {{20, 5}, 0, 8},  {{5, 3}, 0, 9},
+                        {{5, -3}, 0, 6},  {{-10, 3}, 8, 8}, {{-25, 3}, 8, 9},
+                        {{20, -5}, 9, 7}};
+  for (const Case& c : cases) {
+    WorldState().cycle(10).number(10).ball(c.ball).playOn();
+    situation.numMyBallController = c.controller ? 1 : 0;
+    situation.myBallController[0] = static_cast<short>(c.controller);
+    AuditoryProcess talk;
+    EXPECT_EQ(talk.findBestAttentionPlayerForOffside(), c.result) << c.ball.x << "," << c.ball.y;
+  }
+}
+
+TEST(Attention, NeedsThatNameNobodyOrMePassOn) {
+  // Player 8 needs the ball from a teammate: with nobody placed, the ball
+  // in zone 1B on the negative path names 8 himself, so the offside need
+  // decides.
+  WorldState().cycle(10).number(8).self({-20, 0}).ball({-10, -5}).playOn();
+  AuditoryProcess talk;
+  talk.needBallInNextCycle = true;
+  talk.needOffsideInNextCycle = true;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 6);  // ball behind x 8.5, y < 0
+  EXPECT_EQ(sendDatagram(), attentionCommand(6));
+  // A ball outside every zone names nobody; without the offside need the
+  // fallback has the last word.
+  WorldState().cycle(10).number(8).self({-20, 0}).ball({-53, 0}).playOn();
+  AuditoryProcess other;
+  other.needBallInNextCycle = true;
+  other.attentionSystem();
+  EXPECT_EQ(other.attentionNo, 11);  // first of 8's list without the ball
+}
+
+TEST(Attention, OurBallAndTheFallback) {
+  WorldState().cycle(10).number(7).self({0, 0}).ball({20, 0}).playOn();
+  situation.numMyBallController = 1;
+  situation.mostProbTeammateToBall = 4;
+  situation.teammateInf[4].cycles = 0;
+  AuditoryProcess talk;
+  talk.attentionSystem();
+  EXPECT_EQ(talk.attentionNo, 4);
+
+  // Fallback: a teammate of the list not seen for a while comes first.
+  struct Case {
+    int sixAge, nineAge;
+    int mostProb;
+    int result;
+  };
+  const Case cases[] = {{10, 10, 4, 9}, {10, 60, 4, 6}, {1, 60, 4, 4}, {1, 60, 0, 10}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).number(7).self({0, 0}).ball({20, 0}).seen(3).teammate(6, {5, 5})
+        .seen(c.sixAge).teammate(9, {5, 5}).seen(c.nineAge).teammate(10, {5, 5}).teammate(11, {5, 5})
+        .teammate(2, {5, 5}).playOn();
+    situation.mostProbTeammateToBall = c.mostProb;
+    situation.teammateInf[4].cycles = 0;
+    AuditoryProcess fallback;
+    fallback.attentionSystem();
+    EXPECT_EQ(fallback.attentionNo, c.result) << c.sixAge << " " << c.nineAge << " " << c.mostProb;
+  }
+}
+
+TEST(Attention, TheBallOwnerListFollowsTheZoneOfNumbersTenAndEleven) {
+  struct Case {
+    int number;
+    AbsCoordinates me;
+    int first;
+  };
+  const Case cases[] = {{10, {-30, 0}, 6}, {10, {10, 0}, 11}, {11, {-10, 0}, 6},
+                        {11, {40, 0}, 11}, {4, {0, 0}, 10},   {1, {-50, 0}, 3}};
+  for (const Case& c : cases) {
+    WorldState().number(c.number).self(c.me);
+    AuditoryProcess talk;
+    talk.initializeAttention();
+    EXPECT_EQ(talk.bO_AttentionPlayerNO[0], c.first) << c.number << " at " << c.me.x;
+  }
+  // Filled during the first eleven choices only.
+  WorldState().number(10).self({-30, 0});
+  AuditoryProcess talk;
+  for (int i = 0; i < 11; i++) talk.initializeAttention();
+  WorldState().number(10).self({10, 0});
+  talk.initializeAttention();
+  EXPECT_EQ(talk.bO_AttentionPlayerNO[0], 6);
+}
+
+}  // namespace
