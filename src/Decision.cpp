@@ -27,6 +27,8 @@ int Decision::initializeDecision() {
   actionHandle.initializeStorageDS();
   primaryCommand = Command();
   perception.initializeBallSituation();
+  // The heard teammate messages are decoded here once the team talk exists.
+  setInterceptionInfo();
   perception.determineBallSituation();
   worldModel.createOffsideSegment();
   setAdvisor();

@@ -4,9 +4,12 @@
 #ifndef KESTADUN_DECISION_H
 #define KESTADUN_DECISION_H
 
+#include "SmartSkills.h"
 #include "Types.h"
 
-class Decision {
+// The decision object is the interception skill too (its planner's
+// command and the table binding live in the Intercept base).
+class Decision : public Intercept {
  public:
   Decision();
   int run();
@@ -14,7 +17,7 @@ class Decision {
   int endOfDecision();
   int sendData();
 
-  Command primaryCommand;
+  Command primaryCommand;  // the cycle's command; Intercept::primaryCommand is the planner's
   SkillsType skillType = ETC_SKILLS;
   int passReceiverPlayerNO = 0;
 

@@ -192,6 +192,40 @@ const float INTERCEPT_STOPPED_SPEED = 0.07f;  // a ball this slow has all but st
 const float INTERCEPT_FALLBACK_DIST = 0.9f;   // a coasting player this near a candidate takes it
 const int RECENTLY_SEEN_CONF = -2;         // players older than this are not raced against
 
+// Interception table: how long entries live without recomputation, the
+// confidences at which players are estimated again, and the tests that
+// drop entries contradicted by what is seen or heard.
+const float BALL_TURNED_ANGLE = 20;        // a ball turned by more than this is a new ball...
+const float BALL_TURNED_MIN_SPEED = 0.2f;  // ...when it rolls faster than this
+const int INF_MAX_AGE = 3;                 // own cycles a computed or heard entry lives
+const int TEAMMATE_REESTIMATE_CONF = -4;   // on a new ball, teammates this fresh are estimated
+const int OPPONENT_REESTIMATE_CONF = -3;   // ... and opponents this fresh
+const float GOALIE_HOLDER_NEAR = 10;       // a controlled ball this near our goalkeeper stands
+const float BALL_AT_ME_DIST = 1.5f;        // a ball seen this near shows who has it
+const float OPP_AT_BALL_DIST = 1.4f;       // an opponent this near a ball seen may have it
+const float HEARD_HOLDER_NEAR = 15;        // a speaker this near is seen well enough to doubt
+const int NO_TEAMMATE_CONTROLLER_CODE = 13;  // the heard controller code for none of ours
+const int HEARD_NO_CONTROLLER_MIN_NO = 5;  // players numbered above this believe it
+const int NEAR_MISS_ESTIMATE_CYCLES = 4;   // a close near miss beats a slower estimate...
+const int NEAR_MISS_ESTIMATE_MAX = 10;     // ...and any near miss one slower than this
+const float NEAR_MISS_MARGIN = 0.1f;       // a near miss this far inside the reach is close
+
+// Own interception planner: short horizons simulated dash by dash.
+const int CLOSE_INTERCEPT_CYCLES = 5;
+const int CLOSE_INTERCEPT_DRIBBLE_CYCLES = 11;  // after a dribble the ball is near longer
+const float DRIBBLE_CONTROL_SHARE = 0.875f;     // of the kickable area, after a dribble
+const int FORWARD_COMMIT_CYCLES = 2;            // a forward plan this short is taken at once
+const float BACK_POINT_REACH_MARGIN = 0.2f;     // inside the kickable area for the backward point
+const float TURN_DASH_LINE_DIST = 0.6f;         // off the ball's line a turn may pay
+const float TURN_DASH_DIR_DIFF = 5;             // degrees off the ball's direction likewise
+const float TURN_DASH_MIN_TURN = 3;             // a target this near the body needs no turn
+const int WING_BACK_TURN_SHORTEN = 2;           // a wing defender's backward turn plan is shorter
+const float COLLISION_FRONT_MARGIN = 0.14f;     // reach kept for a ball in front...
+const float COLLISION_SIDE_MARGIN = 0.2f;       // ...and for one beside or behind
+const float COLLISION_BALL_SPEED_SHARE = 0.05f; // of the ball's speed, kept too
+const float COLLISION_CIRCLE_RADIUS = 0.55f;    // nearer the ball's next position we bump it
+const float COLLISION_REACH_SLACK = 0.04f;      // a dash ending this far beyond the reach still has it
+
 // Movement skills.
 const float FACE_FOCUS_MAX = 120;          // a point farther off the body is out of view
 const float TURN_EXACT_TOLERANCE = 1;      // a turn within this of the wanted angle is exact

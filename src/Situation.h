@@ -36,6 +36,12 @@ class BallSituation {
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
   InterceptionInfo opponentInf[MAX_TEAM_AGENTS];
   InterceptionInfo myInf;
+  // Kept by the table refresh between cycles: the ball's velocity direction
+  // it saw last (none before its first call) and whether the set play or
+  // drop ball under way was already handled.
+  float lastBallVelDir = 0;
+  bool lastBallVelDirKnown = false;
+  bool playModeFlag = false;
 };
 
 // The opponents' offside line and our own last-defender line.

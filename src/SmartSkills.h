@@ -5,6 +5,101 @@
 #include "BasicSkills.h"
 #include "Types.h"
 
+// Who reaches the ball where and when: the own plan and the table of every
+// player's way to the ball. Every object of this class is bound to the one
+// table in the situation, so the decision and the dribble and simulation
+// objects read and write the same entries.
+class Intercept : public BasicSkills {
+ public:
+  Intercept();
+
+  // The refresh of the whole table for this cycle, once per decision, after
+  // the heard messages were decoded and before the ball perception reads
+  // it. Leaves the own plan's command in primaryCommand. Always true.
+  bool setInterceptionInfo();
+  // Whether no teammate is first to the ball or we are strictly faster.
+  bool amIMostProbTeamateToBall() const;
+  // The valid entry with the fewest cycles (teammates 2..11 without us,
+  // opponents 1..11); 0 for none, the first on a tie.
+  int findMostProbTeammateToBall() const;
+  int findMostProbOpponentToBall() const;
+  bool setMyWorldModelInfo(AbsPosition& pos, AbsVelocity& vel, float& body, float& head,
+                           Stamina& stamina) const;
+  // Marks the entries of teammates and opponents 1 to 10 not valid.
+  void initializeInterceptionInfo();
+
+  // Own interception planner. simpleIntercept: true when a plan is committed
+  // into myInf and primaryCommand; false leaves the best near miss there (or
+  // myInf->dist INFINIT for none).
+  bool simpleIntercept();
+  // Dash-only plans along the body (forward) or against it (backward): the
+  // cycles of the arrival or INFINIT; *my gets the arrival or the best near
+  // miss and command the plan's first dash. The forms without a command
+  // write it into a scratch command.
+  int onlyForwardIntercept(Command& command, InterceptionInfo* my, int maxCycleCloseIntercept,
+                           float desiredDist, AbsVelocity ballVel, AbsPosition myPos,
+                           AbsVelocity myVel, Stamina myStamina, float myBodyDir,
+                           AbsPosition ballPos);
+  int onlyForwardIntercept(InterceptionInfo* my, int maxCycleCloseIntercept, float desiredDist,
+                           AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel,
+                           Stamina myStamina, float myBodyDir, AbsPosition ballPos);
+  int onlyBackwardIntercept(Command& command, InterceptionInfo* my, int maxCycleCloseIntercept,
+                            float desiredDist, AbsVelocity ballVel, AbsPosition myPos,
+                            AbsVelocity myVel, Stamina myStamina, float myBodyDir,
+                            AbsPosition ballPos);
+  int onlyBackwardIntercept(InterceptionInfo* my, int maxCycleCloseIntercept, float desiredDist,
+                            AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel,
+                            Stamina myStamina, float myBodyDir, AbsPosition ballPos);
+  // Turn (once or twice), then dash, towards where the ball is after
+  // maxCycleCloseIntercept cycles; true when it arrives within them.
+  bool turnDashIntercept(Command& command, InterceptionInfo* my, int maxCycleCloseIntercept,
+                         float desiredDist, int backwardCycles, AbsVelocity ballVel,
+                         AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,
+                         float myBodyDir, AbsPosition ballPos);
+  bool turnDashForwardIntercept(Command& command, InterceptionInfo* my, int maxCycleCloseIntercept,
+                                float desiredDist, AbsPosition interceptPt, AbsPosition myPos,
+                                AbsVelocity myVel, Stamina myStamina, float myBodyDir,
+                                AbsPosition ballPos, AbsVelocity ballVel);
+  bool turnDashBackwardIntercept(Command& command, InterceptionInfo* my,
+                                 int maxCycleCloseIntercept, float desiredDist,
+                                 AbsPosition interceptPt, AbsPosition myPos, AbsVelocity myVel,
+                                 Stamina myStamina, float myBodyDir, AbsPosition ballPos,
+                                 AbsVelocity ballVel);
+  // Corrects a one-cycle dash so that we end within reach of the ball
+  // without running into it; true when the ball stays within reach.
+  bool solveCollision(Command& command);
+
+  int* mostProbTeammateToBall;
+  int* mostProbOpponentToBall;
+  InterceptionInfo* teammateInf;  // element 0 of the table's teammate entries
+  InterceptionInfo* opponentInf;
+  InterceptionInfo* myInf;
+  Command primaryCommand;  // carries out the own plan
+
+ private:
+  // The ball velocity every estimate of this cycle uses: our goalkeeper
+  // beside the most probable players of a controlled ball treats it as
+  // standing.
+  AbsVelocity ballVelocityForEstimates() const;
+  bool ballChangedDirection();
+  void invalidateForNewBall(bool initialize);
+  void invalidateOnSetPlay();
+  void refreshTeammate(int no, bool initialize, const AbsVelocity& ballVel);
+  void refreshOpponent(int no, bool initialize, const AbsVelocity& ballVel);
+  bool opponentAtBallContradicted(int no) const;
+  void applyHeardController();
+  void applyHeardInterception();
+  void invalidateAtBall(InterceptionInfo* table);
+
+  void commit(const InterceptionInfo& plan, const Command& command);
+  int dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon, float desiredDist,
+                   AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,
+                   float myBodyDir, AbsPosition ballPos, bool backward);
+  bool turnThenDash(Command& command, InterceptionInfo* my, int horizon, float desiredDist,
+                    AbsPosition target, AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,
+                    float myBodyDir, AbsPosition ballPos, AbsVelocity ballVel, bool backward);
+};
+
 // Rates a pass from a sender point to a receiver point: the features of the
 // pair (who stands near the pass line, seen from either end, how far and in
 // which direction the ball goes) feed a fixed decision tree whose leaf is the

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ActionHandle.h"
+#include "ConfigurationData.h"
+#include "PredictWorldModel.h"
+#include "Situation.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+float desiredDist() { return configurationData.kickableArea * 0.75f; }
+
+// Runs a plan from the model's own state and ball.
+struct Plan {
+  Intercept skill;
+  InterceptionInfo my;
+  Command command;
+  int forward(int horizon = 5) {
+    return skill.onlyForwardIntercept(command, &my, horizon, desiredDist(), ballVel(),
+                                      worldModel.getMyAbsPosition(), worldModel.getMyAbsVelocity(),
+                                      worldModel.getMyStamina2(), worldModel.getMyBodyDir(),
+                                      worldModel.getObjectsAbsPosition(BALL, 0));
+  }
+  int backward(int horizon = 5) {
+    return skill.onlyBackwardIntercept(command, &my, horizon, desiredDist(), ballVel(),
+                                       worldModel.getMyAbsPosition(), worldModel.getMyAbsVelocity(),
+                                       worldModel.getMyStamina2(), worldModel.getMyBodyDir(),
+                                       worldModel.getObjectsAbsPosition(BALL, 0));
+  }
+  static AbsVelocity ballVel() { return worldModel.getObjectsAbsVelocity(BALL, 0); }
+};
+
+// Where we are after the dash and then `coast` cycles without a command.
+AbsPosition afterDash(float power, int coast) {
+  AbsPosition p = worldModel.getMyAbsPosition();
+  AbsVelocity v = worldModel.getMyAbsVelocity();
+  Stamina s = worldModel.getMyStamina2();
+  worldModel.predictPlayerStateAfterDash(SELF, 0, power, &p, &v, &s, worldModel.getMyBodyDir());
+  for (int i = 0; i < coast; i++)
+    worldModel.predictPlayerStateAfterDash(SELF, 0, 0, &p, &v, &s, worldModel.getMyBodyDir());
+  return p;
+}
+
+TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
+  WorldState().self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+  Intercept skill;
+  actionHandle.createCommand(DID_DASH, 80, skill.primaryCommand);  // last cycle's plan
+  EXPECT_TRUE(skill.simpleIntercept());
+  EXPECT_EQ(skill.primaryCommand.getAction(), EMPTY);
+  EXPECT_EQ(situation.myInf.cycles, 0);
+  EXPECT_TRUE(situation.myInf.isCloseBall);
+  EXPECT_TRUE(situation.myInf.valid);
+  EXPECT_EQ(situation.myInf.point, at(0.5f, 0));
+}
+
+TEST(InterceptPlanner, BallRollingAtUsIsMetByAShrinkingForwardDash) {
+  // The farther the ball still is when it comes, the harder we dash to it.
+  float previous = 1000;
+  for (float x : {4.0f, 3.0f, 2.0f}) {
+    SCOPED_TRACE(x);
+    WorldState().self({0, 0}).body(0).ball({x, 0}, {-1.2f, 0}).playOn();
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    const InterceptionInfo& my = situation.myInf;
+    EXPECT_LE(my.cycles, 2);
+    EXPECT_TRUE(my.isCloseBall);
+    EXPECT_NEAR(my.angle, 0, 0.01);
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+    EXPECT_LE(skill.primaryCommand.power, previous);
+    previous = skill.primaryCommand.power;
+    // The plan's point is where the ball is then; a one-cycle plan's dash
+    // takes us within the wanted distance of it.
+    AbsVelocity v(-1.2, 0);
+    EXPECT_EQ(my.point, coastBall(at(x, 0), &v, my.cycles));
+    if (my.cycles == 1) {
+      EXPECT_LT(afterDash(skill.primaryCommand.power, 0).dist(my.point), desiredDist());
+    }
+  }
+  EXPECT_LT(previous, 100);
+}
+
+TEST(InterceptPlanner, TwoCycleRunWhoseSecondDashBrakesBecomesOneDash) {
+  // Running at 0.8 towards a ball that passes 0.75 beside the run line: the
+  // first dash at full power and the braking second are one softer dash
+  // followed by a cycle of coasting.
+  WorldState().self({0, 0}).vel({0.8f, 0}).body(0).ball({2.5f, 0.75f}, {-0.5f, 0}).playOn();
+  Plan plan;
+  ASSERT_EQ(plan.forward(), 2);
+  ASSERT_EQ(plan.command.getAction(), DID_DASH);
+  EXPECT_GT(plan.command.power, 0);
+  EXPECT_LT(plan.command.power, 60);
+  EXPECT_LT(afterDash(plan.command.power, 1).dist(plan.my.point), desiredDist() + 0.05f);
+
+  // Through the planner the folded dash is the cycle's command.
+  Intercept skill;
+  ASSERT_TRUE(skill.simpleIntercept());
+  EXPECT_EQ(situation.myInf.cycles, 2);
+  EXPECT_FLOAT_EQ(skill.primaryCommand.power, plan.command.power);
+}
+
+TEST(InterceptPlanner, BallBehindIsFoundOnlyBackward) {
+  WorldState().self({0, 0}).body(0).ball({-1.3f, 0}).playOn();
+  Plan plan;
+  EXPECT_EQ(plan.forward(), INFINIT);
+  EXPECT_EQ(plan.my.dist, INFINIT);  // no near miss ahead either
+  EXPECT_EQ(plan.backward(), 1);
+  EXPECT_LT(plan.command.power, 0);
+  EXPECT_NEAR(plan.my.angle, 0, 0.01);  // we keep facing away from the ball
+
+  Intercept skill;
+  ASSERT_TRUE(skill.simpleIntercept());
+  EXPECT_EQ(situation.myInf.cycles, 1);
+  ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+  EXPECT_LT(skill.primaryCommand.power, 0);
+}
+
+TEST(InterceptPlanner, BallPassingBesideTheRunLineGivesOnlyANearMiss) {
+  // 0.9 off the line is beyond the wanted 0.81 but within the kickable area.
+  WorldState().self({0, 0}).body(0).ball({3, 0.9f}, {-0.6f, 0}).playOn();
+  Plan plan;
+  EXPECT_EQ(plan.forward(), INFINIT);
+  EXPECT_TRUE(plan.my.valid);
+  EXPECT_TRUE(plan.my.isCloseBall);
+  EXPECT_GT(plan.my.dist, desiredDist());
+  EXPECT_LE(plan.my.dist, configurationData.kickableArea);
+  EXPECT_EQ(plan.command.getAction(), DID_DASH);
+  EXPECT_FALSE(std::isnan(plan.command.power));
+}
+
+TEST(InterceptPlanner, NearlyStraightTargetNeedsNoTurnFirst) {
+  const float y = 5 * std::tan(2 * 3.14159265f / 180);
+  WorldState().self({0, 0}).body(0).ball({5, y}).playOn();
+  Plan plan;
+  EXPECT_FALSE(plan.skill.turnDashIntercept(plan.command, &plan.my, 5, desiredDist(), INFINIT,
+                                            AbsVelocity(), at(0, 0), AbsVelocity(),
+                                            worldModel.getMyStamina2(), 0, at(5, y)));
+  EXPECT_EQ(plan.command.getAction(), EMPTY);
+  EXPECT_EQ(plan.my.dist, INFINIT);
+}
+
+TEST(InterceptPlanner, TurnThenDashForABallOffTheBodyLine) {
+  // A ball standing 3 m to our left: no dash along the body meets it, one
+  // turn and a short run do.
+  WorldState().self({0, 0}).body(0).ball({0, 3}).playOn();
+  Intercept skill;
+  ASSERT_TRUE(skill.simpleIntercept());
+  ASSERT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+  EXPECT_GT(skill.primaryCommand.dir, 0);
+  EXPECT_LE(skill.primaryCommand.dir, configurationData.maxMoment);
+  EXPECT_GE(situation.myInf.cycles, 2);
+  EXPECT_LE(situation.myInf.cycles, 5);
+  EXPECT_TRUE(situation.myInf.isCloseBall);
+}
+
+TEST(InterceptPlanner, HorizonsAfterADribble) {
+  struct Case {
+    int number;
+    AbsCoordinates ball, vel;
+    bool dribbled;
+    bool committed;
+    Actions action;
+    int cycles;
+  };
+  // Forward: 11 cycles after a dribble, else 5. Backward: 5 after a
+  // dribble, except for a wing defender (number 2), who keeps 11; our
+  // wing attacker (7) turns instead.
+  const Case cases[] = {
+      {7, {5, 0}, {0.2f, 0}, false, false, EMPTY, 0},
+      {7, {5, 0}, {0.2f, 0}, true, true, DID_DASH, 6},
+      {2, {-4, 0}, {-0.4f, 0}, true, true, DID_DASH, 6},
+      {7, {-4, 0}, {-0.4f, 0}, true, true, DID_TURN, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " ball x " << c.ball.x << " dribbled " << c.dribbled);
+    WorldState().number(c.number).self({0, 0}).body(0).ball(c.ball, c.vel).playOn();
+    if (c.dribbled) situation.lastSkillBeIntercept = DRIBBLE;
+    Intercept skill;
+    EXPECT_EQ(skill.simpleIntercept(), c.committed);
+    if (!c.committed) {
+      EXPECT_EQ(situation.myInf.dist, INFINIT);
+      continue;
+    }
+    EXPECT_EQ(skill.primaryCommand.getAction(), c.action);
+    EXPECT_EQ(situation.myInf.cycles, c.cycles);
+    if (c.action == DID_DASH) {
+      EXPECT_EQ(skill.primaryCommand.power < 0, c.ball.x < 0);
+    }
+  }
+}
+
+TEST(InterceptPlanner, CollisionCorrection) {
+  // A full dash ends 0.4 from the standing ball: inside the collision
+  // circle. It is cut to stop where the body line meets that circle.
+  WorldState().self({0, 0}).body(0).ball({1.0f, 0}).playOn();
+  Intercept skill;
+  Command dash;
+  actionHandle.createCommand(DID_DASH, 100, dash);
+  EXPECT_TRUE(skill.solveCollision(dash));
+  EXPECT_LT(dash.power, 100);
+  EXPECT_NEAR(afterDash(dash.power, 0).x, 1.0f - 0.55f, 0.01);
+
+  // A dash that ends far from the ball cannot be corrected and stays.
+  WorldState().self({0, 0}).body(0).ball({5, 0}).playOn();
+  actionHandle.createCommand(DID_DASH, 100, dash);
+  EXPECT_FALSE(skill.solveCollision(dash));
+  EXPECT_EQ(dash.power, 100);
+}
+
+}  // namespace

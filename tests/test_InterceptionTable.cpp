@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "ConfigurationData.h"
+#include "Decision.h"
+#include "Situation.h"
+#include "SkillsUtility.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 40;  // own cycle of the tests
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A ball rolling free in this and the previous cycle: no re-initialisation,
+// entries of players not seen lately are only counted down.
+WorldState freeBall() {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({0, 0}).body(0).ball({20, 20}).seen(1).playOn();
+  situation.ballFree = true;
+  situation.haveBeenBallFree = true;
+  return w;
+}
+
+InterceptionInfo entry(int cycles, UpdateType kind = SEE, int age = 0) {
+  InterceptionInfo inf;
+  inf.valid = true;
+  inf.cycles = cycles;
+  inf.updateType = kind;
+  inf.time = NOW - age;
+  inf.point = at(30, 30);
+  return inf;
+}
+
+TEST(InterceptionTable, HeardBallController) {
+  struct Case {
+    const char* what;
+    int seenAgo;  // of teammate 9
+    int speaker;
+    float x;  // of teammate 9
+    bool trusted;
+  };
+  const Case cases[] = {
+      {"not seen now", 2, 4, 5, true},
+      {"seen without the ball, someone else said it", 0, 4, 5, false},
+      {"seen without the ball, said it himself from afar", 0, 9, 20, true},
+      {"seen without the ball, said it himself nearby", 0, 9, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.teammate(9, {c.x, 0}).seen(c.seenAgo).opponent(5, {30, 0}).seen(2).opponent(6, {30, 5}).seen(2);
+    situation.teammateInf[9] = entry(6);
+    situation.teammateInf[9].valid = false;
+    situation.opponentInf[5] = entry(0);
+    situation.opponentInf[6] = entry(3);
+    situation.hearBallController = 9;
+    situation.sayNO = c.speaker;
+    Intercept().setInterceptionInfo();
+    const InterceptionInfo& t = situation.teammateInf[9];
+    EXPECT_EQ(t.valid && t.cycles == 0 && t.updateType == HEAR, c.trusted);
+    // An opponent said to be at the ball is not, when a teammate has it.
+    EXPECT_EQ(situation.opponentInf[5].valid, !c.trusted);
+    EXPECT_TRUE(situation.opponentInf[6].valid);
+  }
+}
+
+TEST(InterceptionTable, HeardThatNoTeammateControlsTheBall) {
+  struct Case {
+    int myNO;
+    bool ballSeenNow;
+    bool dropped;
+  };
+  const Case cases[] = {{7, false, true}, {7, true, false}, {3, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "number " << c.myNO << " ball seen " << c.ballSeenNow);
+    WorldState w = freeBall();
+    w.number(c.myNO).ball({20, 20}).seen(c.ballSeenNow ? 0 : 1).teammate(9, {25, 0}).seen(2);
+    situation.teammateInf[9] = entry(0);
+    situation.teammateInf[10] = entry(2);
+    situation.hearBallController = NO_TEAMMATE_CONTROLLER_CODE;
+    Intercept().setInterceptionInfo();
+    EXPECT_EQ(situation.teammateInf[9].valid, !c.dropped);
+    EXPECT_TRUE(situation.teammateInf[10].valid);
+  }
+}
+
+TEST(InterceptionTable, HeardInterceptionOnlyForFieldNumbers) {
+  freeBall();
+  situation.teammateInf[4] = entry(3);
+  situation.hearInf = entry(5, HEAR);
+  situation.hearInfNO = 9;
+  situation.hearInfDisableNO = 4;
+  Intercept().setInterceptionInfo();
+  EXPECT_TRUE(situation.teammateInf[9].valid);
+  EXPECT_EQ(situation.teammateInf[9].cycles, 5);
+  EXPECT_EQ(situation.teammateInf[9].updateType, HEAR);
+  EXPECT_FALSE(situation.teammateInf[4].valid);
+
+  // A number outside 1..11 names no entry: nothing in or beside the table
+  // changes.
+  for (int no : {0, 12, 13, -1, 200}) {
+    SCOPED_TRACE(no);
+    freeBall();
+    situation.teammateInf[0] = entry(7);
+    situation.opponentInf[0] = entry(7);
+    situation.teammateInf[11] = entry(7);
+    situation.hearInf = entry(1, HEAR);
+    situation.hearInfNO = no;
+    situation.hearInfDisableNO = no;
+    Intercept().setInterceptionInfo();
+    EXPECT_TRUE(situation.teammateInf[0].valid);
+    EXPECT_TRUE(situation.opponentInf[0].valid);
+    EXPECT_EQ(situation.opponentInf[0].cycles, 7);
+    EXPECT_EQ(situation.teammateInf[11].cycles, 6);  // only counted down
+  }
+}
+
+TEST(InterceptionTable, EntriesAgeWhileTheBallRollsOn) {
+  WorldState w = freeBall();
+  w.teammate(9, {25, 0}).seen(2).teammate(10, {25, 5}).seen(2).teammate(3, {25, 9}).seen(2);
+  w.teammate(4, {25, 12}).seen(2);
+  situation.teammateInf[9] = entry(5, SEE, 1);
+  situation.teammateInf[10] = entry(5, SEE, 4);  // computed 4 cycles ago
+  situation.teammateInf[3] = entry(5, HEAR, 3);
+  situation.teammateInf[4] = entry(5, HEAR, 4);
+  situation.teammateInf[7] = entry(5, SEE, 1);  // our own number
+  Intercept().setInterceptionInfo();
+  EXPECT_TRUE(situation.teammateInf[9].valid);
+  EXPECT_EQ(situation.teammateInf[9].cycles, 4);
+  EXPECT_FALSE(situation.teammateInf[10].valid);
+  EXPECT_TRUE(situation.teammateInf[3].valid);
+  EXPECT_EQ(situation.teammateInf[3].cycles, 4);
+  EXPECT_FALSE(situation.teammateInf[4].valid);
+  EXPECT_EQ(situation.teammateInf[7].cycles, 5);
+}
+
+TEST(InterceptionTable, NewBallReinitialises) {
+  struct Case {
+    const char* what;
+    AbsCoordinates before, after;  // ball velocities of two calls
+    bool reinitialised;
+  };
+  const Case cases[] = {
+      {"kept rolling", {1, 0}, {0.95f, 0.1f}, false},
+      {"kicked aside", {1, 0}, {0, 1}, true},
+      {"turned slowly", {0.1f, 0}, {0, 0.15f}, false},
+      {"crossed the back direction", {-1, 0.02f}, {-1, -0.02f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.ball({20, 20}, c.before).seen(1);
+    Intercept skill;
+    skill.setInterceptionInfo();
+    w.ball({20, 20}, c.after).seen(1);
+    situation.teammateInf[9] = entry(5);
+    situation.opponentInf[5] = entry(5);
+    w.opponent(5, {30, 0}).seen(4);
+    skill.setInterceptionInfo();
+    EXPECT_EQ(situation.teammateInf[9].valid, !c.reinitialised);
+    EXPECT_EQ(situation.opponentInf[5].valid, !c.reinitialised);
+  }
+}
+
+TEST(InterceptionTable, ControlledBallKeepsOnlyTheControllersAndRecomputesTheFresh) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).playOn();
+  w.teammate(9, {10.5f, 0}).teammate(10, {-20, 0}).seen(4).teammate(11, {-20, 5}).seen(5);
+  w.opponent(4, {11, 0}).seen(3).opponent(5, {12, 0}).seen(4);
+  situation.ballFree = false;
+  situation.numMyBallController = 1;
+  situation.myBallController[0] = 9;
+  situation.teammateInf[9] = entry(0, SEE, 1);
+  for (int no : {10, 11}) situation.teammateInf[no] = entry(2, SEE, 2);
+  for (int no : {4, 5}) situation.opponentInf[no] = entry(2, SEE, 2);
+  Intercept().setInterceptionInfo();
+  // The controller stays (seen now, with the ball: recomputed at it).
+  EXPECT_TRUE(situation.teammateInf[9].valid);
+  EXPECT_EQ(situation.teammateInf[9].cycles, 0);
+  // Teammates seen 4 cycles ago and opponents seen 3 ago are estimated anew;
+  // older ones stay invalid.
+  EXPECT_EQ(situation.teammateInf[10].time, NOW);
+  EXPECT_TRUE(situation.teammateInf[10].valid);
+  EXPECT_FALSE(situation.teammateInf[11].valid);
+  EXPECT_EQ(situation.opponentInf[4].time, NOW);
+  EXPECT_FALSE(situation.opponentInf[5].valid);
+}
+
+TEST(InterceptionTable, SetPlayInvalidatesOnceOnEntering) {
+  WorldState w = freeBall();
+  w.playMode(PM_THEIR_KICK_IN);
+  Intercept skill;
+  situation.teammateInf[9] = entry(5, HEAR);
+  skill.setInterceptionInfo();
+  EXPECT_FALSE(situation.teammateInf[9].valid);
+  situation.teammateInf[9] = entry(5, HEAR);
+  skill.setInterceptionInfo();
+  EXPECT_TRUE(situation.teammateInf[9].valid);  // still the same kick-in
+  w.playOn();
+  skill.setInterceptionInfo();
+  w.playMode(PM_MY_KICK_IN);
+  situation.teammateInf[9] = entry(5, HEAR);
+  skill.setInterceptionInfo();
+  EXPECT_FALSE(situation.teammateInf[9].valid);
+}
+
+TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opponent;
+    int seenAgo;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"not seen by a ball at our feet", {1.5f, 0}, 2, false},
+      {"seen at the ball at our feet", {1.5f, 0}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.ball({1.0f, 0}).opponent(5, c.opponent).seen(c.seenAgo);
+    situation.opponentInf[5] = entry(0);
+    Intercept().setInterceptionInfo();
+    EXPECT_EQ(situation.opponentInf[5].valid, c.valid);
+  }
+}
+
+TEST(InterceptionTable, WhoIsFirstToTheBall) {
+  freeBall();
+  Intercept skill;
+  situation.myInf.cycles = 6;
+  situation.mostProbTeammateToBall = 0;
+  EXPECT_TRUE(skill.amIMostProbTeamateToBall());
+  situation.mostProbTeammateToBall = 9;
+  situation.teammateInf[9] = entry(6);
+  EXPECT_FALSE(skill.amIMostProbTeamateToBall());  // a tie goes to the teammate
+  situation.teammateInf[9].cycles = 7;
+  EXPECT_TRUE(skill.amIMostProbTeamateToBall());
+
+  // Field teammates only, not us; the first of equals.
+  situation.teammateInf[1] = entry(1);
+  situation.teammateInf[7] = entry(1);
+  situation.teammateInf[3] = entry(4);
+  situation.teammateInf[5] = entry(4);
+  situation.teammateInf[10] = entry(2);
+  situation.teammateInf[10].valid = false;
+  EXPECT_EQ(skill.findMostProbTeammateToBall(), 3);
+  situation.opponentInf[11] = entry(2);
+  situation.opponentInf[1] = entry(2);
+  EXPECT_EQ(skill.findMostProbOpponentToBall(), 1);
+}
+
+TEST(InterceptionTable, GoalkeeperBesideAHeldBallTreatsItAsStanding) {
+  struct Case {
+    bool goalie;
+    float holderX;
+    bool standing;
+  };
+  const Case cases[] = {{true, -45, true}, {true, -30, false}, {false, -45, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "goalie " << c.goalie << " holder x " << c.holderX);
+    WorldState w;
+    // Number 1 is our goalkeeper in the world-state builder.
+    w.cycle(100).ownCycle(NOW).number(c.goalie ? 1 : 4).self({-50, 0}).body(0).playOn();
+    w.ball({c.holderX + 0.5f, 0}, {1.5f, 0}).teammate(2, {c.holderX, 0}).teammate(3, {-40, 8});
+    situation.ballFree = false;
+    situation.numMyBallController = 1;
+    situation.myBallController[0] = 2;
+    situation.mostProbTeammateToBall = 2;
+    Intercept().setInterceptionInfo();
+    InterceptionInfo standing;
+    getInterceptionInfo(standing, AbsVelocity(), true, TEAMMATE, 3, at(c.holderX + 0.5f, 0), false);
+    EXPECT_EQ(situation.teammateInf[3].point == standing.point, c.standing);
+  }
+}
+
+TEST(InterceptionTable, OwnEntryFallsBackToTheEstimate) {
+  // Far from a ball rolling away no short plan arrives or nearly does.
+  WorldState().cycle(100).ownCycle(NOW).self({0, 0}).body(0).ball({10, 10}, {1, 0}).playOn();
+  Intercept skill;
+  skill.setInterceptionInfo();
+  InterceptionInfo estimate;
+  getInterceptionInfo(estimate, AbsVelocity(1, 0), true, SELF, 0, at(10, 10), false);
+  EXPECT_FALSE(situation.myInf.isCloseBall);
+  EXPECT_EQ(situation.myInf.dist, INFINIT);
+  EXPECT_EQ(situation.myInf.cycles, estimate.cycles);
+  EXPECT_EQ(situation.myInf.point, estimate.point);
+  EXPECT_EQ(situation.myInf.valid, estimate.valid);
+}
+
+TEST(InterceptionTable, TheDecisionFillsTheTableEveryCycle) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({0, 0}).body(0).ball({5, 0}, {-0.5f, 0}).playOn();
+  w.opponent(4, {8, 1}).body(180);
+  Decision decision;
+  decision.initializeDecision();
+  EXPECT_TRUE(situation.opponentInf[4].valid);
+  EXPECT_EQ(situation.opponentInf[4].time, NOW);
+  EXPECT_EQ(situation.mostProbOpponentToBall, 4);  // the ball perception read it
+  EXPECT_TRUE(situation.myInf.isCloseBall);
+  EXPECT_EQ(decision.Intercept::primaryCommand.getAction(), DID_DASH);
+}
+
+}  // namespace
