@@ -372,6 +372,15 @@ const float LOST_AGE_FREE_DIST_STEP = 20;
 const float BALL_SENSIBLE_DIST = 3;      // a ball this near after the command is felt
 const float BALL_UNIMPORTANT_DIST = 20;  // farther, and free longer than
 const int BALL_UNIMPORTANT_FREE_CYCLES = 5;  // this, the ball matters little
+// Answers to look requests: a see later than these milliseconds (wide, normal
+// next view) leaves no time to look elsewhere than at the ball.
+const int LATE_SEE_WIDE_MS = 40;
+const int LATE_SEE_NORMAL_MS = 60;
+const float TEAMMATE_LOOK_BALL_DIST = 20;  // a ball this near makes forwards look for mates
+const int TEAMMATE_LOOK_FRESH_CONF = -4;   // a mate seen this recently is looked at
+const float TEAMMATE_LOOK_AHEAD = 1.2f;    // metres ahead of a mate the look aims at
+const float WING_LOOK_AHEAD = 5;           // metres ahead of me, when the wing mate is stale
+const float POINT_LOOK_BODY_LIMIT = 90;    // a point farther off the body takes the best window
 
 // Ball skills.
 const float KICK_AT_ONCE_POWER_SHARE = 1.05f; // of maxPower, still kicked at once towards a point

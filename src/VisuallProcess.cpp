@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ActionHandle.h"
+#include "Formations.h"
 #include "Situation.h"
 #include "SkillsUtility.h"
 #include "Utility.h"
@@ -230,5 +231,171 @@ int VisualProcess::sendData() {
   // Before the first choice there is no view to ask for.
   if (changeViewCommand_.action == DID_CHANGE_VIEW)
     actionHandle.sendConcurrentCommand(changeViewCommand_);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Answers to look requests
+
+namespace {
+
+float directionFrom(AbsCoordinates from, AbsCoordinates to) { return (to - from).angle(); }
+
+PlayerPost myPost() { return formations.getPlayerType(worldModel.getMyUniformNO() - 1); }
+
+bool seenNow(int teammateNO) {
+  return worldModel.getObjectsConfidence(TEAMMATE, static_cast<char>(teammateNO)) == 0;
+}
+
+// Searching the ball or keeping the head fixed leaves no room for a quick ball look.
+bool keepsOwnLook(const ContactRequirement* requirement) {
+  return requirement->skillType == SEARCH_BALL || requirement->skillType == KEEP_HEAD_ANGLE_DASH;
+}
+
+}  // namespace
+
+bool VisualProcess::isLateSee() const {
+  TimeData see = situation.getLastSeeTimeData();
+  if (see.time != situation.getTime()) return false;
+  return (see.milliSecond > LATE_SEE_WIDE_MS && myNextViewWidth_ == WIDE_VIEW_DEGREES) ||
+         (see.milliSecond > LATE_SEE_NORMAL_MS && myNextViewWidth_ == NORMAL_VIEW_DEGREES);
+}
+
+void VisualProcess::lookAtBallNow() {
+  finalNeckDir_ = dirNormalize(directionFrom(myNextPosition_, worldModel.getObjectsAbsPosition(BALL, 0)) -
+                               myNextHeadDir_);
+}
+
+bool VisualProcess::lateSeeLooksAtBall(const ContactRequirement* requirement) {
+  if (keepsOwnLook(requirement) || !isLateSee()) return false;
+  lookAtBallNow();
+  return true;
+}
+
+int VisualProcess::contactVisuallResponse(ContactRequirement* requirement) {
+  if (requirement == nullptr || requirement->contactType == TRANSMIT_DATA_CT) return 0;
+  switch (requirement->type) {
+    case SKILL_CRT: return contactVResponseSkill(requirement);
+    case SPACE_CRT: return contactVResponseSpace(requirement);
+    case OBJECT_CRT: return contactVResponseObject(requirement);
+    case POINT_CRT: return contactVResponsePoint(requirement);
+    default: return generalLook(requirement);
+  }
+}
+
+int VisualProcess::contactVResponseSkill(ContactRequirement* requirement) {
+  AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  switch (requirement->skillType) {
+    case SEARCH_BALL:
+    case DRIBBLE_ALIGN_NECK_WITH_BODY:
+    case KEEP_HEAD_ANGLE_TURN:
+      mustHaveSee_ = true;
+      changeViewWidthDecision();
+      setNeckToDirection(myNextBodyDir_);
+      return 1;
+    case KEEP_HEAD_ANGLE_DASH:
+      mustHaveSee_ = true;
+      changeViewWidthDecision();
+      finalNeckDir_ = dirNormalize(worldModel.getObjectsRelPosition(BALL, 0).dir);
+      return 1;
+    case STAY_FOR_BALL:
+    case ALIGN_WITH_BALL:
+      if (requirement->skillType == STAY_FOR_BALL)
+        mustWide_ = true;
+      else
+        mustHaveSee_ = true;
+      changeViewWidthDecision();
+      setNeckToDirection(directionFrom(worldModel.getMyAbsPosition(), ball));
+      return 1;
+    default:
+      // The previous neck turn and view command stay.
+      return 0;
+  }
+}
+
+int VisualProcess::contactVResponseSpace(ContactRequirement* requirement) {
+  mustHaveSee_ = true;
+  changeViewWidthDecision();
+  lateSeeLooksAtBall(requirement);
+  return 1;
+}
+
+int VisualProcess::contactVResponseObject(ContactRequirement* requirement) {
+  changeViewWidthDecision();
+  ObjectTypes type = requirement->objectType;
+  if (type != OPPONENT && isLateSee()) {
+    lookAtBallNow();
+    return 1;
+  }
+  AbsPosition ballAhead = worldModel.predictObjectsPosAfterNrCycles(BALL, 0, 1, 0.0f);
+  bool narrow = myNextViewWidth_ == NARROW_VIEW_DEGREES;
+  AbsPosition target;
+  if (type == BALL) {
+    if (narrow && situation.ballFree)
+      target = ballAhead;
+    else if (situation.numTheirBallController > 0)
+      target = worldModel.getObjectsAbsPosition(
+          OPPONENT, static_cast<char>(situation.mostProbOpponentToBall));
+    else if (situation.numMyBallController > 0)
+      target = worldModel.getObjectsAbsPosition(
+          TEAMMATE, static_cast<char>(situation.mostProbTeammateToBall));
+    else
+      target = ballAhead;
+  } else {
+    target = worldModel.predictObjectsPosAfterNrCycles(type, static_cast<char>(requirement->NO),
+                                                       1, 0.0f);
+  }
+  setNeckToDirection(narrow ? directionFrom(myNextPosition_, target) : getSeeDirection(target));
+  return 1;
+}
+
+int VisualProcess::contactVResponsePoint(ContactRequirement* requirement) {
+  changeViewWidthDecision();
+  if (lateSeeLooksAtBall(requirement)) return 1;
+  AbsPosition point = requirement->absPosition;
+  float d = directionFrom(worldModel.getMyAbsPosition(), point);
+  if (std::fabs(dirNormalize(d - myNextBodyDir_)) > POINT_LOOK_BODY_LIMIT)
+    d = getSeeDirection(point);
+  setNeckToDirection(d);
+  return 1;
+}
+
+bool VisualProcess::lookBetweenMates(int& sign, int onMinus, int onPlus) {
+  sign = -sign;
+  bool minusSeen = seenNow(onMinus);
+  bool plusSeen = seenNow(onPlus);
+  // Look at the one this see missed.
+  if (minusSeen && !plusSeen) sign = 1;
+  if (plusSeen && !minusSeen) sign = -1;
+  AbsPosition mate =
+      worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(sign == -1 ? onMinus : onPlus));
+  mate.x += TEAMMATE_LOOK_AHEAD;
+  return setNeckToDirection(getSeeDirection(mate));
+}
+
+int VisualProcess::generalLook(ContactRequirement* requirement) {
+  changeViewWidthDecision();
+  if (lateSeeLooksAtBall(requirement)) return 1;
+  PlayerPost post = myPost();
+  bool ballNear = ballDistance() < TEAMMATE_LOOK_BALL_DIST;
+  if (post == PT_ATTACKER_WING && ballNear) {
+    const char wingMate = 11;
+    AbsPosition target;
+    if (worldModel.getObjectsConfidence(TEAMMATE, wingMate) >= TEAMMATE_LOOK_FRESH_CONF)
+      target = worldModel.getObjectsAbsPosition(TEAMMATE, wingMate);
+    else
+      target = AbsCoordinates(static_cast<float>(worldModel.getMyAbsPosition().x + WING_LOOK_AHEAD), 0.0f);
+    setNeckToDirection(getSeeDirection(target));
+    return 1;
+  }
+  if (post == PT_ATTACKER && ballNear) {
+    lookBetweenMates(lookCounters_.plSign1, 10, 9);
+    return 1;
+  }
+  if (post == PT_MIDFIELDER_CENTER && ballNear && worldModel.getObjectsAbsPosition(BALL, 0).x > 0) {
+    lookBetweenMates(lookCounters_.plSign2, 11, 6);
+    return 1;
+  }
+  setNeckToDirection(getSeeDirection());
   return 1;
 }

@@ -68,6 +68,14 @@ class VisualProcess : public States {
   bool isBallImportant() const { return ballImportance_; }
   int updateBallImportance();
 
+  // Answers to the look requests of the contact table: the neck turn and
+  // the view of the next cycle. Talk requests are left alone.
+  int contactVisuallResponse(ContactRequirement* requirement);
+  int contactVResponseSkill(ContactRequirement* requirement);
+  int contactVResponseSpace(ContactRequirement* requirement);
+  int contactVResponseObject(ContactRequirement* requirement);
+  int contactVResponsePoint(ContactRequirement* requirement);
+
   // Queues the neck turn and the view change as concurrent commands.
   int sendData();
 
@@ -92,6 +100,13 @@ class VisualProcess : public States {
   bool wasInViewAt(AbsPosition point, int serverCycle) const;
   void chooseView(ViewWidth width, ViewQuality quality);
   int optimizeViewWidth(bool wide);
+  // The look requests' shared pieces.
+  bool isLateSee() const;
+  void lookAtBallNow();
+  bool lateSeeLooksAtBall(const ContactRequirement* requirement);
+  int generalLook(ContactRequirement* requirement);
+  // The forwards' alternating look between two mates; sign flips each call.
+  bool lookBetweenMates(int& sign, int onMinus, int onPlus);
 };
 
 #endif

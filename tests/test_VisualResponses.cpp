@@ -1,0 +1,209 @@
+// Answers to the look requests: which way the neck turns and which view
+// flags a request sets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Formations.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "VisuallProcess.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 100;
+const float UNSET = 33;  // a neck turn no answer below would choose
+
+int numberWithPost(PlayerPost post) {
+  for (int k = 1; k < 11; ++k)
+    if (formations.getPlayerType(k) == post) return k + 1;
+  return 0;
+}
+
+class VisualResponsesTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<VisualProcess> v;
+
+  // A fresh world: me at the origin facing +x with the neck straight.
+  WorldState world() {
+    WorldState w;
+    w.cycle(NOW).ownCycle(10).self({0, 0}).body(0).ball({5, 5}).seen(0).playOn();
+    v = std::make_unique<VisualProcess>();
+    return w;
+  }
+  // The pose after the cycle's command, and an untouched neck turn.
+  void afterCommand() {
+    v->updateAfterSkills(Command());
+    v->finalNeckDir_ = UNSET;
+  }
+  void seeAt(int ms) {
+    situation.seeTimeData_.time = situation.getTime();
+    situation.seeTimeData_.milliSecond = ms;
+    situation.seeRecieved_ = true;
+  }
+  ContactRequirement request(ContactRequirementType type, SkillsType skill = ETC_SKILLS) {
+    ContactRequirement r;
+    r.type = type;
+    r.contactType = RECIEVE_DATA_CT;
+    r.skillType = skill;
+    r.NO = 0;
+    r.isValid = true;
+    return r;
+  }
+};
+
+TEST_F(VisualResponsesTest, SkillRequests) {
+  struct Case {
+    SkillsType skill;
+    float neck;  // expected turn; UNSET when the neck is left alone
+    bool mustSee, mustWide, viewChosen;
+  };
+  // Body 30, head 30 + 20; ball at (5, 5) is at 45 degrees.
+  const Case cases[] = {
+      {SEARCH_BALL, -20, true, false, true},
+      {DRIBBLE_ALIGN_NECK_WITH_BODY, -20, true, false, true},
+      {KEEP_HEAD_ANGLE_TURN, -20, true, false, true},
+      {STAY_FOR_BALL, -5, false, true, true},
+      {ALIGN_WITH_BALL, -5, true, false, true},
+      {INTERCEPT, UNSET, false, false, false},
+      {PASS, UNSET, false, false, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w = world();
+    w.self({0, 0}).body(30).neck(20);
+    afterCommand();
+    ContactRequirement r = request(SKILL_CRT, c.skill);
+    v->contactVisuallResponse(&r);
+    EXPECT_NEAR(v->finalNeckDir_, c.neck, 0.01) << c.skill;
+    EXPECT_EQ(v->mustHaveSee_, c.mustSee) << c.skill;
+    EXPECT_EQ(v->mustWide_, c.mustWide) << c.skill;
+    EXPECT_EQ(v->changeViewCommand_.action == DID_CHANGE_VIEW, c.viewChosen) << c.skill;
+  }
+}
+
+TEST_F(VisualResponsesTest, KeepHeadAngleDashLooksAtTheBallFromTheCurrentHead) {
+  WorldState w = world();
+  w.self({0, 0}).body(0).neck(10).ball({0, 10}).seen(0);
+  afterCommand();
+  ContactRequirement r = request(SKILL_CRT, KEEP_HEAD_ANGLE_DASH);
+  v->contactVisuallResponse(&r);
+  EXPECT_NEAR(v->finalNeckDir_, 80, 0.5);
+  EXPECT_TRUE(v->mustHaveSee_);
+}
+
+TEST_F(VisualResponsesTest, TalkRequestIsNoLook) {
+  world();
+  afterCommand();
+  ContactRequirement r = request(SKILL_CRT, SEARCH_BALL);
+  r.contactType = TRANSMIT_DATA_CT;
+  EXPECT_EQ(v->contactVisuallResponse(&r), 0);
+  EXPECT_EQ(v->finalNeckDir_, UNSET);
+  EXPECT_FALSE(v->mustHaveSee_);
+  EXPECT_EQ(v->contactVisuallResponse(nullptr), 0);
+}
+
+TEST_F(VisualResponsesTest, PointRequest) {
+  struct Case {
+    const char* name;
+    int seeMs;
+    SkillsType skill;
+    AbsCoordinates point;
+    bool atBall;   // the late see turns the look to the ball
+    bool sideways; // the point lies behind: a window that holds it, within reach
+  };
+  const Case cases[] = {
+      {"early see: the point", 10, ETC_SKILLS, {10, -10}, false, false},
+      {"late see: the ball", 50, ETC_SKILLS, {10, -10}, true, false},
+      {"late see while searching: the point", 50, SEARCH_BALL, {10, -10}, false, false},
+      {"behind: its window", 10, ETC_SKILLS, {-10, -5}, false, true},
+  };
+  for (const Case& c : cases) {
+    world();
+    afterCommand();
+    v->mustWide_ = true;  // a wide next view: late after millisecond 40
+    seeAt(c.seeMs);
+    ContactRequirement r = request(POINT_CRT, c.skill);
+    r.absPosition = c.point;
+    v->contactVisuallResponse(&r);
+    if (c.atBall)
+      EXPECT_NEAR(v->finalNeckDir_, 45, 0.01) << c.name;
+    else if (c.sideways)
+      EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(c.point)), 0.01) << c.name;
+    else
+      EXPECT_NEAR(v->finalNeckDir_, -45, 0.01) << c.name;
+    EXPECT_LE(std::fabs(v->finalNeckDir_), 180) << c.name;
+  }
+}
+
+TEST_F(VisualResponsesTest, ObjectRequestPicksTheBallsController) {
+  struct Case {
+    const char* name;
+    int theirs, ours;
+    float neckSign;  // the opponent is left of me, the teammate right, the ball ahead
+  };
+  const Case cases[] = {
+      {"their controller", 1, 1, 1},
+      {"our controller", 0, 1, -1},
+      {"nobody: the ball", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w = world();
+    w.ball({12, 0}).seen(0).opponent(4, {0, 10}).seen(0).teammate(8, {0, -10}).seen(0);
+    afterCommand();
+    situation.numTheirBallController = static_cast<short>(c.theirs);
+    situation.numMyBallController = static_cast<short>(c.ours);
+    situation.mostProbOpponentToBall = 4;
+    situation.mostProbTeammateToBall = 8;
+    ContactRequirement r = request(OBJECT_CRT);
+    r.objectType = BALL;
+    v->contactVisuallResponse(&r);
+    // A window that holds a player straight beside me lies at least half a
+    // view off the body.
+    if (c.neckSign == 0)
+      EXPECT_LT(std::fabs(v->finalNeckDir_), 45) << c.name;
+    else
+      EXPECT_GE(v->finalNeckDir_ * c.neckSign, 45) << c.name;
+  }
+}
+
+TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
+  struct Case {
+    const char* name;
+    int seen9, seen10;  // cycles since seen
+    float firstSign, secondSign;  // 9 on the left, 10 on the right
+  };
+  const Case cases[] = {
+      {"both unseen: 10, then 9", 2, 2, -1, 1},
+      {"only 10 seen: 9", 2, 0, 1, 1},
+      {"only 9 seen: 10", 0, 2, -1, -1},
+  };
+  for (const Case& c : cases) {
+    WorldState w = world();
+    int attacker = numberWithPost(PT_ATTACKER);
+    ASSERT_NE(attacker, 0);
+    w.number(attacker).self({0, 0}).body(0).ball({5, 0}).seen(0);
+    w.teammate(9, {5, 12}).seen(c.seen9).teammate(10, {5, -12}).seen(c.seen10);
+    afterCommand();
+    ContactRequirement r = request(ETC_CRT);
+    v->contactVisuallResponse(&r);
+    EXPECT_GT(v->finalNeckDir_ * c.firstSign, 0) << c.name;
+    v->contactVisuallResponse(&r);
+    EXPECT_GT(v->finalNeckDir_ * c.secondSign, 0) << c.name;
+  }
+}
+
+TEST_F(VisualResponsesTest, BareRequestFarFromTheBallTakesTheStalestWindow) {
+  WorldState w = world();
+  int attacker = numberWithPost(PT_ATTACKER);
+  w.number(attacker).self({0, 0}).body(0).ball({30, 0}).seen(0);
+  afterCommand();
+  ContactRequirement r = request(ETC_CRT);
+  v->contactVisuallResponse(&r);
+  EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);
+  EXPECT_EQ(v->lookCounters_.plSign1, 1);
+}
+
+}  // namespace
