@@ -415,6 +415,26 @@ const int LAST_DEFENDER_UNIFORM_NO = 5;       // numbers up to this are defender
 const int CLEAR_FORWARD_NO_A = 10;            // our forwards always clear through a gap
 const int CLEAR_FORWARD_NO_B = 11;
 
+// Dribble. The reach model asks whether an opponent comes this near the
+// ball next cycle, counts a tackle above this chance as taking it, and leaves
+// out a player who tackled this recently (the tackle test a cycle longer).
+const bool CALCULATE_OPPONENT_TACKLE = true;
+const float DRIBBLE_REACH_DIST = 1.09f;
+const double TACKLE_SUCC_THR = 0.79876;
+const int DRIBBLE_TACKLED_CYCLES = 9;
+const int DRIBBLE_TACKLE_FROZEN_CYCLES = 10;
+const float MIN_DASH_POWER = 45;           // a tired dribbler's dash still counts from here
+const float DRIBBLE_TARGET_MAX_Y = 31.0f;  // targets are kept this far from the centre line
+const float DRIBBLE_KEEP_OPPONENT_DIST = 3.0f;  // a watched opponent nearer must be seen now
+const int DRIBBLE_MISLEAD_PAUSE = 15;      // cycles between two feints
+const float DRIBBLE_NEAR_OPPONENT_DIST = 2.25f;  // opponents this near are held off
+// Markers of the turn episode kept in the dribble's time_: the body points
+// along the dribble, the body is far off (or the ball in reach of an
+// opponent), and a turn that started from far off.
+const int DRIBBLE_TURN_ALIGNED = 10000;
+const int DRIBBLE_TURN_UNSET = -10000;
+const int DRIBBLE_TURN_STARTED = -5000;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

@@ -100,6 +100,137 @@ class Intercept : public BasicSkills {
                     float myBodyDir, AbsPosition ballPos, AbsVelocity ballVel, bool backward);
 };
 
+// Moves the player who holds the ball towards a target point, one command a
+// cycle, while keeping the ball out of every opponent's reach: a turn with the
+// ball, a dash while the ball runs ahead, a dribble kick, a feint or a
+// shielding kick. The reach model (can an opponent get or tackle the ball at a
+// point next cycle, is a ball point safe over the coming cycles) is asked by
+// every tactic.
+class Dribble : public Intercept {
+ public:
+  Dribble();
+
+  // Plans this cycle's command towards absPosition; true when a tactic
+  // planned one and the ball stays in the field next cycle. The first form
+  // copies the plan into com whatever the result.
+  bool run(Command& com, AbsPosition absPosition, bool turnDah);
+  bool run(AbsPosition absPosition, bool flagTurnDash);
+  Command getDribbleCommand() const { return command_; }
+  int getDribbleOpponentNO() const { return opponentNO_; }
+  DribbleType getDribbleType() const { return dribbleType_; }
+  void setDribbleReturnValue(bool out) { dribbleValue = out; }
+
+  // Frame: the cycle's set-up and the order of the tactics.
+  void initialize(AbsPosition targetPosition);
+  bool runNormal();
+  bool runSpecial();
+  // After the ball bumped into us: a dash that keeps us beside it.
+  void correctCollision();
+
+  // Reach model. oppBlock: an opponent whose body is unknown faces me rather
+  // than the ball.
+  bool canOpponentGetBall(AbsPosition ballNextPosition, float desiredDistance, bool oppBlock);
+  bool canOpponentIthGetBall(char i, AbsPosition ballNextPosition, float desiredDistance,
+                             bool oppBlock);
+  bool canOpponentIthGetBallDist(char i, AbsPosition ballNextPosition, float desiredDistance,
+                                 bool oppBlock);
+  double tackleSuccessWithDashMax(AbsPosition ballNextPosition, char opponentNO, bool oppBlock);
+  void getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity, AbsVelocity& tempAbsVel,
+                        Stamina& stamina, bool oppBlock);
+  void getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity, Stamina& stamina,
+                        bool oppBlock);
+  bool isPointSafe(AbsPosition ballNextPosition, AbsVelocity ballNextVelocity, bool flagTurnDash,
+                   char conf, bool next);
+  int calculateMyCycles(AbsPosition ballNextPosition, AbsVelocity ballNextVelocity,
+                        bool flagTurnDash, bool next);
+  int calculateNoiseCycles(bool flagTurnDash, char i, AbsVelocity ballNextVelocity);
+
+  // Running with the ball.
+  bool runWithBall1(bool turnDash);
+  bool runWithBall1Normal();
+  bool runWithBall1Special();
+  bool findBestDashCommand();
+  bool isDashGood();
+  bool isBallVelGood(bool turnDash);
+  bool isBallVelGoodNormal();
+  bool isBallVelGoodSpecial();
+  bool ballLostInBack(Command command);
+  // Quadrant around the body: 1 front at positive directions, 2 front at
+  // negative ones, 3 and 4 behind; -10000 straight behind.
+  int findObjectState(AbsPosition absPosition, bool flagNext);
+
+  // Dribble kicks.
+  bool findBestKickForRunWithBall(DribbleType& dribbleType, bool turnDash);
+  int findBestCycleForDribble(bool flagTurnDash);
+  int calculateMaxDribbleCycles(bool flagTurnDash);
+  void kickToBestPosition(AbsPosition targetPosition, int cycles, bool flag, bool yFlag,
+                          AbsPosition myNextIth, float dist);
+
+  // Turning with the ball, misleading and holding.
+  bool turnWithBall(AbsPosition targetPoint, bool turnDash);
+  bool turnWithBallNormal(AbsPosition targetPoint);
+  bool turnWithBallSpecial(AbsPosition targetPoint);
+  bool mislead();
+  bool misleadPlayer();
+  bool findNextStateOfBall(int ballState, int opponentState);
+  bool findAmbiushBallPosition(int ballState, int opponentState);
+  bool findBestKickForBestPositionInState(int state, int ballState, int opponentState);
+  bool findSafeBallPosition(int opponentState);
+  void findNumOfOpponentNearMe(int& oppNum, int& oppNO1, int& oppNO2);
+  bool canOpponentJumpOffMe();
+  AbsPosition findHoldBallPoint(float& minTackleSucc, float tackleThr);
+  AbsPosition findHoldBallPoint(float& minTackleSucc, int oppNo, float tackleThr);
+
+  SkillsType skill = DRIBBLE;
+  bool dribbleValue = false;
+  float dribbleAngle_ = 0;  // degrees, from me to the clamped target
+  // The cycle of the last turn with the ball, or a turn marker.
+  int time_ = DRIBBLE_TURN_UNSET;
+  int kickTime_ = 0;
+  int opponentNO_ = 0;  // the watched opponent, 0 for none
+  Command command_;
+  Command nextCommand_;
+  AbsPosition ballNextPosition_;
+  AbsPosition myNextPosition_;
+  AbsPosition targetPoint_;
+  AbsPosition oppNextPosWithDashMax_;
+  DribbleType dribbleType_ = DT_EMPTY;
+  DribbleType lastDribbleType_ = DT_EMPTY;
+  int lastKickTime_ = 0;  // reserved
+  int dribbleCycles_ = 0;
+  // The server cycle of the previous initialize; MIN_INFINITY before the first.
+  int initTime_ = MIN_INFINITY;
+  // The server cycle of the latest successful mislead.
+  int misleadTime_ = 0;
+
+ private:
+  AbsPosition myCoastedPosition() const;
+  AbsPosition ballCoastedPosition() const;
+  // The ball's distance and direction relative to a body facing bodyDir.
+  void ballFromBody(float bodyDir, float& dist, float& dir) const;
+  float ballLateralDistance() const;
+  bool hasOpponent() const { return isUniformNumber(opponentNO_); }
+  float opponentDistance() const;
+  bool opponentCounts(int i, int tackleCycles) const;
+  AbsPosition ballAfter(const Command& command, AbsVelocity& velocity) const;
+  AbsPosition ballAfter(const Command& command) const;
+  void makeDash(float power, Command& command) const;
+  // Where opponent i stands after one dash of full power forward or
+  // backward from start.
+  AbsPosition opponentAfterFullDash(char i, bool forward, AbsPosition start, AbsVelocity velocity,
+                                    Stamina stamina, float bodyDir) const;
+  // Whether the short kick of kind dt in command_ keeps the ball from the
+  // opponents; ballNextPosition_ becomes the ball after it.
+  bool shortKickAccepted(DribbleType dt, bool turnDash);
+  bool turnNowWanted(float diff, float thr, int t) const;
+  bool edgeAsksForTurn() const;
+  // Whether the forward run from that state meets the ball rolled one cycle
+  // on within 9 cycles.
+  bool canCatchBallAgain(int horizon, AbsPosition me, AbsVelocity velocity, Stamina stamina,
+                         float body);
+};
+
+
 // Rates a pass from a sender point to a receiver point: the features of the
 // pair (who stands near the pass line, seen from either end, how far and in
 // which direction the ball goes) feed a fixed decision tree whose leaf is the

@@ -220,6 +220,15 @@ WorldState& WorldState::type(int playerType) {
   return *this;
 }
 
+WorldState& WorldState::tackled(int cyclesAgo) {
+  if (current_ != &worldModel.selfModel_ && current_ != &worldModel.ballModel_) {
+    PlayerModel* p = static_cast<PlayerModel*>(current_);
+    p->tackle_ = true;
+    p->timeTackle_ = situation.getServerTime() - cyclesAgo;
+  }
+  return *this;
+}
+
 WorldState& WorldState::playMode(PlayMode mode) {
   situation.setPlayMode(mode);
   situation.judgeGameState();

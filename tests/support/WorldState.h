@@ -57,6 +57,9 @@ class WorldState {
   // current see, 1 direction only, 2 distance too, 3 with velocity, 4 pointing).
   WorldState& updated(UpdateType kind, char seeDetail = 3);
   WorldState& type(int playerType);  // a teammate's or opponent's type
+  // A teammate or opponent whose tackle was seen `cyclesAgo` cycles before
+  // the current server cycle.
+  WorldState& tackled(int cyclesAgo);
 
   WorldState& playMode(PlayMode mode);  // also folds the game state
   WorldState& playOn() { return playMode(PM_PLAY_ON); }

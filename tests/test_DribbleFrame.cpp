@@ -1,0 +1,202 @@
+// The dribble's cycle set-up (target, watched opponent) and the opponent
+// reach model.
+#include <gtest/gtest.h>
+
+#include "Situation.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+TEST(DribbleInitialize, TargetIsClampedToGoalLinesAndThirtyOneMetres) {
+  struct Case {
+    AbsCoordinates target, expected;
+  };
+  const Case cases[] = {{{80, -50}, {52.5f, -31}},
+                        {{0, 0}, {0, 0}},
+                        {{-60, 20}, {-52.5f, 20}},
+                        {{10, 31.5f}, {10, 31}},
+                        {{-3, -12}, {-3, -12}}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    Dribble d;
+    d.initialize(at(c.target.x, c.target.y));
+    EXPECT_NEAR(d.targetPoint_.x, c.expected.x, 1e-4) << c.target.x << "," << c.target.y;
+    EXPECT_NEAR(d.targetPoint_.y, c.expected.y, 1e-4) << c.target.x << "," << c.target.y;
+    EXPECT_FLOAT_EQ(d.dribbleAngle_, (d.targetPoint_ - AbsCoordinates(0, 0)).angle());
+    EXPECT_FLOAT_EQ(situation.dribbleAngle, d.dribbleAngle_);
+    EXPECT_EQ(d.skill, DRIBBLE);
+  }
+}
+
+TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
+  struct Case {
+    const char* what;
+    int last;  // watched in the previous cycle
+    int expected;
+    void (*arrange)(WorldState&);
+  };
+  const Case cases[] = {
+      {"equal distance: lower number", 0, 4,
+       [](WorldState& w) { w.opponent(6, {0, 5}).opponent(4, {0, -5}); }},
+      {"nearest seen now", 0, 6, [](WorldState& w) { w.opponent(4, {0, 6}).opponent(6, {5, 0}); }},
+      {"a recent tackler is not watched", 0, 4,
+       [](WorldState& w) { w.opponent(6, {2, 0}).tackled(3).opponent(4, {0, 6}); }},
+      {"nobody seen now", 0, 0, [](WorldState& w) { w.opponent(6, {2, 0}).seen(1); }},
+      {"last one 5 m away seen 2 cycles ago stays", 3, 3,
+       [](WorldState& w) { w.opponent(3, {5, 0}).seen(2); }},
+      {"last one 2.5 m away not seen now is dropped", 3, 0,
+       [](WorldState& w) { w.opponent(3, {2.5f, 0}).seen(2); }},
+      {"last one seen 3 cycles ago is dropped", 3, 0,
+       [](WorldState& w) { w.opponent(3, {5, 0}).seen(3); }},
+      {"last one nearer than the new one stays", 3, 3,
+       [](WorldState& w) { w.opponent(3, {4, 0}).seen(1).opponent(8, {0, 6}); }},
+      {"new one nearer replaces the last", 3, 8,
+       [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(8, {0, 4}); }},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    c.arrange(w);
+    Dribble d;
+    d.opponentNO_ = c.last;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.opponentNO_, c.expected) << c.what;
+    if (c.expected == 0) {
+      EXPECT_EQ(d.oppNextPosWithDashMax_.x, INFINIT) << c.what;
+    } else {
+      EXPECT_LT(d.oppNextPosWithDashMax_.x, INFINIT) << c.what;
+    }
+  }
+}
+
+TEST(DribbleInitialize, LastDribbleTypeOnlyFromTheCycleBefore) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+  Dribble d;
+  d.initialize(at(20, 0));
+  d.dribbleType_ = DT_OVER_3_CYCLES;
+  w.cycle(101);
+  d.initialize(at(20, 0));
+  EXPECT_EQ(d.lastDribbleType_, DT_OVER_3_CYCLES);
+  EXPECT_EQ(d.dribbleType_, DT_EMPTY);
+  // A second call in the same cycle, and a call after a pause, start afresh.
+  d.dribbleType_ = DT_HOLD_BALL;
+  d.initialize(at(20, 0));
+  EXPECT_EQ(d.lastDribbleType_, DT_EMPTY);
+  d.dribbleType_ = DT_HOLD_BALL;
+  w.cycle(105);
+  d.initialize(at(20, 0));
+  EXPECT_EQ(d.lastDribbleType_, DT_EMPTY);
+}
+
+TEST(DribbleReach, RecentTacklerCountsForReachButNotForTackle) {
+  // The opponent stands facing the ball; the ball either within his dash
+  // (0.8 from him) or 1.9 in front, out of his dash but inside his tackle.
+  struct Case {
+    float ballX;
+    int tackledAgo;  // 0: no tackle
+    bool reach, bigTackle, gets;
+  };
+  const Case cases[] = {
+      {2.1f, 0, true, true, true},    {1.0f, 0, false, true, true},
+      {2.1f, 9, true, false, true},   {1.0f, 9, false, false, false},
+      {2.1f, 8, false, false, false}, {1.0f, 20, false, true, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({c.ballX, 0});
+    w.opponent(5, {2.9f, 0}).body(180);
+    if (c.tackledAgo) w.tackled(c.tackledAgo);
+    Dribble d;
+    d.initialize(at(20, 0));
+    const AbsPosition ball = at(c.ballX, 0);
+    EXPECT_EQ(d.canOpponentIthGetBallDist(5, ball, DRIBBLE_REACH_DIST, false), c.reach)
+        << c.ballX << " tackled " << c.tackledAgo;
+    EXPECT_EQ(d.tackleSuccessWithDashMax(ball, 5, false) > TACKLE_SUCC_THR, c.bigTackle)
+        << c.ballX << " tackled " << c.tackledAgo;
+    EXPECT_EQ(d.canOpponentIthGetBall(5, ball, DRIBBLE_REACH_DIST, false), c.gets)
+        << c.ballX << " tackled " << c.tackledAgo;
+    EXPECT_EQ(d.canOpponentGetBall(ball, DRIBBLE_REACH_DIST, false), c.gets);
+  }
+}
+
+TEST(DribbleReach, OnlyOpponentsSeenNowOrWatchedCount) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({1.0f, 0});
+  w.opponent(5, {1.6f, 0}).body(180).seen(2);
+  Dribble d;
+  d.initialize(at(20, 0));
+  ASSERT_EQ(d.opponentNO_, 0);  // within 3 m and not seen now
+  EXPECT_FALSE(d.canOpponentGetBall(at(1, 0), DRIBBLE_REACH_DIST, false));
+  d.opponentNO_ = 5;
+  EXPECT_TRUE(d.canOpponentGetBall(at(1, 0), DRIBBLE_REACH_DIST, false));
+}
+
+TEST(DribbleReach, NoWatchedOpponentIsNoOpponentAtTheCentre) {
+  // The ball next to the centre spot, no opponent anywhere: number 0 must
+  // not stand for a player there.
+  WorldState().cycle(100).self({0, 0}).body(0).ball({0.3f, 0});
+  Dribble d;
+  d.initialize(at(20, 0));
+  ASSERT_EQ(d.opponentNO_, 0);
+  const AbsPosition centre = at(0.1f, 0);
+  EXPECT_FALSE(d.canOpponentIthGetBall(0, centre, DRIBBLE_REACH_DIST, false));
+  EXPECT_FALSE(d.canOpponentIthGetBallDist(0, centre, DRIBBLE_REACH_DIST, false));
+  EXPECT_EQ(d.tackleSuccessWithDashMax(centre, 0, false), 0);
+  EXPECT_FALSE(d.canOpponentGetBall(centre, DRIBBLE_REACH_DIST, false));
+  EXPECT_FALSE(d.canOpponentJumpOffMe());
+  EXPECT_FALSE(d.mislead());
+  EXPECT_FALSE(d.misleadPlayer());
+}
+
+TEST(DribbleReach, PointSafetyByConfidenceAndDistance) {
+  // A ball 10 m away; an opponent standing on it.
+  struct Case {
+    int seenAgo;
+    char conf;
+    bool safe;
+  };
+  const Case cases[] = {{0, GOOD_CONF, false}, {5, GOOD_CONF, false}, {6, GOOD_CONF, true},
+                        {3, RECENTLY_SEEN_CONF, true}, {2, RECENTLY_SEEN_CONF, false}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(9, {10.3f, 0}).body(180).seen(c.seenAgo);
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, c.conf, false), c.safe)
+        << "seen " << c.seenAgo << " conf " << int(c.conf);
+  }
+}
+
+TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
+  struct Case {
+    float prevSpeed;
+    bool replaced;
+  };
+  const Case cases[] = {{0.15f, false}, {0.3f, true}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    situation.isCollision = true;
+    situation.prevBallVel = AbsVelocity(c.prevSpeed, 0);
+    Dribble d;
+    Command kick;
+    kick.action = DID_KICK;
+    kick.power = 30;
+    d.command_ = kick;
+    d.correctCollision();
+    EXPECT_EQ(d.command_.action, c.replaced ? DID_DASH : DID_KICK) << c.prevSpeed;
+    if (c.replaced) {
+      // The first power of the scan that keeps me beside both ball points.
+      AbsPosition me = worldModel.predictObjectsPosAfterCommand(SELF, 0, d.command_, 1);
+      EXPECT_LT(me.dist(at(0.5f + c.prevSpeed, 0)), 1.085f - 0.15f);
+      EXPECT_LT(me.dist(at(0.5f, 0)), 1.085f - 0.15f);
+    }
+  }
+}
+
+}  // namespace

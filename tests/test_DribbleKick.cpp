@@ -1,0 +1,138 @@
+// Dribble kicks: the multi-cycle plan, the short kicks and the lateral
+// correction of a full-power kick.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "SkillsUtility.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// Where the ball is two cycles after the planned kick.
+AbsPosition ballTwoCyclesAfter(const Command& kick) {
+  return worldModel.predictObjectsPosAfterCommand(BALL, 0, kick, 2);
+}
+
+TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
+  // Stamina 1400 allows no plan beyond one cycle, so the short kick is
+  // planned. Standing still facing +x, the next cycle's dash brings me to
+  // M2 = (0.6, 0); the ball is sent to 0.84 from there at asin(lateral / 0.84)
+  // to its side.
+  struct Case {
+    AbsCoordinates ball;
+    float lateral;
+  };
+  const Case cases[] = {{{0.3f, 0.9f}, 0.82f},   // 0.9 - 0.08
+                        {{0.3f, -0.9f}, 0.82f},
+                        {{0.5f, 0.6f}, 0.55f}};  // below 0.7: the floor
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball(c.ball);
+    Dribble d;
+    d.initialize(at(30, 0));
+    DribbleType dt = DT_EMPTY;
+    EXPECT_FALSE(d.findBestKickForRunWithBall(dt, false));
+    EXPECT_EQ(dt, DT_LESS_3_CYCLES_ALIGN) << c.ball.y;
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    const double angle = (c.ball.y > 0 ? 1 : -1) * std::asin(c.lateral / 0.84) * 180 / M_PI;
+    const AbsPosition target = AbsCoordinates(0.6f, 0) +
+                               RelCoordinates(0.84f, static_cast<float>(angle)).polarToCartesian();
+    EXPECT_LT(ballTwoCyclesAfter(d.command_).dist(target), 0.02) << c.ball.y << " angle " << angle;
+  }
+}
+
+TEST(DribbleKick, BallBehindNearTheBodyLineGoesToTheSide) {
+  WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball({-0.6f, 0.2f});
+  Dribble d;
+  d.initialize(at(30, 0));
+  DribbleType dt = DT_EMPTY;
+  EXPECT_FALSE(d.findBestKickForRunWithBall(dt, false));
+  EXPECT_EQ(dt, DT_LESS_3_CYCLES_NOT_ALIGN);
+  EXPECT_EQ(d.skill, DRIBBLE_ALIGN_NECK_WITH_BODY);
+  // One cycle on the ball lies 0.84 from me, 135 degrees to its side.
+  const AbsPosition expected = RelCoordinates(0.84f, 135).polarToCartesian();
+  EXPECT_LT(d.ballNextPosition_.dist(expected), 0.02);
+}
+
+TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
+  struct Case {
+    float stamina, neck;
+    ViewWidth width;
+    bool overThree;
+    SkillsType skill;
+  };
+  const Case cases[] = {
+      {4000, 0, VW_NORMAL, true, DRIBBLE},
+      {1400, 0, VW_NORMAL, false, DRIBBLE},
+      // Looking 30 degrees off the body with a normal view: the plan stops
+      // after three positions and asks to align the neck.
+      {4000, 30, VW_NORMAL, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 30, VW_WIDE, true, DRIBBLE},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).neck(c.neck).stamina(c.stamina).ball({0.3f, 0.6f});
+    w.offsideLine(40);
+    worldModel.setMyViewWidth(c.width);
+    Dribble d;
+    d.initialize(at(30, 0));
+    int cycles = d.findBestCycleForDribble(false);
+    EXPECT_EQ(cycles > 3, c.overThree) << c.stamina << " neck " << c.neck << " got " << cycles;
+    EXPECT_EQ(d.skill, c.skill) << c.stamina << " neck " << c.neck;
+    EXPECT_EQ(d.nextCommand_.action, DID_DASH);
+  }
+}
+
+TEST(DribbleKick, MultiCyclePlanAvoidsAWatchedOpponent) {
+  // An opponent 5 m ahead on my line: a long kick ahead would reach him, so
+  // a shorter plan or none is chosen.
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({0.3f, 0.6f});
+  w.offsideLine(40);
+  Dribble d;
+  d.initialize(at(30, 0));
+  const int free = d.findBestCycleForDribble(false);
+  w.opponent(2, {4.5f, 0.6f}).body(180);
+  Dribble watched;
+  watched.initialize(at(30, 0));
+  const int guarded = watched.findBestCycleForDribble(false);
+  EXPECT_GT(free, 3);
+  EXPECT_LT(guarded, free);
+}
+
+TEST(DribbleKick, LateralCorrectionOnlyWithinOneKicksReach) {
+  // A full-power kick towards a point far ahead and outwards; the ball at my
+  // side moving sideways away from me.
+  struct Case {
+    float sideways;
+    bool corrected;
+  };
+  const Case cases[] = {{0.5f, true}, {2.5f, false}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0.5f}, {0, c.sideways});
+    Dribble d;
+    const AbsPosition target = at(15, 5);
+    d.kickToBestPosition(target, 3, false, true, at(0, 0), 0.5f);
+    Command plain;
+    getKickCommandForTravel(at(0.5f, 0.5f), target, AbsVelocity(0, c.sideways), plain, 0, 3,
+                            false);
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    if (c.corrected) {
+      // The kick cancels the sideways run: next cycle the ball keeps 0.5
+      // from my body line.
+      EXPECT_NEAR(d.ballNextPosition_.y, 0.5, 0.02);
+      EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
+    } else {
+      EXPECT_FLOAT_EQ(d.command_.power, plain.power);
+      EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);
+    }
+  }
+}
+
+}  // namespace

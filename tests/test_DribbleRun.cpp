@@ -1,0 +1,159 @@
+// Running with the ball: the dash search and the tests that judge a dash and
+// the ball's motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+AbsPosition polar(float dist, float deg) {
+  return at(static_cast<float>(dist * std::cos(deg * M_PI / 180)),
+            static_cast<float>(dist * std::sin(deg * M_PI / 180)));
+}
+
+Command dash(float power) {
+  Command c;
+  c.action = DID_DASH;
+  c.power = power;
+  return c;
+}
+
+TEST(DribbleRun, DashGoodnessByStamina) {
+  struct Case {
+    float stamina, power;
+    bool good;
+  };
+  // With maxPower 100 a fresh player needs 70; a tired one 45.
+  const Case cases[] = {{1300, 50, true},   {1300, 44, false}, {2000, 50, false},
+                        {2000, 70, true},   {2000, 69.5f, false}, {1349, 45, true},
+                        {1350, 45, false},  {4000, -10000, false}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).stamina(c.stamina).ball({0.5f, 0});
+    Dribble d;
+    d.command_ = dash(c.power);
+    EXPECT_EQ(d.isDashGood(), c.good) << c.stamina << " " << c.power;
+  }
+}
+
+TEST(DribbleRun, BallLostBehindTheBody) {
+  // The player stands still and does not dash; the ball rests where it is.
+  struct Case {
+    float dist, dir;
+    bool lost;
+  };
+  // Behind, the limit is kickableArea - 0.18 = 0.905.
+  const Case cases[] = {{0.95f, 150, true},  {0.88f, 150, false}, {0.95f, -120, true},
+                        {0.95f, 30, false},  {0.95f, 89, false}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0);
+    AbsPosition b = polar(c.dist, c.dir);
+    w.ball(b);
+    Dribble d;
+    EXPECT_EQ(d.ballLostInBack(dash(0)), c.lost) << c.dist << " at " << c.dir;
+  }
+  // A ball rolling back past me ends out of reach behind.
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({-0.3f, 0}, {-0.8f, 0});
+  Dribble d;
+  EXPECT_TRUE(d.ballLostInBack(dash(0)));
+}
+
+TEST(DribbleRun, QuadrantsAroundTheBody) {
+  struct Case {
+    AbsCoordinates point;
+    int state;
+  };
+  // Facing +x from the origin.
+  const Case cases[] = {{{5, 0}, 1},        {{3, 3}, 1},        {{5, -0.05f}, 2},
+                        {{0, -5}, 2},       {{-0.1f, -5}, 3},   {{-0.1f, 5}, 4},
+                        {{-5, 0.1f}, 4},    {{-5, -0.1f}, 3}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    Dribble d;
+    EXPECT_EQ(d.findObjectState(at(c.point.x, c.point.y), false), c.state)
+        << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
+  const float kickable = configurationData.kickableArea;
+  {
+    // The ball rests 0.7 ahead: a full dash would end inside the 0.42
+    // collision circle, so the dash stops at its near edge.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.7f, 0});
+    Dribble d;
+    EXPECT_TRUE(d.findBestDashCommand());
+    EXPECT_EQ(d.command_.action, DID_DASH);
+    EXPECT_LT(d.command_.power, 100);
+    EXPECT_NEAR(d.myNextPosition_.x, 0.7f - 0.42f, 0.02);
+  }
+  {
+    // The ball rests 3 m to the side: the body line misses the kickable
+    // circle and the full dash leaves it; coasting does not keep it either.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0, 3});
+    Dribble d;
+    EXPECT_FALSE(d.findBestDashCommand());
+    EXPECT_EQ(d.command_.power, -INFINIT - 100);
+    EXPECT_NEAR(d.myNextPosition_.y, 0, 1e-4);
+    EXPECT_NEAR(d.myNextPosition_.x, 0, 1e-4);
+  }
+  {
+    // The ball runs ahead fast: the full dash is the best and keeps it.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.6f, 0.4f}, {0.8f, 0});
+    Dribble d;
+    EXPECT_TRUE(d.findBestDashCommand());
+    EXPECT_FLOAT_EQ(d.command_.power, 100);
+    EXPECT_LT(d.myNextPosition_.dist(at(1.4f, 0.4f)), kickable);
+  }
+}
+
+TEST(DribbleRun, BallVelocityGoodWhenTheRunMeetsItAgain) {
+  struct Case {
+    AbsCoordinates ball, vel;
+    bool good;
+  };
+  // Rolling on ahead at a pace the run keeps up with; at full ball speed
+  // ahead, or fast across the body line, it is gone.
+  const Case cases[] = {{{0.6f, 0.3f}, {0.8f, 0}, true},
+                        {{0.6f, 0.3f}, {2.7f, 0}, false},
+                        {{0.6f, 0.3f}, {0, 2.5f}, false}};
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball(c.ball, c.vel);
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_EQ(d.isBallVelGood(false), c.good) << c.vel.x << "," << c.vel.y;
+  }
+}
+
+TEST(DribbleRun, RunWithTheBallDashesWhenFreeAndKicksWhenTheDashIsPoor) {
+  {
+    // Ball rolling on ahead beside me, nobody near: a full dash.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.6f, 0.4f}, {0.7f, 0});
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_TRUE(d.runWithBall1(false));
+    EXPECT_EQ(d.command_.action, DID_DASH);
+    EXPECT_GE(d.command_.power, 70);
+  }
+  {
+    // Ball at rest behind my side: only a weak dash keeps it and the run
+    // would not meet it, so it is kicked ahead for a run of several cycles.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({-0.3f, 0.7f});
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_TRUE(d.runWithBall1(false));
+    EXPECT_EQ(d.command_.action, DID_KICK);
+    EXPECT_EQ(d.dribbleType_, DT_OVER_3_CYCLES);
+  }
+}
+
+}  // namespace

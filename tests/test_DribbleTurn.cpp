@@ -1,0 +1,165 @@
+// Turning with the ball, misleading and holding it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Situation.h"
+#include "SmartSkills.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A target `dist` from `from` at `deg` degrees.
+AbsPosition towards(AbsCoordinates from, float dist, float deg) {
+  return at(static_cast<float>(from.x + dist * std::cos(deg * M_PI / 180)),
+            static_cast<float>(from.y + dist * std::sin(deg * M_PI / 180)));
+}
+
+const int NOW = 100;
+const int ANY = 12345;  // time_ not checked
+
+TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsPosition target;
+    int time;  // time_ before the call
+    bool opponentClose;
+    bool turn;
+    int timeAfter;
+  };
+  const Case cases[] = {
+      {"5 off, slow, mid-field", {0, 0}, 0, towards({0, 0}, 10, 5), DRIBBLE_TURN_UNSET, false,
+       false, DRIBBLE_TURN_ALIGNED},
+      {"5 off, set last cycle", {0, 0}, 0, towards({0, 0}, 10, 5), NOW - 1, false, false,
+       NOW - 1},
+      {"20 off, 10 m: above 13.2", {0, 0}, 0, towards({0, 0}, 10, 20), NOW - 1, false, true,
+       NOW},
+      {"20 off after being far off", {0, 0}, 0, towards({0, 0}, 10, 20), DRIBBLE_TURN_UNSET,
+       false, true, DRIBBLE_TURN_STARTED},
+      {"10 off, turned last cycle", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 1, false, false,
+       NOW},
+      {"10 off, no turn lately", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 5, false, true, NOW},
+      {"40 off: a turn from far off", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 1, false, true,
+       DRIBBLE_TURN_STARTED},
+      {"opponent at my shoulder", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 5, true, false, ANY},
+      {"facing their end line at 51", {51, 0}, 0, at(52.5f, 0.13f), NOW - 1, false, true, ANY},
+      {"facing our end line at -51", {-51, 0}, 180, at(-52.5f, -0.13f), NOW - 1, false, true,
+       ANY},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).self(c.me).body(c.body);
+    w.ball(towards(c.me, 0.5f, c.body));
+    if (c.opponentClose) w.opponent(4, towards(c.me, 1.0f, c.body - 90)).body(90);
+    Dribble d;
+    d.initialize(c.target);
+    d.time_ = c.time;
+    EXPECT_EQ(d.turnWithBall(d.targetPoint_, false), c.turn) << c.what;
+    if (c.turn) {
+      EXPECT_EQ(d.command_.action, DID_TURN) << c.what;
+    }
+    if (c.timeAfter != ANY) {
+      EXPECT_EQ(d.time_, c.timeAfter) << c.what;
+    }
+  }
+}
+
+TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
+  // Ball rolling away across me: turning now would lose it, so this cycle
+  // kicks (or stops) it and the turn waits in the next command.
+  WorldState w;
+  w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0.4f}, {0, 0.7f});
+  Dribble d;
+  d.initialize(towards({0, 0}, 10, 60));
+  EXPECT_TRUE(d.turnWithBall(d.targetPoint_, false));
+  EXPECT_EQ(d.command_.action, DID_KICK);
+  EXPECT_EQ(d.nextCommand_.action, DID_TURN);
+}
+
+TEST(DribbleHold, HoldDurationCountsDownFromTheFirstHold) {
+  // One opponent straight behind me and close: no ambush quadrant, so the
+  // ball is held away from him.
+  WorldState w;
+  w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+  w.opponent(3, {-1.5f, 0}).body(0);
+  situation.holdBallDuration = -1000;
+  const float expected[] = {0, -1, -2};
+  for (float e : expected) {
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    EXPECT_TRUE(d.misleadPlayer());
+    EXPECT_EQ(d.dribbleType_, DT_HOLD_BALL);
+    EXPECT_EQ(d.command_.action, DID_KICK);
+    EXPECT_FLOAT_EQ(situation.holdBallDuration, e);
+    // The held ball stays out of his tackle.
+    EXPECT_LT(d.tackleSuccessWithDashMax(d.ballNextPosition_, 3, false), TACKLE_SUCC_THR);
+  }
+}
+
+TEST(DribbleHold, NoHoldAmongThreeOpponents) {
+  WorldState w;
+  w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+  w.opponent(3, {-1.5f, 0}).body(0).opponent(5, {0, 2}).body(-90).opponent(6, {0, -2}).body(90);
+  Dribble d;
+  d.initialize(at(30, 0));
+  int n = 0, o1 = 0, o2 = 0;
+  d.findNumOfOpponentNearMe(n, o1, o2);
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(d.findSafeBallPosition(-INFINIT));
+}
+
+TEST(DribbleHold, TwoNearOpponentsTheNearerIsWatched) {
+  struct Case {
+    float d3, d5;
+    int watched, other;
+  };
+  const Case cases[] = {{1.5f, 1.0f, 5, 3}, {1.0f, 1.5f, 3, 5}, {1.2f, 1.2f, 3, 5}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(3, {0, c.d3}).opponent(5, {0, -c.d5});
+    Dribble d;
+    int n = 0, o1 = 0, o2 = 0;
+    d.findNumOfOpponentNearMe(n, o1, o2);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(d.opponentNO_, c.watched);
+    EXPECT_EQ(o1, c.other);
+  }
+}
+
+TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opponent;
+    int lastMislead;
+    bool done;
+  };
+  const Case cases[] = {
+      {"front left, 6 m, ball front right", {5, 3.3f}, 0, true},
+      {"straight ahead", {6, 0}, 0, false},
+      {"too near", {2.5f, 2}, 0, false},
+      {"too soon after the last", {5, 3.3f}, NOW - 10, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, -0.2f});
+    w.opponent(7, c.opponent).body(180);
+    Dribble d;
+    d.initialize(at(30, 0));
+    d.misleadTime_ = c.lastMislead;
+    EXPECT_EQ(d.mislead(), c.done) << c.what;
+    if (c.done) {
+      // The ball goes behind me on his side.
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 4) << c.what;
+      EXPECT_EQ(d.misleadTime_, NOW);
+    }
+  }
+}
+
+}  // namespace
