@@ -204,7 +204,7 @@ TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
 
 namespace {
 
-TEST(DribbleRun, RunCopiesThePlanAndReportsIt) {
+TEST(DribbleFrame, RunCopiesThePlanAndReportsIt) {
   struct Case {
     const char* what;
     AbsCoordinates me, ball, ballVel;
