@@ -143,7 +143,9 @@ bool Dribble::turnWithBallNormal(AbsPosition targetPoint) {
   if (diff > 30) time_ = DRIBBLE_TURN_UNSET;
   turnNow = turnNowWanted(diff, thr, time_);
   time_ = time_ == DRIBBLE_TURN_UNSET ? DRIBBLE_TURN_STARTED : now;
-  return turnNow || edgeAsksForTurn();
+  // Near a line the body turns even for a small difference; with none at
+  // all there is no turn to make.
+  return turnNow || (command_.action == DID_TURN && edgeAsksForTurn());
 }
 
 bool Dribble::turnWithBallSpecial(AbsPosition targetPoint) {

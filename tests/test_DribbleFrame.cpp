@@ -2,6 +2,7 @@
 // reach model.
 #include <gtest/gtest.h>
 
+#include "ConfigurationData.h"
 #include "Situation.h"
 #include "SmartSkills.h"
 #include "WorldModel.h"
@@ -195,6 +196,44 @@ TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
       AbsPosition me = worldModel.predictObjectsPosAfterCommand(SELF, 0, d.command_, 1);
       EXPECT_LT(me.dist(at(0.5f + c.prevSpeed, 0)), 1.085f - 0.15f);
       EXPECT_LT(me.dist(at(0.5f, 0)), 1.085f - 0.15f);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DribbleFrame, RunCopiesThePlanAndReportsIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me, ball, ballVel;
+    AbsPosition target;
+    bool result;
+    Actions action;
+  };
+  const Case cases[] = {
+      {"ball rolling on beside me in mid-field", {0, 0}, {0.6f, 0.4f}, {0.7f, 0}, at(30, 0), true,
+       DID_DASH},
+      {"target far off the body: a turn first", {0, 0}, {0.5f, 0}, {0, 0}, at(0, 30), true,
+       DID_TURN},
+      // Running at the end line, the ball is kicked so that it stays in.
+      {"ball running at the end line", {50.5f, 0}, {51.1f, 0.4f}, {1.6f, 0}, at(60, 0), true,
+       DID_KICK},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(100).self(c.me).body(0).ball(c.ball, c.ballVel);
+    Dribble d;
+    Command com;
+    EXPECT_EQ(d.run(com, at(static_cast<float>(c.target.x), static_cast<float>(c.target.y)),
+                    false),
+              c.result)
+        << c.what;
+    EXPECT_EQ(d.dribbleValue, c.result) << c.what;
+    EXPECT_EQ(com.action, c.action) << c.what;
+    EXPECT_EQ(com.action, d.getDribbleCommand().action) << c.what;
+    if (c.result) {
+      EXPECT_TRUE(configurationData.fieldRect.isWithin(d.ballNextPosition_)) << c.what;
     }
   }
 }

@@ -48,6 +48,8 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
        DRIBBLE_TURN_STARTED},
       {"opponent at my shoulder", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 5, true, false, ANY},
       {"facing their end line at 51", {51, 0}, 0, at(52.5f, 0.13f), NOW - 1, false, true, ANY},
+      {"facing their end line, target straight ahead", {51, 0}, 0, at(52.5f, 0), NOW - 1, false,
+       false, ANY},
       {"facing our end line at -51", {-51, 0}, 180, at(-52.5f, -0.13f), NOW - 1, false, true,
        ANY},
   };
