@@ -60,6 +60,39 @@ class BasicSkills {
   // target goes to tgPoint.
   bool shootTowardGoal(AbsPosition& tgPoint, float shootThersholdProb);
 
+  // Ball skills (BallSkills.cpp), for a kickable ball (a near one for the
+  // tackle). Each writes one kick or tackle into the command.
+  //
+  // A kick that sends the ball to endPosition, arriving with endSpeed; one
+  // beyond a single kick goes with maxPower to the reachable point of the
+  // line to the target nearest it. True.
+  bool kickForPass(AbsPosition endPosition, float endSpeed, Command& command);
+  // The same over several kicks when one is not enough: the ball is first
+  // stopped or re-placed beside the body. True.
+  bool kickTo(AbsPosition endPosition, float endSpeed, Command& command);
+  // A kick that gives the ball the wanted velocity, or as near as one kick
+  // gets it. True.
+  bool acceleratingTheBallToACertainvelocity(AbsVelocity desiredBallVelocity, Command& command);
+  // A full-power shot towards endPosition when it leaves the ball at least
+  // minSpeed along that line: false. Otherwise the ball is re-placed beside
+  // the body for a shot next cycle: true.
+  bool kickForShoot(AbsPosition endPosition, float minSpeed, Command& command);
+  // Re-places the ball beside the body at field direction angle, around where
+  // the player will be after nextCommand has acted for `cycle` cycles. True
+  // when the ball stays clear of the body; false when every try collides
+  // (with DRIBBLE the second try stays in the command).
+  bool kickBallCloseToBody(float angle, Command& primaryCommand, Command nextCommand, int cycle,
+                           SkillsType skillType);
+  // Stops the ball as far as one kick can. True.
+  bool freezeBall(Command& command);
+  // A clearing kick away from our goal.
+  void clear(Command& command);
+  // A pass into the run of teammate receiverNO to targetPos. True.
+  bool throughPass(int receiverNO, AbsCoordinates targetPos, Command& command);
+  // A tackle when the ball is near, seen now and likely won; with checkCon
+  // only when the game calls for one. True when a tackle was written.
+  bool canTackle(Command& command, bool checkCon);
+
   // The room a defender's post leaves an opponent, by the strategic x of
   // uniform number NO; without a number our own (OpponentGaps.cpp).
   float getDefenderFreeSpace(short NO);
@@ -69,6 +102,10 @@ class BasicSkills {
   bool turnByAngle(float relativeAngle, Command& command);
   float restartBodyDir() const;
   float markerBodyDir(int markedOppNO) const;
+  bool placeBallBeside(AbsPosition center, float radius, float angle, int cycle, Command& command);
+  bool replaceBallForKick(Command& command);
+  bool isTackleCalledFor() const;
+  float tacklePower() const;
 };
 
 // Whether the own position (one cycle on, coasting, with next) lies strictly

@@ -260,6 +260,39 @@ const int NECK_REACH_SECTORS = 9;   // the neck turns up to 90 degrees either wa
 const float NEAR_AREA_RADIUS = 3;   // cells this close count as seen after any see
 const int LOOK_VISIBLE_DIST = 15;   // how far a look direction weighs staleness
 
+// Ball skills.
+const float KICK_AT_ONCE_POWER_SHARE = 1.05f; // of maxPower, still kicked at once towards a point
+const int KICK_TO_REPLACE_CYCLES = 2;         // a re-placed ball is kicked on after this
+const float SHOOT_POWER = 100;
+const float CLOSE_NEAR_MARGIN_SHARE = 0.25f;  // of kickableMargin: the first re-placing radius
+const float CLOSE_FAR_MARGIN_SHARE = 5.0f / 12; // ... and the second, beyond body and ball
+const float CLOSE_COLLISION_MARGIN = 0.1f;    // a re-placed ball this near the body hits it
+const float GOALIE_CLEAR_X = -39;             // our goalkeeper clears to the touchline here
+const float GOALIE_CLEAR_Y = 34;
+const float CLEAR_PASS_MAX_X = 25;            // behind this most players clear up the wing
+const float CLEAR_WING_Y = 25;
+const float CLEAR_GAP_NEAR_X = 35;            // the others kick through a gap towards the far side
+const float CLEAR_GAP_FAR_X = 50;
+const float CLEAR_GAP_Y = 35;
+const float CLEAR_GAP_DIST = 30;              // opponents nearer than this make the gaps
+const double TACKLE_MIN_PROB = 0.83;          // a tackle must be likelier than this
+const float TACKLE_MAX_BALL_DIST = 2.5f;
+const int TACKLE_DEEP_MARGIN = 1;             // cycles the opponent may be ahead deep in our half...
+const int TACKLE_MARGIN = 5;                  // ...and elsewhere
+const float TACKLE_DEEP_BALL_X = -25;
+const float TACKLE_OPP_AT_BALL_DIST = 0.8f;   // an opponent this near the ball has it
+const float TACKLE_DANGER_X = -27;            // the danger zone beside our penalty area
+const float TACKLE_DANGER_Y = 24;
+const float TACKLE_DANGER_GOAL_DIST = 27;
+const float TACKLE_CORNER_LINE_Y = 8.01f;     // the lines from beside our goal to the half-way corners
+const float TACKLE_CORNER_LINE_DIST = 1.5f;
+const float TACKLE_FORWARD_BODY = 70;         // facing this near forward a tackle pushes ahead
+const float TACKLE_DEFENDER_FORWARD_BODY = 89;
+const float TACKLE_INFIELD_BODY = 120;
+const int LAST_DEFENDER_UNIFORM_NO = 5;       // numbers up to this are defenders
+const int CLEAR_FORWARD_NO_A = 10;            // our forwards always clear through a gap
+const int CLEAR_FORWARD_NO_B = 11;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

@@ -187,26 +187,16 @@ double getEndSpeedFromFirstSpeed(double firstSpeed, double cycles) {
   return firstSpeed * std::pow(configurationData.ballDecay, cycles);
 }
 
-void getKickCommandForTravel(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
-                             Command& command, float bodyDir, int cycle, bool flag) {
+void getKickCommandForVelocity(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
+                               AbsCoordinates firstVelocity, Command& command, float bodyDir) {
   const ConfigurationData& c = configurationData;
   command.action = DID_KICK;
-  const RelCoordinates rel = (endPosition - ballP).cartesianToPolar();
-  const float firstDir = flag ? bodyDir : rel.dir;
-  // A travel of no cycles cannot be met: it is kicked as one out of reach,
-  // the most power along the wanted direction.
-  const bool noTime = cycle < 1;
-  AbsCoordinates firstVelocity = RelCoordinates(
-      noTime ? 0.0f : static_cast<float>(getFirstSpeedFromDist(rel.dist, cycle)), firstDir)
-                                     .polarToCartesian();
-  AbsCoordinates accel = noTime ? RelCoordinates(1, firstDir).polarToCartesian()
-                                : firstVelocity - ballV;
-  command.power = noTime ? c.maxPower : getKickPowerForAccelerate(accel.getMagnitude(), true);
-
-  if (noTime || command.power > c.maxPower) {
+  AbsCoordinates accel = firstVelocity - ballV;
+  command.power = getKickPowerForAccelerate(static_cast<float>(accel.getMagnitude()), true);
+  if (command.power > c.maxPower) {
     command.power = c.maxPower;
     const float reach = getActualKickPowerRate() * c.maxPower - KICK_REACH_SAFETY;
-    const Ray ray(ballP, rel.dir);
+    const Ray ray(ballP, (endPosition - ballP).angle());
     AbsCoordinates p1(0, 0), p2(0, 0);
     int n = reach > 0 ? Line(ray).getCircleIntersectionPoints(Circle(ballP + ballV, reach), &p1, &p2)
                       : 0;
@@ -215,11 +205,22 @@ void getKickCommandForTravel(AbsPosition ballP, AbsPosition endPosition, AbsVelo
       const DistanceNoise near(KICK_RAY_NOISE);
       bool takeSecond = n == 2 && ray.onRay(p1, near) && ray.onRay(p2, near) &&
                         p2.dist(endPosition) < p1.dist(endPosition);
-      firstVelocity = (takeSecond ? p2 : p1) - ballP;
-      accel = firstVelocity - ballV;
+      accel = (takeSecond ? p2 : p1) - ballP - ballV;
     }
   }
   command.dir = dirNormalize(accel.angle() - bodyDir);
+}
+
+void getKickCommandForTravel(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
+                             Command& command, float bodyDir, int cycle, bool flag) {
+  const RelCoordinates rel = (endPosition - ballP).cartesianToPolar();
+  // A travel of no cycles asks for more speed than any kick gives (INFINIT),
+  // so it is kicked as one out of reach: the most power along the wanted
+  // direction.
+  const float speed = static_cast<float>(getFirstSpeedFromDist(rel.dist, cycle));
+  getKickCommandForVelocity(ballP, endPosition, ballV,
+                            RelCoordinates(speed, flag ? bodyDir : rel.dir).polarToCartesian(),
+                            command, bodyDir);
 }
 
 // ---------------------------------------------------------------------------

@@ -74,6 +74,11 @@ double getEndSpeedFromFirstSpeed(double firstSpeed, double cycles);
 // with maxPower to the reachable point of the target ray nearest the target.
 void getKickCommandForTravel(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
                              Command& command, float bodyDir, int cycle, bool flag);
+// Fills the kick that gives the ball firstVelocity; one out of reach goes
+// with maxPower to the reachable point of the ray from ballP towards
+// endPosition nearest endPosition.
+void getKickCommandForVelocity(AbsPosition ballP, AbsPosition endPosition, AbsVelocity ballV,
+                               AbsCoordinates firstVelocity, Command& command, float bodyDir);
 
 // ---------------------------------------------------------------------------
 // Interception estimate
