@@ -243,7 +243,7 @@ TEST(PassCandidates, DirectReceiversAboveTheThreshold) {
   EXPECT_EQ(best, 0);
 }
 
-TEST(ThroughPass, PointsRunFromTheReceiverToTheEndPoint) {
+TEST(ThroughPassPoints, PointsRunFromTheReceiverToTheEndPoint) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).teammate(9, {10, 5}).playOn();
   Pass pass;
@@ -260,7 +260,7 @@ TEST(ThroughPass, PointsRunFromTheReceiverToTheEndPoint) {
   EXPECT_NEAR(points[0].y, 0.1, 1e-3);
 }
 
-TEST(ThroughPass, SecureRule) {
+TEST(ThroughPassPoints, SecureRule) {
   struct Case {
     const char* what;
     AbsCoordinates point, mate;
@@ -286,7 +286,7 @@ TEST(ThroughPass, SecureRule) {
   }
 }
 
-TEST(ThroughPass, InsecurePointLeavesTheFeaturesAlone) {
+TEST(ThroughPassPoints, InsecurePointLeavesTheFeaturesAlone) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).ball({0.4f, 0}).teammate(9, {10, 0}).playOn();
   Pass pass;
@@ -297,7 +297,7 @@ TEST(ThroughPass, InsecurePointLeavesTheFeaturesAlone) {
   EXPECT_EQ(pass.pointConf_, -2);
 }
 
-TEST(ThroughPass, EndPointAndTheFarthestOfEqualBestPoints) {
+TEST(ThroughPassPoints, EndPointAndTheFarthestOfEqualBestPoints) {
   struct Case {
     const char* what;
     AbsCoordinates mate;
