@@ -176,6 +176,27 @@ const int PASS_TEAMMATE_ENTRIES = 10;
 const int PASS_OPPONENT_ENTRIES = 12;
 const float PASS_SLOW_SPEED = 1.4f;
 const float PASS_QUICK_SPEED = 1.8f;
+// Players that enter the features must have been seen this recently; a
+// through pass tries this many points from the receiver to the end point.
+const int passThersholdConf = GOOD_CONF;
+const int maxPassPoints = 50;
+// A teammate this near their goal's centre line runs for their goal point,
+// others straight for the goal line.
+const float THROUGH_PASS_GOAL_Y = 10;
+// The secure rule of a through-pass point: the ball must come this near it,
+// the opponent raced against must be seen this recently, the point must lie
+// this far from the passer, and the receiver may be this many cycles behind
+// the nearest opponent (more against their goalkeeper).
+const float THROUGH_PASS_BALL_REACH = 3.0f;
+const float THROUGH_PASS_MIN_DIST = 4.0f;
+const int THROUGH_PASS_OPP_CONF = VERY_GOOD_CONF;
+const int THROUGH_PASS_OPP_MARGIN = 2;
+const int THROUGH_PASS_GOALIE_MARGIN = 3;
+const int THROUGH_PASS_BALL_SLACK = 2;  // cycles the receiver may arrive after the ball
+const int THROUGH_PASS_OPP_SLACK = 2;   // beyond the margin: too late even with the ball ahead
+// The chance the pass tree gives lies between its lowest and highest leaf.
+const float PASS_PROB_MIN = 0.0325f;
+const float PASS_PROB_MAX = 0.9795699f;
 
 // Skill arithmetic.
 const float SLOW_DASH_MAX = 40;            // the most a slow movement dashes with

@@ -2,6 +2,8 @@
 #ifndef KESTADUN_SMART_SKILLS_H
 #define KESTADUN_SMART_SKILLS_H
 
+#include <iosfwd>
+
 #include "BasicSkills.h"
 #include "Types.h"
 
@@ -242,6 +244,40 @@ class Pass : public BasicSkills {
   // last evaluation left, as the tree reads them.
   int initialize();
 
+  // Features of the pair; 0 and nothing touched when a THROUGH_PASS point
+  // is not secure.
+  int passDataGrabber(AbsPosition senderPoint, AbsPosition receiverPoint, int senderNO,
+                      int receiverNO, int pointConf, SkillsType skillType);
+  // Distance and direction of the stored pair, then the tree's chance.
+  float successProbEvaluation();
+  // The ray lists, closest to the ray's direction first; 1 when not empty.
+  int teammatesFromPasserEvaluation();
+  int opponentsFromPasserEvaluation();
+  int playersFromRecieverEvaluation(PlayerTeam playerTeam);
+  // The 96 crowd counters.
+  int playersStatistics();
+
+  // Teammates I can pass to directly with at least the given chance.
+  int receiversRecognition(float passThersholdProb);
+  // The maxPassPoints points from the receiver (me for 0) to endPoint.
+  void throughPassPoints(AbsPosition* vector, AbsPosition endPoint, int receiverNO);
+  // For every teammate the best secure through-pass point, listed when its
+  // chance reaches the threshold.
+  int throughPassPointRecognition(float passThersholdProb);
+  bool throughPassPointSecure(AbsPosition point, int teammateNO);
+  // How fresh my view around the point is: 0 seen this cycle, negative older.
+  int getPassPointConfidence(AbsPosition targetPoint) const;
+  // The chance the teammate fastest to the ball can pass to me; 0 without one.
+  float getMyPassConfidence();
+  // The best direct-pass candidate (the first of equal chances); 0 and
+  // playerNO 0 when there is none.
+  float extractMaxPassProb(int& playerNO) const;
+
+  // The stored pair's features: labelled lines, and one comma-separated row
+  // in which entries beyond a list's length read "?,?,".
+  void logData(std::ostream& os) const;
+  void logData2(std::ostream& os) const;
+
   // The chance the stored pair's pass succeeds, in [0.0325, 0.9795699].
   float decisionTreeStructure() const;
   // Its sub-trees, each called from the one place where it hangs.
@@ -361,6 +397,15 @@ class Pass : public BasicSkills {
       rciverAllDistLessThan8AngLessThan8NO, rciverAllDistLessThan8AngLessThan4NO;
   short int rciverAllDistLessThan4AngLessThan24NO, rciverAllDistLessThan4AngLessThan12NO,
       rciverAllDistLessThan4AngLessThan8NO, rciverAllDistLessThan4AngLessThan4NO;
+
+ private:
+  // One ray list of a team: its entries, numbers and length, at most
+  // capacity of them.
+  int rayListEvaluation(AbsPosition origin, AbsPosition towards, PlayerTeam team,
+                        RelPosition* list, int* numbers, int capacity) const;
+  bool entersRayLists(PlayerTeam team, int no) const;
+  bool entersCounters(PlayerTeam team, int no) const;
+  void countOnRay(const Ray& ray, int side, PlayerTeam team, AbsPosition position);
 };
 
 #endif
