@@ -43,9 +43,6 @@ const float ANGLE_BOUND[BOUNDS] = {24, 12, 8, 4};
 // the passer side: the tree was learned on counters kept that way.
 const int MOVED_DIST = 1, MOVED_ANGLE = 2;
 
-// The stamp a cell never in view holds; also what a point off the grid
-// reads, as nothing there was ever stamped.
-const int NEVER_SEEN_STAMP = 0;
 // The cells around a pass point whose stamps tell how fresh its view is; the
 // point's own cell is not among them.
 const int AROUND_POINT[8][2] = {{0, 1},   {0, -1}, {1, 0},  {-1, 0},
@@ -64,13 +61,6 @@ short confidenceOf(PlayerTeam team, int no) {
 
 AbsPosition positionOf(PlayerTeam team, int no) {
   return worldModel.getObjectsAbsPosition(objectOf(team), static_cast<char>(no));
-}
-
-// The stamp of the cell holding (x, y), checked against the grid first.
-int stampAt(double x, double y) {
-  double i = std::floor(x) - GRID_MIN_X, j = std::floor(y) - GRID_MIN_Y;
-  if (!(i >= 0 && i < FIELD_ROW && j >= 0 && j < FIELD_COL)) return NEVER_SEEN_STAMP;
-  return contact.getStateMatrix(static_cast<int>(i), static_cast<int>(j));
 }
 
 void clearCandidates(float (&rows)[2][MAX_TEAM_AGENTS]) {
@@ -367,9 +357,9 @@ bool Pass::throughPassPointSecure(AbsPosition point, int teammateNO) {
 }
 
 int Pass::getPassPointConfidence(AbsPosition targetPoint) const {
-  int newest = stampAt(targetPoint.x + AROUND_POINT[0][0], targetPoint.y + AROUND_POINT[0][1]);
+  int newest = contact.getState(targetPoint.x + AROUND_POINT[0][0], targetPoint.y + AROUND_POINT[0][1]);
   for (const int* step : AROUND_POINT)
-    newest = max(newest, stampAt(targetPoint.x + step[0], targetPoint.y + step[1]));
+    newest = max(newest, contact.getState(targetPoint.x + step[0], targetPoint.y + step[1]));
   return newest - situation.getServerTime();
 }
 
