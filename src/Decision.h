@@ -4,12 +4,16 @@
 #ifndef KESTADUN_DECISION_H
 #define KESTADUN_DECISION_H
 
-#include "SmartSkills.h"
+#include "Block.h"
+#include "Mark.h"
+#include "Simulator.h"
+#include "StrategicPosition.h"
 #include "Types.h"
 
-// The decision object is the interception skill too (its planner's
-// command and the table binding live in the Intercept base).
-class Decision : public Intercept {
+// Every skill a decision uses is a member of one of the bases, so a decision
+// calls a skill on itself; the interception planner's command and the table
+// binding live in the Intercept part of the simulator.
+class Decision : public Mark, public Block, public StrategicPosition, public Simulator {
  public:
   Decision();
   int run();

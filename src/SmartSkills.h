@@ -11,7 +11,7 @@
 // player's way to the ball. Every object of this class is bound to the one
 // table in the situation, so the decision and the dribble and simulation
 // objects read and write the same entries.
-class Intercept : public BasicSkills {
+class Intercept : public virtual BasicSkills {
  public:
   Intercept();
 
@@ -237,7 +237,7 @@ class Dribble : public Intercept {
 // pair (who stands near the pass line, seen from either end, how far and in
 // which direction the ball goes) feed a fixed decision tree whose leaf is the
 // chance that the pass arrives.
-class Pass : public BasicSkills {
+class Pass : public virtual BasicSkills {
  public:
   Pass();
   // List lengths and crowd counters back to 0; list entries keep what the

@@ -1,0 +1,3 @@
+#include "Block.h"
+
+Block::Block() {}

@@ -1,0 +1,3 @@
+#include "Mark.h"
+
+Mark::Mark() {}

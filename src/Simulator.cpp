@@ -1,0 +1,5 @@
+#include "Simulator.h"
+
+DribbleSimulator::DribbleSimulator() {}
+
+Simulator::Simulator() {}
