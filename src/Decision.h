@@ -25,6 +25,52 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   SkillsType skillType = ETC_SKILLS;
   int passReceiverPlayerNO = 0;
 
+  // Pass receiver choice: our players' zones, the zone weights of a pass, the
+  // receiver with the best weighted chance and the chances by uniform number.
+  float passReceiverPlayerProb = 0;
+  float passConfForPlayers[MAX_TEAM_AGENTS] = {};         // by uniform number, slot 0 unused
+  float throughPassConfForPlayers[MAX_TEAM_AGENTS] = {};  // by uniform number, slot 0 unused
+  // Mine for 0 or my own number.
+  LocationType ourPlayersLocation(int teammateNO);
+  float locationBasedPassProb(LocationType myLoc, LocationType playerLoc);
+  float receiverPlayerInLoc_1(LocationType playerLoc);
+  float receiverPlayerInLoc_2(LocationType playerLoc);
+  float receiverPlayerInLoc_3(LocationType playerLoc);
+  float receiverPlayerInLoc_4(LocationType playerLoc);
+  float receiverPlayerInLoc_5(LocationType playerLoc);
+  float receiverPlayerInLoc_6(LocationType playerLoc);
+  // Zeroes in the candidate list the receivers it finds unreachable.
+  bool findBestPassReceiver(float passThersholdProb, bool backPass);
+  void getPassConfForPlayers();
+  bool isTeammateInValidLocation(int teammateNO);
+  bool findBestThroughPassReceiver(float passThersholdProb);
+  bool defenderWingFindBestThroughPassReceiver(float passThersholdProb);
+  bool defenderSweeperFindBestThroughPassReceiver(float passThersholdProb);
+  void getThroughPassConfForPlayers();
+  // The posts' own receiver choices: forward receivers 2 m ahead, no line or
+  // direction test, the wing attacker's weights for every post.
+  float attackerWingLocationBasedPassProb(LocationType myLoc, LocationType playerLoc);
+  bool midFielderWingFindBestPassReceiver(float passThersholdProb, bool backPass);
+  bool midFielderCenterFindBestPassReceiver(float passThersholdProb, bool backPass);
+  bool defenderWingFindBestPassReceiver(float passThersholdProb, bool backPass);
+  bool defenderSweeperFindBestPassReceiver(float passThersholdProb, bool backPass);
+  bool attackerWingFindBestPassReceiver(float passThersholdProb, bool backPass,
+                                        bool insidePenaltyArea);
+  bool attackerFindBestPassReceiver(float passThersholdProb, bool backPass,
+                                    bool insidePenaltyArea);
+
+  // Generic play with the ball: the shot test, the straight-dribble
+  // permission, the fallback post's play and the zone decisions.
+  bool firstDecisionForAll(float shootProb);
+  bool isStraightDribblePermission(StraightArea area);
+  void playWithBallForAll();
+  void location1Decision();
+  void location2Decision();
+  void location3Decision();
+  void location4Decision();
+  void location5Decision();
+  void location6Decision();
+
  private:
   void setAdvisor();
   void saveDataInToMemory();

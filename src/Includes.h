@@ -456,6 +456,48 @@ const int DRIBBLE_TURN_ALIGNED = 10000;
 const int DRIBBLE_TURN_UNSET = -10000;
 const int DRIBBLE_TURN_STARTED = -5000;
 
+// Pass receiver choice. A receiver known only by hearing is trusted only
+// between these directions from the head (where he was heard, not seen);
+// a post's own choice wants a forward receiver this far ahead.
+const float HEARD_RECEIVER_MIN_DIR = 50;
+const float HEARD_RECEIVER_MAX_DIR = 130;
+const float POST_FORWARD_RECEIVER_GAIN = 2;
+// Zone weights of a pass by passer table (rows 1 to 6) and receiver zone
+// group (columns 1A/1B, 2A/2B, 3A/3B, 4A/4B, 5A/5B, 6).
+const int PASS_ZONE_GROUPS = 6;
+const float PASS_ZONE_WEIGHTS[PASS_ZONE_GROUPS][PASS_ZONE_GROUPS] = {
+    {0.95f, 1, 1, 1, 1, 1},          {0.85f, 1, 1, 1, 1, 1},
+    {0.85f, 0.9f, 0.9f, 0.95f, 1, 1}, {0.8f, 0.9f, 0.85f, 0.9f, 1, 1},
+    {0.8f, 0.8f, 0.85f, 0.95f, 0.95f, 1}, {0.8f, 0.8f, 0.85f, 0.9f, 0.7f, 1}};
+// The wing attacker's weights, which every post's own choice uses.
+const float WING_ATTACKER_PASS_ZONE_WEIGHTS[PASS_ZONE_GROUPS][PASS_ZONE_GROUPS] = {
+    {0.95f, 1, 1, 1, 1, 1},            {0.85f, 0.9f, 0.95f, 0.95f, 1, 1},
+    {0.85f, 0.9f, 0.9f, 0.95f, 1, 1},  {0.8f, 0.9f, 0.85f, 0.9f, 1, 1},
+    {0.8f, 0.8f, 0.85f, 0.9f, 0.95f, 1}, {0.8f, 0.8f, 0.85f, 0.9f, 0.7f, 1}};
+
+// Generic play with the ball. The shot is tried this near their goal; their
+// goalkeeper (and the view around their goal) counts as fresh up to this
+// age; a pressed shooter kicks softer for a surer contact.
+const float SHOT_TEST_DIST = 16;
+const int SHOT_FRESH_CONF = VERY_GOOD_CONF;
+const float SHOT_PRESS_DIST = 2.5f;
+const float SHOT_FREE_SPEED = 2.3f;
+const float SHOT_PRESSED_SPEED = 1.9f;
+// A fast ball with nobody near is stopped first.
+const float PLAY_SHOT_PROB = 0.8f;  // the fallback post shoots from this chance on
+const float FREEZE_BALL_SPEED = 0.75f;
+const float FREEZE_OPP_DIST = 2;
+const float PLAY_ACTION_VALUE = 0.7f;  // a simulated pass, dribble or back pass is played above this
+const float PLAY_WEAK_PASS_VALUE = 0.6f;
+// An opponent who tackled this recently cannot stop a straight dribble.
+const int STRAIGHT_TACKLED_CYCLES = 9;
+const float STRAIGHT_MID_AHEAD = 1;  // the opponent nearest this far ahead is the one tested
+// The straight-dribble rectangle round the player by StraightArea: metres
+// behind, ahead and to each side.
+const int STRAIGHT_AREAS = 6;  // SA_LARGE_AREA to SA_SMALL_AREA_RV
+const float STRAIGHT_AREA_SIZES[STRAIGHT_AREAS][3] = {
+    {2, 8, 3}, {1, 5, 2.5f}, {1, 3, 2.5f}, {1, 1.5f, 2.5f}, {2.5f, 2.5f, 3}, {2, 2, 2}};
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

@@ -14,6 +14,10 @@ class DribbleSimulator : public Dribble {
 class Simulator : public DribbleSimulator {
  public:
   Simulator();
+  // Rates the candidates of one kind into the situation's best-action
+  // memories; exec plays the remembered best of a kind into the command.
+  int run(SimulType simulType, SkillsType skillType, int NO, int ballOwnerNO);
+  int exec(Command& command, SkillsType skillType);
 };
 
 #endif

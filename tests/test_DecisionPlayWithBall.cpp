@@ -1,0 +1,327 @@
+// The shot test, the straight-dribble permission and the fallback post's
+// play with the ball, through the world-state builder.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Contact.h"
+#include "Decision.h"
+#include "Includes.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 200;
+
+// Every cell of the seen-time map last seen at the given server cycle.
+void gridSeenAt(int cycle) {
+  for (auto& row : contact.stateMatrix_)
+    for (int& cell : row) cell = cycle;
+}
+
+void ballSpeed(float speed) {
+  worldModel.ballModel_.setRelVelocity(RelVelocity(speed, 0));
+}
+
+bool sameCommand(const Command& a, const Command& b) {
+  return a.action == b.action && a.power == b.power && a.dir == b.dir;
+}
+
+// Near their goal with their goalkeeper (number 1) off to one side.
+void nearGoal(AbsCoordinates me, int goalieSeenAgo) {
+  WorldState w;
+  w.cycle(NOW).number(7).self(me).body(0).ball({static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)}).playOn();
+  w.opponent(1, {51, 6}).seen(goalieSeenAgo);
+}
+
+TEST(ShotTest, DistanceAndGoalkeeperConfidence) {
+  struct Case {
+    const char* what;
+    float x;            // own x on the goal's axis
+    int goalieSeenAgo;  // cycles
+    int goalSeenAgo;    // cycles since the cells round their goal point were seen
+    float shootProb;    // 0: any target passes the model's test, 1.1: none does
+    bool shoots;
+  };
+  const Case cases[] = {
+      {"exactly 16 m away", 36.5f, 0, 0, 0, false},
+      {"just inside 16 m", 36.6f, 0, 0, 0, true},
+      {"goalkeeper 3 cycles old, test passes", 42, 3, 10, 0, true},
+      {"goalkeeper 3 cycles old, test fails, goal fresh", 42, 3, 0, 1.1f, false},
+      {"goalkeeper 4 cycles old, test fails, goal 3 cycles old", 42, 4, 3, 1.1f, true},
+      {"goalkeeper 4 cycles old, goal 4 cycles old", 42, 4, 4, 0, false},
+  };
+  for (const Case& c : cases) {
+    nearGoal({c.x, 0}, c.goalieSeenAgo);
+    gridSeenAt(NOW - c.goalSeenAgo);
+    Decision d;
+    d.skillType = ETC_SKILLS;
+    EXPECT_EQ(d.firstDecisionForAll(c.shootProb), c.shoots) << c.what;
+    EXPECT_EQ(d.skillType, c.shoots ? SHOOT : ETC_SKILLS) << c.what;
+    EXPECT_EQ(d.primaryCommand.action, c.shoots ? DID_KICK : EMPTY) << c.what;
+  }
+  gridSeenAt(0);
+}
+
+TEST(ShotTest, SpeedByNearestOpponent) {
+  // The ball lies ahead at the edge of reach, so one kick gives it between
+  // 1.9 and 2.3: the softer shot is a full-power kick, the harder one first
+  // re-places the ball.
+  struct Case {
+    const char* what;
+    float oppDist;  // 0: none
+    float speed;
+  };
+  const Case cases[] = {{"nobody near", 0, SHOT_FREE_SPEED},
+                        {"2.5 m", 2.5f, SHOT_FREE_SPEED},
+                        {"2.4 m", 2.4f, SHOT_PRESSED_SPEED}};
+  Command soft, hard;
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self({42, 0}).body(0).ball({43, 0}).playOn();
+    w.opponent(1, {51, 6}).seen(0);
+    if (c.oppDist > 0) w.opponent(5, {42, -c.oppDist});
+    gridSeenAt(NOW);
+    Decision d;
+    AbsPosition target;
+    ASSERT_TRUE(d.shootTowardGoal(target, 0)) << c.what;
+    Command expected, other;
+    d.kickForShoot(target, c.speed, expected);
+    d.kickForShoot(target, c.speed == SHOT_FREE_SPEED ? SHOT_PRESSED_SPEED : SHOT_FREE_SPEED, other);
+    ASSERT_FALSE(sameCommand(expected, other)) << "the two speeds must differ here";
+    ASSERT_TRUE(d.firstDecisionForAll(0)) << c.what;
+    EXPECT_TRUE(sameCommand(d.primaryCommand, expected)) << c.what;
+  }
+  gridSeenAt(0);
+}
+
+TEST(StraightDribblePermission, RectangleAndNearestOpponent) {
+  struct Case {
+    const char* what;
+    StraightArea area;
+    void (*arrange)(WorldState&);
+    bool allowed;
+  };
+  // I stand at (0, 0); SA_NORMAL_AREA spans x -1..5, y -2.5..2.5.
+  const Case cases[] = {
+      {"nobody", SA_NORMAL_AREA, [](WorldState&) {}, true},
+      {"on the front edge", SA_NORMAL_AREA, [](WorldState& w) { w.opponent(5, {5, 0}); }, false},
+      {"just beyond it", SA_NORMAL_AREA, [](WorldState& w) { w.opponent(5, {5.1f, 0}); }, true},
+      {"on the back corner", SA_NORMAL_AREA, [](WorldState& w) { w.opponent(5, {-1, 2.5f}); },
+       false},
+      {"inside, tackled 8 cycles ago", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(5, {3, 0}).tackled(8); }, true},
+      {"inside, tackled 9 cycles ago", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(5, {3, 0}).tackled(9); }, false},
+      {"inside, seen 4 cycles ago", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(5, {3, 0}).seen(4); }, true},
+      {"inside, seen 3 cycles ago", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(5, {3, 0}).seen(3); }, false},
+      {"inside but another is nearer the point ahead", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(5, {4.5f, 2}).opponent(6, {1, -2.6f}); }, true},
+      {"the unknown goalkeeper's number 1 is left out", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(1, {2, 0}); }, true},
+      {"a known goalkeeper is left out", SA_NORMAL_AREA,
+       [](WorldState& w) { w.opponent(4, {2, 0}).theirGoalie(4); }, true},
+      {"large area reaches 2 m behind", SA_LARGE_AREA,
+       [](WorldState& w) { w.opponent(5, {-2, 3}); }, false},
+      {"small area ends 3 m ahead", SA_SMALL_AREA, [](WorldState& w) { w.opponent(5, {3.1f, 0}); },
+       true},
+      {"very small area ends 1.5 m ahead", SA_VERY_SMALL_AREA,
+       [](WorldState& w) { w.opponent(5, {1.5f, -2.5f}); }, false},
+      {"reverse large area 2.5 m behind", SA_LARGE_AREA_RV,
+       [](WorldState& w) { w.opponent(5, {-2.5f, 0}); }, false},
+      {"reverse small area 2 m to the side", SA_SMALL_AREA_RV,
+       [](WorldState& w) { w.opponent(5, {0, 2.1f}); }, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+    c.arrange(w);
+    Decision d;
+    EXPECT_EQ(d.isStraightDribblePermission(c.area), c.allowed) << c.what;
+    EXPECT_EQ(d.primaryCommand.action, EMPTY) << c.what;
+  }
+}
+
+// The simulator's remembered best actions, set as a simulation would.
+struct Memories {
+  SimBaseAction pass, dribble, backPass;
+  void set(float passBase, float dribbleValue, float dribbleBase, float backBase) {
+    auto fill = [](BestActionMemory& m, SimBaseAction& a, SkillsType kind, float value,
+                   float base) {
+      a.skillType = kind;
+      a.value = value;
+      a.baseValue = base;
+      a.absPos = AbsPosition(AbsCoordinates(10, 0));
+      m.simBaseAction = &a;
+      m.valid = base >= 0;
+    };
+    fill(situation.bestPassActionsMemory[0], pass, PASS, passBase, passBase);
+    fill(situation.bestDribbleActionsMemory[0], dribble, DRIBBLE, dribbleValue, dribbleBase);
+    fill(situation.bestBackPassActionsMemory[0], backPass, BACK_PASS, backBase, backBase);
+  }
+};
+
+TEST(PlayWithBallForAll, OrderOfTheRules) {
+  struct Case {
+    const char* what;
+    float speed;
+    float passBase, dribbleValue, dribbleBase, backBase;  // below 0: no memory
+    SkillsType last;                                      // last skill other than INTERCEPT
+    float oppDist;                                        // 0: nobody
+    SkillsType expected;
+  };
+  const Case cases[] = {
+      {"a fast ball with nobody near is frozen", 1, 0.9f, 0.9f, 0.9f, 0.9f, ETC_SKILLS, 0, FREEZE},
+      {"not after a dribble", 1, -1, -1, -1, -1, DRIBBLE, 0, CLEAR},
+      {"not with an opponent 2 m away", 1, -1, -1, -1, -1, ETC_SKILLS, 2, CLEAR},
+      {"frozen with an opponent 2.1 m away", 1, -1, -1, -1, -1, ETC_SKILLS, 2.1f, FREEZE},
+      {"speed 0.75: no freeze", 0.75f, -1, -1, -1, -1, ETC_SKILLS, 0, CLEAR},
+      {"a slow ball: the good pass first", 0.5f, 0.8f, 0.8f, 0.8f, 0.8f, ETC_SKILLS, 0, PASS},
+      {"speed 0.75: the good pass waits for the dribble", 0.75f, 0.8f, 0.8f, 0.8f, 0.8f,
+       ETC_SKILLS, 0, DRIBBLE},
+      {"dribble base 0.9 but value 0.6 is not played", 0.5f, -1, 0.6f, 0.9f, -1, ETC_SKILLS, 0,
+       CLEAR},
+      {"dribble value 0.71", 0.5f, 0.7f, 0.71f, 0, 0.9f, ETC_SKILLS, 0, DRIBBLE},
+      {"back pass above 0.7", 0.5f, 0.7f, 0.7f, 0.7f, 0.71f, ETC_SKILLS, 0, BACK_PASS},
+      {"back pass of 0.7 is not", 0.5f, -1, -1, -1, 0.7f, ETC_SKILLS, 0, CLEAR},
+      {"a weaker pass whatever the speed", 0.75f, 0.65f, -1, -1, 0.7f, DRIBBLE, 0, PASS},
+      {"a pass of 0.6 is not played", 0.5f, 0.6f, -1, -1, -1, ETC_SKILLS, 0, CLEAR},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+    if (c.oppDist > 0) w.opponent(5, {0, c.oppDist});
+    ballSpeed(c.speed);
+    situation.lastSkillBeIntercept = c.last;
+    Memories m;
+    m.set(c.passBase, c.dribbleValue, c.dribbleBase, c.backBase);
+    Decision d;
+    d.playWithBallForAll();
+    EXPECT_EQ(d.skillType, c.expected) << c.what;
+    // The freeze and the clear write their kick themselves.
+    if (c.expected == FREEZE || c.expected == CLEAR) {
+      EXPECT_EQ(d.primaryCommand.action, DID_KICK) << c.what;
+    }
+  }
+}
+
+TEST(PlayWithBallForAll, GatesAndTheShotFirst) {
+  {
+    WorldState w;
+    w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playMode(PM_BEFORE_KICK_OFF);
+    Decision d;
+    d.playWithBallForAll();
+    EXPECT_EQ(d.skillType, ETC_SKILLS);
+    EXPECT_EQ(d.primaryCommand.action, EMPTY);
+  }
+  {
+    WorldState w;
+    w.cycle(NOW).number(7).self({0, 0}).body(0).ball({5, 0}).playOn();
+    Decision d;
+    d.playWithBallForAll();
+    EXPECT_EQ(d.skillType, ETC_SKILLS);
+    EXPECT_EQ(d.primaryCommand.action, EMPTY);
+  }
+  {
+    // A blind shot (their goalkeeper unseen for long, their goal in view)
+    // goes before a fast ball is frozen.
+    nearGoal({42, 0}, 10);
+    gridSeenAt(NOW);
+    ballSpeed(1);
+    Decision d;
+    d.playWithBallForAll();
+    EXPECT_EQ(d.skillType, SHOOT);
+    EXPECT_EQ(d.primaryCommand.action, DID_KICK);
+    gridSeenAt(0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The generic zone decisions, each from one situation of its zone.
+TEST(ZoneDecisions, FirstStepTakenPerSituation) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    void (*arrange)(WorldState&);
+    float receiverProb;  // of teammate 9 in the candidate list; 0: empty list
+    void (Decision::*decide)();
+    SkillsType expected;
+    Actions action;
+  };
+  const Case cases[] = {
+      {"deep, facing back with an opponent near: nothing", {-30, 0}, 180,
+       [](WorldState& w) { w.opponent(5, {-31.5f, 0}); }, 0, &Decision::location1Decision,
+       ETC_SKILLS, EMPTY},
+      {"deep, facing back and free: turn with the ball", {-30, 0}, 180, [](WorldState&) {}, 0,
+       &Decision::location1Decision, TURN, DID_TURN},
+      {"deep pass to a receiver beyond -30", {-30, 0}, 0,
+       [](WorldState& w) { w.teammate(9, {-29, 10}); }, 0.9f, &Decision::location1Decision, PASS,
+       DID_KICK},
+      {"the centre, facing back and free: turn with the ball", {0, 0}, 180, [](WorldState&) {}, 0,
+       &Decision::location2Decision, TURN, DID_TURN},
+      {"the centre, a good pass", {0, 0}, 0, [](WorldState& w) { w.teammate(9, {10, 5}); }, 0.75f,
+       &Decision::location2Decision, PASS, DID_KICK},
+      {"the wing, a good pass", {0, -20}, 0, [](WorldState& w) { w.teammate(9, {10, -20}); },
+       0.8f, &Decision::location3Decision, PASS, DID_KICK},
+      {"near their goal line a back pass beyond x 30", {46, -20}, 0,
+       [](WorldState& w) { w.teammate(9, {35, -10}); }, 0.9f, &Decision::location5Decision, PASS,
+       DID_KICK},
+      {"before their goal, a pass once the shot test fails", {45, 0}, 0,
+       [](WorldState& w) { w.opponent(1, {51, 0}).seen(5).teammate(9, {48, 5}); }, 0.9f,
+       &Decision::location6Decision, PASS, DID_KICK},
+      {"before their goal, a shot at the end", {45, 0}, 0,
+       [](WorldState& w) { w.opponent(1, {51, 0}).seen(5); }, 0, &Decision::location6Decision,
+       SHOOT, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self(c.me).body(c.body);
+    w.ball({static_cast<float>(c.me.x) + 0.5f, static_cast<float>(c.me.y)}).playOn();
+    c.arrange(w);
+    gridSeenAt(NOW - 10);  // their goal not in view: the shot test needs a fresh goalkeeper
+    Decision d;
+    d.receiversNum = c.receiverProb > 0 ? 1 : 0;
+    d.receiversAndProbs[0][0] = 9;
+    d.receiversAndProbs[1][0] = c.receiverProb;
+    (d.*c.decide)();
+    EXPECT_EQ(d.skillType, c.expected) << c.what;
+    EXPECT_EQ(d.primaryCommand.action, c.action) << c.what;
+    if (c.expected == PASS) {
+      EXPECT_EQ(d.passReceiverPlayerNO, 9) << c.what;
+    }
+  }
+  gridSeenAt(0);
+}
+
+TEST(ZoneDecisions, ReceiverNotBeyondTheZoneLimitIsNotPassedTo) {
+  struct Case {
+    AbsCoordinates me, receiver;
+    void (Decision::*decide)();
+  };
+  // Chosen by the receiver choice, then refused by the zone's own limit.
+  const Case cases[] = {{{-30, 0}, {-30, 10}, &Decision::location1Decision},
+                        {{46, -20}, {30, -10}, &Decision::location5Decision}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self(c.me).body(0);
+    w.ball({static_cast<float>(c.me.x) + 0.5f, static_cast<float>(c.me.y)}).playOn();
+    w.teammate(9, c.receiver);
+    Decision d;
+    d.receiversNum = 1;
+    d.receiversAndProbs[0][0] = 9;
+    d.receiversAndProbs[1][0] = 0.95f;
+    (d.*c.decide)();
+    EXPECT_NE(d.skillType, PASS) << c.me.x;
+    EXPECT_NE(d.skillType, ETC_SKILLS) << c.me.x;
+  }
+}
+
+}  // namespace
