@@ -180,10 +180,7 @@ int SimplePlayerAction::updateBase(int NO, int ballOwnerNO) {
     return 0;
   }
   updateBaseValue(NO, ballOwnerNO);
-  if (baseValue < SIM_MIN_BASE_VALUE) {
-    valid = 0;
-    return 0;
-  }
+  if (!keepBase()) return 0;
   const AbsPosition owner = teammatePosition(ballOwnerNO);
   if (absPos.x + PASS_NOISE < owner.x) situation.checkForPassMinX(absPos.x - owner.x);
   else situation.checkForPassMaxX(absPos.x - owner.x + PASS_NOISE);
@@ -216,7 +213,18 @@ int SimplePlayerAction::updateRulesValues(int NO, int ballOwnerNO) {
 int SimplePlayerAction::updateValue(int NO, int ballOwnerNO) {
   if (!valid) return 0;
   updateRulesValues(NO, ballOwnerNO);
-  const float mean = gatherValues();
+  return applyMean(gatherValues());
+}
+
+bool SimplePlayerAction::keepBase() {
+  // A candidate dropped earlier in the cycle stays dropped, but its base
+  // still counts for the pass extremes.
+  if (baseValue >= SIM_MIN_BASE_VALUE) return true;
+  valid = 0;
+  return false;
+}
+
+int SimplePlayerAction::applyMean(float mean) {
   if (mean < SIM_MIN_RULE_MEAN) {
     valid = 0;
     return 0;

@@ -91,6 +91,11 @@ class SimplePlayerAction : public SimBaseAction, public SimpleRules, public Rule
   int updateBaseValue(int NO, int ballOwnerNO);
   int updateRulesValues(int NO, int ballOwnerNO);
   int updateValue(int NO, int ballOwnerNO);
+  // The thresholds: a base value below SIM_MIN_BASE_VALUE, or a rule mean
+  // below SIM_MIN_RULE_MEAN, drops the candidate; otherwise the mean scales
+  // the base value.
+  bool keepBase();
+  int applyMean(float mean);
   float actionValueInLoc() const;
 
   int valid = 0;
