@@ -64,6 +64,10 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool firstDecisionForAll(float shootProb);
   bool isStraightDribblePermission(StraightArea area);
   void playWithBallForAll();
+  // The pass, dribble, back-pass and weaker-pass steps of the play with the
+  // ball; without simulate they play on the memories as they stand.
+  void playSimulatedActions(bool simulate);
+  void simulateOwnAction(bool simulate, SkillsType kind);
   void location1Decision();
   void location2Decision();
   void location3Decision();

@@ -141,22 +141,31 @@ void Decision::playWithBallForAll() {
     skillType = FREEZE;
     return;
   }
+  playSimulatedActions(true);
+}
+
+void Decision::simulateOwnAction(bool simulate, SkillsType kind) {
   int myNO = worldModel.getMyUniformNO();
-  Simulator::run(MYSELF_SIM, PASS, myNO, myNO);
+  if (simulate) Simulator::run(MYSELF_SIM, kind, myNO, myNO);
+}
+
+void Decision::playSimulatedActions(bool simulate) {
+  const float ballSpeed = worldModel.getObjectsRelVelocity(BALL, 0).dist;
+  simulateOwnAction(simulate, PASS);
   const SimBaseAction* pass = remembered(situation.bestPassActionsMemory[0]);
   if (pass && pass->baseValue > PLAY_ACTION_VALUE && ballSpeed < FREEZE_BALL_SPEED) {
     exec(primaryCommand, pass->skillType);
     skillType = PASS;
     return;
   }
-  Simulator::run(MYSELF_SIM, DRIBBLE, myNO, myNO);
+  simulateOwnAction(simulate, DRIBBLE);
   const SimBaseAction* dribble = remembered(situation.bestDribbleActionsMemory[0]);
   if (dribble && dribble->value > PLAY_ACTION_VALUE) {
     exec(primaryCommand, DRIBBLE);
     skillType = DRIBBLE;
     return;
   }
-  Simulator::run(MYSELF_SIM, BACK_PASS, myNO, myNO);
+  simulateOwnAction(simulate, BACK_PASS);
   const SimBaseAction* backPass = remembered(situation.bestBackPassActionsMemory[0]);
   if (backPass && backPass->baseValue > PLAY_ACTION_VALUE) {
     exec(primaryCommand, backPass->skillType);

@@ -498,6 +498,79 @@ const int STRAIGHT_AREAS = 6;  // SA_LARGE_AREA to SA_SMALL_AREA_RV
 const float STRAIGHT_AREA_SIZES[STRAIGHT_AREAS][3] = {
     {2, 8, 3}, {1, 5, 2.5f}, {1, 3, 2.5f}, {1, 1.5f, 2.5f}, {2.5f, 2.5f, 3}, {2, 2, 2}};
 
+// Dribble simulator: dribble points lie this far ahead (a continued dribble
+// looks this far along its line), inside this box; a point is pulled back in
+// along the owner's line at most this many times before it is clamped. The
+// straight path is free unless an opponent facing us stands in the band
+// ahead; a threatened path bends this much away from the nearest opponent.
+const float DRIBBLE_POINT_DIST = 13.0f;
+const float DRIBBLE_CONTINUE_DIST = 5.0f;
+const float DRIBBLE_BOX_X = 52.4f;
+const float DRIBBLE_BOX_Y = 33.9f;
+const int DRIBBLE_POINT_MAX_PULLS = 4;
+const float DRIBBLE_ALIGN_DEGREES = 10;
+const float DRIBBLE_OPP_NEAR_DIST = 2.5f;     // a dribble opponent this near leaves the path as it is
+const float DRIBBLE_OPP_FACING_DEGREES = 45;  // within this of facing us an opponent counts
+const float DRIBBLE_BAND_NEAR = 2.5f;         // the band ahead that an opponent blocks
+const float DRIBBLE_BAND_FAR = 10.5f;
+const float DRIBBLE_LINE_BLOCK_DIST = 0.35f;  // this near the line he blocks it
+const float DRIBBLE_LINE_WATCH_DIST = 1.5f;   // this near, his body line must miss us
+const float DRIBBLE_BEND_DEGREES = 10;
+const float DRIBBLE_KEEP_BODY_DEGREES = 15;   // a body this near the dribble line takes it over
+const float DRIBBLE_DANGER_BEHIND_DIST = 1.0f;
+const float DRIBBLE_RAY_TOLERANCE = 0.02f;
+// Desired dribble direction: near their goal straight at it; in their
+// corner zones across; along a touch line back infield.
+const float DRIBBLE_GOAL_CENTRE_Y = 6.0f;
+const float DRIBBLE_GOAL_NEAR_DIST = 15.0f;
+const float DRIBBLE_CORNER_DEEP_X = 50.0f;
+const float DRIBBLE_CORNER_DEEP_DIR = 120;
+const float DRIBBLE_CORNER_DIR = 90;
+const float DRIBBLE_TOUCH_LINE_Y = 32.0f;
+const float DRIBBLE_TOUCH_LINE_END_X = 45.0f;
+const float DRIBBLE_TOUCH_LINE_DIR = 5;
+const float DRIBBLE_TOUCH_LINE_END_DIR = 95;
+// Action simulator.
+const float PASS_NOISE = 1.1f;  // the x margin that separates forward from backward
+const int MIN_ANG = -75;        // the dribble fan
+const int MAX_ANG = 75;
+const int DRIBBLE_FAN_STEP = 15;
+const int SIM_DRIBBLE_ACTIONS = 20;      // room of the ball owner's dribble list
+const int SIM_PASS_ACTIONS = 21;         // room of one receiver's pass or back-pass list
+const int SIM_RECEIVERS = 11;
+const float SIM_RECEIVER_MAX_DIST = 35.0f;
+const int SIM_MY_REFERENCE_CONF = -3;    // receivers must be this fresh around me...
+const int SIM_OTHER_REFERENCE_CONF = -1; // ...and around another ball owner
+const float THROUGH_SPACING_SHARE = 0.28f;  // of the owner-receiver distance
+const float THROUGH_SPACING_CAP = 7.0f;
+const float THROUGH_SPACING_CAP_MID = 3.0f;  // for owners numbered 7 and 8
+const float THROUGH_SPACING_BASE_FROM = 5.0f;
+const float THROUGH_DIR_STEP = 45;
+const int THROUGH_DIRS_EACH_SIDE = 3;
+const float THROUGH_OWNER_NEAR = 2.0f;    // a point this near the owner ends its direction
+const int THROUGH_PASS_VIEW_CONF = -4;    // at or below this the view of a through point is too old
+const int DIRECT_PASS_VIEW_CONF = -5;     // ... and of a direct pass
+const float SIM_MIN_BASE_VALUE = 0.6f;
+const float SIM_MIN_RULE_MEAN = 0.4f;
+const int SIM_AREA_OPP_CONF = -3;         // opponents this fresh crowd a target
+const float AREA_BAND_DIST = 5.0f;
+const float AREA_WEIGHT_VALUE = 0.95f;    // a freer target than this weighs double
+const float AREA_WEIGHT_FACTOR = 2.0f;
+const int PASS_CONF_FRESH = -2;
+const int PASS_CONF_OLD = -4;
+const float PASS_CONF_OLD_VALUE = 0.8f;
+const float SHOOT_RULE_GOAL_DIST = 15.0f;
+const float SHOOT_RULE_BALL_SPEED = 2.4f;
+const float SHOOT_RULE_MIN_PROB = 0.7f;
+const float DRIBBLE_MIN_TARGET_DIST = 5.0f;
+const float DRIBBLE_NEAR_OPP_CHANGE_DIST = 3.1f;  // a nearer opponent turns the dribble anew
+const float DRIBBLE_SECURE_SHARE = 0.1f;
+const float DRIBBLE_SECURE_MIN_SPAN = 6.0f;
+const float DIRECTION_FIT_FULL = 12;
+const float DIRECTION_FIT_SPAN = 78;
+const float DIRECTION_FIT_SHARE = 0.7f;
+const int MATRIX_SIZE = 24;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

@@ -5,6 +5,7 @@
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "PredictWorldModel.h"
+#include "Situation.h"
 #include "Utility.h"
 #include "WorldModel.h"
 
@@ -387,4 +388,101 @@ bool amINearestToBall() {
       return false;
   }
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Dribble points
+
+namespace {
+
+float signOf(float v) { return static_cast<float>(sign(v)); }
+
+// The box edge a point beyond it is pulled onto; false inside the box.
+bool dribbleBoxEdge(AbsPosition p, Line& edge) {
+  if (p.y < -DRIBBLE_BOX_Y) edge = Line(0, 1, DRIBBLE_BOX_Y);
+  else if (p.y > DRIBBLE_BOX_Y) edge = Line(0, 1, -DRIBBLE_BOX_Y);
+  else if (p.x < -DRIBBLE_BOX_X) edge = Line(1, 0, DRIBBLE_BOX_X);
+  else if (p.x > DRIBBLE_BOX_X) edge = Line(1, 0, -DRIBBLE_BOX_X);
+  else return false;
+  return true;
+}
+
+AbsPosition pointAhead(AbsPosition from, float dist, float dir) {
+  return RelCoordinates(dist, 0).relToAbs(from, dir);
+}
+
+bool isAligned(AbsPosition point, AbsPosition ballOwnerPos) {
+  const float toPoint = (point - ballOwnerPos).angle();
+  return std::fabs(dirNormalize(worldModel.getMyBodyDir() - toPoint)) <= DRIBBLE_ALIGN_DEGREES;
+}
+
+}  // namespace
+
+float getDesiredDribbleDir(int NO, bool changeDirIfLastSkillDribble) {
+  const AbsPosition P = worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(NO));
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  const bool continuing = situation.lastSkillBeIntercept == DRIBBLE && !changeDirIfLastSkillDribble;
+  if (std::fabs(P.y) < DRIBBLE_GOAL_CENTRE_Y &&
+      P.dist(configurationData.theirGoalPoint) < DRIBBLE_GOAL_NEAR_DIST)
+    return (configurationData.theirGoalPoint - P).angle();
+  const LocationType zone = situation.getLocation(P);
+  if (zone == LOC_5A || zone == LOC_5B || zone == LOC_6) {
+    if (me.x > DRIBBLE_CORNER_DEEP_X) return -DRIBBLE_CORNER_DEEP_DIR * signOf(P.y);
+    if (continuing) return situation.dribbleAngle;
+    return -DRIBBLE_CORNER_DIR * signOf(P.y);
+  }
+  if (std::fabs(me.y) > DRIBBLE_TOUCH_LINE_Y)
+    return std::fabs(me.x) < DRIBBLE_TOUCH_LINE_END_X ? -DRIBBLE_TOUCH_LINE_DIR * signOf(P.y)
+                                                       : -DRIBBLE_TOUCH_LINE_END_DIR * signOf(P.y);
+  if (continuing) return situation.dribbleAngle;
+  return 0;
+}
+
+AbsPosition calculateDribblePoint(bool& inField, bool& aligin, float dir,
+                                  AbsPosition ballOwnerPos) {
+  AbsPosition point = pointAhead(ballOwnerPos, DRIBBLE_POINT_DIST, dir);
+  inField = normalizeDribblePos(point, ballOwnerPos);
+  aligin = isAligned(point, ballOwnerPos);
+  return point;
+}
+
+AbsPosition calculateDribblePoint(bool& inField, float dir, AbsPosition ballOwnerPos) {
+  bool aligin;
+  return calculateDribblePoint(inField, aligin, dir, ballOwnerPos);
+}
+
+AbsPosition calculateDribblePoint(bool& inField, bool& aligin, AbsPosition ballOwnerPos,
+                                  bool changeDirIfLastSkillDribble) {
+  AbsPosition point = AbsCoordinates(INFINIT, INFINIT);
+  if (!changeDirIfLastSkillDribble && situation.lastSkillType == DRIBBLE)
+    point = pointAhead(ballOwnerPos, DRIBBLE_CONTINUE_DIST, situation.dribbleAngle);
+  if (!configurationData.fieldRect.isWithin(point))
+    point = pointAhead(ballOwnerPos, DRIBBLE_POINT_DIST,
+                       getDesiredDribbleDir(worldModel.getMyUniformNO(), changeDirIfLastSkillDribble));
+  inField = normalizeDribblePos(point, ballOwnerPos);
+  aligin = isAligned(point, ballOwnerPos);
+  return point;
+}
+
+AbsPosition calculateDribblePoint(bool& inField, AbsPosition ballOwnerPos,
+                                  bool changeDirIfLastSkillDribble) {
+  bool aligin;
+  return calculateDribblePoint(inField, aligin, ballOwnerPos, changeDirIfLastSkillDribble);
+}
+
+bool normalizeDribblePos(AbsPosition& dribblePoint, AbsPosition ballOwnerPos) {
+  Line edge(0, 0, 0);
+  if (!dribbleBoxEdge(dribblePoint, edge)) return true;
+  // An owner outside the box may look along a line that never reaches the
+  // edge; after a few pulls the point is clamped instead.
+  for (int pull = 0; pull < DRIBBLE_POINT_MAX_PULLS; pull++) {
+    AbsCoordinates meet = dribblePoint;
+    Ray(ballOwnerPos, dribblePoint - ballOwnerPos).intersection(edge, meet);
+    dribblePoint = meet;
+    if (configurationData.fieldRect.isWithin(dribblePoint) || !dribbleBoxEdge(dribblePoint, edge))
+      return false;
+  }
+  dribblePoint = AbsCoordinates(max(-DRIBBLE_BOX_X, min(static_cast<float>(dribblePoint.x), DRIBBLE_BOX_X)),
+                                max(-DRIBBLE_BOX_Y, min(static_cast<float>(dribblePoint.y), DRIBBLE_BOX_Y)));
+  return false;
 }

@@ -101,4 +101,28 @@ int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballV
 // Whether no teammate seen lately is strictly nearer to the ball.
 bool amINearestToBall();
 
+// ---------------------------------------------------------------------------
+// Dribble points
+
+// The direction player NO (me for my own number) wants to dribble in, in
+// degrees: at their goal when near it, across in their corner zones, back
+// infield along a touch line, else straight ahead; a running dribble keeps
+// its line unless changeDirIfLastSkillDribble.
+float getDesiredDribbleDir(int NO, bool changeDirIfLastSkillDribble);
+// The point DRIBBLE_POINT_DIST ahead of ballOwnerPos in direction dir, pulled
+// into the field; inField: it did not need pulling; aligin: my body is
+// within DRIBBLE_ALIGN_DEGREES of the way to it.
+AbsPosition calculateDribblePoint(bool& inField, bool& aligin, float dir, AbsPosition ballOwnerPos);
+AbsPosition calculateDribblePoint(bool& inField, float dir, AbsPosition ballOwnerPos);
+// The point a running dribble continues to, or else the one in the desired
+// direction.
+AbsPosition calculateDribblePoint(bool& inField, bool& aligin, AbsPosition ballOwnerPos,
+                                  bool changeDirIfLastSkillDribble);
+AbsPosition calculateDribblePoint(bool& inField, AbsPosition ballOwnerPos,
+                                  bool changeDirIfLastSkillDribble);
+// True when the point lies in the dribble box; otherwise moves it onto the
+// box edge along the line from the owner (clamped into the box when the
+// line does not get it there) and returns false.
+bool normalizeDribblePos(AbsPosition& dribblePoint, AbsPosition ballOwnerPos);
+
 #endif

@@ -191,19 +191,35 @@ TEST(PlayWithBallForAll, OrderOfTheRules) {
       {"a weaker pass whatever the speed", 0.75f, 0.65f, -1, -1, 0.7f, DRIBBLE, 0, PASS},
       {"a pass of 0.6 is not played", 0.5f, 0.6f, -1, -1, -1, ETC_SKILLS, 0, CLEAR},
   };
-  for (const Case& c : cases) {
-    WorldState w;
+  // The freeze gate is judged by the whole play; the simulated steps after it
+  // on the memories as each case sets them (a simulation run would refill them).
+  auto setUp = [](const Case& c, WorldState& w) {
     w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
     if (c.oppDist > 0) w.opponent(5, {0, c.oppDist});
     ballSpeed(c.speed);
     situation.lastSkillBeIntercept = c.last;
+  };
+  for (const Case& c : cases) {
+    {
+      WorldState w;
+      setUp(c, w);
+      Decision d;
+      d.playWithBallForAll();
+      EXPECT_EQ(d.skillType == FREEZE, c.expected == FREEZE) << c.what;
+      if (c.expected == FREEZE) {
+        EXPECT_EQ(d.primaryCommand.action, DID_KICK) << c.what;
+      }
+    }
+    if (c.expected == FREEZE) continue;
+    WorldState w;
+    setUp(c, w);
     Memories m;
     m.set(c.passBase, c.dribbleValue, c.dribbleBase, c.backBase);
     Decision d;
-    d.playWithBallForAll();
+    d.playSimulatedActions(false);
     EXPECT_EQ(d.skillType, c.expected) << c.what;
-    // The freeze and the clear write their kick themselves.
-    if (c.expected == FREEZE || c.expected == CLEAR) {
+    // The clear writes its kick itself.
+    if (c.expected == CLEAR) {
       EXPECT_EQ(d.primaryCommand.action, DID_KICK) << c.what;
     }
   }

@@ -1,0 +1,445 @@
+// The action simulator: receivers, candidate passes and through points,
+// the rule values and thresholds, dribble candidates, the best of each kind
+// in the situation's memory and the command of the choice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Contact.h"
+#include "ConfigurationData.h"
+#include "Simulator.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+const int ME = 7;
+const int NOW = 100;
+
+// Every cell of the seen-time grid last in view `cyclesAgo` cycles ago.
+void viewedAll(int cyclesAgo) {
+  for (auto& row : contact.stateMatrix_)
+    for (int& cell : row) cell = NOW - cyclesAgo;
+}
+
+// The simulator is large (every candidate carries its own pass and dribble
+// parts), so tests keep it off the stack.
+std::unique_ptr<Simulator> simulator() { return std::unique_ptr<Simulator>(new Simulator()); }
+
+TEST(SimulatorReceivers, DistanceConfidenceAndHearing) {
+  struct Case {
+    const char* what;
+    AbsCoordinates mate;
+    int seenAgo;
+    UpdateType update;
+    bool selected;
+  };
+  const Case cases[] = {
+      {"34.9 m, seen 3 cycles ago", {34.9f, 0}, 3, SEE, true},
+      {"35.0 m", {35.0f, 0}, 0, SEE, false},
+      {"seen 4 cycles ago", {10, 0}, 4, SEE, false},
+      {"heard, not seen", {10, 0}, 0, HEAR, false},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, c.mate).seen(c.seenAgo)
+        .updated(c.update);
+    viewedAll(0);
+    auto sim = simulator();
+    sim->simulType_ = MYSELF_SIM;
+    sim->selectPlayers();
+    EXPECT_EQ(sim->importantPlayer[9], c.selected) << c.what;
+    EXPECT_FALSE(sim->importantPlayer[ME]) << "I never pass to myself";
+    // The candidates of a run are built for the selected receivers only.
+    sim->run(MYSELF_SIM, PASS, ME, ME);
+    EXPECT_EQ(sim->simplePlayer_[8].simplePlayerPassActionNUM_ > 0, c.selected) << c.what;
+  }
+}
+
+TEST(SimulatorReceivers, ForAnotherBallOwnerIAmAReceiver) {
+  WorldState().cycle(NOW).self({0, 0}).body(0).teammate(9, {10, 0}).teammate(10, {20, 0}).seen(1)
+      .teammate(11, {20, 5}).seen(2);
+  auto sim = simulator();
+  sim->simulType_ = PLAY_WITH_BALL_FOR_OTHER_SIM;
+  sim->ballOwnerNO_ = 9;
+  sim->selectPlayers();
+  EXPECT_TRUE(sim->importantPlayer[ME]);
+  EXPECT_TRUE(sim->importantPlayer[10]);
+  EXPECT_FALSE(sim->importantPlayer[11]) << "around another owner the bound is -1";
+}
+
+// The through points of one receiver: their distances from him by direction.
+TEST(SimulatorCandidates, ThroughPointSpacingFollowsOwnerAndDistance) {
+  struct Case {
+    const char* what;
+    int owner;
+    float first, step;  // distance of the first point from the receiver, and between points
+  };
+  const Case cases[] = {
+      {"owner 7: at most 3 m from the receiver", 7, 1, 1},
+      {"owner 9: base 1 m, interval 4.6/3", 9, 1 + 4.6f / 3, 4.6f / 3},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(NOW).number(c.owner).self({0, 0}).body(0).teammate(10, {20, 0});
+    SimplePlayer receiver;
+    receiver.createPlayer(MYSELF_SIM, 10, c.owner);
+    // The way back to the owner is 180 degrees; 135 degrees off it, at -45,
+    // three points lie beyond the receiver.
+    int found = 0;
+    for (int i = 0; i < receiver.simplePlayerPassActionNUM_; i++) {
+      const SimplePlayerAction& a = receiver.simplePlayerPassAction[i];
+      if (a.skillType != THROUGH_PASS) continue;
+      const AbsCoordinates off = a.absPos - AbsCoordinates(20, 0);
+      if (std::fabs(dirNormalize(off.angle() + 45)) > 1) continue;
+      EXPECT_NEAR(off.getMagnitude(), c.first + found * c.step, 1e-3) << c.what;
+      found++;
+    }
+    EXPECT_EQ(found, 3) << c.what;
+    // The direct pass comes last.
+    const SimplePlayerAction& direct = receiver.simplePlayerPassAction[receiver.simplePlayerPassActionNUM_ - 1];
+    EXPECT_EQ(direct.skillType, PASS) << c.what;
+    EXPECT_EQ(direct.absPos, at(20, 0)) << c.what;
+    EXPECT_LE(receiver.simplePlayerPassActionNUM_ + receiver.simplePlayerBackPassActionNUM_, 20)
+        << c.what;
+  }
+}
+
+TEST(SimulatorCandidates, DirectPassKindAtTheBackwardMargin) {
+  struct Case {
+    float mateX;
+    SkillsType kind;
+  };
+  for (const Case& c : {Case{-1.1f, PASS}, Case{-1.2f, BACK_PASS}, Case{3, PASS}}) {
+    WorldState().cycle(NOW).self({0, 0}).body(0).teammate(10, {c.mateX, 15});
+    SimplePlayer receiver;
+    receiver.createPlayer(MYSELF_SIM, 10, ME);
+    const bool back = c.kind == BACK_PASS;
+    const int n = back ? receiver.simplePlayerBackPassActionNUM_ : receiver.simplePlayerPassActionNUM_;
+    ASSERT_GT(n, 0) << c.mateX;
+    const SimplePlayerAction& direct =
+        back ? receiver.simplePlayerBackPassAction[n - 1] : receiver.simplePlayerPassAction[n - 1];
+    EXPECT_EQ(direct.skillType, c.kind) << c.mateX;
+    EXPECT_EQ(direct.absPos, at(c.mateX, 15)) << c.mateX;
+  }
+}
+
+TEST(SimulatorCandidates, APointNearTheOwnerEndsItsDirection) {
+  // Receiver 2.5 m behind me: the points towards me lie 0.23, 0.47 and 0.7 m
+  // from him; the third is within 2 m of me, so that direction has two.
+  WorldState().cycle(NOW).self({0, 0}).body(0).teammate(10, {-2.5f, 0});
+  SimplePlayer receiver;
+  receiver.createPlayer(MYSELF_SIM, 10, ME);
+  int towardsMe = 0;
+  for (int i = 0; i < receiver.simplePlayerBackPassActionNUM_; i++) {
+    const SimplePlayerAction& a = receiver.simplePlayerBackPassAction[i];
+    if (a.skillType == BACK_T_PASS && std::fabs(a.absPos.y) < 1e-3 && a.absPos.x > -2.5f) {
+      EXPECT_GE(a.absPos.dist(at(0, 0)), 2.0f);
+      towardsMe++;
+    }
+  }
+  EXPECT_EQ(towardsMe, 2);
+}
+
+TEST(SimulatorRules, WeightedMeanOfTheValidRules) {
+  struct Case {
+    const char* what;
+    float change, passX, area;
+    bool shootValid;
+    float expected;
+  };
+  const Case cases[] = {
+      {"a free target weighs double", 0.9f, 0.5f, 1.0f, false, (0.9f + 0.5f + 2.0f) / 4},
+      {"a crowded one weighs once", 0.9f, 0.5f, 0.9f, false, (0.9f + 0.5f + 0.9f) / 3},
+      {"the shot rule counts when valid", 0.9f, 0.5f, 0.9f, true, (0.9f + 0.5f + 0.9f + 1) / 4},
+  };
+  for (const Case& c : cases) {
+    SimpleRules rules;
+    rules.changeAreaRule.valid = rules.passXRule.valid = rules.areaRule.valid = true;
+    rules.changeAreaRule.value = c.change;
+    rules.passXRule.value = c.passX;
+    rules.areaRule.value = c.area;
+    rules.shootRule.valid = c.shootValid;
+    rules.shootRule.value = 1;
+    rules.passConfRule.value = 1;  // never valid
+    EXPECT_NEAR(rules.gatherValues(), c.expected, 1e-5) << c.what;
+  }
+  EXPECT_EQ(SimpleRules().gatherValues(), 0) << "no valid rule";
+}
+
+TEST(SimulatorRules, BaseAndMeanThresholds) {
+  struct Case {
+    float base, mean;
+    bool kept;
+    float value;
+  };
+  const Case cases[] = {{0.59f, 1, false, 0}, {0.6f, 0.39f, false, 0}, {0.8f, 0.5f, true, 0.4f},
+                        {0.6f, 0.4f, true, 0.24f}};
+  for (const Case& c : cases) {
+    SimplePlayerAction a;
+    a.initialize(PASS, at(10, 0));
+    a.baseValue = c.base;
+    if (a.keepBase()) a.applyMean(c.mean);
+    EXPECT_EQ(a.valid == 1, c.kept) << c.base << " " << c.mean;
+    if (c.kept) {
+      EXPECT_NEAR(a.value, c.value, 1e-6) << c.base << " " << c.mean;
+    }
+  }
+}
+
+TEST(SimulatorRules, CrowdingAtTheTarget) {
+  struct Case {
+    const char* what;
+    AbsCoordinates target;
+    AbsCoordinates opp;
+    int seenAgo;
+    float expected;
+  };
+  // Owner at the centre spot; the radius of a pass of 10 to 15 m is 6 * sqrt(2) / 2.
+  const float r10 = 6 * std::sqrt(2.0f) / 2, r30 = 8 * std::sqrt(2.0f) / 2;
+  const Case cases[] = {
+      {"nobody near", {12, 0}, {40, 20}, 0, 1},
+      {"one at half the radius", {12, 0}, {12, r10 / 2}, 0, 0.5f},
+      {"one seen too long ago", {12, 0}, {12, r10 / 2}, 4, 1},
+      {"a 30 m pass keeps the last band's radius", {30, 0}, {30, r30 / 4}, 0, 0.25f},
+      {"a 60 m pass too", {-30, 0}, {-30, r30 / 4}, 0, 0.25f},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(NOW).self({0, 0}).opponent(3, c.opp).seen(c.seenAgo);
+    // For the 60 m case the owner stands at the far end.
+    const AbsPosition owner = c.target.x < 0 ? at(30, 0) : at(0, 0);
+    SimplePlayerAction a;
+    Rule rule;
+    a.updateAreaValue(rule, owner, at(c.target.x, c.target.y), -3);
+    EXPECT_TRUE(rule.valid) << c.what;
+    EXPECT_NEAR(rule.value, c.expected, 1e-4) << c.what;
+  }
+}
+
+TEST(SimulatorRules, ZoneChangeAndForwardGain) {
+  WorldState().cycle(NOW).self({0, 0});
+  SimplePlayerAction a;
+  Rule rule;
+  a.updateChangeAreaValue(rule, at(40, 0), at(0, 0));
+  EXPECT_TRUE(rule.valid);
+  EXPECT_FLOAT_EQ(rule.value, situation.changeAreaValue[situation.getLocation(at(0, 0))]
+                                                       [situation.getLocation(at(40, 0))]);
+  // An owner or a target in no zone says nothing about the change.
+  a.updateChangeAreaValue(rule, at(40, 0), at(53, 0));
+  EXPECT_FALSE(rule.valid);
+  a.updateChangeAreaValue(rule, at(53, 0), at(0, 0));
+  EXPECT_FALSE(rule.valid);
+
+  struct Case {
+    const char* what;
+    SkillsType kind;
+    float targetX, maxX, minX, expected;
+  };
+  const Case cases[] = {
+      {"forward, half of the farthest", PASS, 3.9f, 10, -10, 0.5f},
+      {"forward, the farthest", THROUGH_PASS, 8.9f, 10, -10, 1},
+      {"forward beyond the farthest", PASS, 20, 10, -10, 1},
+      {"back, half of the deepest", BACK_PASS, -5, 10, -10, 0.5f},
+      {"back, the deepest", BACK_T_PASS, -10, 10, -10, 0},
+      {"forward without any forward candidate", PASS, 3, 0, -10, 0},
+  };
+  for (const Case& c : cases) {
+    situation.passMaxX = c.maxX;
+    situation.passMinX = c.minX;
+    a.updatePassXValue(rule, at(0, 0), at(c.targetX, 5), c.kind);
+    EXPECT_TRUE(rule.valid) << c.what;
+    EXPECT_NEAR(rule.value, c.expected, 1e-5) << c.what;
+  }
+}
+
+TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
+  WorldState().cycle(NOW).self({0, 0}).ball({0.5f, 0}).teammate(9, {37.5f, 4}).opponent(1, {50, 0})
+      .theirGoalie(1);
+  SimplePlayerAction a;
+  Rule rule;
+  rule.value = 0.5f;
+  rule.valid = true;
+  // 15.5 m from their goal point.
+  a.updateShootValue(rule, 9, at(38, 4));
+  EXPECT_FALSE(rule.valid);
+  EXPECT_EQ(rule.value, 0);
+  // Without cycles or from beyond shooting range the estimate is 0, not a
+  // division by zero.
+  EXPECT_EQ(a.simulateShootTowardGoalProb(at(45, 0), 0), 0);
+  EXPECT_EQ(a.simulateShootTowardGoalProb(at(0, 0), 5), 0);
+  const float p = a.simulateShootTowardGoalProb(at(44, 2), 5);
+  EXPECT_GE(p, 0);
+  EXPECT_LE(p, 1);
+}
+
+TEST(SimulatorRules, DirectionFit) {
+  struct Case {
+    float off, expected;
+  };
+  const Case cases[] = {{0, 1}, {12, 1}, {51, 0.65f}, {90, 0.3f}, {-90, 0.3f}, {180, -0.4f}};
+  for (const Case& c : cases) {
+    // Open field and no dribble before: the desired direction is 0.
+    WorldState().cycle(NOW).self({0, 0}).body(0);
+    situation.lastSkillBeIntercept = PASS;
+    BallOwnerAction a;
+    Rule rule;
+    a.updateDribbleBodyValue(rule, c.off, ME);
+    EXPECT_TRUE(rule.valid);
+    EXPECT_NEAR(rule.value, c.expected, 1e-5) << c.off;
+  }
+}
+
+TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opp;
+    int seenAgo;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"nobody", {40, 30}, 0, true},
+      {"behind me", {-4, 0}, 0, true},
+      {"far ahead", {30, 0}, 0, true},
+      {"on the way", {4, 0.5f}, 0, false},
+      {"on the way, seen 3 cycles ago", {4, 0.5f}, 3, true},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(5, c.opp).seen(c.seenAgo).body(180);
+    situation.distNearestOpponentToMe = 2;
+    BallOwnerAction a;
+    Rule rule;
+    a.updateDribblePathSecureValue(rule, ME, 0, MYSELF_SIM);
+    EXPECT_TRUE(rule.valid) << c.what;
+    if (c.safe) {
+      EXPECT_FLOAT_EQ(rule.value, 1) << c.what;
+    } else {
+      EXPECT_LT(rule.value, 0.6f) << c.what;
+    }
+  }
+}
+
+TEST(SimulatorDribble, ElevenDirectionsAndThoseCutShortAreDropped) {
+  WorldState().cycle(NOW).ownCycle(10).self({0, 32}).body(0).ball({0.5f, 32});
+  situation.lastSkillBeIntercept = PASS;
+  situation.distNearestOpponentToMe = 10;
+  auto sim = simulator();
+  sim->run(MYSELF_SIM, DRIBBLE, ME, ME);
+  const BallOwnerPlayer& owner = sim->ballOwnerPlayer_;
+  ASSERT_EQ(owner.ballOwnerActionNum_, 11);
+  for (int i = 0; i < 11; i++) {
+    const BallOwnerAction& a = owner.ballOwnerAction[i];
+    EXPECT_TRUE(configurationData.fieldRect.isWithin(a.absPos)) << i;
+    EXPECT_LE(a.absPos.y, 33.9f + 1e-4) << i;
+  }
+  // At +75 degrees the touch line is 2 m away: pulled that close, dropped.
+  EXPECT_LT(owner.ballOwnerAction[10].absPos.dist(at(0, 32)), 5);
+  EXPECT_FALSE(owner.ballOwnerAction[10].valid);
+  // Straight ahead is free and wanted.
+  EXPECT_TRUE(owner.ballOwnerAction[5].valid);
+  EXPECT_FLOAT_EQ(owner.ballOwnerAction[5].baseValue, 1);
+  ASSERT_TRUE(situation.bestDribbleActionsMemory[0].valid);
+  EXPECT_FLOAT_EQ(situation.bestDribbleActionsMemory[0].simBaseAction->value, 1);
+  EXPECT_EQ(situation.bestDribbleActionsMemory[0].NO, ME);
+}
+
+// A 30 m pass with an opponent near its target: the crowding radius and the
+// rest of the rating run without reading past any table.
+TEST(SimulatorRun, PassesRatedAndTheBestTwoKept) {
+  WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0})
+      .teammate(9, {10, 5}).teammate(10, {30, -10}).teammate(4, {-15, 5})
+      .opponent(3, {31, -6}).opponent(1, {50, 0}).theirGoalie(1);
+  viewedAll(0);
+  auto sim = simulator();
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  const BestActionMemory* best = situation.bestPassActionsMemory;
+  ASSERT_TRUE(best[0].valid);
+  EXPECT_EQ(best[0].ballOwner, ME);
+  EXPECT_TRUE(best[0].simBaseAction->skillType == PASS ||
+              best[0].simBaseAction->skillType == THROUGH_PASS);
+  EXPECT_GE(best[0].simBaseAction->baseValue, 0.6f);
+  EXPECT_LE(best[0].simBaseAction->value, best[0].simBaseAction->baseValue);
+  if (best[1].valid) {
+    EXPECT_GE(best[0].simBaseAction->value, best[1].simBaseAction->value);
+  }
+  // Every kept candidate of the run is rated and no stronger than the best.
+  for (int r = 0; r < 11; r++)
+    for (int i = 0; i < sim->simplePlayer_[r].simplePlayerPassActionNUM_; i++) {
+      const SimplePlayerAction& a = sim->simplePlayer_[r].simplePlayerPassAction[i];
+      if (!a.valid) continue;
+      EXPECT_TRUE(std::isfinite(a.value));
+      EXPECT_LE(a.value, best[0].simBaseAction->value + 1e-6f);
+    }
+
+  sim->run(MYSELF_SIM, BACK_PASS, ME, ME);
+  ASSERT_TRUE(situation.bestBackPassActionsMemory[0].valid);
+  EXPECT_EQ(situation.bestBackPassActionsMemory[0].NO, 4);
+  EXPECT_TRUE(situation.bestPassActionsMemory[0].valid) << "a back-pass run leaves the passes";
+}
+
+TEST(SimulatorRun, NoFreshViewNoPass) {
+  WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, {10, 5});
+  viewedAll(NOW);  // never seen
+  auto sim = simulator();
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  EXPECT_FALSE(situation.bestPassActionsMemory[0].valid);
+}
+
+TEST(SimulatorRun, CandidatesAreBuiltOncePerOwnCycle) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, {10, 5});
+  viewedAll(0);
+  auto sim = simulator();
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  const int n = sim->simplePlayer_[8].simplePlayerPassActionNUM_;
+  const SimplePlayerAction& direct = sim->simplePlayer_[8].simplePlayerPassAction[n - 1];
+  ASSERT_EQ(direct.absPos, at(10, 5));
+  // The same cycle: the candidates stay where they were built.
+  w.teammate(9, {12, 5});
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  EXPECT_EQ(direct.absPos, at(10, 5));
+  // A new cycle builds them anew.
+  w.ownCycle(21);
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  EXPECT_EQ(direct.absPos, at(12, 5));
+}
+
+TEST(SimulatorExec, CommandOfTheChosenKind) {
+  WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, {10, 5});
+  viewedAll(0);
+  auto sim = simulator();
+  Command command;
+  EXPECT_EQ(sim->exec(command, PASS), 0) << "an empty memory writes nothing";
+  EXPECT_EQ(command.action, EMPTY);
+  sim->run(MYSELF_SIM, PASS, ME, ME);
+  ASSERT_TRUE(situation.bestPassActionsMemory[0].valid);
+  EXPECT_EQ(sim->exec(command, PASS), 1);
+  EXPECT_EQ(command.action, DID_KICK);
+  Command other;
+  EXPECT_EQ(sim->exec(other, SHOOT), 0);
+  EXPECT_EQ(other.action, EMPTY);
+
+  // A dribble: the command the dribble planned towards the chosen point.
+  sim->run(MYSELF_SIM, at(20, 0), ME);
+  ASSERT_TRUE(situation.bestDribbleActionsMemory[0].valid);
+  Command dribble;
+  EXPECT_EQ(sim->exec(dribble, DRIBBLE), 1);
+  EXPECT_EQ(dribble.action, sim->getDribbleCommand().action);
+  EXPECT_NE(dribble.action, EMPTY);
+}
+
+TEST(SimulatorMatrix, CellsAroundTheCentre) {
+  Matrix m;
+  const AbsPosition centre = at(10, 10);
+  EXPECT_EQ(m.getData(10, 10, 5, centre), 0);
+  EXPECT_EQ(m.setData(12.4f, 8, 5, centre, 7), 1);
+  EXPECT_EQ(m.getData(12, 8, 5, centre), 7);
+  EXPECT_EQ(m.getData(16, 10, 5, centre), 1) << "beyond maxSize";
+  EXPECT_EQ(m.setData(16, 10, 5, centre, 3), 0);
+  EXPECT_EQ(m.getData(23, 10, 20, centre), 1) << "beyond the grid";
+  EXPECT_EQ(m.setData(23, 10, 20, centre, 3), 0);
+}
+
+}  // namespace
