@@ -25,6 +25,20 @@ int likelyOpponentCycles() {
 
 float ballDistance() { return worldModel.getObjectsRelPosition(BALL, 0).dist; }
 
+// The x of the point keeps a gap of want ± slack in front of the sweeper's.
+void keepGapToDefence(AbsPosition& S, const AbsPosition& defenceP, float want) {
+  const float gap = std::fabs(static_cast<float>(S.x - defenceP.x));
+  if (gap < want - WING_MID_GAP_SLACK || gap > want + WING_MID_GAP_SLACK)
+    S.x = defenceP.x + want;
+}
+
+// Number 7 keeps to its side of the width (y >= 0), number 8 to its own.
+void keepOwnHalfOfWidth(AbsPosition& S) {
+  const int me = worldModel.getMyUniformNO();
+  if (me == LEFT_WING_MID_NO) S.y = max(static_cast<float>(S.y), 0.0f);
+  if (me == RIGHT_WING_MID_NO) S.y = min(static_cast<float>(S.y), 0.0f);
+}
+
 }  // namespace
 
 void Decision::analyseMidFielderWingSPPosition() {
@@ -118,20 +132,6 @@ void Decision::midFielderWingLocation5DecisionWithoutBall() {
 void Decision::midFielderWingLocation6DecisionWithoutBall() {
   wingMidRunOrTurn(getStrategicPositionForMidFielderWing(), WING_MID_ZONE_NOISE, true, -INFINIT,
                    NORMAL, true);
-}
-
-// The x of the point keeps a gap of want ± slack in front of the sweeper's.
-static void keepGapToDefence(AbsPosition& S, const AbsPosition& defenceP, float want) {
-  const float gap = std::fabs(static_cast<float>(S.x - defenceP.x));
-  if (gap < want - WING_MID_GAP_SLACK || gap > want + WING_MID_GAP_SLACK)
-    S.x = defenceP.x + want;
-}
-
-// Number 7 keeps to its side of the width (y >= 0), number 8 to its own.
-static void keepOwnHalfOfWidth(AbsPosition& S) {
-  const int me = worldModel.getMyUniformNO();
-  if (me == LEFT_WING_MID_NO) S.y = max(static_cast<float>(S.y), 0.0f);
-  if (me == RIGHT_WING_MID_NO) S.y = min(static_cast<float>(S.y), 0.0f);
 }
 
 AbsPosition Decision::getStrategicPositionForMidFielderWing() {
