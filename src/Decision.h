@@ -74,6 +74,55 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void location4Decision();
   void location5Decision();
   void location6Decision();
+  // Forward strategic positions and play without the ball: each position
+  // function also tells how urgently to get there, how near counts as there
+  // and whether the player may stand and rest once there.
+  AbsPosition getStrategicPositionForMidFielderCenter(Speed& speed, float& noiseX, float& noiseY,
+                                                      bool& stopFlag);
+  AbsPosition getStrategicPositionForAttacker(Speed& speed, float& noiseX, float& noiseY,
+                                              bool& stopFlag);
+  AbsPosition getStrategicPositionForAttackerWing(Speed& speed, float& noiseX, float& noiseY,
+                                                  bool& stopFlag);
+  void midFielderCenterPlayWithoutBall();
+  void attackerPlayWithoutBall();
+  void attackerWingPlayWithoutBall_1();
+  // The wing attacker's memory between cycles: the defensive run against
+  // their ball, the ball seen deep in our half, the ball on its far side.
+  bool wingAttackerDefenseFlag = false;
+  bool wingAttackerBallInDefenseAreaFlag = false;
+  bool wingAttackerBallAttrFlag = false;
+
+  // Wing midfielder positioning: the cycle's strategic position, the play
+  // without the ball by zone, and the positioning point with its hysteresis.
+  void analyseMidFielderWingSPPosition();
+  void midFielderWingPlayWithoutBall();
+  void midFielderWingLocation1DecisionWithoutBall();
+  void midFielderWingLocation2DecisionWithoutBall();
+  void midFielderWingLocation3DecisionWithoutBall();
+  void midFielderWingLocation4DecisionWithoutBall();
+  void midFielderWingLocation5DecisionWithoutBall();
+  void midFielderWingLocation6DecisionWithoutBall();
+  AbsPosition getStrategicPositionForMidFielderWing();
+  void normalizeStrategicPositionForMidFielderWing(AbsPosition& SPosition);
+  // The hysteresis: on the way to the remembered target, and that target.
+  bool wingMidOnTheWay = false;
+  AbsPosition wingMidLastSPosition = AbsCoordinates(INFINIT, INFINIT);
+
+  // Shared steps of the forward positions and the play without the ball.
+  AbsPosition myFormationPosition(FormationType type);
+  void forwardUrgency(bool attackerTable, float looseNoise, Speed& speed, float& noiseX,
+                      float& noiseY, bool& stopFlag) const;
+  bool forwardBandBlend(AbsPosition ball, AbsPosition& position);
+  void forwardFinish(AbsPosition& position) const;
+  bool mateNear(int NO, float distance) const;
+  typedef AbsPosition (Decision::*ForwardPosition)(Speed&, float&, float&, bool&);
+  void forwardPlayWithoutBall(ForwardPosition strategicPosition, float widenBallX,
+                              float bestStamina, bool turnOnlyFarOff);
+  float ballDirFromBody() const;
+  // The wing midfielder's run to the point when it is farther than the
+  // ball distance / 45 + noise, else its turn to a ball far off the body.
+  void wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTired, float slowMinBallX,
+                        Speed speed, bool mustFocus);
 
  private:
   void setAdvisor();

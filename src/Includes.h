@@ -570,6 +570,92 @@ const float DIRECTION_FIT_FULL = 12;
 const float DIRECTION_FIT_SPAN = 78;
 const float DIRECTION_FIT_SHARE = 0.7f;
 const int MATRIX_SIZE = 24;
+// Forward positions. The rules name players by uniform number: the central
+// midfielder 10, the striker 11 and the wing midfielder 6 who may carry the
+// ball ahead of the central midfielder; 7 and 8 are the wing midfielders'
+// sides in their positioning.
+const int CENTRE_MID_NO = 10;
+const int STRIKER_NO = 11;
+const int CARRYING_WING_MID_NO = 6;
+const int LEFT_WING_MID_NO = 7;   // keeps to y >= 0 when the ball is on the far side
+const int RIGHT_WING_MID_NO = 8;  // keeps to y <= 0
+// How exactly a forward keeps its point: loosely while the ball is not ours
+// or deep in our half, tighter the further our ball is up the field.
+const float FWD_LOOSE_NOISE = 1.5f;
+const float STRIKER_LOOSE_NOISE = 2.0f;
+const float FWD_DEEP_BALL_X = 2;    // our ball behind this: loose and may rest
+const float FWD_MID_BALL_X = 15;
+const float FWD_HIGH_BALL_X = 24;
+const float FWD_MID_NOISE = 1.0f;
+const float FWD_HIGH_NOISE_X = 0.7f, FWD_HIGH_NOISE_Y = 0.9f;
+const float ATT_HIGH_NOISE_X = 0.5f, ATT_HIGH_NOISE_Y = 0.7f;
+const float FWD_TOP_NOISE_X = 0.4f, FWD_TOP_NOISE_Y = 0.5f;
+const int FWD_REST_FREE_CYCLES = 10;       // a ball free this long lets forwards rest
+const float WING_ATT_REST_BALL_DIST = 35;  // our ball this far away and 10 m behind
+const float WING_ATT_REST_BALL_BEHIND = 10;
+const float FWD_NEAR_MATE_NOISE = 0.5f;    // tolerance beside a teammate on the ball
+// Blends of the defensive, normal and offensive formations by the ball's x.
+const float FWD_BLEND_END_X = 44;          // from here on the offensive formation
+const float CENTRE_MID_BLEND_START_X = -5;
+const float CENTRE_MID_BLEND_SPAN = 50;
+const float CENTRE_MID_LOW_Y = -4;         // the defensive point's y is raised to this
+const float CENTRE_MID_OUR_BALL_SHIFT_Y = 4.5f;
+const float ATT_BLEND_SPAN_X = 30, ATT_BLEND_SPAN_Y = 29;
+const float FWD_DEFENSIVE_BALL_X = 1;      // ball behind this: the defensive formation
+const float FWD_NORMAL_BALL_X = 4;         // ball from here on: the normal formation
+const float FWD_BAND_START_X = 15, FWD_BAND_END_X = 36, FWD_BAND_SPAN = 21;
+const float FWD_BAND_INNER_Y = 13, FWD_BAND_OUTER_Y = 18;
+const float STRIKER_DEFENSIVE_Y_SHARE = 0.25f, STRIKER_DEFENSIVE_MAX_Y = 10;
+const float CENTRE_MID_DEFENSIVE_MAX_Y = 18;
+const float CENTRE_MID_SUPPORT_AHEAD = 1.2f, CENTRE_MID_SUPPORT_Y = 11;
+const float CENTRE_MID_NEAR_STRIKER = 6, CENTRE_MID_BESIDE_STRIKER_Y = 5;
+const float FWD_CLOSE_MATE = 4;            // a teammate this near pushes the point aside
+const float CENTRE_MID_CLOSE_MATE_Y = 4, ATT_CLOSE_MATE_Y = 3;
+const float STRIKER_MIN_X = -2.5f;
+const float CARRIER_SUPPORT_MAX_X = 30;    // behind this, stay ahead of wing midfielder 6
+const float WING_ATT_MIN_X = -15.5f;
+const float WING_ATT_SIDE_Y = 3;           // ball this near the middle keeps the side
+const float WING_ATT_FAR_END_X = 48, WING_ATT_FAR_SPAN = 12, WING_ATT_FAR_SHARE = 0.35f;
+const float WING_ATT_DEFENCE_START_X = 10, WING_ATT_DEFENCE_END_X = 37;
+const float WING_ATT_DEFENCE_MIN_STAMINA = 2300;
+const float WING_ATT_DEFENCE_LEVEL = -1, WING_ATT_DEFENCE_BEHIND = -10;
+const float WING_ATT_DEEP_BALL_X = -20, WING_ATT_FAR_SIDE_BALL_X = -23;
+const float WING_ATT_RETURN_BALL_X = -18, WING_ATT_RETURN_BEHIND = -5;
+const float WING_ATT_NORMAL_BALL_X = -17;
+// Play without the ball: a forward beyond the offside line steps back, a
+// tired one rests facing the ball, one off its point returns.
+const float FWD_OFFSIDE_NOISE_OURS = 2.0f, FWD_OFFSIDE_NOISE = 1.0f;
+const float FWD_OFFSIDE_RETREAT = 6;
+const float FWD_TIRED_STAMINA = 3100;      // below it the tolerance widens with their ball
+const float FWD_TIRED_NOISE_X = 1.2f, FWD_TIRED_NOISE_Y = 1.5f;
+const float CENTRE_MID_WIDEN_BALL_X = 7, WING_ATT_WIDEN_BALL_X = 12;
+const float CENTRE_MID_BEST_STAMINA = 2500, ATT_BEST_STAMINA = 3100, WING_ATT_BEST_STAMINA = 3000;
+const float FWD_FACE_BALL_ANGLE = 110;     // the ball further off the body than this: turn
+// Wing midfielder positioning.
+const float WING_MID_PRESS_AHEAD = 4;      // the ball this far ahead in their third pulls
+const float WING_MID_PRESS_SHARE = 0.12f;  // share of the ball distance pulled towards it
+const float WING_MID_MIDDLE_X = 19;        // the ball within this |x|: the middle rules
+const float WING_MID_SAME_SIDE_AHEAD = 5;
+const float WING_MID_FRESH_STAMINA = 3000;
+const float WING_MID_DIST_SCALE = 45;      // tolerance grows by the ball distance over this
+const float WING_MID_MIDDLE_NOISE = 1.5f, WING_MID_ZONE_NOISE = 1.0f;
+const float WING_MID_FAR_BALL = 30, WING_MID_TIRED_STAMINA = 2600, WING_MID_SLOW_BALL_X = 25;
+const float WING_MID_DEFENCE_BALL_BACK = 1.5f;  // the sweeper's point for a ball this far back
+const float WING_MID_CENTRAL_BALL_Y = 4, WING_MID_CENTRAL_STEP_Y = 2;
+const float WING_MID_GAP_CENTRAL = 8, WING_MID_GAP_NEAR = 7, WING_MID_GAP_FAR = 9;
+const float WING_MID_GAP_SLACK = 1;        // the x gap to the sweeper may differ this much
+const float WING_MID_WIDE_Y = 18, WING_MID_WIDE_BALL_X = -32, WING_MID_WIDE_STEP = 4;
+const float WING_MID_ATTACK_BALL_X = 30, WING_MID_ATTACK_MIN_Y = 1, WING_MID_ATTACK_STEP_Y = 2.5f;
+// Hysteresis: a wing midfielder at least this far ahead of our last-defender
+// line may stand where it is inside a box round its point.
+const float WING_MID_AHEAD = 6;
+const float WING_MID_ARRIVED = 1;
+const float WING_MID_NEARER = 1.2f, WING_MID_MOVED = 4;
+const float WING_MID_BOX_STAMINA = 2500, WING_MID_BOX_Y = 4, WING_MID_BOX_X = 2.5f,
+            WING_MID_TIRED_BOX_X = 3.5f;
+const float WING_MID_SPENT_STAMINA = 2000, WING_MID_SPENT_FAR = 8, WING_MID_SPENT_NEAR = 5;
+const int WING_MID_THREAT_CYCLES = 3;
+const float WING_MID_LEVEL_BEHIND = 1, WING_MID_LEVEL_AHEAD = 4;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -1,0 +1,420 @@
+// The wing midfielder's positioning: the press of the cycle's strategic
+// position, the positioning point pulled towards the defenders, its
+// hysteresis, and the play without the ball by zone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "ConfigurationData.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+// Our last-defender line at x (getMyOffSideX answers a margin short of it).
+void lastDefenderLine(float x) {
+  const float halfWidth = configurationData.pitchWidth / 2;
+  situation.setMyOffsideSegment(Segment(AbsCoordinates(x, -halfWidth), AbsCoordinates(x, halfWidth)));
+}
+
+// Number 6 (home on the top side, y < 0) in play in the normal formation,
+// the opponents' line far up; by default far behind our last-defender line,
+// so the hysteresis never lets it stand and the point passes through as is.
+WorldState world(int number, AbsCoordinates me, AbsCoordinates ball, PlayerTeam team) {
+  WorldState w;
+  w.cycle(100).playOn().offsideLine(48).number(number).self(me).ball(ball);
+  w.formation(FT_4222_NORMAL);
+  situation.ballControllerTeam = team;
+  lastDefenderLine(52);
+  return w;
+}
+
+AbsPosition plainPoint() {
+  formations.setFormation(FT_4222_NORMAL);
+  return worldModel.getStrategicPosition(0);
+}
+
+// The sweeper's point of the deep formation for a ball 1.5 m further back.
+AbsPosition defencePoint() {
+  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  formations.setFormation(FT_4231_DEFENSIVE);
+  const AbsPosition p = formations.getStrategicPosition(3, AbsCoordinates(ball.x - 1.5, ball.y), 0);
+  formations.setFormation(FT_4222_NORMAL);
+  return p;
+}
+
+Command gotoCommand(AbsPosition point, Speed speed, bool mustFocus) {
+  std::unique_ptr<Decision> oracle(new Decision);
+  Command c;
+  oracle->gotoStrategicPosition(point, c, speed, true, mustFocus);
+  return c;
+}
+
+void expectSame(const Command& a, const Command& b, const std::string& what) {
+  EXPECT_EQ(a.action, b.action) << what;
+  EXPECT_FLOAT_EQ(a.power, b.power) << what;
+}
+
+// -------------------------------------------------------------------------
+// The cycle's strategic position
+
+TEST(WingMidStrategicPosition, PressesTowardsABallWellAheadInTheirEnd) {
+  struct Case {
+    AbsCoordinates me, ball;
+    bool pressed;
+  };
+  const Case cases[] = {{{30, 10}, {40, 0}, true},    // location6, 10 m ahead
+                        {{30, 10}, {33, 0}, false},   // less than 4 m ahead
+                        {{30, 10}, {40, 20}, true},   // location5_b
+                        {{30, 10}, {30, -5}, false},  // level, in location2
+                        {{10, 10}, {30, 0}, false}};  // far ahead but not in their end
+  for (const Case& c : cases) {
+    world(6, c.me, c.ball, TEAMMATE_TEAM);
+    const AbsPosition plain = plainPoint();
+    std::unique_ptr<Decision> d(new Decision);
+    d->analyseMidFielderWingSPPosition();
+    const AbsPosition moved = situation.mySPPosition - plain;
+    const float b = worldModel.getObjectsRelPosition(BALL, 0).dist;
+    if (c.pressed) {
+      EXPECT_NEAR(moved.getMagnitude(), 0.12 * b, 1e-3) << c.ball.x << "," << c.ball.y;
+      EXPECT_NEAR(moved.angle(), (c.ball - c.me).angle(), 1.0) << "towards the ball";
+    } else {
+      EXPECT_NEAR(moved.getMagnitude(), 0, 1e-4) << c.ball.x << "," << c.ball.y;
+    }
+  }
+}
+
+// -------------------------------------------------------------------------
+// The positioning point
+
+TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
+  struct Case {
+    const char* what;
+    int number;
+    AbsCoordinates ball;
+  };
+  const Case cases[] = {{"our half, central ball", 6, {-30, 2}},
+                        {"our half, ball on its own side", 6, {-30, -20}},
+                        {"our half, ball on the far side, number 7", 7, {-30, 20}},
+                        {"their end, far side", 6, {35, 10}},
+                        {"their end, far side, number 7", 7, {35, 10}}};
+  for (const Case& c : cases) {
+    world(c.number, {-45, 0}, c.ball, OPPONENT_TEAM);
+    const AbsPosition plain = plainPoint();
+    const AbsPosition D = defencePoint();
+    const AbsPosition sweeper4 = worldModel.getStrategicPosition(4);
+    std::unique_ptr<Decision> d(new Decision);
+    formations.setFormation(FT_4222_NORMAL);
+    const AbsPosition S = d->getStrategicPositionForMidFielderWing();
+    EXPECT_EQ(formations.getFormation(), FT_4222_NORMAL) << c.what;
+    const std::string what = c.what;
+    if (what == "our half, central ball") {
+      EXPECT_NEAR(S.y, plain.y - 2 * (plain.y < 0 ? -1 : 1), 1e-4) << what;
+      ASSERT_GT(std::fabs(plain.x - D.x), 9) << "premise: the gap is off";
+      EXPECT_NEAR(S.x, D.x + 8, 1e-4) << what;
+    } else if (what == "our half, ball on its own side") {
+      ASSERT_GE(plain.y, -18) << "premise: not wide";
+      EXPECT_NEAR(S.y, -std::min(std::fabs(plain.y), std::fabs(sweeper4.y)), 1e-4) << what;
+      if (std::fabs(plain.x - D.x) < 6 || std::fabs(plain.x - D.x) > 8) {
+        EXPECT_NEAR(S.x, D.x + 7, 1e-4) << what;
+      }
+    } else if (what == "our half, ball on the far side, number 7") {
+      ASSERT_LT(plain.y, 0) << "premise";
+      EXPECT_FLOAT_EQ(static_cast<float>(S.y), 0) << what;
+      if (std::fabs(plain.x - D.x) < 8 || std::fabs(plain.x - D.x) > 10) {
+        EXPECT_NEAR(S.x, D.x + 9, 1e-4) << what;
+      }
+    } else if (c.number == 6) {
+      EXPECT_NEAR(S.x, plain.x, 1e-4) << what;
+      EXPECT_NEAR(S.y, plain.y + 2.5, 1e-4) << what << ": 2.5 m in from the side";
+    } else {
+      ASSERT_LT(plain.y, 0) << "premise";
+      EXPECT_FLOAT_EQ(static_cast<float>(S.y), 0) << what << ": kept to y >= 0";
+    }
+  }
+}
+
+TEST(WingMidPoint, PlainWhenNobodyThreatens) {
+  struct Case {
+    const char* what;
+    int opponent;
+    int opponentCycles;
+    int myCycles;
+    bool plain;
+  };
+  const Case cases[] = {{"no opponent known", 0, 0, 5, true},
+                        {"their nearest slower than me", 3, 6, 5, true},
+                        {"their nearest as quick as me", 3, 5, 5, false},
+                        {"their nearest quicker", 3, 2, 5, false}};
+  for (const Case& c : cases) {
+    world(6, {-45, 0}, {-30, 2}, TEAMMATE_TEAM);
+    situation.mostProbOpponentToBall = c.opponent;
+    situation.opponentInf[3].cycles = c.opponentCycles;
+    situation.myInf.cycles = c.myCycles;
+    const AbsPosition plain = plainPoint();
+    std::unique_ptr<Decision> d(new Decision);
+    const AbsPosition S = d->getStrategicPositionForMidFielderWing();
+    EXPECT_EQ(S.x == plain.x && S.y == plain.y, c.plain) << c.what;
+  }
+  // A teammate quicker than the opponent keeps our point plain.
+  world(6, {-45, 0}, {-30, 2}, TEAMMATE_TEAM);
+  situation.mostProbOpponentToBall = 3;
+  situation.opponentInf[3].cycles = 4;
+  situation.myInf.cycles = 9;
+  situation.mostProbTeammateToBall = 5;
+  situation.teammateInf[5].cycles = 3;
+  const AbsPosition plain = plainPoint();
+  std::unique_ptr<Decision> d(new Decision);
+  const AbsPosition S = d->getStrategicPositionForMidFielderWing();
+  EXPECT_NEAR(S.x, plain.x, 1e-4);
+  EXPECT_NEAR(S.y, plain.y, 1e-4);
+}
+
+// -------------------------------------------------------------------------
+// Hysteresis. The player stands at its next position P (at rest), ahead of
+// our last-defender line unless a case says otherwise.
+
+struct Hyst {
+  std::unique_ptr<Decision> d{new Decision};
+  AbsPosition run(AbsCoordinates point) {
+    AbsPosition S = point;
+    d->normalizeStrategicPositionForMidFielderWing(S);
+    return S;
+  }
+};
+
+void hystWorld(float stamina, bool ahead) {
+  world(6, {0, 0}, {-20, 0}, TEAMMATE_TEAM).stamina(stamina);
+  lastDefenderLine(ahead ? -10 : 0);
+}
+
+TEST(WingMidHysteresis, SettledPlayerStaysInsideItsBox) {
+  struct Case {
+    AbsCoordinates point;
+    float stamina;
+    bool ahead;
+    bool stays;
+  };
+  const Case cases[] = {
+      {{0.5f, 0}, 3500, true, true},     // first call next to the point
+      {{3, 1}, 2400, true, true},        // tired: 3.5 m box
+      {{3, 1}, 2600, true, false},       // fresh: 2.5 m box
+      {{2, 1}, 3300, true, true},        // no tighter box for the freshest
+      {{2, 4.5f}, 2400, true, false},    // 4 m in y at any stamina
+      {{0.5f, 0}, 3500, false, false},   // less than 5 m ahead of our line: always runs
+  };
+  for (const Case& c : cases) {
+    hystWorld(c.stamina, c.ahead);
+    Hyst h;
+    const AbsPosition S = h.run(c.point);
+    const AbsPosition want = c.stays ? AbsCoordinates(0, 0) : c.point;
+    EXPECT_NEAR(S.x, want.x, 1e-4) << c.point.x << "," << c.point.y << " st " << c.stamina;
+    EXPECT_NEAR(S.y, want.y, 1e-4) << c.point.x << "," << c.point.y << " st " << c.stamina;
+    EXPECT_EQ(h.d->wingMidOnTheWay, !c.stays);
+    if (!c.stays) {
+      EXPECT_NEAR(h.d->wingMidLastSPosition.x, c.point.x, 1e-4) << "remembers the point";
+    }
+  }
+}
+
+TEST(WingMidHysteresis, OnTheWayKeepsItsTargetUntilThePointMovesOn) {
+  struct Case {
+    const char* what;
+    AbsCoordinates fresh;
+    AbsCoordinates want;
+  };
+  // Remembered target (10, 0), 10 m from the player.
+  const Case cases[] = {{"3 m aside, not nearer", {10, 3}, {10, 0}},
+                        {"clearly nearer", {8, 0}, {8, 0}},
+                        {"moved on by more than 4 m", {10, 4.5f}, {10, 4.5f}}};
+  for (const Case& c : cases) {
+    hystWorld(3500, true);
+    Hyst h;
+    h.d->wingMidOnTheWay = true;
+    h.d->wingMidLastSPosition = AbsCoordinates(10, 0);
+    const AbsPosition S = h.run(c.fresh);
+    EXPECT_NEAR(S.x, c.want.x, 1e-4) << c.what;
+    EXPECT_NEAR(S.y, c.want.y, 1e-4) << c.what;
+    EXPECT_NEAR(h.d->wingMidLastSPosition.y, c.want.y, 1e-4) << c.what;
+    EXPECT_TRUE(h.d->wingMidOnTheWay) << c.what;
+  }
+}
+
+TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
+  struct Case {
+    const char* what;
+    float stamina;
+    AbsCoordinates ball;
+    short theirControllers;
+    int opponent, opponentCycles;
+    bool ahead;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"spent, ball 20 m away", 1900, {-20, 0}, 0, 0, 0, true, true},
+      {"spent, ball 6 m away in our half", 1900, {-6, 0}, 0, 0, 0, true, false},
+      {"spent, ball 6 m away in their half", 1900, {6, 0}, 0, 0, 0, true, true},
+      {"they control the ball level with it", 3500, {3, 5}, 1, 0, 0, true, true},
+      {"they control the ball 5 m ahead", 3500, {5, 5}, 1, 0, 0, true, false},
+      {"they control it level, not ahead of our line", 3500, {3, 5}, 1, 0, 0, false, false},
+      {"their nearest 3 cycles away", 3500, {-0.5f, 5}, 0, 4, 3, true, true},
+      {"their nearest 4 cycles away", 3500, {-0.5f, 5}, 0, 4, 4, true, false},
+      {"no opponent known", 3500, {-0.5f, 5}, 0, 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    world(6, {0, 0}, c.ball, TEAMMATE_TEAM).stamina(c.stamina);
+    lastDefenderLine(c.ahead ? -10 : 0);
+    situation.numTheirBallController = c.theirControllers;
+    situation.mostProbOpponentToBall = c.opponent;
+    situation.opponentInf[4].cycles = c.opponentCycles;
+    Hyst h;
+    h.d->wingMidOnTheWay = true;
+    h.d->wingMidLastSPosition = AbsCoordinates(10, 0);
+    const AbsPosition S = h.run(AbsCoordinates(10, 1));
+    EXPECT_NEAR(S.x, c.stops ? 0 : 10, 1e-4) << c.what;
+    EXPECT_NEAR(S.y, 0, 1e-4) << c.what;
+    EXPECT_NEAR(h.d->wingMidLastSPosition.x, c.stops ? 0 : 10, 1e-4) << c.what;
+  }
+}
+
+// -------------------------------------------------------------------------
+// Play without the ball
+
+// Puts the player `beyond` metres past the ball-distance tolerance of its
+// point, behind it in x (or ahead with side +1), facing the ball or the
+// point, and returns the point.
+AbsPosition placeOffThePoint(WorldState& w, float noise, float beyond, bool faceBall,
+                             float side = -1) {
+  std::unique_ptr<Decision> probe(new Decision);
+  const AbsPosition S = probe->getStrategicPositionForMidFielderWing();
+  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const float b0 = S.dist(ball);
+  const AbsCoordinates me(S.x + side * (b0 / 45 + noise + beyond), S.y);
+  w.self(me).body(static_cast<float>(((faceBall ? ball : S) - me).angle()));
+  formations.setFormation(FT_4222_NORMAL);
+  return S;
+}
+
+TEST(WingMidWithoutBall, MiddleRulesUpToBallX19) {
+  struct Case {
+    AbsCoordinates ball;
+    bool runs;
+  };
+  // 0.25 m past the zones' tolerance, inside the middle's.
+  for (const Case& c : {Case{{19, 15}, false}, Case{{19.5f, 15}, true}, Case{{-19, 15}, false}}) {
+    WorldState w = world(6, {0, 0}, c.ball, TEAMMATE_TEAM);
+    const AbsPosition S = placeOffThePoint(w, 1.0f, 0.25f, true);
+    const float b = worldModel.getObjectsRelPosition(BALL, 0).dist;
+    const float d0 = static_cast<float>(worldModel.getMyAbsPosition().dist(S));
+    ASSERT_GT(d0, b / 45 + 1) << "premise";
+    ASSERT_LT(d0, b / 45 + 1.5f) << "premise";
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    if (c.runs) {
+      EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.ball.x;
+      expectSame(d->primaryCommand, gotoCommand(S, FAST, false), "zone 2 runs fast");
+    } else {
+      EXPECT_EQ(d->primaryCommand.action, EMPTY) << c.ball.x << ": near enough, facing the ball";
+    }
+  }
+}
+
+TEST(WingMidWithoutBall, MiddleSpeedBySideAndStamina) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    float stamina;
+    short ourControllers;
+    Speed speed;
+    float side;
+  };
+  // Number 6 stands on the top side (y < 0).
+  const Case cases[] = {
+      {"far side, ours, stamina 2900", {0, 20}, 2900, 1, NORMAL, -1},
+      {"far side, ours, stamina 3000", {0, 20}, 3000, 1, FAST, -1},
+      {"far side, loose ball, stamina 3000", {0, 20}, 3000, 0, NORMAL, -1},
+      {"own side, ball less than 5 m ahead", {-15, -20}, 2900, 0, FAST, 1},
+      {"own side, ball further ahead", {-15, -20}, 2900, 0, NORMAL, -1},
+  };
+  for (const Case& c : cases) {
+    WorldState w = world(6, {0, 0}, c.ball, TEAMMATE_TEAM);
+    w.stamina(c.stamina);
+    situation.numMyBallController = c.ourControllers;
+    const AbsPosition S = placeOffThePoint(w, 1.5f, 6, false, c.side);
+    const Command fast = gotoCommand(S, FAST, false);
+    const Command normal = gotoCommand(S, NORMAL, false);
+    ASSERT_NE(fast.power, normal.power) << "premise: the speeds differ";
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.what;
+    expectSame(d->primaryCommand, c.speed == FAST ? fast : normal, c.what);
+  }
+}
+
+TEST(WingMidWithoutBall, ZoneSpeeds) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    float stamina;
+    Speed speed;
+    bool mustFocus;
+    bool plainPoint;
+  };
+  const Case cases[] = {
+      {"zone 2, tired, far ball at 26", {26, 0}, 2500, SLOW, false, false},
+      {"zone 2, tired, far ball at 25", {25, 0}, 2500, FAST, false, false},
+      {"zone 1, fresh and far", {-30, -20}, 3500, FAST, false, false},
+      {"zone 1, not fresh", {-30, -20}, 3000, NORMAL, false, false},
+      {"zone 3", {19.5f, -20}, 2500, NORMAL, false, false},
+      {"zone 4, tired, far ball", {30, -25}, 2500, SLOW, false, false},
+      {"zone 4", {30, -25}, 3000, NORMAL, false, false},
+      {"zone 5 runs to the plain point", {40, 20}, 3000, NORMAL, false, true},
+      {"zone 6 keeps the ball in view", {45, 0}, 3000, NORMAL, true, false},
+  };
+  for (const Case& c : cases) {
+    // Their ball, so the positioning point differs from the plain one.
+    WorldState w = world(6, {0, 0}, c.ball, OPPONENT_TEAM);
+    w.stamina(c.stamina);
+    AbsPosition S = placeOffThePoint(w, 1.0f, 6, false);
+    if (c.plainPoint) {
+      S = plainPoint();
+      // The moved player must still be off the plain point.
+      ASSERT_GT(worldModel.getMyAbsPosition().dist(S), 3) << "premise";
+    }
+    const float b = worldModel.getObjectsRelPosition(BALL, 0).dist;
+    if (c.speed == SLOW) {
+      ASSERT_GT(b, 30) << "premise: " << c.what;
+    }
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.what;
+    expectSame(d->primaryCommand, gotoCommand(S, c.speed, c.mustFocus), c.what);
+  }
+}
+
+TEST(WingMidWithoutBall, TurnsToABallFarOffTheBodyAndOutsideTheFieldDoesNothing) {
+  struct Case {
+    AbsCoordinates ball;
+    float off;
+    Actions action;
+  };
+  for (const Case& c : {Case{{0, 10}, 120, DID_TURN}, Case{{0, 10}, 100, EMPTY},
+                        Case{{-30, 0}, 120, DID_TURN}, Case{{60, 0}, 120, EMPTY}}) {
+    WorldState w = world(6, {0, 0}, c.ball, TEAMMATE_TEAM);
+    std::unique_ptr<Decision> probe(new Decision);
+    const AbsPosition S = probe->getStrategicPositionForMidFielderWing();
+    formations.setFormation(FT_4222_NORMAL);
+    const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+    w.self(S).body(static_cast<float>((ball - S).angle()) + c.off);
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->primaryCommand.action, c.action) << c.ball.x << " off " << c.off;
+    EXPECT_EQ(d->skillType, c.action == DID_TURN ? TURN_TO_BALL_POINT : ETC_SKILLS);
+  }
+}
+
+}  // namespace
