@@ -186,15 +186,15 @@ void Mark::secondLaw() {
                          AbsCoordinates(MARK_LINE_DEEP_X, -MARK_LINE_DEEP_Y)));
   bottomLine = Line(Segment(AbsCoordinates(0, MARK_LINE_HALFWAY_Y),
                             AbsCoordinates(MARK_LINE_DEEP_X, MARK_LINE_DEEP_Y)));
-  // My corridor reaches halfway to the nearest teammate's post on each side,
-  // or to the corridor line where no teammate stands beyond me.
+  // My corridor reaches halfway to the nearest other defender's post on each side,
+  // or to the touchline where no teammate stands beyond me.
   const short me = worldModel.getMyUniformNO();
   const AbsPosition my = worldModel.getStrategicPosition(static_cast<char>(me));
   defensiveLine = static_cast<float>(my.x);
-  topY = topLine.getY(static_cast<float>(my.x));
-  bottomY = bottomLine.getY(static_cast<float>(my.x));
+  topY = -configurationData.pitchWidth / 2;
+  bottomY = configurationData.pitchWidth / 2;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
-    if (no == me || no == worldModel.teammateGoalieNO_) continue;
+    if (no == me || formations.getPlayerCategory(no - 1) != PC_DEFENDER) continue;
     const float y = static_cast<float>(worldModel.getStrategicPosition(static_cast<char>(no)).y);
     const float middle = static_cast<float>((y + my.y) / 2);
     if (y < my.y && middle > topY) topY = middle;

@@ -151,3 +151,62 @@ TEST(MarkState, RunToThePointHoldsUntilAPauseOfMoreThanTwoCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarkChoice, FixedPairingByUniformNumber) {
+  const int pairs[][2] = {{2, 4}, {3, 3}, {4, 1}, {5, 2}, {1, 0}, {6, 0}, {11, 0}};
+  for (const auto& p : pairs) {
+    WorldState().number(p[0]);
+    EXPECT_EQ(Mark().findOpponentForMark(), p[1]) << p[0];
+  }
+}
+
+TEST(MarkChoice, OpponentMarkedByAnotherTeammateSeenWell) {
+  struct Case {
+    int mate;
+    AbsCoordinates at;
+    int seenAgo;
+    bool marked;
+  };
+  // Opponent 9 at (-30, 10); I am number 7.
+  const Case cases[] = {{4, {-30, 13.4f}, 0, true},  {4, {-30, 13.6f}, 0, false},
+                        {4, {-30, 12}, 5, true},     {4, {-30, 12}, 6, false},
+                        {7, {-30, 11}, 0, false}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).opponent(9, {-30, 10}).teammate(c.mate, c.at).seen(c.seenAgo);
+    EXPECT_EQ(Mark().isOpponentMarked(9), c.marked) << c.mate << " " << c.at.y << " " << c.seenAgo;
+  }
+}
+
+TEST(MarkChoice, NearestUnmarkedOpponentJustAheadInMyCorridor) {
+  // Sweeper 3 in the defensive formation: opponents just ahead of his post
+  // in his corridor are his to mark, the nearest to him first, unless
+  // another defender stands at one already.
+  WorldState w;
+  w.cycle(100).playOn().formation(FT_4231_DEFENSIVE).number(3).ball({-20, -5});
+  const AbsPosition post = worldModel.getStrategicPosition(3);
+  w.self(post);
+  Mark marker;
+  marker.secondLaw();
+  ASSERT_LT(marker.topY, post.y);
+  ASSERT_GT(marker.bottomY, post.y);
+  const float px = static_cast<float>(post.x), py = static_cast<float>(post.y);
+  w.opponent(9, {px + 2, py + 1}).opponent(10, {px + 1, py - 0.5f});
+  w.opponent(11, {px - 1, py});                       // behind his post
+  w.opponent(8, {px + 0.5f, marker.bottomY + 1});     // in the next corridor
+  EXPECT_EQ(marker.havePlayerForMark(), 10);
+  w.teammate(4, {px + 1, py - 2.5f});  // stands by 10, 3.6 m from 9
+  EXPECT_EQ(marker.havePlayerForMark(), 9);
+  // The ball controller among them is the one to block.
+  situation.mostProbBallController = 9 + OPPONENT_NO_OFFSET;
+  EXPECT_EQ(marker.havePlayerForBlock(), 9);
+  situation.mostProbBallController = 10 + OPPONENT_NO_OFFSET;
+  EXPECT_EQ(marker.havePlayerForBlock(), 0);
+  situation.numTheirBallController = 1;
+  situation.theirBallController[0] = 9;
+  EXPECT_EQ(marker.havePlayerForBlock(), 9);
+}
+
+}  // namespace
