@@ -115,17 +115,15 @@ TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
   float ret = 0, dir = 0;
   AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
   const AbsPosition me = worldModel.getMyAbsPosition();
-  if (ret > 0) {
-    EXPECT_GT(std::fabs(dirNormalize(directionTo(me, p))), 1) << dir;
-  }
+  ASSERT_GT(ret, 0);
+  EXPECT_GT(std::fabs(dirNormalize(directionTo(me, p))), 1) << dir;
   // With the line 1 m behind me every forward-pointing first step is out.
   situation.setOffsideSegment(
       Segment(AbsCoordinates(9 + margin, -34), AbsCoordinates(9 + margin, 34)));
   float ret2 = 0, dir2 = 0;
   p = s.findStrategicPosition(AbsPosition(), ret2, dir2);
-  if (ret2 > 0) {
-    EXPECT_LE(p.x, me.x + 1e-3);
-  }
+  ASSERT_GT(ret2, 0);
+  EXPECT_LT(p.x, me.x - 1e-3);
 }
 
 TEST(FreePointSearch, WingAttackerOnTheOtherSideOfTheBallLooksOnlyOneWay) {
