@@ -123,6 +123,27 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // ball distance / 45 + noise, else its turn to a ball far off the body.
   void wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTired, float slowMinBallX,
                         Speed speed, bool mustFocus);
+  // Defenders' strategic positions: the line limit by ball x with its
+  // hysteresis, the partner adjustments and the step-up and fall-back.
+  struct DefenderLineState {
+    float maxX = 0;
+    Time time = 0;  // last own cycle the reference ball point was near the line
+    bool started = false;
+  };
+  AbsPosition getStrategicPositionForDefenderWing();
+  AbsPosition getStrategicPositionForDefenderSweeper();
+  DefenderLineState defenderWingLine;
+  DefenderLineState defenderSweeperLine;
+  // Their shared steps.
+  void startDefenderLine(DefenderLineState& line);
+  AbsPosition defenderReferenceBall() const;
+  bool defenderAdjusts(DefenderLineState& line, const AbsPosition& ballPos,
+                       const AbsPosition& position, short firstNO, short secondNO);
+  void adjustWingDefender(AbsPosition& position, const AbsPosition& ballPos,
+                          const AbsPosition& ballPos1, float maxX);
+  void adjustSweeper(AbsPosition& position, const AbsPosition& ballPos, float maxX);
+  AbsPosition defenderStepUpOrFallBack(const AbsPosition& position, const AbsPosition& ballPos,
+                                       bool wing) const;
 
  private:
   void setAdvisor();

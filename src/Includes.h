@@ -656,6 +656,140 @@ const float WING_MID_BOX_STAMINA = 2500, WING_MID_BOX_Y = 4, WING_MID_BOX_X = 2.
 const float WING_MID_SPENT_STAMINA = 2000, WING_MID_SPENT_FAR = 8, WING_MID_SPENT_NEAR = 5;
 const int WING_MID_THREAT_CYCLES = 3;
 const float WING_MID_LEVEL_BEHIND = 1, WING_MID_LEVEL_AHEAD = 4;
+// Man marking: the gap kept to the marked opponent, the tolerance of that
+// gap by own distance to the ball, the margins of the box between opponent
+// and ball, and the turn, facing and follow limits of the state machine.
+const float MARK_DIST = 0.5f;
+const float MARK_TOL_NEAR = 1.1f;          // ball nearer than MARK_TOL_NEAR_DIST
+const float MARK_TOL_MID = 1.5f;           // ... nearer than MARK_TOL_MID_DIST
+const float MARK_TOL_DEEP = 1.9f;          // farther, with the opponent behind MARK_DEEP_X
+const float MARK_TOL_FAR = 2.0f;           // ... nearer than MARK_TOL_FAR_DIST
+const float MARK_TOL_VERY_FAR = 2.5f;
+const float MARK_TOL_NEAR_DIST = 6;
+const float MARK_TOL_MID_DIST = 10;
+const float MARK_TOL_FAR_DIST = 15;        // from here the mark point also drops back
+const float MARK_DEEP_X = -40;
+const float MARK_BOX_BALL_MARGIN = 0.7f;
+const float MARK_BOX_OPP_MARGIN = 0.2f;
+const float MARK_GOAL_SIDE_BALL_DIST = 20; // a nearer ball puts the marker goal side...
+const float MARK_GOAL_SIDE_ANGLE = 45;     // ...as does a ball ahead of the opponent within this
+const float MARK_FACE_OPP_DIST = 5;        // this near the ball face as the opponent does
+const float MARK_FACE_SIDE_DIST = 35;      // this far face across the opponent-ball line
+const float MARK_FACE_BLEND_DIST = 30;     // the blend between the two over this distance
+const float MARK_SAME_BODY_DIFF = 20;      // degrees: body as the opponent's
+const float MARK_FACING_DIFF = 30;         // degrees: body as wanted
+const float MARK_FOLLOW_DASH_DIST = 3;     // a dash still follows the opponent this near
+const float MARK_CLOSE_DIST = 1;
+const float MARK_RUN_DIST = 4;             // farther from the opponent run to the mark point
+const float MARK_KEEP_RUN_DIST = 1.2f;     // ... and keep running while farther than this
+const float MARK_BALL_BEHIND_X = 1;
+const float MARK_TURN_MIN = 8;             // a smaller turn is left for a dash
+const float MARK_MOVE_WATCH_DIST = 10;     // this near the ball (or a controlled one nearer
+const float MARK_MOVE_WATCH_HELD_DIST = 25; // than this) the move keeps the ball in view
+const float MARK_BEHIND_BALL_DASH_BOOST = 20;
+const float MARK_PLAIN_DASH_POWER = 30;
+const int MARK_RESTART_CYCLES = 2;         // a longer pause starts the state machine afresh
+const float MARK_REACH_DIST = 0.2f;        // the mark point is reached this near
+const float MARK_NO_TARGET = 100;          // the mark point after a restart
+// Who to mark: the corridor lines from beside the half-way line to beside our
+// penalty area, the margin of a corridor, how near a teammate marks an
+// opponent already, and the farthest an opponent to mark may be.
+const float MARK_LINE_HALFWAY_Y = 34;
+const float MARK_LINE_DEEP_X = -36;
+const float MARK_LINE_DEEP_Y = 20;
+const float MARK_CORRIDOR_MARGIN = 0.5f;
+const float MARK_TAKEN_DIST = 3.5f;
+const float MARK_SEARCH_DIST = 100;
+
+// Free-point search: rings of 1 m steps round the player, directions
+// FREE_POINT_ANGLE apart, the least pass chance a point needs, the weights of
+// goal gain, opponent term and ring bonus, and the opponents that count.
+const int FREE_POINT_CYCLES = 12;
+const int FREE_POINT_ANGLE = 30;
+const float FREE_POINT_MIN_PASS_PROB = 0.5f;
+const float FREE_POINT_GAIN_OFFSET = 12;      // added to the goal gain and to each opponent term
+const float FREE_POINT_GAIN_SCALE = 24;
+const float FREE_POINT_GAIN_WEIGHT = 0.45f;
+const float FREE_POINT_OPP_WEIGHT = 0.4f;
+const float FREE_POINT_RING_WEIGHT = 0.15f;
+const float FREE_POINT_OPP_SCALE = 36;
+const float FREE_POINT_NEAR_OPP_DIST = 3;     // opponents this near count whatever their side
+const float FREE_POINT_FAR_OPP_DIST = 15;     // ... farther ones up to here in the direction
+const float FREE_POINT_OPP_SECTOR = 45;       // degrees either side of the direction
+const float FREE_POINT_BODY_DIFF = 15;        // a direction this near the body is preferred
+const float FREE_POINT_BODY_VALUE_GAP = 0.3f; // ... while its value is this near the best
+const float FREE_POINT_OFFSIDE_MARGIN = 1;
+const float FREE_POINT_BALL_SIDE_X = 10;      // a ball this near in x closes the far side
+
+// Defenders' strategic positions. The line limit by ball x: each band is
+// open at both ends, and a ball in the gaps between bands keeps the limit it
+// had; beyond the last band the offside line limits the line.
+const int DEFENDER_LINE_BANDS = 4;
+const float DEFENDER_LINE_BAND_LOW[DEFENDER_LINE_BANDS] = {-10000, -18.5f, -8.5f, 6.5f};
+const float DEFENDER_LINE_BAND_HIGH[DEFENDER_LINE_BANDS] = {-20, -10, 5, 12};
+const float DEFENDER_LINE_BAND_MAX_X[DEFENDER_LINE_BANDS] = {-30, -22, -15, -8};
+const float DEFENDER_LINE_OFFSIDE_BALL_X = 13.5f;
+// The ball about to be won: the expected ball point stands in for it.
+const int DEFENDER_EXPECT_FREE_MIN = 4;
+const int DEFENDER_EXPECT_FREE_MAX = 7;
+const float DEFENDER_EXPECT_AHEAD_MIN = 8;
+const float DEFENDER_EXPECT_AHEAD_MAX = 20;
+const int DEFENDER_EXPECT_FAST_FREE_MIN = 2;
+const int DEFENDER_EXPECT_FAST_FREE_MAX = 9;
+const float DEFENDER_EXPECT_FAST_VEL_X = 0.85f;
+const float DEFENDER_EXPECT_FAST_SPEED = 1.2f;
+const int DEFENDER_OPP_FIRST_MARGIN = -1;      // an opponent's point only when this much faster
+const float DEFENDER_BALL_BACK_X = 1.5f;        // the reference point lies this far back
+const float WING_FAR_BALL_AHEAD_X = 5;          // a wing defender far from a ball not ahead...
+const float WING_FAR_BALL_DIST = 22;
+const float WING_FAR_BALL_PUSH_X = 2;           // ...takes it this much further up
+const float DEFENDER_NEAR_LINE_X = 8;           // a ball this near ahead starts the adjustment
+const int DEFENDER_ADJUST_CYCLES = 4;           // which lasts this many own cycles after
+// The partner adjustments.
+const float DEFENDER_SIDE_BALL_Y = 2.1f;        // a ball beyond this is on my side
+const float DEFENDER_GAP_Y = 2;                 // a partner this little out of place is ignored
+const float DEFENDER_PARTNER_CONF_X = 0.75f;    // per cycle of partner age, metres of x
+const int DEFENDER_PARTNER_MIN_CONF = VERY_GOOD_CONF;
+const int SWEEPER_PARTNER_MIN_CONF = -4;
+const int WING_INTERCEPT_MARGIN = 3;
+const int WING_INTERCEPT_ALONE_CYCLES = 20;
+const float WING_SHIFT_Y_SHARE = 0.5f;
+const float WING_SHIFT_Y_MAX = 4;
+const float WING_SHIFT_Y_WIDE_Y = 18;
+const float WING_SHIFT_Y_NEAR_BASE = 2.5f;
+const float WING_SHIFT_Y_BASE = 1.5f;
+const float WING_SHIFT_X_GAP = 2;
+const float WING_SHIFT_X_BASE = 0.1f;
+const float WING_SHIFT_X_MAX = 4;
+const float WING_CENTRE_BALL_Y = 7;
+const float WING_DEEP_BALL_X = -35;
+const float WING_PARTNER_CHASE_GAP_Y = 7;
+const float WING_PARTNER_GAP_Y = 8;
+const float SWEEPER_SIDE_BALL_Y = 2;
+const float SWEEPER_PULL_GAP_X = 2.1f;
+const float SWEEPER_PULL_OFFSET = 2;
+const float SWEEPER_PULL_SHARE = 0.5f;
+const float SWEEPER_PULL_MAX = 3;
+const float SWEEPER_SHIFT_Y_SHARE = 0.35f;
+const float SWEEPER_SHIFT_Y_MAX = 3;
+const float SWEEPER_SHIFT_Y_CENTRE_BASE = 1.5f;
+const float SWEEPER_SHIFT_Y_FAR_BASE = 2.0f;
+const float SWEEPER_SHIFT_Y_NEAR_BASE = 0.5f;
+// Step up behind a ball about to be won, or fall back.
+const float DEFENDER_STEP_UP_DX = 1.5f;
+const float DEFENDER_FALL_BACK_DX = -2.3f;
+const int DEFENDER_STEP_FREE_SLACK = 3;
+const float SWEEPER_STEP_UP_MAX_DY = 3.5f;
+const float DEFENDER_STEP_BODY_DIFF = 15;
+const float DEFENDER_STEP_DIST = 6;
+const float DEFENDER_FALL_BACK_X = -50;
+const float WING_FALL_BACK_BALL_Y = 5;
+const float SWEEPER_FALL_BACK_BALL_Y = 3;
+const float WING_FALL_BACK_WIDE_Y = 12;
+const float WING_FALL_BACK_BALL_WIDE_Y = 17;
+const float SWEEPER_FALL_BACK_WIDE_Y = 3;
+const float SWEEPER_FALL_BACK_BALL_WIDE_Y = 10;
+const float DEFENDER_FALL_BACK_KEEP_Y = 2;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Decision.h"
+#include "Formations.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// The formation's point for a number with the reference ball point that the
+// defenders use for a ball at rest: 1.5 m behind the ball.
+AbsPosition post(int no, AbsCoordinates ball, float maxX) {
+  formations.setFormation(FT_4231_DEFENSIVE);
+  return formations.getStrategicPosition(no, at(static_cast<float>(ball.x) - 1.5f, static_cast<float>(ball.y)), maxX);
+}
+
+TEST(DefenderLine, BandsWithGapsThatKeepTheLimit) {
+  WorldState w;
+  w.cycle(100).ownCycle(10).playOn().number(3).self({-45, -5}).offsideLine(20);
+  const float offside = worldModel.calculateMaxAllowableXPos();
+  ASSERT_NE(offside, 0);
+  struct Step {
+    float ballX;
+    float maxX;
+  };
+  const Step steps[] = {{-19, 0},        {-21, -30},     {-20, -30},  {-18.5f, -30}, {-18, -22},
+                        {-10, -22},      {-9, -22},      {-8.5f, -22}, {-8, -15},    {5, -15},
+                        {6.5f, -15},     {7, -8},        {12, -8},    {13.5f, -8},   {14, offside},
+                        {12.5f, offside}, {30, offside}, {-8, -15},   {-9, -15},     {-25, -30}};
+  auto decision = std::make_unique<Decision>();
+  for (const Step& s : steps) {
+    worldModel.setObjectsAbsPosition(BALL, 0, s.ballX, 0);
+    decision->getStrategicPositionForDefenderSweeper();
+    EXPECT_FLOAT_EQ(decision->defenderSweeperLine.maxX, s.maxX) << "ball x " << s.ballX;
+  }
+  // Each position keeps its own limit, and the defensive formation stays set.
+  EXPECT_FLOAT_EQ(decision->defenderWingLine.maxX, 0);
+  EXPECT_EQ(formations.getFormation(), FT_4231_DEFENSIVE);
+}
+
+TEST(DefenderReference, ExpectedBallPointWhenTheBallIsAboutToBeWon) {
+  struct Case {
+    const char* name;
+    int freeCycles;
+    float ballX;
+    int mate, mateCycles;
+    int opp, oppCycles;
+    int myCycles;
+    AbsCoordinates expected;  // before the 1.5 m drop back
+  };
+  // Me at x -30, ball at (ballX, 0); my interception point (-21, -1), the
+  // teammate's (-22, 2), the opponent's (-23, 3).
+  const Case cases[] = {
+      {"me first, opponent 2 faster", 5, -20, 0, 0, 9, 3, 5, {-23, 3}},
+      {"me first, opponent 1 faster", 5, -20, 0, 0, 9, 4, 5, {-21, -1}},
+      {"mate first, opponent 2 faster", 5, -20, 6, 3, 9, 1, 8, {-23, 3}},
+      {"mate first, opponent 1 faster", 5, -20, 6, 3, 9, 2, 8, {-22, 2}},
+      {"me first, no opponent", 5, -20, 0, 0, 0, 0, 5, {-20, 0}},
+      {"free too long", 8, -20, 0, 0, 9, 1, 5, {-20, 0}},
+      {"ball 20 ahead", 5, -10, 0, 0, 9, 1, 5, {-10, 0}},
+      {"ball 8 ahead", 5, -22, 0, 0, 9, 1, 5, {-22, 0}},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(100).playOn().number(2).self({-30, 0}).ball({c.ballX, 0});
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    situation.mostProbTeammateToBall = c.mate;
+    situation.mostProbOpponentToBall = c.opp;
+    situation.myInf.cycles = c.myCycles;
+    situation.myInf.point = at(-21, -1);
+    situation.teammateInf[6].cycles = c.mateCycles;
+    situation.teammateInf[6].point = at(-22, 2);
+    situation.opponentInf[9].cycles = c.oppCycles;
+    situation.opponentInf[9].point = at(-23, 3);
+    auto decision = std::make_unique<Decision>();
+    AbsPosition p = decision->defenderReferenceBall();
+    EXPECT_NEAR(p.x, c.expected.x - 1.5, 1e-4) << c.name;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-4) << c.name;
+  }
+  // A fast ball free for two cycles counts too.
+  WorldState().cycle(100).playOn().number(2).self({-30, 0}).ball({-40, 0}, {1.3f, 0});
+  situation.ballFreeCycles = 2;
+  situation.mostProbOpponentToBall = 9;
+  situation.opponentInf[9].cycles = 1;
+  situation.opponentInf[9].point = at(-23, 3);
+  situation.myInf.cycles = 5;
+  EXPECT_NEAR(std::make_unique<Decision>()->defenderReferenceBall().x, -24.5, 1e-4);
+}
+
+// A defender far behind a ball at x -30 (no push of the reference point, no
+// step up with the ball free for long), sweeper 3 exactly on his post.
+void wingSituation(int no, float ballY) {
+  WorldState w;
+  w.cycle(100).ownCycle(10).playOn().formation(FT_4231_DEFENSIVE).number(no).self({-50, 0});
+  w.ball({-30, ballY});
+  const int partner = no == 2 ? 3 : 4;
+  w.teammate(partner, post(partner, {-30, ballY}, -30));
+  situation.ballFreeCycles = 50;
+  situation.myInf.cycles = 30;
+}
+
+TEST(WingDefender, ShiftedTowardTheMiddleAndBack) {
+  struct Case {
+    int no;
+    float ballY;
+    float shiftY;  // toward the middle
+    bool linked;   // the 8 m link to the sweeper decides y instead
+  };
+  // Number 2 holds the -y side in the formations file, number 5 the +y side.
+  const Case cases[] = {{2, 0, 2.5f, true},   {2, 10, 2.5f, false}, {2, -10, 1.5f, false},
+                        {2, 25, 1.5f, false}, {5, -10, 2.5f, false}, {5, 10, 1.5f, false},
+                        {5, 0, 2.5f, true}};
+  for (const Case& c : cases) {
+    wingSituation(c.no, c.ballY);
+    const AbsPosition mine = post(c.no, {-30, c.ballY}, -30);
+    const AbsPosition partner = post(c.no == 2 ? 3 : 4, {-30, c.ballY}, -30);
+    const float middle = mine.y < 0 ? 1.0f : -1.0f;
+    auto decision = std::make_unique<Decision>();
+    AbsPosition p = decision->getStrategicPositionForDefenderWing();
+    EXPECT_NEAR(p.x, mine.x - 0.1, 1e-4) << c.no << " " << c.ballY;
+    float y = static_cast<float>(mine.y) + middle * c.shiftY;
+    if (c.linked) {
+      ASSERT_GT(std::fabs(y - partner.y), 8) << c.no << " " << c.ballY;
+      y = static_cast<float>(partner.y) - middle * 8;
+    }
+    EXPECT_NEAR(p.y, y, 1e-4) << c.no << " " << c.ballY;
+  }
+}
+
+TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
+  // Sweeper 3 stands 3 m toward the middle from his post: number 2 follows
+  // him in by half of that gap plus 2 beyond the base shift.
+  wingSituation(2, 10);
+  const AbsPosition partnerPost = post(3, {-30, 10}, -30);
+  worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
+                                   static_cast<float>(partnerPost.y) + 3);
+  const AbsPosition mine = post(2, {-30, 10}, -30);
+  auto decision = std::make_unique<Decision>();
+  EXPECT_NEAR(decision->getStrategicPositionForDefenderWing().y, mine.y + 2.5 + 2.5, 1e-4);
+
+  // Seen too long ago he counts as on his post.
+  WorldState().cycle(100).ownCycle(10);
+  wingSituation(2, 10);
+  worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
+                                   static_cast<float>(partnerPost.y) + 3);
+  worldModel.setObjectsConfidence(TEAMMATE, 3, 96);
+  EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y, mine.y + 2.5,
+              1e-4);
+
+  // Chasing the ball slower than an opponent, with me no faster than him:
+  // number 2 stays within 7 m of him, even off the centre.
+  wingSituation(2, 10);
+  worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
+                                   static_cast<float>(partnerPost.y) + 6);
+  situation.mostProbTeammateToBall = 3;
+  situation.teammateInf[3].cycles = 6;
+  situation.mostProbOpponentToBall = 9;
+  situation.opponentInf[9].cycles = 4;
+  situation.myInf.cycles = 6;
+  AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
+  EXPECT_NEAR(p.y, partnerPost.y + 6 - 7, 1e-4);
+}
+
+TEST(WingDefender, AdjustmentEndsFourCyclesAfterTheBallLeftTheLine) {
+  // The ball goes far ahead of the line: the plain formation point once the
+  // last near-line cycle lies more than four own cycles back.
+  struct Case {
+    int cyclesLater;
+    bool adjusted;
+  };
+  const Case cases[] = {{4, true}, {5, false}};
+  for (const Case& c : cases) {
+    wingSituation(2, 10);
+    auto decision = std::make_unique<Decision>();
+    decision->getStrategicPositionForDefenderWing();
+    worldModel.setObjectsAbsPosition(BALL, 0, 20, 10);
+    situation.time_.time = 10 + c.cyclesLater;
+    AbsPosition p = decision->getStrategicPositionForDefenderWing();
+    const AbsPosition plain =
+        formations.getStrategicPosition(2, at(18.5f, 10), worldModel.calculateMaxAllowableXPos());
+    EXPECT_EQ(p.x != plain.x || p.y != plain.y, c.adjusted) << c.cyclesLater;
+  }
+}
+
+// Where the result lies.
+enum StepResult { MY_POINT, FROM_ME, ABSOLUTE, GOAL_LINE_AT_MY_Y };
+
+// The defender's own adjusted point with the ball free for long, then the
+// same world with me placed at offset from it and the ball free for
+// freeCycles.
+struct StepCase {
+  const char* name;
+  int no;
+  float ballY;
+  AbsCoordinates offset;  // me relative to my point
+  float body;
+  int freeCycles;
+  StepResult kind;
+  AbsCoordinates result;
+};
+
+void checkStep(const StepCase& c) {
+  WorldState w;
+  w.cycle(100).ownCycle(10).playOn().formation(FT_4231_DEFENSIVE).number(c.no).self({-44, 0});
+  w.ball({-30, c.ballY});
+  situation.ballFreeCycles = 50;
+  auto decision = std::make_unique<Decision>();
+  const bool wing = c.no == 2 || c.no == 5;
+  auto position = [&]() {
+    return wing ? decision->getStrategicPositionForDefenderWing()
+                : decision->getStrategicPositionForDefenderSweeper();
+  };
+  const AbsPosition mine = position();
+  const AbsPosition me = mine + c.offset;
+  w.self(me).body(c.body);
+  situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+  const AbsPosition p = position();
+  AbsPosition expected = mine;
+  if (c.kind == FROM_ME) expected = me + c.result;
+  if (c.kind == ABSOLUTE) expected = c.result;
+  if (c.kind == GOAL_LINE_AT_MY_Y) expected = at(-50, static_cast<float>(me.y));
+  EXPECT_NEAR(p.x, expected.x, 1e-3) << c.name;
+  EXPECT_NEAR(p.y, expected.y, 1e-3) << c.name;
+}
+
+TEST(DefenderStep, StepUpAndFallBack) {
+  const float c10 = 6 * std::cos(10 * 3.141593f / 180), s10 = 6 * std::sin(10 * 3.141593f / 180);
+  const AbsCoordinates none(0, 0);
+  // Number 2 holds the -y side, 4 and 5 the +y side.
+  const StepCase cases[] = {
+      // 3 m ahead of his point, the ball free for 4 more cycles: back to the
+      // goal line; a wing defender out wide stays wide with the ball wide on
+      // his side, else comes within 12 of the middle; with the ball more
+      // than 5 m to his +y side only 6 m back.
+      {"ahead, ball wide on his side", 2, -20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      {"ahead and out, ball wide", 2, -20, {3, -3}, 0, 4, ABSOLUTE, {-50, -12}},
+      {"ahead, ball to his +y side", 2, 0, {3, 0}, 0, 4, FROM_ME, {-6, 0}},
+      {"ahead, ball free too long", 2, -20, {3, 0}, 0, 7, MY_POINT, none},
+      {"2.2 ahead is not enough", 5, 20, {2.2f, 0}, 0, 1, MY_POINT, none},
+      // 2 m behind his point: 6 m up, along the body when it faces forward.
+      {"behind, facing forward", 2, 0, {-2, 0}, 10, 4, FROM_ME, {c10, s10}},
+      {"behind, facing aside", 2, 0, {-2, 0}, 30, 4, FROM_ME, {6, 0}},
+      {"behind, ball free too long", 2, 0, {-2, 0}, 0, 6, MY_POINT, none},
+      // A sweeper steps up only when level with his point in y.
+      {"sweeper behind and 4 m aside", 3, 0, {-2, 4}, 0, 4, MY_POINT, none},
+      {"sweeper behind and 1 m aside", 3, 0, {-2, 1}, 0, 4, FROM_ME, {6, 0}},
+      // A sweeper falls back within 3 of the middle, or stays wide with a
+      // wide ball on his side.
+      {"sweeper ahead and out", 4, 12, {3, 4}, 0, 4, ABSOLUTE, {-50, 3}},
+      {"sweeper ahead, ball wide", 4, 20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+  };
+  for (const StepCase& c : cases) checkStep(c);
+}
+
+TEST(DefenderStep, OtherNumbersTakeTheFormationPoint) {
+  WorldState w;
+  w.cycle(100).ownCycle(10).playOn().number(6).self({-30, 0}).ball({-30, 0});
+  situation.ballFreeCycles = 4;
+  auto decision = std::make_unique<Decision>();
+  AbsPosition p = decision->getStrategicPositionForDefenderWing();
+  AbsPosition plain = post(6, {-30, 0}, -30);
+  EXPECT_EQ(p.x, plain.x);
+  EXPECT_EQ(p.y, plain.y);
+}
+
+}  // namespace

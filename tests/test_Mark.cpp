@@ -1,0 +1,212 @@
+#include "Mark.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+TEST(MarkTolerance, ByBallDistanceAndDepth) {
+  struct Case {
+    float ballDist;
+    float oppX;
+    float tolerance;
+  };
+  const Case cases[] = {{5.99f, 0, 1.1f},  {6, 0, 1.5f},      {9.99f, 0, 1.5f},
+                        {10, -40.5f, 1.9f}, {10, -40, 2.0f},  {14.99f, 0, 2.0f},
+                        {15, 0, 2.5f},      {30, -45, 1.9f},   {5, -45, 1.1f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(Mark::markTolerance(c.ballDist, c.oppX), c.tolerance)
+        << c.ballDist << " " << c.oppX;
+}
+
+// Opponent 3 at (-20, 0) at rest, seen now with its body known.
+WorldState markSituation(AbsCoordinates me, float body, AbsCoordinates ball, float oppBody = 0) {
+  WorldState w;
+  w.cycle(100).ownCycle(50).playOn().self(me).body(body).ball(ball).opponent(3, {-20, 0}).body(
+      oppBody);
+  return w;
+}
+
+TEST(MarkPoint, GoalSideOrTowardTheBall) {
+  struct Case {
+    const char* name;
+    AbsCoordinates me;
+    AbsCoordinates ball;
+    AbsCoordinates point;
+  };
+  // From the opponent at (-20, 0): the ball at (-30, 5) lies 153 degrees
+  // off, so the point is toward the ball unless the marker stands outside the
+  // box in y with the ball near; a ball ahead of him (within 45 degrees)
+  // always puts the marker goal side.
+  const float ux = -10 / std::sqrt(125.0f), uy = 5 / std::sqrt(125.0f);
+  const Case cases[] = {
+      {"ball ahead", {-25, 2}, {-10, 3}, {-20.5f, 0}},
+      {"near ball, marker outside the box", {-25, -4}, {-30, 5}, {-20.5f, 0}},
+      {"near ball, marker inside the box", {-25, 2}, {-30, 5}, {-20 + 0.5f * ux, 0.5f * uy}},
+      // 15 m or more from the ball the point drops back another half metre.
+      {"far ball, marker at the opponent", {-20.3f, 0.6f}, {-36, 8},
+       {-20.5f - 0.5f * 16 / std::sqrt(320.0f), 0.5f * 8 / std::sqrt(320.0f)}},
+      // A ball 20 m or more from the opponent needs no box. Running there
+      // from afar, the point is taken afresh where he will be, toward the ball.
+      {"ball far from the opponent", {-25, -4}, {-40, 10},
+       {-20 - 0.5f * 20 / std::sqrt(500.0f), 0.5f * 10 / std::sqrt(500.0f)}},
+  };
+  for (const Case& c : cases) {
+    markSituation(c.me, 90, c.ball);
+    Mark marker;
+    Command cmd;
+    AbsPosition t = marker.mark(3, cmd);
+    EXPECT_NEAR(t.x, c.point.x, 1e-3) << c.name;
+    EXPECT_NEAR(t.y, c.point.y, 1e-3) << c.name;
+  }
+}
+
+TEST(MarkPoint, OpponentSeenLongAgoIsTakenWhereHeRanSince) {
+  // Seen 3 cycles ago running at 0.5 m a cycle along x: predicted 4 cycles on.
+  WorldState w;
+  w.cycle(100).playOn().self({-25, -4}).body(90).ball({-10, 3}).opponent(3, {-20, 0}).vel(
+      {0.5f, 0});
+  AbsPosition seenNow = worldModel.predictObjectsPosAfterNrCycles(OPPONENT, 3, 1, 0);
+  AbsPosition seenBefore = worldModel.predictObjectsPosAfterNrCycles(OPPONENT, 3, 4, 0);
+  Mark fresh;
+  Command cmd;
+  EXPECT_NEAR(fresh.mark(3, cmd).x, seenNow.x - 0.5, 1e-3);
+  w.seen(3);
+  Mark stale;
+  EXPECT_NEAR(stale.mark(3, cmd).x, seenBefore.x - 0.5, 1e-3);
+  EXPECT_GT(seenBefore.x, seenNow.x + 0.1);
+}
+
+TEST(MarkState, FollowWithMyXBeyondThePointAndInTheBoxWritesNothing) {
+  // 2.9 m from the opponent (beyond the tolerance 2.0): follow. My trial dash
+  // backwards along the body keeps me inside the box in y; beyond the mark
+  // point in x no command is made, and the trial dash is not left behind.
+  markSituation({-17.5f, 1.5f}, 90, {-30, 5});
+  Mark marker;
+  Command cmd;
+  AbsPosition t = marker.mark(3, cmd);
+  EXPECT_EQ(marker.markState, Mark::MS_FOLLOW);
+  EXPECT_GT(worldModel.getMyAbsPosition().x, t.x);
+  EXPECT_EQ(cmd.action, EMPTY);
+
+  // Behind the mark point the same state moves me there.
+  markSituation({-22.5f, 1.5f}, 90, {-30, 5});
+  Mark behind;
+  Command move;
+  behind.mark(3, move);
+  EXPECT_EQ(behind.markState, Mark::MS_FOLLOW);
+  EXPECT_NE(move.action, EMPTY);
+}
+
+TEST(MarkState, TurnOfAtMostEightDegreesDashesInTheSameCall) {
+  // Close to the opponent (1.4 m, tolerance 1.5), in the box, facing away from
+  // his body direction: a turn towards the perpendicular of the opponent-ball
+  // line that points back (-116.6 degrees) unless it is small.
+  struct Case {
+    float body;
+    Actions action;
+    int state;
+  };
+  const Case cases[] = {{-110, DID_DASH, Mark::MS_DASH},
+                        {-124, DID_DASH, Mark::MS_DASH},
+                        {-125, DID_TURN, Mark::MS_TURN},
+                        {-90, DID_TURN, Mark::MS_TURN},
+                        {-140, DID_TURN, Mark::MS_TURN}};
+  for (const Case& c : cases) {
+    markSituation({-21, 1}, c.body, {-30, 5});
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << c.body;
+    EXPECT_EQ(cmd.action, c.action) << c.body;
+    if (c.action == DID_TURN) {
+      EXPECT_EQ(c.body > -116.6f ? -1 : 1, cmd.dir < 0 ? -1 : 1) << c.body;
+    }
+  }
+}
+
+TEST(MarkState, RunToThePointHoldsUntilAPauseOfMoreThanTwoCycles) {
+  struct Case {
+    int gap;
+    int state;
+  };
+  // First far from him (5 m): run to the point. Then 3 m away, which alone
+  // would be following: the run is kept while the calls go on.
+  const Case cases[] = {{1, Mark::MS_GOTO_POINT}, {2, Mark::MS_GOTO_POINT}, {3, Mark::MS_FOLLOW}};
+  for (const Case& c : cases) {
+    markSituation({-15, 1.5f}, 90, {-30, 5});
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    ASSERT_EQ(marker.markState, Mark::MS_GOTO_POINT);
+    markSituation({-17.5f, 1.5f}, 90, {-30, 5}).ownCycle(50 + c.gap);
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << "gap " << c.gap;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkChoice, FixedPairingByUniformNumber) {
+  const int pairs[][2] = {{2, 4}, {3, 3}, {4, 1}, {5, 2}, {1, 0}, {6, 0}, {11, 0}};
+  for (const auto& p : pairs) {
+    WorldState().number(p[0]);
+    EXPECT_EQ(Mark().findOpponentForMark(), p[1]) << p[0];
+  }
+}
+
+TEST(MarkChoice, OpponentMarkedByAnotherTeammateSeenWell) {
+  struct Case {
+    int mate;
+    AbsCoordinates at;
+    int seenAgo;
+    bool marked;
+  };
+  // Opponent 9 at (-30, 10); I am number 7.
+  const Case cases[] = {{4, {-30, 13.4f}, 0, true},  {4, {-30, 13.6f}, 0, false},
+                        {4, {-30, 12}, 5, true},     {4, {-30, 12}, 6, false},
+                        {7, {-30, 11}, 0, false}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).opponent(9, {-30, 10}).teammate(c.mate, c.at).seen(c.seenAgo);
+    EXPECT_EQ(Mark().isOpponentMarked(9), c.marked) << c.mate << " " << c.at.y << " " << c.seenAgo;
+  }
+}
+
+TEST(MarkChoice, NearestUnmarkedOpponentJustAheadInMyCorridor) {
+  // Sweeper 3 in the defensive formation: opponents just ahead of his post
+  // in his corridor are his to mark, the nearest to him first, unless
+  // another defender stands at one already.
+  WorldState w;
+  w.cycle(100).playOn().formation(FT_4231_DEFENSIVE).number(3).ball({-20, -5});
+  const AbsPosition post = worldModel.getStrategicPosition(3);
+  w.self(post);
+  Mark marker;
+  marker.secondLaw();
+  ASSERT_LT(marker.topY, post.y);
+  ASSERT_GT(marker.bottomY, post.y);
+  const float px = static_cast<float>(post.x), py = static_cast<float>(post.y);
+  w.opponent(9, {px + 2, py + 1}).opponent(10, {px + 1, py - 0.5f});
+  w.opponent(11, {px - 1, py});                       // behind his post
+  w.opponent(8, {px + 0.5f, marker.bottomY + 1});     // in the next corridor
+  EXPECT_EQ(marker.havePlayerForMark(), 10);
+  w.teammate(4, {px + 1, py - 2.5f});  // stands by 10, 3.6 m from 9
+  EXPECT_EQ(marker.havePlayerForMark(), 9);
+  // The ball controller among them is the one to block.
+  situation.mostProbBallController = 9 + OPPONENT_NO_OFFSET;
+  EXPECT_EQ(marker.havePlayerForBlock(), 9);
+  situation.mostProbBallController = 10 + OPPONENT_NO_OFFSET;
+  EXPECT_EQ(marker.havePlayerForBlock(), 0);
+  situation.numTheirBallController = 1;
+  situation.theirBallController[0] = 9;
+  EXPECT_EQ(marker.havePlayerForBlock(), 9);
+}
+
+}  // namespace

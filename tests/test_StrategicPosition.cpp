@@ -1,0 +1,183 @@
+#include "StrategicPosition.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Formations.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+TEST(FreePointCircle, RimPointByDirection) {
+  struct Case {
+    int degree;
+    float x;
+    float y;
+  };
+  const Case cases[] = {{0, 13, -2}, {90, 10, 1}, {-90, 10, -5}, {180, 7, -2}, {60, 11.5f, 0.598f}};
+  StrategicPosition s;
+  for (const Case& c : cases) {
+    AbsPosition p = s.findPointOverCircle(c.degree, Circle(AbsCoordinates(10, -2), 3));
+    EXPECT_NEAR(p.x, c.x, 1e-3) << c.degree;
+    EXPECT_NEAR(p.y, c.y, 1e-3) << c.degree;
+  }
+  // Straight up and down keep the centre's x exactly.
+  EXPECT_EQ(s.findPointOverCircle(90, Circle(AbsCoordinates(10.3f, 0), 7)).x, AbsCoordinates(10.3f, 0).x);
+  EXPECT_EQ(s.findPointOverCircle(-90, Circle(AbsCoordinates(10.3f, 0), 7)).x, AbsCoordinates(10.3f, 0).x);
+}
+
+// Opponents never placed are forgotten, far in the past, at (0, 0); the
+// tests work well away from there.
+TEST(FreePointOpponents, OnlyOpponentsNotSeenForAWhileCount) {
+  const AbsPosition my(AbsCoordinates(20, 20));
+  const AbsPosition point(AbsCoordinates(26, 20));  // ring 6, direction 0
+  struct Case {
+    const char* name;
+    AbsCoordinates opp;
+    int seenAgo;
+    float radius;
+    float effect;
+  };
+  // Term of one counted opponent: (dist to point - dist to centre + 12) / 36.
+  const Case cases[] = {
+      {"none near", {40, 40}, 10, 6, 1},
+      {"near, seen 5 cycles ago", {21, 20}, 5, 6, 1},
+      {"near, seen 6 cycles ago", {21, 20}, 6, 6, (5 - 1 + 12) / 36.0f},
+      {"ahead in the direction", {30, 22}, 8, 6, (std::sqrt(20.0f) - std::sqrt(104.0f) + 12) / 36},
+      {"ahead but the ring is small", {30, 22}, 8, 3, 1},
+      {"beside, off the sector", {20, 30}, 8, 6, 1},
+      {"too far", {36, 20}, 8, 6, 1},
+  };
+  for (const Case& c : cases) {
+    WorldState().cycle(200).opponent(4, c.opp).seen(c.seenAgo);
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++)
+      if (no != 4) worldModel.setObjectsAbsPosition(OPPONENT, static_cast<char>(no), 0, 0);
+    StrategicPosition s;
+    EXPECT_NEAR(s.findOpponentEffect(0, Circle(my, c.radius), point, my), c.effect, 1e-4) << c.name;
+  }
+}
+
+TEST(FreePointOpponents, SectorDoesNotWrapThroughTheBack) {
+  // Direction 180: the sector runs from 135 to -135, which holds no angle
+  // without a wrap, so an opponent straight behind is not counted.
+  WorldState().cycle(200).opponent(4, {10, 20}).seen(8);
+  const AbsPosition my(AbsCoordinates(20, 20));
+  StrategicPosition s;
+  EXPECT_FLOAT_EQ(s.findOpponentEffect(180, Circle(my, 6), AbsPosition(AbsCoordinates(14, 20)), my), 1);
+  EXPECT_LT(s.findOpponentEffect(0, Circle(my, 6), AbsPosition(AbsCoordinates(26, 20)),
+                                 AbsPosition(AbsCoordinates(5, 20))),
+            1);
+}
+
+// A teammate with the ball behind me, nobody else seen, the offside line far.
+WorldState freePointSituation(float x, float y, float body, int no) {
+  WorldState w;
+  w.cycle(200).playOn().number(no).self({x, y}).body(body).teammate(6, {x - 15, y}).ball(
+      {x - 14.5f, y}).offsideLine(45);
+  situation.mostProbTeammateToBall = 6;
+  situation.mostProbBallController = 6;
+  return w;
+}
+
+float directionTo(const AbsPosition& from, const AbsPosition& to) { return (to - from).angle(); }
+
+TEST(FreePointSearch, FindsAPointTowardTheirGoalWithItsValue) {
+  // Facing 135, 15 degrees from the nearest directions: no body preference.
+  freePointSituation(10, 3, 135, 9);
+  StrategicPosition s;
+  float ret = -1, dir = 77;
+  AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  ASSERT_GT(ret, 0);
+  // A point on a ring round me, in the direction reported.
+  const float r = p.dist(me);
+  EXPECT_NEAR(r, std::round(r), 1e-3);
+  EXPECT_NEAR(dirNormalize(directionTo(me, p) - dir), 0, 0.5);
+  EXPECT_EQ(static_cast<int>(dir) % 30, 0);
+  // It gains ground toward their goal.
+  EXPECT_GT(p.x, me.x);
+}
+
+TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
+  // Every direction whose first step reaches 1 m beyond where I may stand is
+  // left out; direction 0 steps exactly 1 m forward, so a line at my x leaves
+  // it out.
+  freePointSituation(10, 3, 180, 9);
+  const float margin = 45 - situation.getOffSideX();
+  situation.setOffsideSegment(
+      Segment(AbsCoordinates(10 + margin, -34), AbsCoordinates(10 + margin, 34)));
+  ASSERT_FLOAT_EQ(situation.getOffSideX(), 10);
+  StrategicPosition s;
+  float ret = 0, dir = 0;
+  AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  ASSERT_GT(ret, 0);
+  EXPECT_GT(std::fabs(dirNormalize(directionTo(me, p))), 1) << dir;
+  // With the line 1 m behind me every forward-pointing first step is out.
+  situation.setOffsideSegment(
+      Segment(AbsCoordinates(9 + margin, -34), AbsCoordinates(9 + margin, 34)));
+  float ret2 = 0, dir2 = 0;
+  p = s.findStrategicPosition(AbsPosition(), ret2, dir2);
+  ASSERT_GT(ret2, 0);
+  EXPECT_LT(p.x, me.x - 1e-3);
+}
+
+TEST(FreePointSearch, WingAttackerOnTheOtherSideOfTheBallLooksOnlyOneWay) {
+  // Number 7 is a wing attacker. With the ball at y < 0 and me at y > 0 only
+  // the directions -60 and -30 remain.
+  freePointSituation(10, 3, 180, 7);
+  ASSERT_EQ(formations.getPlayerType(6), PT_ATTACKER_WING);
+  worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, -2);
+  worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, -2);
+  StrategicPosition s;
+  float ret = 0, dir = 0;
+  s.findStrategicPosition(AbsPosition(), ret, dir);
+  ASSERT_GT(ret, 0);
+  EXPECT_TRUE(dir == -60 || dir == -30) << dir;
+  // On the ball's side the forward directions are open again.
+  worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, 8);
+  worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, 8);
+  float ret2 = 0, dir2 = 0;
+  s.findStrategicPosition(AbsPosition(), ret2, dir2);
+  ASSERT_GT(ret2, 0);
+  EXPECT_FALSE(dir2 == -60 || dir2 == -30) << dir2;
+}
+
+TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
+  struct Case {
+    float body;
+    float ring;  // direction of the point returned
+  };
+  // Facing 90 or 95 (within 15 of the 90 ring direction): a point in that
+  // direction, reported with my body direction.
+  const Case cases[] = {{90, 90}, {95, 90}, {-30, -30}};
+  for (const Case& c : cases) {
+    freePointSituation(10, 3, c.body, 9);
+    StrategicPosition s;
+    float ret = 0, dir = 0;
+    AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
+    ASSERT_GT(ret, 0) << c.body;
+    EXPECT_FLOAT_EQ(dir, c.body);
+    EXPECT_NEAR(directionTo(worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0), p), c.ring, 0.5)
+        << c.body;
+  }
+}
+
+TEST(FreePointSearch, NoCandidateLeavesDirUntouched) {
+  // Their line far behind me: every first step is beyond it.
+  freePointSituation(10, 3, 180, 9);
+  situation.setOffsideSegment(Segment(AbsCoordinates(-30, -34), AbsCoordinates(-30, 34)));
+  StrategicPosition s;
+  float ret = 5, dir = 33;
+  AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
+  EXPECT_EQ(ret, 0);
+  EXPECT_EQ(dir, 33);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 0);
+}
+
+}  // namespace
