@@ -239,3 +239,61 @@ TEST(BlockPoint, DispatchByPost) {
   EXPECT_EQ(type, BT1_EMPTY);
   EXPECT_NEAR(point.x, -30, 1e-3);
 }
+
+TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
+  // He runs along y = 25 towards our goal with the ball; my body line (x =
+  // -22, facing +y from y = 15) crosses his at X = (-22, 25). Far from me he
+  // wins the point when his count raised by its third, plus 2, reaches mine.
+  const AbsPosition X = at(-22, 25);
+  auto setUp = [](float d) {
+    WorldState w;
+    w.cycle(100).self({-22, 15}).body(90);
+    holder(w, {-22 + d, 25}, 180);
+  };
+  auto counts = [&X, &setUp](float d, int& own, int& raw) {
+    setUp(d);
+    own = worldModel.predictNrCyclesToPoint(SELF, 0, X, 0.5f, false);
+    raw = worldModel.predictNrCyclesToPoint(OPPONENT, OPP, X, 0.5f, true);
+  };
+  float wonByThird = -1, lost = -1;
+  for (float d = 1; d < 20 && (wonByThird < 0 || lost < 0); d += 0.25f) {
+    int own = 0, raw = 0;
+    counts(d, own, raw);
+    if (raw + 2 < own && own <= raisedByThird(raw) + 2 && wonByThird < 0) wonByThird = d;
+    if (raisedByThird(raw) + 2 < own && lost < 0) lost = d;
+  }
+  ASSERT_GT(wonByThird, 0);
+  ASSERT_GT(lost, 0);
+  for (float d : {wonByThird, lost}) {
+    setUp(d);
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = true;
+    AbsPosition point;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-22 + d, 25), 180.0f), point);
+    const bool atX = found && point.dist(X) < 0.01;
+    EXPECT_EQ(atX, d == wonByThird) << d;
+  }
+}
+
+TEST(BlockPoint, ABallHeRunsOntoNearMeIsThePoint) {
+  struct Case {
+    float myX;
+    float x;
+  };
+  // He stands at (-20, 0) facing our goal, the ball rolls 1.5 m ahead of him
+  // (next cycle at (-22, 0)); I stand on the ray straight back.
+  const Case cases[] = {{-24, -22}, {-30, -20}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({c.myX, 0.1f}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
+    w.opponent(OPP, {-20, 0}).body(180);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    EXPECT_TRUE(b.getCorrectBlockPointForAll(Ray(at(-20, 0), 180.0f), point)) << c.myX;
+    EXPECT_NEAR(point.x, c.x, 1e-3) << c.myX;
+  }
+}
