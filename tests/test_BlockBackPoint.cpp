@@ -1,0 +1,174 @@
+// The plan's block point or back point: the goalkeeper's search and his
+// fall-back, the goal-mouth points and the back states of a field player.
+#include <gtest/gtest.h>
+
+#include "Block.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int OPP = 3;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// Opponent OPP holds a ball at rest at P; his body is not known.
+WorldState& holder(WorldState& w, AbsCoordinates P) {
+  w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
+  return w.opponent(OPP, P).updated(SEE, 2);
+}
+
+}  // namespace
+
+TEST(BlockBackPoint, GoalkeepersAngleRule) {
+  struct Case {
+    AbsCoordinates P, defensive;
+    float a, b;
+  };
+  // From (-50, 0).
+  const Case cases[] = {
+      {{-40, 10}, {-48, 0}, 22.5f, 22.5f},    // 45 and 0: the same sign, the larger
+      {{-40, -10}, {-48, 0}, -22.5f, -22.5f}, // -45 and 0: signs differ, n = 0
+      {{-40, 10}, {-50, 2}, -22.5f, 67.5f},   // 45 and 90
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-50, 0});
+    Block b;
+    b.defensivePositionForGoalie_ = AbsPosition(c.defensive);
+    float a = 0, bb = 0;
+    b.computForGoalie(AbsPosition(c.P), Ray(), a, bb);
+    EXPECT_NEAR(a, c.a, 1e-3) << c.P.y << " " << c.defensive.y;
+    EXPECT_NEAR(bb, c.b, 1e-3) << c.P.y << " " << c.defensive.y;
+  }
+}
+
+TEST(BlockBackPoint, GoalkeeperOnTheRayAheadOfPGoesToP) {
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-48, 0}).body(0);
+  holder(w, {-30, 0});
+  Block b;
+  b.blockOppNO_ = OPP;
+  BlockType1 type = BT1_EMPTY;
+  AbsPosition point;
+  EXPECT_TRUE(b.getCorrectBlockPointGoalie(Ray(at(-30, 0), 180.0f), point, type));
+  EXPECT_EQ(type, BT1_GO_TO_IMPORTANT_POINT);
+  EXPECT_NEAR(point.x, -30, 1e-3);
+  EXPECT_NEAR(point.y, 0, 1e-3);
+}
+
+TEST(BlockBackPoint, GoalkeeperFallsBackToHisDefensivePoint) {
+  // Far off the ray with the opponent much nearer to every point.
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-50, -15}).body(-90);
+  holder(w, {-20, 20});
+  Block b;
+  b.blockOppNO_ = OPP;
+  b.defensivePositionForGoalie_ = at(-48, 3);
+  b.blockType1_ = BT1_GO_FORWARD;
+  AbsPosition point;
+  EXPECT_FALSE(b.getBlockPoint(Ray(at(-20, 20), 90.0f), point, true));
+  EXPECT_NEAR(point.x, -48, 1e-4);
+  EXPECT_NEAR(point.y, 3, 1e-4);
+  EXPECT_NEAR(b.blockPoint_.y, 3, 1e-4);
+  EXPECT_EQ(b.blockType1_, BT1_TO_DEFENSIVE_POINT);
+}
+
+TEST(BlockBackPoint, FoundPointResetsTheBackStateAndLeavesTheFieldTypeEmpty) {
+  WorldState w;
+  w.cycle(100).self({-25, 0.1f}).body(0);
+  holder(w, {-20, 0});
+  Block b;
+  b.blockOppNO_ = OPP;
+  b.isBack1_ = true;
+  b.backState_ = 3;
+  b.blockType1_ = BT1_GO_FORWARD;
+  AbsPosition point;
+  EXPECT_TRUE(b.getBlockPoint(Ray(at(-20, 0), 180.0f), point, true));
+  EXPECT_FALSE(b.isBack1_);
+  EXPECT_EQ(b.backState_, 0);
+  EXPECT_EQ(b.blockType1_, BT1_EMPTY);
+  // Without actual nothing of the plan changes.
+  b.isBack1_ = true;
+  b.backState_ = 3;
+  EXPECT_TRUE(b.getBlockPoint(Ray(at(-20, 0), 180.0f), point, false));
+  EXPECT_TRUE(b.isBack1_);
+  EXPECT_EQ(b.backState_, 3);
+}
+
+TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
+  struct Case {
+    AbsCoordinates P;
+    float keeperY;
+    float y;
+  };
+  // Far up the field facing away, the player finds no block point.
+  const Case cases[] = {
+      {{-40, 5}, 3, -3.5f},   // the first point strictly farthest
+      {{-40, 5}, -3, 3.5f},   // the third
+      {{-40, 5}, 0, 3.5f},    // the middle one nearest: by the side of P
+      {{-40, -5}, 0, -3.5f},
+      {{-40, -5}, 3, -3.5f},  // farthest from the keeper, not by P's side
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-10, 20}).body(0);
+    w.teammate(1, {-50, c.keeperY});
+    holder(w, c.P);
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    EXPECT_FALSE(b.getBlockPoint(b.getBlockRay(7), point, true)) << c.P.y << " " << c.keeperY;
+    EXPECT_NEAR(point.x, -47.5, 1e-4);
+    EXPECT_NEAR(point.y, c.y, 1e-4) << c.P.y << " " << c.keeperY;
+    EXPECT_EQ(b.backState_, 4);
+    EXPECT_TRUE(b.isBack1_);
+  }
+}
+
+TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
+  struct Case {
+    const char* what;
+    int own;
+    AbsCoordinates me;
+    int backState;
+  };
+  // He holds the ball at (-20, 10); the player is ahead of him, facing away.
+  const Case cases[] = {
+      {"same side, nearer the middle, P ahead of the run", 5, {0, 5}, 1},
+      {"a forward leans more: P no longer ahead of the run", 7, {0, 5}, 2},
+      {"wing defender nearer the touchline", 5, {0, 15}, 2},
+      {"other side", 7, {0, -5}, 3},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(c.own).self(c.me).body(0);
+    holder(w, {-20, 10});
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    b.getBlockPoint(b.getBlockRay(static_cast<char>(c.own)), point, true);
+    EXPECT_EQ(b.backState_, c.backState) << c.what;
+    EXPECT_TRUE(b.isBack1_) << c.what;
+    EXPECT_TRUE(configurationData.fieldRect.isWithin(point)) << c.what;
+  }
+}
+
+TEST(BlockBackPoint, BackStateOneForAReceiverWhoIsFarFromTheBall) {
+  // The ball is not at him and he needs more than two cycles to it; I am
+  // level with him in y, nearer the touchline than P (his meeting point).
+  WorldState w;
+  w.cycle(100).self({0, 14}).body(0).ball({10, 20}, {0.5f, 0});
+  w.opponent(OPP, {-20, 15}).updated(SEE, 2);
+  situation.mostProbOpponentToBall = OPP;
+  situation.opponentInf[OPP].cycles = 6;
+  situation.opponentInf[OPP].point = at(-20, 10);
+  Block b;
+  b.blockOppNO_ = OPP;
+  AbsPosition point;
+  b.getBlockPoint(b.getBlockRay(7), point, true);
+  EXPECT_EQ(b.blockType_, GIVER_OWNER);
+  EXPECT_EQ(b.backState_, 1);
+}

@@ -1,0 +1,299 @@
+// A field player's block point: the shortcuts, the races (the opponent's
+// count raised by a third), the choice among the candidates and the
+// fall-backs.
+#include <gtest/gtest.h>
+
+#include "Block.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int OPP = 3;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+BlockCandidate candidate(float x, float y, int own, int opp) {
+  BlockCandidate c;
+  c.point = at(x, y);
+  c.own = own;
+  c.opp = opp;
+  return c;
+}
+
+// Opponent OPP holds a ball at rest at P, his body seen.
+WorldState& holder(WorldState& w, AbsCoordinates P, float body) {
+  w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
+  return w.opponent(OPP, P).body(body);
+}
+
+}  // namespace
+
+TEST(BlockPoint, OpponentCountIsRaisedByItsThird) {
+  const int cases[][2] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {9, 12}, {10000, 13333}};
+  for (const auto& c : cases) EXPECT_EQ(raisedByThird(c[0]), c[1]) << c[0];
+}
+
+TEST(BlockPoint, ChoiceByDistanceDeepOnTheLeftElseByCount) {
+  // point90 5 m from P with the opponent 3 cycles away, pointM 2 m with 8.
+  struct Case {
+    const char* what;
+    AbsCoordinates P;
+    bool set[BC_COUNT];
+    int opp90, oppM;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"signed y below 7.5: by distance", {-40, -10}, {true, true, false, false}, 3, 8, BC_POINT_M},
+      {"y 10: by count", {-40, 10}, {true, true, false, false}, 3, 8, BC_POINT_90},
+      {"ahead of -36: by count", {-35, -10}, {true, true, false, false}, 3, 8, BC_POINT_90},
+      {"only the later one set", {-40, 10}, {false, true, false, false}, 3, 8, BC_POINT_M},
+      {"the first up to 10000", {-40, 10}, {true, false, false, false}, 10000, 8, BC_POINT_90},
+      {"a later one only below 10000", {-40, 10}, {false, true, false, false}, 3, 10000, -1},
+      {"a tie keeps the first", {-40, 10}, {true, true, false, false}, 8, 8, BC_POINT_90},
+      {"nothing set", {-40, -10}, {false, false, false, false}, 3, 8, -1},
+  };
+  for (const Case& c : cases) {
+    const AbsPosition P(c.P);
+    BlockCandidate k[BC_COUNT];
+    k[BC_POINT_90] = candidate(static_cast<float>(P.x) - 5, static_cast<float>(P.y), 1, c.opp90);
+    k[BC_POINT_M] = candidate(static_cast<float>(P.x) - 2, static_cast<float>(P.y), 1, c.oppM);
+    EXPECT_EQ(chooseBlockCandidate(k, c.set, P), c.chosen) << c.what;
+  }
+  // By distance a later candidate must be strictly nearer.
+  BlockCandidate k[BC_COUNT];
+  k[BC_POINT_90] = candidate(-42, 0, 1, 1);
+  k[BC_POINT_P] = candidate(-38, 0, 1, 1);
+  k[BC_BLOCK_POS_1] = candidate(-40, 1.5f, 1, 1);
+  const bool set[BC_COUNT] = {true, false, true, true};
+  EXPECT_EQ(chooseBlockCandidate(k, set, at(-40, 0)), BC_BLOCK_POS_1);
+  k[BC_BLOCK_POS_1] = candidate(-40, 2, 1, 1);
+  EXPECT_EQ(chooseBlockCandidate(k, set, at(-40, 0)), BC_POINT_90);
+}
+
+TEST(BlockPoint, FallBacksWhenNoCandidateWon) {
+  struct Case {
+    const char* what;
+    bool outM, outT, out1;
+    int ownM, oppM, own1, opp1;
+    bool found;
+    AbsCoordinates point;
+  };
+  // pointM at (-30, 0), blockPos1 at (-35, 0) on a ray of angle 180.
+  const Case cases[] = {
+      {"both, pointM no slower", true, true, true, 4, 5, 6, 20, true, {-30, 0}},
+      {"pointM, blockPos1 lost", true, false, true, 4, 5, 6, 3, true, {-30, 0}},
+      {"pointM, blockPos1 not in the field", true, false, false, 9, 9, 2, 3, true, {-30, 0}},
+      {"pointM, blockPos1 barely better", true, false, true, 9, 20, 7, 18, true, {-30, 0}},
+      {"pointM loses to blockPos1", true, false, true, 9, 20, 6, 18, false, {0, 0}},
+      {"blockPos1 near the opponent", false, true, true, 0, 0, 6, 9, true, {-35, 0}},
+      // (own - opp + 2) / 2 = (8 - 12 + 2) / 2 = -1: a metre along the ray.
+      {"blockPos1, a step back", false, true, true, 0, 0, 8, 12, true, {-36, 0}},
+      {"blockPos1 close at hand", false, false, true, 0, 0, 4, 3, true, {-35, 0}},
+      {"blockPos1 close, lost by two", false, false, true, 0, 0, 4, 2, false, {0, 0}},
+      {"nothing", false, false, false, 0, 0, 1, 1, false, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const BlockCandidate m = candidate(-30, 0, c.ownM, c.oppM);
+    const BlockCandidate b1 = candidate(-35, 0, c.own1, c.opp1);
+    AbsPosition point;
+    EXPECT_EQ(chooseBlockFallback(m, c.outM, b1, c.outT, c.out1, 180, point), c.found) << c.what;
+    EXPECT_NEAR(point.x, c.point.x, 1e-4) << c.what;
+    EXPECT_NEAR(point.y, c.point.y, 1e-4) << c.what;
+  }
+}
+
+TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
+  struct Case {
+    const char* what;
+    bool ballWithOpponent;
+    AbsCoordinates me;
+    bool found;
+    bool useOppBody;
+  };
+  // He holds the ball at (-20, 0) facing our goal; the ray goes straight back.
+  const Case cases[] = {
+      {"on his body line", true, {-23, 0.1f}, true, true},
+      {"on the ray", false, {-23, 0.1f}, true, false},
+      {"on the ray within the body's width", false, {-30, 0.29f}, true, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self(c.me).body(90);
+    holder(w, {-20, 0}, 180);
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = c.ballWithOpponent;
+    AbsPosition point;
+    EXPECT_EQ(b.getCorrectBlockPointForAll(Ray(at(-20, 0), 180.0f), point), c.found) << c.what;
+    EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
+    EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    EXPECT_EQ(b.useOppBody_, c.useOppBody) << c.what;
+  }
+}
+
+TEST(BlockPoint, GoalMouthShortcutStepsOntoTheRay) {
+  // Level with P in front of our goal and nearer the middle: a quarter of the
+  // y gap along the ray.
+  WorldState w;
+  w.cycle(100).self({-46, 4}).body(0);
+  holder(w, {-46, 10}, 0);
+  Block b;
+  b.blockOppNO_ = OPP;
+  AbsPosition point;
+  EXPECT_TRUE(b.getCorrectBlockPointForAll(Ray(at(-46, 10), 180.0f), point));
+  EXPECT_NEAR(point.x, -47.5, 1e-3);
+  EXPECT_NEAR(point.y, 10, 1e-3);
+}
+
+TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
+  struct Case {
+    int likelyCycles;
+    AbsCoordinates likelyPoint;
+    bool cut;
+  };
+  // The ball rolls along y = 10 from (-10, 10); I face +y from (-20, 0), so
+  // my body line meets its path at (-20, 10).
+  const Case cases[] = {
+      {20, {-30, 10}, true},
+      {5, {-30, 10}, false},   // he is there before me
+      {20, {-15, 10}, false},  // he meets it before the crossing
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-20, 0}).body(90).ball({-10, 10}, {-1, 0});
+    w.opponent(OPP, {-35, 15}).body(0);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = c.likelyCycles;
+    situation.opponentInf[OPP].point = c.likelyPoint;
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.getImportantPoint();
+    ASSERT_EQ(b.blockType_, GIVER_OWNER);
+    AbsPosition point;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-30, 10), 180.0f), point);
+    const bool cutThere = found && point.dist(at(-20, 10)) < 0.01;
+    EXPECT_EQ(cutThere, c.cut) << c.likelyCycles << " " << c.likelyPoint.x;
+  }
+}
+
+TEST(BlockPoint, BallWontKickWhenHeRunsOntoIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ballVel;
+    float body;
+    bool wontKick;
+  };
+  // He stands at (-20, 0); the ball lies 1.5 m ahead of him towards our goal.
+  const Case cases[] = {
+      {"rolling away ahead of him", {-0.5f, 0}, 180, true},
+      {"too slow", {-0.15f, 0}, 180, false},
+      {"rolling against his body", {0.5f, 0}, 180, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-40, 10}).ball({-21.5f, 0}, c.ballVel);
+    w.opponent(OPP, {-20, 0}).body(c.body);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.blockOppNO_ = OPP;
+    float oppBody = 0;
+    EXPECT_EQ(b.ballWontKick(oppBody), c.wontKick) << c.what;
+    EXPECT_NEAR(oppBody, c.body, 1e-4) << c.what;
+  }
+  // Without a seen body the ball's direction stands for his.
+  WorldState w;
+  w.cycle(100).self({-40, 10}).ball({-21.5f, 0}, {0, 0.5f});
+  w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 2);
+  Block b;
+  b.blockOppNO_ = OPP;
+  float oppBody = 0;
+  b.ballWontKick(oppBody);
+  EXPECT_NEAR(oppBody, 90, 1e-3);
+}
+
+TEST(BlockPoint, DispatchByPost) {
+  // The goalkeeper's search and the field player's differ: on the ray ahead
+  // of P the keeper's type says he goes to the important point.
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-48, 0}).body(0);
+  holder(w, {-30, 0}, 180);
+  Block b;
+  b.blockOppNO_ = OPP;
+  b.blockType1_ = BT1_GO_FORWARD;
+  BlockType1 type = BT1_EMPTY;
+  AbsPosition point;
+  EXPECT_TRUE(b.getCorrectBlockPoint(Ray(at(-30, 0), 180.0f), point, type));
+  EXPECT_EQ(type, BT1_GO_TO_IMPORTANT_POINT);
+
+  WorldState w2;
+  w2.cycle(100).self({-48, 0}).body(0);
+  holder(w2, {-30, 0}, 180);
+  Block f;
+  f.blockOppNO_ = OPP;
+  type = BT1_EMPTY;
+  EXPECT_TRUE(f.getCorrectBlockPoint(Ray(at(-30, 0), 180.0f), point, type));
+  EXPECT_EQ(type, BT1_EMPTY);
+  EXPECT_NEAR(point.x, -30, 1e-3);
+}
+
+TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
+  // He runs along y = 25 towards our goal with the ball; my body line (x =
+  // -22, facing +y from y = 15) crosses his at X = (-22, 25). Far from me he
+  // wins the point when his count raised by its third, plus 2, reaches mine.
+  const AbsPosition X = at(-22, 25);
+  auto setUp = [](float d) {
+    WorldState w;
+    w.cycle(100).self({-22, 15}).body(90);
+    holder(w, {-22 + d, 25}, 180);
+  };
+  auto counts = [&X, &setUp](float d, int& own, int& raw) {
+    setUp(d);
+    own = worldModel.predictNrCyclesToPoint(SELF, 0, X, 0.5f, false);
+    raw = worldModel.predictNrCyclesToPoint(OPPONENT, OPP, X, 0.5f, true);
+  };
+  float wonByThird = -1, lost = -1;
+  for (float d = 1; d < 20 && (wonByThird < 0 || lost < 0); d += 0.25f) {
+    int own = 0, raw = 0;
+    counts(d, own, raw);
+    if (raw + 2 < own && own <= raisedByThird(raw) + 2 && wonByThird < 0) wonByThird = d;
+    if (raisedByThird(raw) + 2 < own && lost < 0) lost = d;
+  }
+  ASSERT_GT(wonByThird, 0);
+  ASSERT_GT(lost, 0);
+  for (float d : {wonByThird, lost}) {
+    setUp(d);
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = true;
+    AbsPosition point;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-22 + d, 25), 180.0f), point);
+    const bool atX = found && point.dist(X) < 0.01;
+    EXPECT_EQ(atX, d == wonByThird) << d;
+  }
+}
+
+TEST(BlockPoint, ABallHeRunsOntoNearMeIsThePoint) {
+  struct Case {
+    float myX;
+    float x;
+  };
+  // He stands at (-20, 0) facing our goal, the ball rolls 1.5 m ahead of him
+  // (next cycle at (-22, 0)); I stand on the ray straight back.
+  const Case cases[] = {{-24, -22}, {-30, -20}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({c.myX, 0.1f}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
+    w.opponent(OPP, {-20, 0}).body(180);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    EXPECT_TRUE(b.getCorrectBlockPointForAll(Ray(at(-20, 0), 180.0f), point)) << c.myX;
+    EXPECT_NEAR(point.x, c.x, 1e-3) << c.myX;
+  }
+}

@@ -1,0 +1,358 @@
+// The block plan's state: whom it blocks, the point to block and its kind,
+// the zone with its hysteresis, and the ray towards our side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Block.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int OPP = 3;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// Opponent OPP holds a ball at rest at P (the ball a little ahead of him),
+// his body seen this cycle unless bodyKnown is false.
+WorldState& holder(WorldState& w, AbsCoordinates P, bool bodyKnown = false, float body = 0) {
+  w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
+  w.opponent(OPP, P).body(body);
+  if (!bodyKnown) w.updated(SEE, 2);
+  return w;
+}
+
+// P at distance d from the zone line through (-52.5, 8.01) and (0, 34), on
+// its corner side, at the line's point of x = footX.
+AbsPosition outsideLine1(float footX, float d) {
+  const float ax = -52.5f, ay = 8.01f, bx = 0, by = 34;
+  const float len = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+  const float ux = (bx - ax) / len, uy = (by - ay) / len;
+  const float footY = ay + (footX - ax) * (by - ay) / (bx - ax);
+  // The normal towards larger y and smaller x.
+  return at(footX - uy * d, footY + ux * d);
+}
+
+}  // namespace
+
+TEST(BlockState, SetOppNOTakesTheSeenLikelyOpponentForABadNumber) {
+  struct Case {
+    int oppNO;
+    int likely;
+    int likelySeenAgo;
+    UpdateType oppUpdate;
+    int stored;
+    UpdateType type;
+  };
+  const Case cases[] = {
+      {3, 5, 0, SEE, 3, SEE},
+      {3, 5, 0, UNKNOWN_RECOGNITION, 3, UNKNOWN_RECOGNITION},
+      {3, 5, 0, HEAR, 3, ETC_TYPE},
+      {0, 5, 0, SEE, 5, ETC_TYPE},      // the likely one, seen now
+      {0, 5, 2, SEE, 0, ETC_TYPE},      // kept: the likely one is not seen now
+      {12, 5, 0, SEE, 5, ETC_TYPE},
+      {12, 5, 1, SEE, 12, ETC_TYPE},    // no table is read for 12
+      {-4, 0, 0, SEE, -4, ETC_TYPE},    // no likely opponent
+      {100, 40, 0, SEE, 100, ETC_TYPE}, // nor a likely one out of range
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(200).self({0, 0});
+    for (int no = 1; no <= 11; no++) w.opponent(no, {10.0f + no, 0}).updated(c.oppUpdate);
+    if (c.likely >= 1 && c.likely <= 11) w.opponent(c.likely, {5, 5}).seen(c.likelySeenAgo);
+    situation.mostProbOpponentToBall = c.likely;
+    Block b;
+    b.setOppNO(static_cast<char>(c.oppNO));
+    EXPECT_EQ(b.blockOppNO_, c.stored) << c.oppNO << " likely " << c.likely;
+    EXPECT_EQ(b.oppNoUpdateType_, c.type) << c.oppNO << " likely " << c.likely;
+  }
+}
+
+TEST(BlockState, ImportantPointAndBlockTypeOfAFieldPlayer) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    int tackledAgo;  // -1: never
+    int likelyCycles;
+    AbsCoordinates likelyPoint;
+    BlockType type;
+    AbsCoordinates P;
+  };
+  // Opponent 3 at (-20, 5) at rest, also the most probable to the ball; I
+  // stand at (0, 0).
+  const Case cases[] = {
+      {"kickable", {-19.5f, 5}, -1, 3, {-15, 0}, OPPONENT_OWNER, {-20, 5}},
+      // 1.2 m: out of his kickable area but at him.
+      {"at him", {-20, 6.2f}, -1, 3, {-15, 0}, OPPONENT_OWNER, {-20, 5}},
+      {"at him but tackled", {-20, 6.2f}, 5, 3, {-15, 0}, GIVER_OWNER, {-15, 0}},
+      {"tackled long ago", {-20, 6.2f}, 12, 3, {-15, 0}, OPPONENT_OWNER, {-20, 5}},
+      {"far ball: his meeting point", {-5, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-15, 0}},
+      {"he meets it now", {-5, 0}, -1, 0, {-15, 0}, GIVER_OWNER, {-20, 5}},
+      {"the ball at the meeting point", {-14.5f, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-20, 5}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(300).self({0, 0}).ball(c.ball);
+    w.opponent(OPP, {-20, 5});
+    if (c.tackledAgo >= 0) w.tackled(c.tackledAgo);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = c.likelyCycles;
+    situation.opponentInf[OPP].point = c.likelyPoint;
+    Block b;
+    b.blockOppNO_ = OPP;
+    const AbsPosition P = b.getImportantPoint();
+    EXPECT_EQ(b.blockType_, c.type) << c.what;
+    EXPECT_NEAR(P.x, c.P.x, 1e-3) << c.what;
+    EXPECT_NEAR(P.y, c.P.y, 1e-3) << c.what;
+  }
+  // The meeting point does not count when I stand on it myself.
+  WorldState w;
+  w.cycle(300).self({-15, 0.5f}).ball({-14.5f, 0});
+  w.opponent(OPP, {-20, 5});
+  situation.mostProbOpponentToBall = OPP;
+  situation.opponentInf[OPP].cycles = 3;
+  situation.opponentInf[OPP].point = at(-15, 0);
+  Block b;
+  b.blockOppNO_ = OPP;
+  EXPECT_NEAR(b.getImportantPoint().x, -15, 1e-3);
+}
+
+TEST(BlockState, GoalkeepersImportantPointIsTheBallAhead) {
+  struct Case {
+    int blockedCycles;
+    int ballFree;
+    float x;
+  };
+  // The ball rolls at 1 m a cycle with decay 0.94 from (-30, 0).
+  const Case cases[] = {{1, 6, -29.0f}, {2, 6, -30 + 1 + 0.94f + 0.8836f + 0.830584f},
+                        {2, 2, -30 + 1 + 0.94f}, {2, 0, -30}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(10).number(1).goalie().self({-50, 0}).ball({-30, 0}, {1, 0});
+    w.opponent(OPP, {-10, 10});
+    situation.opponentInf[OPP].cycles = c.blockedCycles;
+    situation.ballFreeCycles = static_cast<short>(c.ballFree);
+    Block b;
+    b.blockOppNO_ = OPP;
+    EXPECT_NEAR(b.getImportantPoint().x, c.x, 1e-3) << c.blockedCycles << " " << c.ballFree;
+    EXPECT_EQ(b.blockType_, GIVER_OWNER);
+  }
+}
+
+TEST(BlockState, SetBlockTypeWithoutOpponentThenTheImportantPointRewritesIt) {
+  WorldState w;
+  w.cycle(50).self({0, 0});
+  holder(w, {-20, 5});
+  Block b;
+  b.blockOppNO_ = 0;
+  b.setBlockType();
+  EXPECT_EQ(b.blockType_, NO_BLOCK);
+  b.blockOppNO_ = OPP;
+  b.getImportantPoint();
+  EXPECT_EQ(b.blockType_, OPPONENT_OWNER);
+  b.setBlockType();
+  EXPECT_EQ(b.blockType_, OPPONENT_OWNER);
+}
+
+TEST(BlockState, ZonesOfTheImportantPoint) {
+  struct Case {
+    AbsCoordinates P;
+    char zone;
+  };
+  const Case cases[] = {
+      {{-25, -30}, 4}, {{-25, 30}, 3},  {{-45, 20}, 3}, {{-45, -20}, 4},
+      {{-40, 0}, 1},   {{-27.5f, 0}, 2}, {{10, 30}, 2},  {{-28, 10}, 1},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0});
+    holder(w, c.P);
+    Block b;
+    b.blockOppNO_ = OPP;
+    EXPECT_EQ(b.findBlockState(true), c.zone) << c.P.x << "," << c.P.y;
+  }
+}
+
+TEST(BlockState, ZoneLineHysteresisOfOnePointFiveMetres) {
+  struct Case {
+    float d;
+    char previous;
+    int age;  // server cycles since the last plan
+    bool initState;
+    char zone;
+  };
+  const Case cases[] = {
+      {1.45f, 1, 1, false, 1},  // fresh plan: keeps zone 1 near the line
+      {1.55f, 1, 1, false, 3},  // clear of the line: re-zoned
+      {1.45f, 3, 1, false, 3},  // already in zone 3
+      {1.45f, 1, 2, false, 3},  // stale plan
+      {1.45f, 1, 1, true, 3},   // a new plan
+      {1.45f, 1, 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, 0});
+    holder(w, outsideLine1(-40, c.d));
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.state_ = c.previous;
+    b.whenUpdate_ = static_cast<short>(100 - c.age);
+    EXPECT_EQ(b.findBlockState(c.initState), c.zone)
+        << c.d << " previous " << int(c.previous) << " age " << c.age;
+  }
+  // On the other side of the line a point close to it keeps zone 3 while
+  // the plan is fresh, since zone 1 wants it clear of both lines.
+  WorldState w;
+  w.cycle(100).self({0, 0});
+  holder(w, outsideLine1(-40, -1.0f));
+  Block b;
+  b.blockOppNO_ = OPP;
+  b.state_ = 3;
+  b.whenUpdate_ = 99;
+  EXPECT_EQ(b.findBlockState(false), 3);
+  b.whenUpdate_ = 90;
+  EXPECT_EQ(b.findBlockState(false), 1);
+}
+
+TEST(BlockState, BestRayByZoneAndPost) {
+  struct Case {
+    const char* what;
+    int own;
+    int UNum;
+    AbsCoordinates P;
+    bool bodyKnown;
+    float body;
+    float angle;
+  };
+  const float toGoalFromLeftWing = AbsCoordinates(-52.5f + 25, -30).angle();  // from (-25, 30)
+  const float toNearPost = AbsCoordinates(-52.5f + 20, 3.505f - 10).angle();  // from (-20, 10)
+  const float cornerToNearPost = AbsCoordinates(-52.5f + 45, 3.505f - 25).angle();
+  const Case cases[] = {
+      {"zone 4, back straight", 7, 7, {-25, -30}, false, 0, 180},
+      {"zone 3: the signed test fails, by post", 7, 7, {-25, 30}, false, 0, toGoalFromLeftWing},
+      {"in front of goal", 7, 7, {-40, 3}, false, 0, 180},
+      {"his body ahead: square", 7, 7, {-20, 0}, true, 30, 90},
+      {"his body ahead, other side", 7, 7, {-20, 0}, true, -30, -90},
+      {"attacker in zone 2", 11, 11, {-10, 26}, false, 0, 0},
+      {"sweeper deep for a mate below P", 7, 3, {-40, 3}, false, 0, 175},
+      {"sweeper further out", 7, 3, {-20, 3}, false, 0, AbsCoordinates(-32.5f, -3).angle()},
+      {"wing defender: near-post midpoint", 7, 5, {-20, 10}, false, 0, toNearPost},
+      {"wing defender in zone 3", 7, 5, {-45, 25}, false, 0, cornerToNearPost},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(c.own).self({0, -33});
+    w.teammate(1, {-50, -3});
+    w.teammate(3, {-45, -2});
+    w.teammate(5, {-30, 20});
+    holder(w, c.P, c.bodyKnown, c.body);
+    Block b;
+    b.blockOppNO_ = OPP;
+    const Ray r = b.getBlockRay(static_cast<char>(c.UNum));
+    EXPECT_NEAR(r.angle, c.angle, 0.01) << c.what;
+    EXPECT_NEAR(r.origin.x, c.P.x, 1e-3) << c.what;
+  }
+}
+
+TEST(BlockState, WingDefenderInFrontOfGoalLeansWhenTheKeeperCoversTheNearPost) {
+  // Number 5 plays on the +y side; he stands now and next cycle at y = 1,
+  // the keeper level with the near-post midpoint.
+  struct Case {
+    float keeperY;
+    float angle;
+  };
+  const Case cases[] = {
+      {7.01f / 2, 175},
+      // Near enough to the midpoint the target becomes the goal centre, and
+      // with the keeper near that too the ray goes straight to it.
+      {0.5f, AbsCoordinates(-52.5f + 40, -5).angle()},
+      // A keeper away from both leaves the midpoint uncovered: lean.
+      {-4, 175},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({0, -33});
+    w.teammate(1, {-50, c.keeperY});
+    w.teammate(5, {-38, 1});
+    holder(w, {-40, 5});
+    Block b;
+    b.blockOppNO_ = OPP;
+    EXPECT_NEAR(b.getBlockRay(5).angle, c.angle, 0.01) << c.keeperY;
+  }
+}
+
+TEST(BlockState, GoalkeepersRayAimsAtHisDefensivePoint) {
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-50, 0});
+  holder(w, {-30, 10});
+  Block b;
+  b.blockOppNO_ = OPP;
+  b.defensivePositionForGoalie_ = at(-48, 2);
+  const Ray r = b.getBlockRay(1);
+  EXPECT_NEAR(r.angle, AbsCoordinates(-18, -8).angle(), 0.01);
+}
+
+TEST(BlockState, PerRunPreparationSetsTheKeepersPoint) {
+  struct Case {
+    float myY;
+    float keeperPointY;
+  };
+  // P at (-40, 5); a field player's stand-in point is (-50, 0).
+  const Case cases[] = {{0.4f, 0.4f}, {0.7f, 0}, {-0.4f, 0}, {5.5f, 0}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-45, c.myY});
+    holder(w, {-40, 5});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.defensivePositionForGoalie_ = at(3, 3);
+    b.initializeInEvreyCycle(OPP);
+    EXPECT_NEAR(b.defensivePositionForGoalie_.x, -50, 1e-4) << c.myY;
+    EXPECT_NEAR(b.defensivePositionForGoalie_.y, c.keeperPointY, 1e-4) << c.myY;
+  }
+}
+
+TEST(BlockState, PlanResetAndEnd) {
+  WorldState w;
+  w.cycle(120).self({-30, 0});
+  holder(w, {-20, 5});
+  Block b;
+  EXPECT_EQ(b.whenUpdate_, BLOCK_NEVER_UPDATED);
+  b.blockOppNO_ = OPP;
+  b.backState_ = 3;
+  b.isBack1_ = true;
+  b.useOppBody_ = true;
+  b.initParam(true);
+  EXPECT_EQ(b.backState_, 0);
+  EXPECT_FALSE(b.isBack1_);
+  EXPECT_FALSE(b.useOppBody_);
+  EXPECT_TRUE(b.ballWithOpponent_);
+  EXPECT_EQ(b.whenUpdate_, 120);
+  EXPECT_EQ(b.state_, 2);
+  EXPECT_EQ(b.blockType_, OPPONENT_OWNER);
+
+  // A tackle of his does not matter to the end of a run.
+  w.cycle(121);
+  w.opponent(OPP, {-20, 5}).tackled(1);
+  b.endBlock();
+  EXPECT_TRUE(b.ballWithOpponent_);
+  EXPECT_EQ(b.whenUpdate_, 121);
+  EXPECT_FALSE(b.currentBallWithOpponent());
+}
+
+TEST(BlockState, InitializeWithABadNumberMakesNoPlan) {
+  WorldState w;
+  w.cycle(100).self({-30, 0});
+  holder(w, {-20, 5});
+  situation.mostProbOpponentToBall = 0;
+  Block b;
+  b.blockPoint_ = at(1, 2);
+  b.initialize(12);
+  EXPECT_EQ(b.blockOppNO_, 12);
+  EXPECT_EQ(b.whenUpdate_, BLOCK_NEVER_UPDATED);
+  EXPECT_NEAR(b.blockPoint_.x, 1, 1e-6);
+  EXPECT_EQ(b.getBlockOppNO(), 12);
+}
