@@ -12,11 +12,13 @@ bool ballKickableByMe() { return worldModel.isBallKickable(SELF, 0); }
 AbsPosition ballAhead() { return worldModel.predictObjectsPosAfterNrCycles(BALL, 0, 1, 0.0f); }
 
 AbsPosition theirGoaliePosition() {
-  return worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(worldModel.getTheirGoalieNO()));
+  return worldModel.getObjectsAbsPosition(OPPONENT,
+                                          static_cast<char>(worldModel.getTheirGoalieNO()));
 }
 
 int theirGoalieConfidence() {
-  return worldModel.getObjectsConfidence(OPPONENT, static_cast<char>(worldModel.getTheirGoalieNO()));
+  return worldModel.getObjectsConfidence(OPPONENT,
+                                         static_cast<char>(worldModel.getTheirGoalieNO()));
 }
 
 float theirGoalieDistance() { return worldModel.getMyAbsPosition().dist(theirGoaliePosition()); }
@@ -90,8 +92,12 @@ int Contact::run(const Command& primaryCommand) {
   primaryCommand_ = primaryCommand;
   updateAfterSkills(primaryCommand);
   judgeNeeds();
+  // The default look runs once at most: when no see comes in time it drops
+  // what it queued, and a second run would only turn its round robins again.
+  bool defaultLookRan = false;
   if (!situation.hasContactElements()) {
     defaultVDecision();
+    defaultLookRan = true;
     defaultADecision();
   }
   bool lookAnswered = false;
@@ -106,7 +112,10 @@ int Contact::run(const Command& primaryCommand) {
       // A talk request that ran no say plan leaves room for the default one.
       talkAnswered = true;
     }
-    if (!situation.hasContactElements() && !lookAnswered) defaultVDecision();
+    if (!situation.hasContactElements() && !lookAnswered && !defaultLookRan) {
+      defaultVDecision();
+      defaultLookRan = true;
+    }
     if (!situation.hasContactElements() && !talkAnswered) defaultADecision();
   }
   attentionSystem();
@@ -173,7 +182,8 @@ int Contact::goalLook() {
   if (now - c.lastGoalLookTime > GOAL_LOOK_PAUSE) c.countViewForGoal = 0;
   c.lastGoalLookTime = now;
   const float goalie = theirGoalieDistance();
-  if (myNextViewWidth_ >= NORMAL_VIEW_DEGREES) c.countViewForGoal = goalie < GOALIE_LOOK_NEAR ? 1 : 0;
+  if (myNextViewWidth_ >= NORMAL_VIEW_DEGREES)
+    c.countViewForGoal = goalie < GOALIE_LOOK_NEAR ? 1 : 0;
   if (goalie < GOALIE_LOOK_NEAR) c.countViewForGoal = 1;
   if (goalie < GOALIE_LOOK_FAR && theirGoalieConfidence() < BEST_CONF)
     c.countViewForGoal = 2;
@@ -183,8 +193,8 @@ int Contact::goalLook() {
     case 0: queueSkillLook(DRIBBLE_ALIGN_NECK_WITH_BODY); break;
     case 1: queuePointLook(theirGoaliePosition()); break;
     case 2:
-      queuePointLook(AbsCoordinates(GOAL_LOOK_X,
-                                 GOAL_LOOK_Y * static_cast<float>(sign(worldModel.getMyAbsPosition().y))));
+      queuePointLook(AbsCoordinates(
+          GOAL_LOOK_X, GOAL_LOOK_Y * static_cast<float>(sign(worldModel.getMyAbsPosition().y))));
       break;
     default: queueBareLook(); break;
   }
@@ -218,7 +228,8 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
       return true;
     }
   }
-  if (worldModel.getObjectsConfidence(BALL, 0) == 0 && worldModel.getObjectsUpdateType(BALL, 0) == SEE)
+  if (worldModel.getObjectsConfidence(BALL, 0) == 0 &&
+      worldModel.getObjectsUpdateType(BALL, 0) == SEE)
     c.countView = 1;
   if (skill == MARK) setMustHaveSee(true);
 
@@ -251,8 +262,9 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
       queueSkillLook(DRIBBLE_ALIGN_NECK_WITH_BODY);
       return true;
     }
-  } else if (freeCycles <= BLOCK_LOOK_FREE_CYCLES && D < BLOCK_LOOK_OPP_DIST && isMidfielder(post) &&
-             situation.ballControllerTeam == OPPONENT_TEAM && skill == BLOCK) {
+  } else if (freeCycles <= BLOCK_LOOK_FREE_CYCLES && D < BLOCK_LOOK_OPP_DIST &&
+             isMidfielder(post) && situation.ballControllerTeam == OPPONENT_TEAM &&
+             skill == BLOCK) {
     setMustHaveSee(true);
     seeBall = true;
   } else if (freeCycles <= BLOCK_LOOK_FREE_CYCLES && D < BLOCK_LOOK_DIST && isMidfielder(post) &&
@@ -277,10 +289,9 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
   } else if (D <= configurationData.visibleDistance) {
     setMustHaveSee(true);
     seeBall = advance(c.countView, BALL_LOOK_ROUND) == 0;
-  } else if (worldModel.amIGoalie() &&
-             Rectangle(GOALIE_WATCH_MIN_X, GOALIE_WATCH_MAX_X, GOALIE_WATCH_HALF_Y,
-                       -GOALIE_WATCH_HALF_Y)
-                 .isWithin(ballNextPosition_)) {
+  } else if (worldModel.amIGoalie() && Rectangle(GOALIE_WATCH_MIN_X, GOALIE_WATCH_MAX_X,
+                                                 GOALIE_WATCH_HALF_Y, -GOALIE_WATCH_HALF_Y)
+                                           .isWithin(ballNextPosition_)) {
     setMustHaveSee(true);
     seeBall = true;
   } else if (freeCycles <= NEAR_LOOK_FREE_CYCLES && D < MIDDLE_LOOK_DIST &&
@@ -342,7 +353,8 @@ void Contact::finishDefaultLook(bool seeBall, bool pointFlag) {
     }
   }
   // No see comes before the next cycle: no look is worth a neck turn.
-  if (!situation.getNextSeeCondition(myNextViewWidth_, false) && !situation.isBlockedSenseProcess()) {
+  if (!situation.getNextSeeCondition(myNextViewWidth_, false) &&
+      !situation.isBlockedSenseProcess()) {
     situation.clearData();
     finalNeckDir_ = 0;
   }

@@ -60,12 +60,12 @@ Command dash() {
   return c;
 }
 
-// Me, number 7, in midfield with the ball 20 m ahead, seen a cycle ago; a
-// see early in this cycle.
-void midfield(float body = 0, float neck = 0) {
+// Me, number 7, in midfield with the ball ahead (20 m unless said), seen a
+// cycle ago; a see early in this cycle.
+void midfield(float body = 0, float neck = 0, float ballX = 20) {
   WorldState w;
   w.cycle(NOW).ownCycle(OWN_NOW).number(7).self({0, 0}).neck(neck).body(body);
-  w.ball({20, 0}).seen(1).playOn();
+  w.ball({ballX, 0}).seen(1).playOn();
   situation.seeTimeData_.time = OWN_NOW;
   situation.seeTimeData_.milliSecond = 0;
   situation.ballFree = true;
@@ -141,6 +141,30 @@ TEST_F(ContactHub, TheDecisionsLookRequestComesFirstAndTheDefaultLookStaysOut) {
   EXPECT_NE(sayText(datagram(Command())), "");
 }
 
+TEST_F(ContactHub, ADroppedDefaultLookIsNotRunAgain) {
+  // A far ball and a see at 30 ms: a wide view whose next see comes after
+  // the next cycle, while the decision does not wait for sees. The default
+  // look drops its requests; the talk request still gets its plan.
+  struct Case {
+    bool talkQueued;  // the decision queued its own talk request
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    midfield(0, 0, 50);
+    situation.viewFrequency_ = 150;
+    situation.seeTimeData_.milliSecond = 30;
+    situation.tempSeeTimeData_.time = OWN_NOW + 2;
+    contact.initialize();
+    situation.skillType = GOTO_STRATEGIC_POSITION;
+    if (c.talkQueued) situation.insert(SKILL_CRT, INTERCEPT, TRANSMIT_DATA_CT, 1, false);
+    contact.finalNeckDir_ = UNSET;
+    const Command command = dash();
+    contact.run(command);
+    EXPECT_EQ(contact.lookCounters_.attackerView, 1) << c.talkQueued;
+    EXPECT_FLOAT_EQ(contact.finalNeckDir_, 0) << c.talkQueued;
+    EXPECT_NE(sayText(datagram(command)), "") << c.talkQueued;
+  }
+}
+
 TEST_F(ContactHub, NewsWantedForTheNextCycle) {
   // A ball 30 m off, seen two cycles ago, rolling, free for 4 cycles; an
   // offside line three cycles old.
@@ -197,9 +221,8 @@ TEST_F(DecisionEnd, OneDatagramEndsWithNeckViewAttentionAndOneSay) {
       {"intercepting a ball seen before", INTERCEPT, {-15, 3}, 2},
       {"far ball", GOTO_STRATEGIC_POSITION, {45, 20}, 1},
   };
-  const std::regex shape(
-      R"(\(dash 50\.0\)(\(attentionto our \d+\))?\(turn_neck -?\d+\.\d\))"
-      R"(\(change_view (narrow|normal|wide) (high|low)\)\(say .+\))");
+  const std::regex shape(R"(\(dash 50\.0\)(\(attentionto our \d+\))?\(turn_neck -?\d+\.\d\))"
+                         R"(\(change_view (narrow|normal|wide) (high|low)\)\(say .+\))");
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(7).self({-5, 0}).body(0).ball(c.ball).seen(c.ballAge);

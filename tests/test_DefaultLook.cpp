@@ -73,6 +73,7 @@ TEST(DefaultLook, RulesByPost) {
     bool mustSee, mustWide;
   };
   const AbsCoordinates O(0, 0);
+  const SkillsType GO = GOTO_STRATEGIC_POSITION;  // a skill without a rule of its own
   const Case cases[] = {
       {"goalkeeper looking around", 1, {-50, 0}, {-30, 0}, LOOK_AROUND_WITH_VIEW_WIDE, 9, false,
        TEAMMATE_TEAM, SKILL_CRT, DRIBBLE_ALIGN_NECK_WITH_BODY, false, true},
@@ -82,9 +83,9 @@ TEST(DefaultLook, RulesByPost) {
        false},
       {"staying for a near ball", 6, O, {10, 0}, STAY_FOR_BALL, 9, false, TEAMMATE_TEAM, SKILL_CRT,
        STAY_FOR_BALL, false, false},
-      {"attacker, ball in their corner", 11, {30, -20}, {45, -20}, GOTO_STRATEGIC_POSITION, 9, false, TEAMMATE_TEAM,
+      {"attacker, ball in their corner", 11, {30, -20}, {45, -20}, GO, 9, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
-      {"wing attacker, ball in their corner", 7, {30, -20}, {45, -20}, GOTO_STRATEGIC_POSITION, 9, false,
+      {"wing attacker, ball in their corner", 7, {30, -20}, {45, -20}, GO, 9, false,
        TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
       {"wing midfielder blocking their ball", 6, O, {30, 0}, BLOCK, 5, false, OPPONENT_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
@@ -92,19 +93,20 @@ TEST(DefaultLook, RulesByPost) {
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"wing defender blocking a free ball", 2, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, false, false},
-      {"goalkeeper, ball before our goal", 1, {-50, 0}, {-30, 0}, GOTO_STRATEGIC_POSITION, 9, false, TEAMMATE_TEAM,
+      {"goalkeeper, ball before our goal", 1, {-50, 0}, {-30, 0}, GO, 9, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
-      {"wing defender, ball before our goal", 2, {-50, 0}, {-30, 0}, GOTO_STRATEGIC_POSITION, 9, false,
+      {"wing defender, ball before our goal", 2, {-50, 0}, {-30, 0}, GO, 9, false,
        TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
       // 10 m off, the first of three cycles is not a ball look; the sweeper
       // still wants a see of a ball in our half.
-      {"sweeper, ball behind the centre", 3, {-20, 0}, {-10, 0}, GOTO_STRATEGIC_POSITION, 9, false, TEAMMATE_TEAM,
+      {"sweeper, ball behind the centre", 3, {-20, 0}, {-10, 0}, GO, 9, false, TEAMMATE_TEAM,
        ETC_CRT, ETC_SKILLS, true, false},
-      {"wing defender, ball behind the centre", 2, {-20, 0}, {-10, 0}, GOTO_STRATEGIC_POSITION, 9, false,
+      {"wing defender, ball behind the centre", 2, {-20, 0}, {-10, 0}, GO, 9, false,
        TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false},
-      {"central midfielder, a ball just free", 10, O, {20, 0}, GOTO_STRATEGIC_POSITION, 3, false, TEAMMATE_TEAM,
+      {"central midfielder, a ball just free", 10, O, {20, 0}, GO, 3, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
-      {"far ball", 6, O, {50, 0}, GOTO_STRATEGIC_POSITION, 9, false, TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false},
+      {"far ball", 6, O, {50, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false,
+       false},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -178,7 +180,8 @@ TEST(DefaultLook, GoalLookNearTheirGoal) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(11).self({40, -3}).body(0);
-    w.ball({40.4f, -3}).seen(0).theirGoalie(1).opponent(1, {40 + c.goalieDist, -3}).seen(c.goalieAge);
+    w.ball({40.4f, -3}).seen(0).theirGoalie(1);
+    w.opponent(1, {40 + c.goalieDist, -3}).seen(c.goalieAge);
     w.playOn();
     situation.ballFree = true;
     situation.skillType = DRIBBLE;
