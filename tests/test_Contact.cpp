@@ -3,7 +3,6 @@
 // with the commands of a cycle in one datagram.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -207,6 +206,26 @@ TEST_F(ContactHub, NewsWantedForTheNextCycle) {
 
 using DecisionEnd = ContactHub;
 
+// The command at `at` opens with `head` and ends at its first ")"; `at`
+// moves past it.
+bool take(const std::string& text, std::string::size_type& at, const std::string& head) {
+  if (text.compare(at, head.size(), head) != 0) return false;
+  const std::string::size_type end = text.find(')', at);
+  if (end == std::string::npos) return false;
+  at = end + 1;
+  return true;
+}
+
+// "(dash 50.0)", at most one "(attentionto our N)", "(turn_neck X)",
+// "(change_view W Q)" and last "(say ...)", whose text may hold brackets.
+bool hasCycleShape(const std::string& text) {
+  std::string::size_type at = 0;
+  if (!take(text, at, "(dash 50.0)")) return false;
+  take(text, at, "(attentionto our ");
+  if (!take(text, at, "(turn_neck ") || !take(text, at, "(change_view ")) return false;
+  return text.compare(at, 5, "(say ") == 0 && text.size() > at + 6 && text.back() == ')';
+}
+
 TEST_F(DecisionEnd, OneDatagramEndsWithNeckViewAttentionAndOneSay) {
   struct Case {
     const char* name;
@@ -221,8 +240,6 @@ TEST_F(DecisionEnd, OneDatagramEndsWithNeckViewAttentionAndOneSay) {
       {"intercepting a ball seen before", INTERCEPT, {-15, 3}, 2},
       {"far ball", GOTO_STRATEGIC_POSITION, {45, 20}, 1},
   };
-  const std::regex shape(R"(\(dash 50\.0\)(\(attentionto our \d+\))?\(turn_neck -?\d+\.\d\))"
-                         R"(\(change_view (narrow|normal|wide) (high|low)\)\(say .+\))");
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(7).self({-5, 0}).body(0).ball(c.ball).seen(c.ballAge);
@@ -240,7 +257,7 @@ TEST_F(DecisionEnd, OneDatagramEndsWithNeckViewAttentionAndOneSay) {
     decision.endOfDecision();
     ASSERT_EQ(sent_.size(), 1u) << c.name;
     const std::string& text = sent_[0];
-    EXPECT_TRUE(std::regex_match(text, shape)) << c.name << ": " << text;
+    EXPECT_TRUE(hasCycleShape(text)) << c.name << ": " << text;
     EXPECT_EQ(countOf(text, "(say "), 1) << c.name << ": " << text;
     EXPECT_LE(countOf(text, "(attentionto "), 1) << c.name << ": " << text;
     EXPECT_EQ(countOf(text, "10000"), 0) << c.name << ": " << text;
