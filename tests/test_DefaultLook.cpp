@@ -28,7 +28,12 @@ std::vector<Queued> queued() {
   std::vector<Queued> out;
   for (const ContactRequirement& r : situation.contactRequirement) {
     if (!r.isValid) continue;
-    Queued q{r.type, r.skillType, r.objectType, r.absPosition};
+    // The request holds a skill or an object, by its kind.
+    Queued q{r.type, ETC_SKILLS, ETC_OBJECT, r.absPosition};
+    if (r.type == OBJECT_CRT)
+      q.object = r.objectType;
+    else if (r.type == SKILL_CRT)
+      q.skill = r.skillType;
     out.push_back(q);
   }
   return out;
