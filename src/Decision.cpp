@@ -1,6 +1,7 @@
 #include "Decision.h"
 
 #include "ActionHandle.h"
+#include "Contact.h"
 #include "Perception.h"
 #include "Situation.h"
 #include "WorldModel.h"
@@ -27,7 +28,7 @@ int Decision::initializeDecision() {
   actionHandle.initializeStorageDS();
   primaryCommand = Command();
   perception.initializeBallSituation();
-  // The heard teammate messages are decoded here once the team talk exists.
+  contact.initialize();
   setInterceptionInfo();
   perception.determineBallSituation();
   worldModel.createOffsideSegment();
@@ -35,11 +36,21 @@ int Decision::initializeDecision() {
   return 1;
 }
 
-// Whether this player advises the ball owner this cycle. The last test, that
-// the owner attends to this player, needs the team-talk layer; until it
-// exists no player advises.
+// Whether this player advises the teammate about to get the ball: he is
+// seen now, gets it soon (or has it) and listens to this player.
 void Decision::setAdvisor() {
   situation.amIAdvisor = false;
+  const int owner = situation.mostProbTeammateToBall;
+  if (!isUniformNumber(owner)) return;
+  if (worldModel.isBallKickable(SELF, 0) || worldModel.willBeBallKickable(SELF, 0)) return;
+  const InterceptionInfo& ownerInf = situation.teammateInf[owner];
+  if (situation.numMyBallController == 0 &&
+      (situation.numTheirBallController != 0 || ownerInf.cycles > ADVISOR_MAX_CYCLES ||
+       !ownerInf.valid || situation.myInf.cycles <= ownerInf.cycles))
+    return;
+  situation.amIAdvisor =
+      worldModel.getObjectsConfidence(TEAMMATE, static_cast<char>(owner)) == 0 &&
+      contact.findBestAttentionPlayerForAdvise(owner) == worldModel.getMyUniformNO();
 }
 
 int Decision::endOfDecision() {
@@ -52,6 +63,7 @@ int Decision::endOfDecision() {
   if ((skillType == INTERCEPT && situation.myInf.cycles == 1) || skillType == TURN ||
       skillType == DRIBBLE_ALIGN_NECK_WITH_BODY || skillType == TURN_TO_BALL_POINT)
     situation.insert(SKILL_CRT, DRIBBLE_ALIGN_NECK_WITH_BODY, RECIEVE_DATA_CT, 1, false);
+  contact.run(primaryCommand);
   situation.decrementValidity();
   sendData();
   saveDataInToMemory();
@@ -61,6 +73,7 @@ int Decision::endOfDecision() {
 int Decision::sendData() {
   actionHandle.sendPrimaryCommand(primaryCommand);
   worldModel.setMyPredictedPos(worldModel.predictObjectsPosAfterCommand(SELF, 0, primaryCommand, 1));
+  contact.sendData();
   situation.sendData();
   return 1;
 }

@@ -403,6 +403,52 @@ const float TEAMMATE_LOOK_AHEAD = 1.2f;    // metres ahead of a mate the look ai
 const float WING_LOOK_AHEAD = 5;           // metres ahead of me, when the wing mate is stale
 const float POINT_LOOK_BODY_LIMIT = 90;    // a point farther off the body takes the best window
 
+// The default look decision: when the ball is looked at, and the round
+// robins that share the looks between the ball and the rest of the field.
+const int BALL_LOOK_ROUND = 3;             // ball looks go round in this many cycles
+const int ALIGN_LOOK_ROUND = 3;            // neck alignments with the ball at the feet
+const int GOAL_LOOK_ROUND = 4;             // looks near their goal
+const int ATTACKER_VIEW_ROUND = 4;
+const int GOAL_LOOK_PAUSE = 4;             // own cycles without a goal look start it afresh
+const float STAY_LOOK_BALL_DIST = 15;      // staying for a ball this near, it is watched...
+const int STAY_LOOK_INTERCEPT_CYCLES = 7;  // ...or one we reach only after this many cycles...
+const int STAY_LOOK_REPEATS = 3;           // ...for this many more cycles
+const float ATTACKER_BALL_LOOK_DIST = 5;   // a ball farther in their corner is watched
+const float GOAL_LOOK_MIN_X = 37;          // with the ball beyond this we look at their goal
+const float GOALIE_LOOK_NEAR = 8;          // their goalkeeper this near is watched
+const float GOALIE_LOOK_FAR = 10;          // ... this near but not seen lately, the goal
+const float GOAL_LOOK_X = 51;              // the point of their goal looked at
+const float GOAL_LOOK_Y = 0.5f;
+const int GOALIE_LOOK_STALE_CONF = -4;     // their goalkeeper this old is looked for
+const int BLOCK_LOOK_FREE_CYCLES = 5;      // a blocking midfielder watches a ball free this briefly
+const float BLOCK_LOOK_OPP_DIST = 35;      // ... and this near when they have it
+const float BLOCK_LOOK_DIST = 25;          // ... else this near
+const int NEAR_LOOK_FREE_CYCLES = 3;       // a ball free this briefly...
+const float NEAR_LOOK_DIST = 15;           // ...and this near is watched
+const float MIDDLE_LOOK_DIST = 30;         // ...or this near, when they had it
+const float CLOSE_LOOK_DIST = 8;
+const float SWEEPER_LOOK_BALL_X = -3;      // a sweeper wants sees of a ball behind this
+const float FAR_LOOK_DIST = 40;            // farther the ball is looked at every third cycle...
+const float FARTHEST_LOOK_DIST = 60;       // ...and from here never
+const float BALL_NEWS_LOOK_DIST = 10;      // a free ball this near is looked at when it can be
+// The area before our goal where our goalkeeper always watches the ball.
+const float GOALIE_WATCH_MIN_X = -52.5f;
+const float GOALIE_WATCH_MAX_X = -27;
+const float GOALIE_WATCH_HALF_Y = 20;
+// A player not seen for more than this many cycles wants a fresh look.
+const int MAX_CONF = 7;
+const float WORLD_LOOK_MAX_DIST = 30;      // ... when nearer than this
+
+// The contact hub: what news the player needs in the next cycle.
+const int OFFSIDE_NEWS_MIN_NO = 9;         // numbers from here (and 6) watch the offside line
+const int OFFSIDE_NEWS_MIDFIELD_NO = 6;
+const int OFFSIDE_NEWS_STALE_CONF = -2;    // a line older than this is news
+const int BALL_NEWS_FREE_CYCLES = 3;
+const float BALL_NEWS_SLOW_SPEED = 0.05f;  // a ball this slow may be taken by anyone
+const float BALL_NEWS_FAR_DIST = 25;
+const int BALL_NEWS_FORWARD_NO = 10;       // forwards far from the ball mind the line instead
+const int ADVISOR_MAX_CYCLES = 2;          // an owner this near the ball can be advised
+
 // Ball skills.
 const float KICK_AT_ONCE_POWER_SHARE = 1.05f; // of maxPower, still kicked at once towards a point
 const int KICK_TO_REPLACE_CYCLES = 2;         // a re-placed ball is kicked on after this

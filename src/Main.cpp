@@ -139,6 +139,7 @@ bool checkArguments(int argc, char** argv, char* why, int whySize) {
 
 void rebuildGlobals() {
   formations = Formations();
+  contact = Contact();
   configurationData = ConfigurationData();
   situation = Situation();
   worldModel = WorldModel();

@@ -31,13 +31,21 @@ int viewDegrees(ViewWidth width) {
   }
 }
 
-float ballDistance() {
-  return worldModel.getMyAbsPosition().dist(worldModel.getObjectsAbsPosition(BALL, 0));
-}
-
 float ownSpeed() { return static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude()); }
 
 }  // namespace
+
+float VisualProcess::ballDistance() {
+  return worldModel.getMyAbsPosition().dist(worldModel.getObjectsAbsPosition(BALL, 0));
+}
+
+float VisualProcess::directionFrom(AbsCoordinates from, AbsCoordinates to) {
+  return static_cast<float>((to - from).angle());
+}
+
+PlayerPost VisualProcess::myPost() {
+  return formations.getPlayerType(worldModel.getMyUniformNO() - 1);
+}
 
 VisualProcess::VisualProcess()
     : finalNeckDir_(0),
@@ -238,10 +246,6 @@ int VisualProcess::sendData() {
 // Answers to look requests
 
 namespace {
-
-float directionFrom(AbsCoordinates from, AbsCoordinates to) { return (to - from).angle(); }
-
-PlayerPost myPost() { return formations.getPlayerType(worldModel.getMyUniformNO() - 1); }
 
 bool seenNow(int teammateNO) {
   return worldModel.getObjectsConfidence(TEAMMATE, static_cast<char>(teammateNO)) == 0;

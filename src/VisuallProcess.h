@@ -95,6 +95,13 @@ class VisualProcess : public States {
   bool mustNormal_;
   LookCounters lookCounters_;
 
+ protected:
+  // The ball's distance from me now, the absolute direction between two
+  // points and my post in the current formation.
+  static float ballDistance();
+  static float directionFrom(AbsCoordinates from, AbsCoordinates to);
+  static PlayerPost myPost();
+
  private:
   bool judgeBallLost();
   bool wasInViewAt(AbsPosition point, int serverCycle) const;

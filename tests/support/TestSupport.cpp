@@ -5,6 +5,7 @@
 
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
+#include "Contact.h"
 #include "Situation.h"
 #include "WorldModel.h"
 
@@ -28,6 +29,7 @@ int countOf(const std::string& text, const char* what) {
 }
 
 void resetGlobalModels() {
+  contact = Contact();
   configurationData = ConfigurationData();
   situation = Situation();
   actionHandle = ActionHandle();

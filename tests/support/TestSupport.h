@@ -36,7 +36,8 @@ std::vector<std::string> readRecording(const std::string& name);
 // How often `what` occurs in `text`.
 int countOf(const std::string& text, const char* what);
 
-// Fresh global models: belief, situation, parameter store and command output.
+// Fresh global models: the look-and-talk layer, belief, situation, parameter
+// store and command output.
 void resetGlobalModels();
 
 // A parser wired to its own see targets as the message handler wires it,

@@ -1,0 +1,369 @@
+// The look a cycle gets when its decision asked for none: which look request
+// the default decision queues, by post and situation, and its round robins.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Contact.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 100;
+const int OWN_NOW = 20;
+
+// What the default look queued, in slot order.
+struct Queued {
+  ContactRequirementType type;
+  SkillsType skill;       // for a skill request
+  ObjectTypes object;     // for an object request
+  AbsPosition point;      // for a point request
+};
+
+std::vector<Queued> queued() {
+  std::vector<Queued> out;
+  for (const ContactRequirement& r : situation.contactRequirement) {
+    if (!r.isValid) continue;
+    // The request holds a skill or an object, by its kind.
+    Queued q{r.type, ETC_SKILLS, ETC_OBJECT, r.absPosition};
+    if (r.type == OBJECT_CRT)
+      q.object = r.objectType;
+    else if (r.type == SKILL_CRT)
+      q.skill = r.skillType;
+    out.push_back(q);
+  }
+  return out;
+}
+
+std::string describe(const std::vector<Queued>& q) {
+  if (q.empty()) return "nothing";
+  switch (q[0].type) {
+    case SKILL_CRT: return "skill " + std::to_string(q[0].skill);
+    case POINT_CRT:
+      return "point " + std::to_string(q[0].point.x) + "," + std::to_string(q[0].point.y);
+    case OBJECT_CRT: return "object " + std::to_string(q[0].object);
+    default: return "bare";
+  }
+}
+
+// A see early in this cycle: the next one comes in time for a normal view.
+void seeEarly(int ms = 0) {
+  situation.seeTimeData_.time = situation.getTime();
+  situation.seeTimeData_.milliSecond = static_cast<short>(ms);
+}
+
+// The pose after a cycle without a command, then the default look.
+void decide() {
+  situation.initialize();
+  contact.updateAfterSkills(Command());
+  contact.defaultVDecision();
+}
+
+TEST(DefaultLook, RulesByPost) {
+  struct Case {
+    const char* name;
+    int number;           // 1 goalkeeper, 2 wing defender, 3 sweeper, 6 wing
+                          // midfielder, 7 wing attacker, 10 central midfielder, 11 attacker
+    AbsCoordinates me, ball;
+    SkillsType skill;
+    int freeCycles;
+    bool advisor;
+    PlayerTeam controllerTeam;
+    ContactRequirementType type;
+    SkillsType wantSkill;  // for a skill request
+    bool mustSee, mustWide;
+  };
+  const AbsCoordinates O(0, 0);
+  const SkillsType GO = GOTO_STRATEGIC_POSITION;  // a skill without a rule of its own
+  const Case cases[] = {
+      {"goalkeeper looking around", 1, {-50, 0}, {-30, 0}, LOOK_AROUND_WITH_VIEW_WIDE, 9, false,
+       TEAMMATE_TEAM, SKILL_CRT, DRIBBLE_ALIGN_NECK_WITH_BODY, false, true},
+      {"field player looking around: ball at 20 m", 7, O, {20, 0}, LOOK_AROUND_WITH_VIEW_WIDE, 9,
+       false, TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      {"advisor", 10, O, {20, 0}, PASS, 9, true, TEAMMATE_TEAM, SKILL_CRT, ALIGN_WITH_BALL, false,
+       false},
+      {"staying for a near ball", 6, O, {10, 0}, STAY_FOR_BALL, 9, false, TEAMMATE_TEAM, SKILL_CRT,
+       STAY_FOR_BALL, false, false},
+      {"attacker, ball in their corner", 11, {30, -20}, {45, -20}, GO, 9, false, TEAMMATE_TEAM,
+       OBJECT_CRT, ETC_SKILLS, true, false},
+      {"wing attacker, ball in their corner", 7, {30, -20}, {45, -20}, GO, 9, false,
+       TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      {"wing midfielder blocking their ball", 6, O, {30, 0}, BLOCK, 5, false, OPPONENT_TEAM,
+       OBJECT_CRT, ETC_SKILLS, true, false},
+      {"central midfielder blocking a free ball", 10, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
+       OBJECT_CRT, ETC_SKILLS, true, false},
+      {"wing defender blocking a free ball", 2, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
+       OBJECT_CRT, ETC_SKILLS, false, false},
+      {"goalkeeper, ball before our goal", 1, {-50, 0}, {-30, 0}, GO, 9, false, TEAMMATE_TEAM,
+       OBJECT_CRT, ETC_SKILLS, true, false},
+      {"wing defender, ball before our goal", 2, {-50, 0}, {-30, 0}, GO, 9, false,
+       TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      // 10 m off, the first of three cycles is not a ball look; the sweeper
+      // still wants a see of a ball in our half.
+      {"sweeper, ball behind the centre", 3, {-20, 0}, {-10, 0}, GO, 9, false, TEAMMATE_TEAM,
+       ETC_CRT, ETC_SKILLS, true, false},
+      {"wing defender, ball behind the centre", 2, {-20, 0}, {-10, 0}, GO, 9, false,
+       TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false},
+      {"central midfielder, a ball just free", 10, O, {20, 0}, GO, 3, false, TEAMMATE_TEAM,
+       OBJECT_CRT, ETC_SKILLS, true, false},
+      {"far ball", 6, O, {50, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(c.number).self(c.me).body(0);
+    if (c.number == 1) w.goalie();
+    // Seen a cycle ago, so the ball round robin starts from its beginning.
+    w.ball(c.ball).seen(1).playOn();
+    seeEarly();
+    situation.ballFree = true;
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    situation.skillType = c.skill;
+    situation.lastSkillType = GOTO_STRATEGIC_POSITION;
+    situation.amIAdvisor = c.advisor;
+    situation.ballControllerTeam = c.controllerTeam;
+    decide();
+    std::vector<Queued> q = queued();
+    ASSERT_EQ(q.size(), 1u) << c.name;
+    EXPECT_EQ(q[0].type, c.type) << c.name << ": " << describe(q);
+    if (c.type == SKILL_CRT) {
+      EXPECT_EQ(q[0].skill, c.wantSkill) << c.name;
+    }
+    if (c.type == OBJECT_CRT) {
+      EXPECT_EQ(q[0].object, BALL) << c.name;
+    }
+    EXPECT_EQ(contact.mustHaveSee_, c.mustSee) << c.name;
+    EXPECT_EQ(contact.mustWide_, c.mustWide) << c.name;
+  }
+}
+
+TEST(DefaultLook, StayingForTheBallIsWatchedAFewCyclesOnly) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  situation.skillType = STAY_FOR_BALL;
+  std::vector<ContactRequirementType> kinds;
+  for (int k = 0; k < 6; k++) {
+    situation.lastSkillType = k == 0 ? GOTO_STRATEGIC_POSITION : STAY_FOR_BALL;
+    decide();
+    kinds.push_back(queued().at(0).type);
+  }
+  // The first and three more cycles; then the ordinary rules for a ball at
+  // 10 m, which look at it while staying, except every third cycle.
+  const std::vector<ContactRequirementType> want = {SKILL_CRT, SKILL_CRT,  SKILL_CRT,
+                                                    SKILL_CRT, OBJECT_CRT, ETC_CRT};
+  EXPECT_EQ(kinds, want);
+  EXPECT_EQ(contact.lookCounters_.stayNO, 5);
+}
+
+TEST(DefaultLook, GoalLookNearTheirGoal) {
+  struct Case {
+    const char* name;
+    float goalieDist;
+    int goalieAge;
+    bool narrow;  // the next view: narrow, else normal
+    std::vector<std::string> looks;
+  };
+  // The ball at my feet at x = 40, my y negative: the goal point is (51, -0.5).
+  const std::string align = "skill " + std::to_string(DRIBBLE_ALIGN_NECK_WITH_BODY);
+  const std::string goalie = "point 49.000000,-3.000000";
+  const std::string goalieNear = "point 47.000000,-3.000000";
+  const std::string goal = "point 51.000000,-0.500000";
+  const Case cases[] = {
+      {"narrow view, goalkeeper 9 m seen now", 9, 0, true,
+       {align, goalie, "bare", align, goalie, "bare"}},
+      {"normal view, goalkeeper 9 m seen now", 9, 0, false, {align, align, align, align}},
+      {"goalkeeper 7 m seen now", 7, 0, true, {goalieNear, goalieNear, goalieNear, goalieNear}},
+      {"goalkeeper 9 m seen two cycles ago", 9, 2, true, {goal, goal, goal, goal}},
+      {"goalkeeper 9 m seen a cycle ago", 9, 1, true, {align, goalie, "bare", align}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(11).self({40, -3}).body(0);
+    w.ball({40.4f, -3}).seen(0).theirGoalie(1);
+    w.opponent(1, {40 + c.goalieDist, -3}).seen(c.goalieAge);
+    w.playOn();
+    situation.ballFree = true;
+    situation.skillType = DRIBBLE;
+    std::vector<std::string> looks;
+    for (size_t k = 0; k < c.looks.size(); k++) {
+      situation.time_.time = OWN_NOW + static_cast<int>(k);
+      // A see at 30 ms brings the next one too late for a normal view.
+      seeEarly(c.narrow ? 30 : 0);
+      decide();
+      looks.push_back(describe(queued()));
+    }
+    EXPECT_EQ(looks, c.looks) << c.name;
+  }
+}
+
+TEST(DefaultLook, GoalLookStartsAfreshAfterAPause) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(11).self({40, -3}).body(0);
+  w.ball({40.4f, -3}).seen(0).theirGoalie(1).opponent(1, {49, -3}).seen(0).playOn();
+  situation.ballFree = true;
+  seeEarly(30);
+  decide();  // the alignment
+  situation.time_.time = OWN_NOW + 1;
+  seeEarly(30);
+  decide();  // their goalkeeper
+  EXPECT_EQ(describe(queued()), "point 49.000000,-3.000000");
+  situation.time_.time = OWN_NOW + 6;
+  seeEarly(30);
+  decide();
+  EXPECT_EQ(describe(queued()), "skill " + std::to_string(DRIBBLE_ALIGN_NECK_WITH_BODY));
+}
+
+TEST(DefaultLook, LostBallQueuesNothingAndKeepsTheSearchNeck) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).self({0, 0}).body(0).ball({10, 0}).seen(20).playOn();
+  situation.ballLost = true;
+  contact.finalNeckDir_ = -35;
+  const LookCounters before = contact.lookCounters_;
+  decide();
+  EXPECT_TRUE(queued().empty());
+  EXPECT_FLOAT_EQ(contact.finalNeckDir_, -35);
+  EXPECT_EQ(contact.lookCounters_.attackerView, before.attackerView);
+}
+
+TEST(DefaultLook, DropBallLooksAtTheBallOnce) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  situation.dropBall = true;
+  decide();
+  EXPECT_EQ(describe(queued()), "object " + std::to_string(BALL));
+  EXPECT_FALSE(situation.dropBall);
+  decide();  // 50 m off: not the far ball's turn
+  EXPECT_EQ(describe(queued()), "bare");
+}
+
+TEST(DefaultLook, FarBallLooksEndAtSixtyMetres) {
+  struct Case {
+    float dist;
+    int countView;  // the ball round robin before the call
+    bool ballLook;
+  };
+  const Case cases[] = {
+      {39.9f, 0, true},  {39.9f, 1, false}, {40, 2, true},
+      {40, 0, false},    {59.9f, 2, true},  {60, 2, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({-20, 0}).body(0).ball({-20 + c.dist, 0}).seen(1);
+    w.playOn();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    contact.lookCounters_.countView = c.countView;
+    decide();
+    EXPECT_EQ(describe(queued()) == "object " + std::to_string(BALL), c.ballLook)
+        << c.dist << " m, count " << c.countView << ": " << describe(queued());
+  }
+}
+
+TEST(DefaultLook, BallOutOfReachIsLookedAtOnlyWhenNearAndFree) {
+  // The ball behind me cannot come into a narrow view: a near free ball is
+  // still asked for, else the stalest window; either way its news is wanted.
+  struct Case {
+    AbsCoordinates ball;
+    int freeCycles;
+    ContactRequirementType type;
+  };
+  const Case cases[] = {{{-7, 0}, 3, OBJECT_CRT}, {{-7, 0}, 9, ETC_CRT}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball(c.ball).seen(1).playOn();
+    seeEarly(30);
+    situation.ballFree = true;
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    contact.needBallInNextCycle = false;
+    situation.skillType = INTERCEPT;  // a new interception: the ball is looked for
+    situation.lastSkillType = GOTO_STRATEGIC_POSITION;
+    decide();
+    ASSERT_EQ(contact.myNextViewWidth_, NARROW_VIEW_DEGREES);
+    EXPECT_EQ(queued().at(0).type, c.type) << c.freeCycles;
+    EXPECT_TRUE(contact.needBallInNextCycle);
+  }
+}
+
+TEST(DefaultLook, NoSeeBeforeTheNextCycleDropsTheLook) {
+  struct Case {
+    bool blocked;  // the decision waits for its see
+    bool dropped;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    // A see at 30 ms and a far ball: a wide view, whose next see comes only
+    // after the next cycle.
+    situation.viewFrequency_ = 150;
+    seeEarly(30);
+    situation.tempSeeTimeData_.time = OWN_NOW + (c.blocked ? 0 : 2);
+    situation.tempSeeTimeData_.milliSecond = 10;
+    contact.finalNeckDir_ = 25;
+    decide();
+    ASSERT_EQ(contact.myNextViewWidth_, WIDE_VIEW_DEGREES);
+    EXPECT_EQ(queued().empty(), c.dropped) << c.blocked;
+    EXPECT_FLOAT_EQ(contact.finalNeckDir_, c.dropped ? 0 : 25) << c.blocked;
+  }
+}
+
+TEST(DefaultLook, StalePlayersNearbyAreLookedFor) {
+  struct Case {
+    const char* name;
+    bool teammate;
+    AbsCoordinates at;
+    int age;
+    UpdateType updated;
+    bool wanted;
+  };
+  const Case cases[] = {
+      {"teammate unseen for 8 cycles", true, {20, 5}, 8, SEE, true},
+      {"teammate unseen for 7 cycles", true, {20, 5}, 7, SEE, false},
+      {"teammate heard of", true, {20, 5}, 8, HEAR, false},
+      {"teammate 31 m away", true, {31, 0}, 8, SEE, false},
+      {"opponent heard of", false, {20, 5}, 8, HEAR, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
+    if (c.teammate)
+      w.teammate(9, c.at).seen(c.age).updated(c.updated);
+    else
+      w.opponent(4, c.at).seen(c.age).updated(c.updated);
+    AbsPosition p(AbsCoordinates(-1, -1));
+    EXPECT_EQ(contact.getWorldModelRequirement(p), c.wanted ? 1 : 0) << c.name;
+    if (c.wanted) {
+      EXPECT_FLOAT_EQ(p.x, c.at.x) << c.name;
+      EXPECT_FLOAT_EQ(p.y, c.at.y) << c.name;
+    } else {
+      EXPECT_FLOAT_EQ(p.x, -1) << c.name;
+    }
+  }
+  // Nobody placed: forgotten players are not looked for.
+  WorldState w;
+  w.cycle(NOW).self({0, 0});
+  AbsPosition p;
+  EXPECT_EQ(contact.getWorldModelRequirement(p), 0);
+}
+
+TEST(DefaultLook, StalePlayerInReachGetsThePointLook) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
+  w.teammate(9, {20, 5}).seen(8);
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  contact.lookCounters_.countView = 0;  // the far ball rule: no ball look this cycle
+  decide();
+  EXPECT_EQ(describe(queued()), "point 20.000000,5.000000");
+}
+
+}  // namespace
