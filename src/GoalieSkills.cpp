@@ -34,12 +34,6 @@ float offBody(const AbsPosition& from, const AbsCoordinates& point, float bodyDi
   return dirNormalize((point - from).angle() - bodyDir);
 }
 
-// Degrees within which a point at distance d counts as on a line: the
-// tolerance shrinks for near points, where a small offset is a wide angle.
-float lineTolerance(float widest, float d) {
-  return static_cast<float>(widest - GOALIE_SNAP_SPAN * std::exp(-GOALIE_SNAP_RATE * d));
-}
-
 // Whether one turn of `moment` gives exactly `wanted`; a moment clamped at
 // the range does not.
 bool isExactTurn(float moment, float wanted, float speed) {
@@ -305,7 +299,7 @@ bool BasicSkills::focusAndMoveGoalie(AbsPosition focusePoint, AbsPosition target
   // A target nearly ahead or behind is taken onto the body line, so the
   // goalkeeper runs along it instead of turning.
   float changeAngle = offBody(M, targetPoint, B);
-  const float snap = lineTolerance(GOALIE_SNAP_MAX, M.dist(targetPoint));
+  const float snap = directionTolerance(GOALIE_SNAP_MAX, M.dist(targetPoint));
   const Line bodyLine(Ray(M, B));
   if (std::fabs(changeAngle) < snap) {
     targetPoint = bodyLine.projectPoint(targetPoint);
@@ -397,7 +391,7 @@ bool BasicSkills::moveToPos(AbsPosition desiredPosition, AbsCoordinates distance
 
   if (amIInThisPoint(desiredPosition, distance, true)) return false;
 
-  const float limit = lineTolerance(GOALIE_MOVE_TURN_MAX, M.dist(desiredPosition));
+  const float limit = directionTolerance(GOALIE_MOVE_TURN_MAX, M.dist(desiredPosition));
   if (std::fabs(change2) > limit && std::fabs(change1) > limit) {
     const float s = mySpeed();
     const float t1 = getDirForTurn(change1, s, false);

@@ -247,6 +247,20 @@ const float COLLISION_BALL_SPEED_SHARE = 0.05f; // of the ball's speed, kept too
 const float COLLISION_CIRCLE_RADIUS = 0.55f;    // nearer the ball's next position we bump it
 const float COLLISION_REACH_SLACK = 0.04f;      // a dash ending this far beyond the reach still has it
 
+// Interception execution: one command a cycle towards the plan, and the
+// goal-line test.
+const float INTERCEPT_TURN_MAX = 15;         // turn threshold 15 - 8 exp(-0.15 d) towards the plan
+const float GOALIE_INTERCEPT_TURN_MAX = 25;  // the goalkeeper's, who may also run backwards
+const float GOALIE_REPLAN_MIN_SPEED = 0.2f;  // a slower ball keeps the estimated meeting point
+const float GOALIE_AT_POINT_MARGIN = 0.1f;   // inside the catchable length the keeper is at a point
+const float GOALIE_BALL_AT_POINT_DIST = 1.65f;  // the ball this near a point is there
+const float GOALIE_MOUTH_X = -52.2f;         // the goal-mouth line the keeper may fall back to
+const float GOALIE_MOUTH_HALF_Y = 8;
+const float OUR_GOAL_LINE_X = -52.5f;        // the goal line of the goal-line test
+const float GOAL_LINE_TEST_HALF_Y = 10;
+const short GOAL_LINE_STRAIGHT = 22;         // the object heads into the goal mouth
+const short GOAL_LINE_DRIFT = 11;            // it drifts sideways towards the middle
+
 // Movement skills.
 const float FACE_FOCUS_MAX = 120;          // a point farther off the body is out of view
 const float TURN_EXACT_TOLERANCE = 1;      // a turn within this of the wanted angle is exact
@@ -303,6 +317,8 @@ const double SHOOT_GOALIE_DIST_WEIGHT = 0.09;    // per metre
 const double SHOOT_GOALIE_OFFSET = 2.1323;
 const double SHOOT_DEVIATION_SCALE = 1.88;
 const double SHOOT_DEVIATION_RANGE = 45;  // the error is unbounded at this distance
+const double SHOOT_DEVIATION_MAX_DIST = 44;  // farther shots err as much as one this long
+const double SHOOT_DEVIATION_MIN = 0.01;     // metres; no shot is exact
 // Goalkeeper skills: the line parallel to our goal line on which the
 // goalkeeper stands (close when the danger comes from the side), the
 // zones of the reference point that choose it, the angle-halving point's
@@ -344,8 +360,8 @@ const float GOALIE_PATH_MIN_SPEED = 0.05f;      // a slower ball has no path to 
 const float GOALIE_NO_BODY_DIR = -INFINIT;      // no body direction wanted
 const float GOALIE_CATCH_NEAR_DIST = 1.5f;      // a ball this near our keeper is his
 const float GOALIE_SNAP_MAX = 15;               // body line tolerance 15 - 8 exp(-0.15 d)
-const float GOALIE_SNAP_SPAN = 8;
-const float GOALIE_SNAP_RATE = 0.15f;
+const float DIRECTION_TOLERANCE_SPAN = 8;       // how much nearer points narrow a tolerance
+const float DIRECTION_TOLERANCE_RATE = 0.15f;
 const float GOALIE_NO_TURN_DIST = 0.35f;        // a target this near needs no turn
 const float GOALIE_DASH_FOCUS_MAX = 115;        // a dash keeps a focus this far off the body
 const float GOALIE_FACE_FOCUS_MAX = 90;         // focus limits after a candidate turn

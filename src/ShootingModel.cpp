@@ -8,8 +8,12 @@
 #include "WorldModel.h"
 
 float shootDeviation(float dist) {
-  if (dist >= SHOOT_DEVIATION_RANGE) return INFINIT;
-  return static_cast<float>(-SHOOT_DEVIATION_SCALE * std::log(1 - dist / SHOOT_DEVIATION_RANGE));
+  // The formula runs away towards its range and gives no error at all at
+  // the foot, so the distance is held below the range and the error above 0
+  // (a distance that is not a number counts as 0).
+  const double d = min(max(static_cast<double>(dist), 0.0), SHOOT_DEVIATION_MAX_DIST);
+  const double sigma = -SHOOT_DEVIATION_SCALE * std::log(1 - d / SHOOT_DEVIATION_RANGE);
+  return static_cast<float>(max(sigma, SHOOT_DEVIATION_MIN));
 }
 
 namespace {
@@ -21,8 +25,12 @@ AbsPosition noTarget() { return AbsPosition(AbsCoordinates(INFINIT, INFINIT)); }
 // the less he reaches it.
 double passGoalieProb(const Line& shot, AbsPosition ball, AbsPosition goalie) {
   Line toGoalie{Segment(ball, goalie)};
-  float a = std::fabs(dirNormalize(radianToDegree(shot.angle() - toGoalie.angle())));
-  if (a > 90) a = 180 - a;
+  // A goalkeeper on the ball stands in the way of every shot.
+  float a = 0;
+  if (!toGoalie.isDegenerate()) {
+    a = std::fabs(dirNormalize(radianToDegree(shot.angle() - toGoalie.angle())));
+    if (a > 90) a = 180 - a;
+  }
   double g = ball.dist(goalie);
   double z = SHOOT_GOALIE_ANGLE_WEIGHT * a + SHOOT_GOALIE_DIST_WEIGHT * g - SHOOT_GOALIE_OFFSET;
   return 1 / (1 + std::exp(-SHOOT_GOALIE_SLOPE * z));
@@ -34,10 +42,7 @@ double passGoalieProb(const Line& shot, AbsPosition ball, AbsPosition goalie) {
 double insidePostProb(const Line& shot, AbsPosition post, AbsPosition shooter) {
   AbsPosition foot = shot.projectPoint(post);
   double margin = foot.dist(post);
-  double sigma = shootDeviation(shooter.dist(foot));
-  // Without any error the ball goes exactly where aimed.
-  if (sigma <= 0) return margin > 0 ? 1 : 0;
-  return std::erf(margin / (std::sqrt(2.0) * sigma));
+  return std::erf(margin / (std::sqrt(2.0) * shootDeviation(shooter.dist(foot))));
 }
 
 }  // namespace

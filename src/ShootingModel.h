@@ -6,8 +6,8 @@
 #define KESTADUN_SHOOTING_MODEL_H
 
 // The standard deviation, in metres sideways, of where a shot over dist
-// metres ends up. It grows without bound towards SHOOT_DEVIATION_RANGE;
-// from there on it is INFINIT: no such shot keeps its line.
+// metres ends up. It grows with the distance up to SHOOT_DEVIATION_MAX_DIST
+// and stays there beyond; it is never below SHOOT_DEVIATION_MIN.
 float shootDeviation(float dist);
 
 #endif

@@ -145,6 +145,11 @@ float getActualTurnAngle(float turnDir, double speed) {
   return static_cast<float>(turnDir / (1 + configurationData.inertiaMoment * speed));
 }
 
+float directionTolerance(float widest, float d) {
+  return static_cast<float>(widest -
+                            DIRECTION_TOLERANCE_SPAN * std::exp(-DIRECTION_TOLERANCE_RATE * d));
+}
+
 // ---------------------------------------------------------------------------
 // Kick
 

@@ -53,6 +53,10 @@ float getDirForTurn(float desiredDir, double speed, bool actualNeedDir);
 float getDirForTurn(AbsPosition desiredPosition, float currentVelocity);
 // The body turn a moment gives at own speed `speed`.
 float getActualTurnAngle(float turnDir, double speed);
+// Degrees within which a direction to a point d metres away counts as
+// reached: `widest` far away, shrinking for near points, where a small offset
+// is a wide angle.
+float directionTolerance(float widest, float d);
 
 // ---------------------------------------------------------------------------
 // Kick

@@ -71,6 +71,17 @@ class Intercept : public virtual BasicSkills {
   // without running into it; true when the ball stays within reach.
   bool solveCollision(Command& command);
 
+  // This cycle's command for the own plan, after the table refresh: a plan
+  // marked close hands out the planner's command, a generic estimate a turn
+  // towards the meeting point or a dash to it. True: command is a copy of
+  // primaryCommand. False: no plan, nothing written. Our goalkeeper goes
+  // through interceptGoale and always gets true with primaryCommand as it is.
+  bool intercept(Command& command);
+  // Our goalkeeper's form: a meeting point outside our penalty area is
+  // moved onto the ball's path inside it, and the keeper turns to the front
+  // or the back or dashes either way. Anyone else is handed to intercept.
+  bool interceptGoale(Command& command);
+
   int* mostProbTeammateToBall;
   int* mostProbOpponentToBall;
   InterceptionInfo* teammateInf;  // element 0 of the table's teammate entries
@@ -94,6 +105,9 @@ class Intercept : public virtual BasicSkills {
   void invalidateAtBall(InterceptionInfo* table);
 
   void commit(const InterceptionInfo& plan, const Command& command);
+  // The goalkeeper's meeting point where the ball's path cuts his body line
+  // or our goal mouth, when he gets there first; myInf's angle follows.
+  void replanGoalieMeetingPoint();
   int dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon, float desiredDist,
                    AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,
                    float myBodyDir, AbsPosition ballPos, bool backward);
@@ -101,6 +115,14 @@ class Intercept : public virtual BasicSkills {
                     AbsPosition target, AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,
                     float myBodyDir, AbsPosition ballPos, AbsVelocity ballVel, bool backward);
 };
+
+// Whether an object at source moving with objectVelocity threatens our goal.
+// True when its path crosses our goal line ahead of it (direct
+// GOAL_LINE_STRAIGHT when the crossing lies within GOAL_LINE_TEST_HALF_Y of
+// the middle, else 0) or, failing that, when it moves more sideways than
+// along the field towards the middle (direct GOAL_LINE_DRIFT). Else false,
+// direct 0.
+bool keepAwayFromMyGoal(AbsPosition source, AbsVelocity objectVelocity, short& direct);
 
 // Moves the player who holds the ball towards a target point, one command a
 // cycle, while keeping the ball out of every opponent's reach: a turn with the

@@ -29,16 +29,20 @@ void expectCandidate(AbsPosition t) {
 TEST(ShootDeviation, GrowsWithTheDistance) {
   const struct {
     float dist, sigma;
-  } cases[] = {{0, 0}, {5, 0.2214f}, {10, 0.4725f}, {20, 1.1050f}, {30, 2.0654f}, {44, 7.1565f}};
+  } cases[] = {{5, 0.2214f}, {10, 0.4725f}, {20, 1.1050f}, {30, 2.0654f}, {44, 7.1565f}};
   for (const auto& c : cases) EXPECT_NEAR(shootDeviation(c.dist), c.sigma, 1e-3) << c.dist;
 }
 
-// The formula has no value from 45 m on; such a shot never stays on line.
-TEST(ShootDeviation, UnboundedFromTheRangeOn) {
-  for (float d : {45.0f, 45.5f, 80.0f}) {
-    EXPECT_FALSE(std::isnan(shootDeviation(d))) << d;
-    EXPECT_EQ(shootDeviation(d), INFINIT) << d;
+// The formula runs away towards 45 m and gives no error at the foot; the
+// deviation stays finite and positive for every distance.
+TEST(ShootDeviation, DefinedForEveryDistance) {
+  const float atCap = shootDeviation(44);
+  for (float d : {44.5f, 45.0f, 45.5f, 80.0f, 1e9f, INFINITY}) {
+    EXPECT_TRUE(std::isfinite(shootDeviation(d))) << d;
+    EXPECT_FLOAT_EQ(shootDeviation(d), atCap) << d;
   }
+  for (float d : {0.0f, -3.0f, NAN}) EXPECT_FLOAT_EQ(shootDeviation(d), 0.01f) << d;
+  EXPECT_GT(shootDeviation(0.5f), 0.01f);
 }
 
 struct ShotCase {
@@ -76,6 +80,20 @@ TEST(ShootTowardGoalProb, ChanceAndTargetBySituation) {
       expectCandidate(target);
     }
     EXPECT_FLOAT_EQ(skills.shootTowardGoalProb(c.me, c.goalie, c.ball), p) << c.what;
+  }
+}
+
+// A goalkeeper standing on the ball is in the way of every shot: the line
+// to him has no direction, so he counts as on the shot line.
+TEST(ShootTowardGoalProb, GoalkeeperOnTheBall) {
+  WorldState w;
+  BasicSkills skills;
+  for (AbsPosition ball : {at(40, -5), at(45, 6), at(30, 0)}) {
+    AbsPosition target;
+    float p = skills.shootTowardGoalProb(target, ball, ball, ball);
+    EXPECT_FALSE(std::isnan(p));
+    EXPECT_GE(p, 0);
+    EXPECT_LT(p, 2e-9) << ball.x << " " << ball.y;
   }
 }
 

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ActionHandle.h"
+#include "Situation.h"
+#include "SmartSkills.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A plan left by this cycle's table refresh.
+void plan(AbsPosition point, float angle, bool valid, bool close) {
+  InterceptionInfo& my = situation.myInf;
+  my.point = point;
+  my.angle = angle;
+  my.cycles = 5;
+  my.valid = valid;
+  my.isCloseBall = close;
+}
+
+// The planner's command, recognisable by its stamp.
+Command plannerKick() {
+  Command c;
+  actionHandle.createCommand(DID_KICK, 55, 12, c);
+  c.time_ = 42;
+  return c;
+}
+
+void expectSame(const Command& a, const Command& b, const char* what) {
+  EXPECT_EQ(a.action, b.action) << what;
+  EXPECT_FLOAT_EQ(a.x, b.x) << what;
+  EXPECT_FLOAT_EQ(a.y, b.y) << what;
+  EXPECT_EQ(a.time_, b.time_) << what;
+}
+
+// A field player at the centre spot, standing, facing along x; the plan's
+// meeting point lies in the plan's direction, 10 m off.
+struct FieldCase {
+  const char* what;
+  float off;     // plan direction minus body direction
+  float ballX;   // the ball on the x axis: its distance decides the threshold
+  Actions action;
+  float value;   // turn moment or dash power
+};
+
+TEST(Intercept, FieldPlayerTurnsOrDashesByTheDistanceToTheBall) {
+  const FieldCase cases[] = {
+      {"10 degrees off, ball 3 m away (threshold 9.9): turn", 10, 3, DID_TURN, 10},
+      {"the other side", -10, 3, DID_TURN, -10},
+      {"9 degrees off at 3 m: dash", 9, 3, DID_DASH, 100},
+      {"20 degrees off, ball 30 m away (threshold 14.9): turn", 20, 30, DID_TURN, 20},
+      {"14 degrees off at 30 m: dash", 14, 30, DID_DASH, 100},
+      {"5 degrees off: dash", 5, 3, DID_DASH, 100},
+      {"6.5 degrees off with the ball at the feet (threshold 7.6): dash", 6.5f, 0.5f, DID_DASH, 100},
+  };
+  for (const FieldCase& c : cases) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({c.ballX, 0}).playOn();
+    const float rad = c.off * static_cast<float>(M_PI) / 180;
+    plan(at(10 * std::cos(rad), 10 * std::sin(rad)), c.off, true, false);
+    Intercept skill;
+    skill.primaryCommand = plannerKick();
+    Command command;
+    ASSERT_TRUE(skill.intercept(command)) << c.what;
+    EXPECT_EQ(command.action, c.action) << c.what;
+    EXPECT_FLOAT_EQ(c.action == DID_TURN ? command.dir : command.power, c.value) << c.what;
+    // Only the kind and the value are written.
+    EXPECT_EQ(command.time_, 42) << c.what;
+    expectSame(command, skill.primaryCommand, c.what);
+  }
+}
+
+// Near the meeting point the dash only covers what is left.
+TEST(Intercept, DashPowerFollowsTheDistanceLeft) {
+  WorldState().cycle(100).self({0, 0}).body(0).ball({3, 0}).playOn();
+  plan(at(0.3f, 0), 0, true, false);
+  Intercept skill;
+  Command command;
+  ASSERT_TRUE(skill.intercept(command));
+  EXPECT_EQ(command.action, DID_DASH);
+  EXPECT_NEAR(command.power, 50, 0.01);
+}
+
+TEST(Intercept, ClosePlanHandsOutThePlannersCommand) {
+  for (bool valid : {true, false}) {
+    WorldState().cycle(100).self({0, 0}).body(0).ball({3, 0}).playOn();
+    plan(at(0, 10), 90, valid, true);  // far off the body: would turn
+    Intercept skill;
+    skill.primaryCommand = plannerKick();
+    Command command;
+    ASSERT_TRUE(skill.intercept(command)) << valid;
+    expectSame(command, plannerKick(), "close plan");
+    expectSame(skill.primaryCommand, plannerKick(), "close plan");
+  }
+}
+
+TEST(Intercept, WithoutAPlanNothingIsWritten) {
+  WorldState().cycle(100).self({0, 0}).body(0).ball({3, 0}).playOn();
+  plan(at(10, 0), 0, false, false);
+  Intercept skill;
+  skill.primaryCommand = plannerKick();
+  Command command;
+  actionHandle.createCommand(DID_TURN, 33, command);
+  const Command before = command;
+  EXPECT_FALSE(skill.intercept(command));
+  expectSame(command, before, "no plan");
+  expectSame(skill.primaryCommand, plannerKick(), "no plan");
+}
+
+// Our goalkeeper's decisions take the command as it comes, plan or none.
+TEST(Intercept, GoalkeeperAlwaysGetsTheCommand) {
+  WorldState().cycle(100).self({-50, 0}).goalie().body(0).ball({-40, 0}).playOn();
+  plan(at(-45, 0), 0, false, false);
+  Intercept skill;
+  skill.primaryCommand = plannerKick();
+  Command command;
+  EXPECT_TRUE(skill.intercept(command));
+  expectSame(command, plannerKick(), "goalkeeper without a plan");
+  EXPECT_FALSE(skill.interceptGoale(command));
+}
+
+TEST(InterceptGoale, FieldPlayerIsHandedToIntercept) {
+  WorldState().cycle(100).self({0, 0}).body(0).ball({3, 0}).playOn();
+  plan(at(10, 0), 0, false, false);
+  Intercept skill;
+  Command command;
+  EXPECT_FALSE(skill.interceptGoale(command));
+  plan(at(10, 0), 0, true, false);
+  EXPECT_TRUE(skill.interceptGoale(command));
+  EXPECT_EQ(command.action, DID_DASH);
+}
+
+// The goalkeeper at (-48, 0) with the meeting point 4 m away inside the
+// penalty area (so it is not moved), the ball at rest.
+struct GoalieCase {
+  const char* what;
+  float body;
+  float speed;  // own speed along the body
+  Actions action;
+  float value;  // turn moment or dash power
+};
+
+TEST(InterceptGoale, TurnsToFrontOrBackOrDashesEitherWay) {
+  // The limit at 4 m is 25 - 8 exp(-0.6), about 20.6 degrees. With the
+  // inertia moment 5 a speed of 0.2 doubles the moment a turn needs and 0.5
+  // makes it 3.5 times as large, against the largest moment 180.
+  const GoalieCase cases[] = {
+      {"facing the point: dash", 0, 0, DID_DASH, 100},
+      {"facing 170 degrees away: backward dash", 170, 0, DID_DASH, -100},
+      {"20 degrees off the back: backward dash", -160, 0, DID_DASH, -100},
+      {"point to the side: turn to the front", 90, 0, DID_TURN, -90},
+      {"front 120 off, out of one turn at 0.2; the back in one", -120, 0.2f, DID_TURN, -120},
+      {"neither in one turn at 0.5: towards the front", -120, 0.5f, DID_TURN, 180},
+  };
+  for (const GoalieCase& c : cases) {
+    const float rad = c.body * static_cast<float>(M_PI) / 180;
+    WorldState()
+        .cycle(100)
+        .self({-48, 0})
+        .goalie()
+        .body(c.body)
+        .vel({c.speed * std::cos(rad), c.speed * std::sin(rad)})
+        .ball({-30, 0})
+        .playOn();
+    plan(at(-44, 0), 0, true, false);
+    Intercept skill;
+    skill.primaryCommand = plannerKick();
+    Command command;
+    ASSERT_TRUE(skill.interceptGoale(command)) << c.what;
+    EXPECT_EQ(command.action, c.action) << c.what;
+    EXPECT_NEAR(c.action == DID_TURN ? command.dir : command.power, c.value, 0.01) << c.what;
+    // A turn is a new command of this cycle.
+    if (c.action == DID_TURN) {
+      EXPECT_EQ(command.time_, 100) << c.what;
+    }
+    expectSame(command, skill.primaryCommand, c.what);
+    EXPECT_EQ(situation.myInf.point, at(-44, 0)) << c.what;
+  }
+}
+
+TEST(InterceptGoale, ClosePlanKeepsThePlannersCommand) {
+  WorldState().cycle(100).self({-48, 0}).goalie().body(90).ball({-46, 0}).playOn();
+  plan(at(-44, 0), 0, true, true);
+  Intercept skill;
+  skill.primaryCommand = plannerKick();
+  Command command;
+  ASSERT_TRUE(skill.interceptGoale(command));
+  expectSame(command, plannerKick(), "close plan");
+}
+
+// Where the goalkeeper meets a ball whose estimated meeting point lies
+// outside our penalty area.
+struct ReplanCase {
+  const char* what;
+  AbsCoordinates me;
+  float body;
+  AbsCoordinates ball, ballVel;
+  AbsPosition planned;
+  AbsPosition expected;
+};
+
+TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
+  // The ball from (-38, -6) along (-1.5, 0.225) crosses the line
+  // y = -x - 47 at (-41.53, -5.47) and the goal mouth at (-52.2, -3.87).
+  const AbsCoordinates slowBall(-1.5f, 0.225f);
+  const ReplanCase cases[] = {
+      {"at the cut of the body line first: the cut", {-42, -5}, -45, {-38, -6}, slowBall,
+       at(-30, -7), at(-41.53f, -5.47f)},
+      {"too late at the cut, in time at the goal mouth", {-52, 5}, -45, {-38, -6}, slowBall,
+       at(-30, -7), at(-52.2f, -3.87f)},
+      {"the cut outside the area, the mouth too far: the cut anyway", {-46, 0}, 0, {-30, 2},
+       {-2.2f, -0.1f}, at(-20, 0), at(-74, 0)},
+      {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
+       {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
+      {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,
+       at(-40, -7), at(-40, -7)},
+      {"a ball slower than 0.2: kept", {-42, -5}, -45, {-38, -6}, {-0.19f, 0}, at(-30, -7),
+       at(-30, -7)},
+  };
+  for (const ReplanCase& c : cases) {
+    WorldState().cycle(100).self(c.me).goalie().body(c.body).ball(c.ball, c.ballVel).playOn();
+    plan(c.planned, 17, true, false);
+    Intercept skill;
+    Command command;
+    ASSERT_TRUE(skill.interceptGoale(command)) << c.what;
+    const InterceptionInfo& my = situation.myInf;
+    EXPECT_NEAR(my.point.x, c.expected.x, 0.01) << c.what;
+    EXPECT_NEAR(my.point.y, c.expected.y, 0.01) << c.what;
+    const float angle = c.expected == c.planned ? 17 : (c.expected - AbsPosition(c.me)).angle();
+    EXPECT_NEAR(dirNormalize(my.angle - angle), 0, 0.05) << c.what;
+  }
+}
+
+struct GoalLineCase {
+  const char* what;
+  AbsCoordinates source, velocity;
+  bool threat;
+  short direct;
+};
+
+TEST(KeepAwayFromMyGoal, PathAgainstOurGoalLine) {
+  const GoalLineCase cases[] = {
+      {"into the goal mouth (crossing at y 6.25)", {-40, 5}, {-1, 0.1f}, true, 22},
+      {"crossing the goal line wide (y 20)", {-40, 5}, {-1, 1.2f}, true, 0},
+      {"crossing at the end of the test line (y 10)", {-42.5f, 0}, {-1, 1}, true, 22},
+      {"away from the goal, sideways to the middle", {-40, 5}, {0.2f, -1}, true, 11},
+      {"from the other side to the middle", {-40, -5}, {0.2f, 1}, true, 11},
+      {"away from the goal, sideways outwards", {-40, 5}, {0.2f, 1}, false, 0},
+      {"more along the field than sideways", {-40, 5}, {1, -0.5f}, false, 0},
+      {"on the middle line, sideways", {-40, 0}, {0.2f, 1}, false, 0},
+      {"at rest", {-40, 5}, {0, 0}, false, 0},
+  };
+  for (const GoalLineCase& c : cases) {
+    short direct = -5;
+    EXPECT_EQ(keepAwayFromMyGoal(c.source, c.velocity, direct), c.threat) << c.what;
+    EXPECT_EQ(direct, c.direct) << c.what;
+  }
+}
+
+}  // namespace
