@@ -2,55 +2,147 @@
 
 #include "ActionHandle.h"
 #include "Contact.h"
+#include "ConfigurationData.h"
+#include "Formations.h"
+#include "Logger.h"
 #include "Perception.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 
-Decision::Decision() {}
+Decision::Decision() {
+  // A catch is allowed from the first cycle on.
+  catchTime_ = static_cast<short>(situation.getTime() - configurationData.catchBanCycle);
+  setGoalieMemory();
+  goalieDistFromGoal_ = GOALIE_START_DIST_FROM_GOAL;
+  countOfWait = 0;
+}
 
 int Decision::run() {
   initializeDecision();
   if (!worldModel.isBallKickable(SELF, 0)) situation.inStateDanger = false;
-  // The role decisions of the posts come here, unless a tackle of the player
-  // is still in progress; none is built yet, so the primary command stays EMPTY.
+  // While a tackle of mine is under way no command is taken; the close still
+  // sends the look and talk commands.
+  if (worldModel.getMyTackleExpires() == 0) runRoleDecision();
   endOfDecision();
   return 1;
 }
 
+PlayerPost Decision::runRoleDecision() {
+  const PlayerPost post = formations.getPlayerType(worldModel.getMyUniformNO() - 1);
+  switch (post) {
+    case PT_GOALKEEPER: goalieDecision(); return post;
+    case PT_DEFENDER_SWEEPER: defenderSweeperDecision(); return post;
+    case PT_DEFENDER_WING: defenderWingDecision(); return post;
+    case PT_MIDFIELDER_CENTER: midFielderCenterDecision(); return post;
+    case PT_MIDFIELDER_WING: midFielderWingDecision(); return post;
+    case PT_ATTACKER_WING: attackerWingDecision(); return post;
+    case PT_ATTACKER: attackerDecision(); return post;
+    default: decisionForAll(); return PT_ILLEGAL;
+  }
+}
+
 int Decision::initializeDecision() {
   actionHandle.checkActionHandleHole();
+  setDribbleReturnValue(false);
+  // The wait at our place kick counts only while the place kick lasts; the
+  // state read here is still the previous cycle's.
+  if (situation.gameState != GS_MY_PLACEKICK) countOfWait = 0;
   skillType = ETC_SKILLS;
   passReceiverPlayerNO = 0;
-  GameState gameState = situation.judgeGameState();
+  passReceiverPlayerProb = 0;
+  const GameState gameState = situation.judgeGameState();
+  updateSeeBallInPlayStop();
   // A drop ball is a new ball: the old belief about it is forgotten.
   if (situation.dropBall) worldModel.setObjectsConfidence(BALL, 0, MIN_INFINITY);
+  setNearestOppToMe();
   situation.initializeDuringMatch(gameState, situation.dropBall);
-  actionHandle.initializeStorageDS();
-  primaryCommand = Command();
+  initializeSendData();
   perception.initializeBallSituation();
   contact.initialize();
   setInterceptionInfo();
   perception.determineBallSituation();
+  checkRaceIntercept();
+  analyseInterceptAndBlockMode();
+  logPreDecisionInfo();
   worldModel.createOffsideSegment();
+  expireReceiverPassFlag();
   setAdvisor();
   return 1;
 }
 
-// Whether this player advises the teammate about to get the ball: he is
-// seen now, gets it soon (or has it) and listens to this player.
-void Decision::setAdvisor() {
-  situation.amIAdvisor = false;
-  const int owner = situation.mostProbTeammateToBall;
-  if (!isUniformNumber(owner)) return;
-  if (worldModel.isBallKickable(SELF, 0) || worldModel.willBeBallKickable(SELF, 0)) return;
-  const InterceptionInfo& ownerInf = situation.teammateInf[owner];
+void Decision::initializeSendData() {
+  actionHandle.initializeStorageDS();
+  primaryCommand = Command();
+}
+
+// Whether the ball was seen while play stands; the first cycle after a set
+// play began starts without it.
+void Decision::updateSeeBallInPlayStop() {
+  const GameState gs = situation.gameState;
+  if (gs != GS_PLAYING &&
+      static_cast<short>(situation.timeStartPlaceKick + 1) == situation.getServerTime())
+    situation.seeBallInPlayStop = false;
+  if (gs != GS_PLAYING && worldModel.getObjectsConfidence(BALL, 0) == 0)
+    situation.seeBallInPlayStop = true;
+  if (gs == GS_PLAYING) situation.seeBallInPlayStop = false;
+}
+
+int Decision::setNearestOppToMe() {
+  float dist = INFINIT;
+  const int no = worldModel.getNearestObjectInSetToPoint(
+      OPPONENT_TEAM, worldModel.getMyAbsPosition(), dist, true, NEAREST_OPP_TO_ME_CONF, 0);
+  situation.nearestOpponentToMe = no;
+  situation.distNearestOpponentToMe = dist;
+  return no;
+}
+
+const InterceptionInfo& Decision::mateInf(int no) const {
+  return situation.teammateInf[isUniformNumber(no) ? no : 0];
+}
+
+const InterceptionInfo& Decision::oppInf(int no) const {
+  return situation.opponentInf[isUniformNumber(no) ? no : 0];
+}
+
+void Decision::checkRaceIntercept() {
+  const int opp = situation.mostProbOpponentToBall;
+  const int mate = situation.mostProbTeammateToBall;
+  bool race = false;
+  if (isUniformNumber(opp)) {
+    int ours = situation.myInf.cycles;
+    if (isUniformNumber(mate)) ours = min(mateInf(mate).cycles, ours);
+    race = oppInf(opp).cycles - ours <= RACE_INTERCEPT_MARGIN;
+  }
+  situation.raceIntercept = race || situation.hearRace;
+}
+
+// A pass heard to be coming to me is waited for a few own cycles, and not at
+// all once the opponents have the ball.
+void Decision::expireReceiverPassFlag() {
+  if (!situation.receiverPassFlag) return;
+  if (situation.ballControllerTeam == OPPONENT_TEAM ||
+      situation.getTime() - situation.receiverPassFlagTime > RECEIVER_PASS_WAIT_CYCLES)
+    situation.receiverPassFlag = false;
+}
+
+bool Decision::mayAdvise() const {
+  const int mate = situation.mostProbTeammateToBall;
+  if (!isUniformNumber(mate)) return false;
+  if (worldModel.isBallKickable(SELF, 0) || worldModel.willBeBallKickable(SELF, 0)) return false;
+  const InterceptionInfo& inf = mateInf(mate);
   if (situation.numMyBallController == 0 &&
-      (situation.numTheirBallController != 0 || ownerInf.cycles > ADVISOR_MAX_CYCLES ||
-       !ownerInf.valid || situation.myInf.cycles <= ownerInf.cycles))
-    return;
+      (situation.numTheirBallController != 0 || inf.cycles > ADVISE_MATE_MAX_CYCLES ||
+       !inf.valid || situation.myInf.cycles <= inf.cycles))
+    return false;
+  return worldModel.getObjectsConfidence(TEAMMATE, static_cast<char>(mate)) == 0;
+}
+
+// Whether this player advises the one about to get the ball.
+void Decision::setAdvisor() {
   situation.amIAdvisor =
-      worldModel.getObjectsConfidence(TEAMMATE, static_cast<char>(owner)) == 0 &&
-      contact.findBestAttentionPlayerForAdvise(owner) == worldModel.getMyUniformNO();
+      mayAdvise() && contact.findBestAttentionPlayerForAdvise(situation.mostProbTeammateToBall) ==
+                         worldModel.getMyUniformNO();
 }
 
 int Decision::endOfDecision() {
@@ -60,9 +152,15 @@ int Decision::endOfDecision() {
         worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(passReceiverPlayerNO));
     situation.passReceiverPlayerNO = passReceiverPlayerNO;
   }
+  // After these skills the head is brought back in line with the body.
   if ((skillType == INTERCEPT && situation.myInf.cycles == 1) || skillType == TURN ||
       skillType == DRIBBLE_ALIGN_NECK_WITH_BODY || skillType == TURN_TO_BALL_POINT)
     situation.insert(SKILL_CRT, DRIBBLE_ALIGN_NECK_WITH_BODY, RECIEVE_DATA_CT, 1, false);
+  if (skillType == DRIBBLE) {
+    if (skill == DRIBBLE_ALIGN_NECK_WITH_BODY)
+      situation.insert(SKILL_CRT, DRIBBLE_ALIGN_NECK_WITH_BODY, RECIEVE_DATA_CT, 1, false);
+    situation.dribbleType = getDribbleType();
+  }
   contact.run(primaryCommand);
   situation.decrementValidity();
   sendData();
@@ -96,4 +194,25 @@ void Decision::saveDataInToMemory() {
   situation.prevBallPos = worldModel.getObjectsAbsPosition(BALL, 0);
   situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   situation.prevCommand = primaryCommand;
+}
+
+int Decision::logPreDecisionInfo() {
+  const int mate = situation.mostProbTeammateToBall;
+  const int opp = situation.mostProbOpponentToBall;
+  analyzeLogger.logAnalyze(ANALYZE_LEVEL, "intercept ( %d , %d , %d , %d , %d , %d , %d )",
+                           static_cast<int>(situation.getServerTime()), mate, mateInf(mate).cycles,
+                           opp, oppInf(opp).cycles, situation.myInf.cycles,
+                           static_cast<int>(situation.raceIntercept));
+  return 1;
+}
+
+void Decision::formationDecision() { formations.setFormation(FT_4231_DEFENSIVE); }
+
+int Decision::playModeTest() {
+  const GameState gs = situation.judgeGameState();
+  logger.log(ANALYZE_LEVEL, "File(%s:%u): %s %d %d %d %d %d %d", __FILE__, __LINE__, "playMode",
+             static_cast<int>(situation.getPlayMode()), static_cast<int>(gs),
+             static_cast<int>(situation.clockStop), static_cast<int>(situation.dropBall),
+             static_cast<int>(situation.goalieKick), static_cast<int>(situation.goalieCatch));
+  return 1;
 }

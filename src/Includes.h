@@ -463,7 +463,6 @@ const int BALL_NEWS_FREE_CYCLES = 3;
 const float BALL_NEWS_SLOW_SPEED = 0.05f;  // a ball this slow may be taken by anyone
 const float BALL_NEWS_FAR_DIST = 25;
 const int BALL_NEWS_FORWARD_NO = 10;       // forwards far from the ball mind the line instead
-const int ADVISOR_MAX_CYCLES = 2;          // an owner this near the ball can be advised
 
 // Ball skills.
 const float KICK_AT_ONCE_POWER_SHARE = 1.05f; // of maxPower, still kicked at once towards a point
@@ -906,6 +905,82 @@ const float BLOCK_BACK_FAR_X = -47;              // ...the straight-back line
 const float BLOCK_BACK_GAP_Y = 4;
 const float BLOCK_BACK_CORNER_TURN = 15;
 const float BLOCK_BACK_CORNER_MIN_Y = 8;
+// Decision frame: an opponent this many cycles behind the faster of us and
+// our first teammate still races us; a heard pass to me is waited for this
+// many own cycles; the teammate I advise gets the ball within this many.
+const int RACE_INTERCEPT_MARGIN = 3;
+const int RECEIVER_PASS_WAIT_CYCLES = 3;
+const int ADVISE_MATE_MAX_CYCLES = 2;
+const int NEAREST_OPP_TO_ME_CONF = GOOD_CONF;
+const float GOALIE_START_DIST_FROM_GOAL = 3.0f;  // the goalkeeper's distance before any play
+
+// Intercept and block verdicts. A teammate is clearly faster by his distance
+// over this plus one cycle; the ball's and players' distances compare in
+// these metres.
+const float VERDICT_DIST_PER_CYCLE = 10;
+const float HEARD_BALL_SLOW_SPEED = 0.5f;   // a heard ball slower than this is not chased
+const float SWEEPER_INTERCEPT_MAX_X = 5;    // a sweeper leaves a ball beyond this x
+const float DEFENDER_BALL_AHEAD_X = 10;     // ... and a defender a ball this far ahead
+const float GOALIE_PENALTY_HALF_Y = 8.5f;   // our goalkeeper races for a ball this central
+const int DEFENDER_RACE_CYCLES = 4;         // an opponent this many cycles ahead is raced
+const int CONTROLLER_BLOCK_WAIT = -4;       // after our own control the defender waits longer
+const int FREE_BALL_BLOCK_WAIT = -1;
+const float DEFENDER_BLOCK_NEAR = 7;        // ball and opponent this near to block in a race
+const float DEFENDER_BLOCK_BALL_NEAR = 9;   // the ball this near to block otherwise
+const float DEFENDER_BLOCK_OPP_CLOSE = 4;   // an opponent this near is blocked anyway...
+const float DEFENDER_BLOCK_GOAL_X = -40;    // ...in our penalty area behind this x
+const float DEFENDER_BLOCK_OWN_HALF_X = 25; // ...or with the ball behind this x
+const float SWEEPER_CORNER_X = -47;         // a sweeper leaves an opponent this deep...
+const float SWEEPER_CORNER_Y = 12.5f;       // ...and this wide
+const float SWEEPER_GOAL_LINE_X = -47.2f;   // the point a sweeper defends this deep...
+const float SWEEPER_GOAL_LINE_Y = 6.8f;     // ...and this wide is in the corner...
+const float SWEEPER_CORNER_KEEP_Y = 12.7f;  // ...where he stays nearer than this
+const float BACK_LINE_BALL_AHEAD_X = 6;     // a ball this near our line counts the back four
+const int BACK_LINE_LAST_NO = 5;
+const float SWEEPER_AREA_BLOCK_SHIFT = 2.5f;  // a blocking sweeper reaches this much wider
+// Midfield and attack: waiting on the ball's path, the racing margins, the
+// blocking reach by post, position and stamina.
+const int ATTACKER_NEAR_GOAL_CYCLES = 3;
+const float STAY_MAX_LINE_DIST = 3;         // the ball line passes me this near to wait
+const float STAY_CENTRE_LINE_DIST = 2;      // ... or this near at the centre spot
+const float STAY_CENTRE_DIST = 1;
+const int STAY_CENTRE_MIN_CYCLES = 2;
+const int STAY_MIN_CYCLES = 3;
+const int STAY_OPP_LATE_CYCLES = 2;
+const int STAY_SPARE_CYCLES = 2;
+const float STAY_MIN_BALL_DIST = 2.5f;
+const float STAY_MIN_BALL_SPEED = 0.6f;
+const float STAY_ATTACK_BALL_X = 35;
+const float STAY_MAX_X = 32.1f;
+const float STAY_REACH_SLACK = 0.2f;
+const float OFF_PITCH_X = 54;
+const float OFF_PITCH_Y = 39;
+const float MID_FREE_BALL_X = 12;
+const int MID_RACE_CYCLES = 3;
+const int MID_RACE_MAX_CYCLES = 4;
+const float MID_RACE_POINT_SLACK = 2;
+const float MID_KEEP_INTERCEPT_SLACK = 3;
+const float MID_GIVE_UP_MIDFIELD = 6;
+const float MID_GIVE_UP_OTHERS = 10;
+const int MID_GIVE_UP_FREE_CYCLES = 3;
+const float TIRED_STAMINA = 2900;
+const float TIRED_BALL_X = 26;
+const float MID_BLOCK_DIST = 5;
+const float MID_BLOCK_TIRED_DIST = 1;
+const float WING_BLOCK_FAR = 10;
+const float WING_BLOCK_MID = 7;
+const float WING_BLOCK_NEAR = 5;
+const float WING_BLOCK_DEFAULT = 6;
+const float WING_BLOCK_FAR_MIN_X = -30;
+const float WING_BLOCK_FAR_MAX_X = 0;
+const float WING_BLOCK_FAR_STAMINA = 2351;
+const float WING_BLOCK_MID_MIN_X = -25;
+const float WING_BLOCK_MID_MAX_X = 32;
+const float WING_BLOCK_LOW_STAMINA = 2500;
+const float ZONE_PERMIT_MIN_X = -10;        // 6, 9 and 11 do not block behind this
+const int TACKLE_SEEN_CYCLES = 10;
+const float MID_BLOCK_CLOSE_DIST = 3;
+const float TEAMMATE_CLOSER_SLACK = 1;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -41,6 +41,11 @@ const short NO_SET_PLAY = -1;
 int PlayModeSituation::setPlayMode(PlayMode m) {
   prevPlayMode_ = playMode_;
   playMode_ = m;
+  updateOnchangeMode(m);
+  return 1;
+}
+
+int PlayModeSituation::updateOnchangeMode(PlayMode m) {
   dropBall = false;
   switch (m) {
     case PM_BEFORE_KICK_OFF:

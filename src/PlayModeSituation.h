@@ -15,6 +15,9 @@ class PlayModeSituation {
   virtual void setSide(Side) {}
 
   int setPlayMode(PlayMode m);
+  // The set-play flags for a change to m; the mode itself is left alone, so
+  // a player can switch its flags to play on after its own kick.
+  int updateOnchangeMode(PlayMode m);
   void setPrevPlayMode(PlayMode m) { prevPlayMode_ = m; }
   PlayMode getPlayMode() const { return playMode_; }
   PlayMode getPrevPlayMode() const { return prevPlayMode_; }

@@ -6,6 +6,7 @@
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "Formations.h"
+#include "Logger.h"
 #include "PredictWorldModel.h"
 #include "Utility.h"
 
@@ -998,4 +999,17 @@ bool WorldModel::haveIPriority(short NO) const {
   int theirs = formations.getPlayerType(NO - 1);
   if (mine != theirs) return mine > theirs;
   return getMyUniformNO() < NO;
+}
+
+int WorldModel::logPlayersModel(PlayerTeam team, int level, int minConf) const {
+  if (team != TEAMMATE_TEAM && team != OPPONENT_TEAM) return 0;
+  const ObjectTypes type = team == TEAMMATE_TEAM ? TEAMMATE : OPPONENT;
+  for (char no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const short conf = getObjectsConfidence(type, no);
+    if (conf < minConf) continue;
+    const AbsPosition p = getObjectsAbsPosition(type, no);
+    logger.log(level, "File(%s:%u): %s %d %d ( %f , %f ) conf %d", __FILE__, __LINE__, "player",
+               static_cast<int>(team), static_cast<int>(no), p.x, p.y, static_cast<int>(conf));
+  }
+  return 1;
 }

@@ -627,6 +627,9 @@ class WorldModel : public DynamicObjectsModel {
     return true;
   }
   AbsPosition getMyPredictedPos() const { return myPredictedPos_; }
+  // The players 1..11 of one team, those at least minConf fresh, to the log
+  // at `level`; nothing else changes.
+  int logPlayersModel(PlayerTeam team, int level, int minConf) const;
   bool setSystemNoise(const AbsPosition& p) {
     systemNoise_ = p;
     return true;

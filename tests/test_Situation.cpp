@@ -347,6 +347,22 @@ TEST(SituationMemory, InitializeDuringMatch) {
   }
 }
 
+// The goalkeeper switches its own flags to play on right after its kick,
+// before the referee says so: the mode itself stays.
+TEST(SituationPlayMode, FlagsChangeWithoutTheMode) {
+  Situation s;
+  s.setServerTime(300);
+  s.setPlayMode(PM_MY_GOALIE_CATCH_BALL);
+  s.setPlayMode(PM_MY_GOAL_KICK);
+  s.updateOnchangeMode(PM_PLAY_ON);
+  EXPECT_EQ(s.getPlayMode(), PM_MY_GOAL_KICK);
+  EXPECT_EQ(s.getPrevPlayMode(), PM_MY_GOALIE_CATCH_BALL);
+  EXPECT_FALSE(s.goalieKick);
+  EXPECT_FALSE(s.goalieCatch);
+  EXPECT_FALSE(s.clockStop);
+  EXPECT_EQ(s.judgeGameState(), GS_MY_PLACEKICK) << "the state still follows the mode";
+}
+
 TEST(SituationPlayMode, GoalKickThenPlayOn) {
   Situation s;
   s.setServerTime(300);

@@ -1,0 +1,368 @@
+// The decision's cycle frame: set-up, dispatch by post, close and memory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ActionHandle.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Netif.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 40;  // own cycle of the tests
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+InterceptionInfo entry(int cycles) {
+  InterceptionInfo inf;
+  inf.valid = true;
+  inf.cycles = cycles;
+  inf.updateType = SEE;
+  inf.time = NOW;
+  return inf;
+}
+
+void recordDatagram(const char* text, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+// Every datagram of a test recorded instead of sent.
+class DecisionFrame : public ::testing::Test {
+ protected:
+  void SetUp() override { connection.setSendHook(recordDatagram, &sent_); }
+  void TearDown() override { connection.setSendHook(nullptr, nullptr); }
+  std::vector<std::string> sent_;
+};
+
+TEST_F(DecisionFrame, TackleInProgressTakesNoCommandButClosesTheCycle) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({-10, 0}).body(0).ball({-9.5f, 0}).playOn();
+  worldModel.setMyTackleExpires(3);
+  situation.prevCommand.action = DID_DASH;  // last cycle's, to be overwritten
+  Decision decision;
+  ASSERT_FALSE(situation.sendFlag_);
+  EXPECT_EQ(decision.run(), 1);
+  EXPECT_EQ(decision.skillType, ETC_SKILLS);
+  EXPECT_EQ(decision.primaryCommand.action, EMPTY);
+  EXPECT_EQ(situation.skillType, ETC_SKILLS);
+  EXPECT_TRUE(situation.sendFlag_) << "the close still hands the queue to the output";
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].find("(dash"), std::string::npos) << "no body command: " << sent_[0];
+  EXPECT_NE(sent_[0].find("(turn_neck"), std::string::npos) << "the look goes on: " << sent_[0];
+  EXPECT_EQ(situation.prevCommand.action, EMPTY);
+  EXPECT_EQ(situation.prevBallPos, at(-9.5f, 0));
+  EXPECT_TRUE(situation.haveIBeenBallController);
+  EXPECT_EQ(situation.lastBallControllerPlayer, 7);
+}
+
+TEST_F(DecisionFrame, TheCloseSendsWhatIsQueuedWithTheCommand) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({-10, 0}).body(0).ball({5, 0}).playOn();
+  Decision decision;
+  decision.initializeDecision();
+  ASSERT_TRUE(actionHandle.createCommand(DID_DASH, 60, decision.primaryCommand));
+  decision.endOfDecision();
+  ASSERT_EQ(sent_.size(), 1u);
+  // The command first, then what the look-and-talk layer queued.
+  EXPECT_EQ(sent_[0].rfind("(dash 60.0)(", 0), 0u) << sent_[0];
+  EXPECT_NE(sent_[0].find("(turn_neck"), std::string::npos) << sent_[0];
+  EXPECT_EQ(situation.prevCommand.action, DID_DASH);
+  EXPECT_GT(worldModel.getMyPredictedPos().x, -10) << "where the dash takes me";
+}
+
+TEST_F(DecisionFrame, DispatchFollowsThePostOfTheCurrentFormation) {
+  struct Case {
+    int number;
+    FormationType formation;
+    PlayerPost post;
+  } cases[] = {
+      {1, FT_INITIAL, PT_GOALKEEPER},        {3, FT_INITIAL, PT_DEFENDER_SWEEPER},
+      {2, FT_INITIAL, PT_DEFENDER_WING},     {10, FT_INITIAL, PT_MIDFIELDER_CENTER},
+      {6, FT_INITIAL, PT_MIDFIELDER_WING},   {7, FT_INITIAL, PT_ATTACKER_WING},
+      {11, FT_INITIAL, PT_ATTACKER},         {7, FT_ILLEGAL, PT_ILLEGAL},  // no formation read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).formation(c.formation).playOn();
+    Decision decision;
+    EXPECT_EQ(decision.runRoleDecision(), c.post);
+  }
+}
+
+TEST_F(DecisionFrame, WaitAtOurPlaceKickCountsOnlyWhileItLasts) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).ball({0, 0}).playMode(PM_MY_KICK_IN);
+  Decision decision;
+  decision.countOfWait = 4;
+  decision.initializeDecision();
+  EXPECT_EQ(decision.countOfWait, 4) << "still our kick-in";
+  situation.setPlayMode(PM_PLAY_ON);
+  decision.initializeDecision();
+  EXPECT_EQ(decision.countOfWait, 4) << "the state read first is the previous cycle's";
+  EXPECT_EQ(situation.gameState, GS_PLAYING);
+  decision.initializeDecision();
+  EXPECT_EQ(decision.countOfWait, 0);
+}
+
+TEST_F(DecisionFrame, DropBallForgetsTheBall) {
+  for (PlayMode mode : {PM_DROP_BALL, PM_PLAY_ON}) {
+    SCOPED_TRACE(mode);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-10, 0}).ball({0, 0}).playMode(mode);
+    Decision decision;
+    decision.initializeDecision();
+    const bool forgotten = worldModel.getObjectsConfidence(BALL, 0) <= MIN_INFINITY;
+    EXPECT_EQ(forgotten, mode == PM_DROP_BALL);
+  }
+}
+
+TEST_F(DecisionFrame, SeeBallInPlayStop) {
+  struct Case {
+    const char* what;
+    GameState state;
+    short placeKickStart;
+    int ballSeenAgo;
+    bool before;
+    bool expected;
+  } cases[] = {
+      {"seen at a stop", GS_STOP, 50, 0, false, true},
+      {"kept at a stop while not seen", GS_STOP, 50, 2, true, true},
+      {"cleared in play", GS_PLAYING, 50, 0, true, false},
+      {"cleared the cycle after a set play began", GS_THEIR_PLACEKICK, 99, 2, true, false},
+      {"... unless the ball is seen then", GS_THEIR_PLACEKICK, 99, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).ball({0, 0}).seen(c.ballSeenAgo);
+    situation.gameState = c.state;
+    situation.timeStartPlaceKick = c.placeKickStart;
+    situation.seeBallInPlayStop = c.before;
+    Decision decision;
+    decision.updateSeeBallInPlayStop();
+    EXPECT_EQ(situation.seeBallInPlayStop, c.expected);
+  }
+}
+
+TEST_F(DecisionFrame, NearestOpponentCountsTheGoalieAndFreshRecordsOnly) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({0, 0}).playOn();
+  w.opponent(1, {3, 0}).seen(5);  // their goalkeeper, just fresh enough
+  w.opponent(4, {2, 0}).seen(6);  // nearer, but too old
+  w.opponent(9, {0, 8});
+  Decision decision;
+  EXPECT_EQ(decision.setNearestOppToMe(), 1);
+  EXPECT_EQ(situation.nearestOpponentToMe, 1);
+  EXPECT_FLOAT_EQ(situation.distNearestOpponentToMe, 3);
+}
+
+TEST_F(DecisionFrame, NearestOpponentNoneFound) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({0, 0}).playOn();
+  Decision decision;
+  EXPECT_EQ(decision.setNearestOppToMe(), 0);
+  EXPECT_FLOAT_EQ(situation.distNearestOpponentToMe, INFINIT);
+}
+
+TEST_F(DecisionFrame, RaceAgainstTheFasterOfMeAndTheFirstTeammate) {
+  struct Case {
+    const char* what;
+    int opp, oppCycles, mate, mateCycles, myCycles;
+    bool heard;
+    bool race;
+  } cases[] = {
+      {"no opponent", 0, 0, 3, 2, 2, false, false},
+      {"no opponent, a race heard", 0, 0, 0, 0, 5, true, true},
+      {"3 behind me", 4, 8, 0, 0, 5, false, true},
+      {"4 behind me", 4, 9, 0, 0, 5, false, false},
+      {"3 behind the teammate", 4, 8, 9, 5, 12, false, true},
+      {"4 behind the teammate", 4, 9, 9, 5, 12, false, false},
+      {"4 behind the teammate, heard", 4, 9, 9, 5, 12, true, true},
+      {"ahead of both", 4, 1, 9, 5, 6, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).playOn();
+    situation.mostProbOpponentToBall = c.opp;
+    situation.mostProbTeammateToBall = c.mate;
+    if (c.opp) situation.opponentInf[c.opp] = entry(c.oppCycles);
+    if (c.mate) situation.teammateInf[c.mate] = entry(c.mateCycles);
+    situation.myInf = entry(c.myCycles);
+    situation.hearRace = c.heard;
+    Decision decision;
+    decision.checkRaceIntercept();
+    EXPECT_EQ(situation.raceIntercept, c.race);
+  }
+}
+
+TEST_F(DecisionFrame, NumbersOutsideTheTeamReadTheEmptySlot) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).playOn();
+  situation.mostProbOpponentToBall = 40;  // never a number of ours to index with
+  situation.mostProbTeammateToBall = -3;
+  situation.myInf = entry(7);
+  Decision decision;
+  decision.checkRaceIntercept();
+  EXPECT_FALSE(situation.raceIntercept);
+  EXPECT_EQ(&decision.mateInf(12), &situation.teammateInf[0]);
+  EXPECT_EQ(&decision.oppInf(-1), &situation.opponentInf[0]);
+}
+
+TEST_F(DecisionFrame, HeardPassToMeExpires) {
+  struct Case {
+    const char* what;
+    int heardAgo;
+    bool opponentAtBall;
+    bool kept;
+  } cases[] = {
+      {"3 own cycles ago", 3, false, true},
+      {"4 own cycles ago", 4, false, false},
+      {"this cycle, the opponents have the ball", 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    if (c.opponentAtBall) w.opponent(5, {10.5f, 0});
+    situation.receiverPassFlag = true;
+    situation.receiverPassFlagTime = NOW - c.heardAgo;
+    Decision decision;
+    decision.initializeDecision();
+    EXPECT_EQ(situation.receiverPassFlag, c.kept);
+  }
+}
+
+TEST_F(DecisionFrame, MemoryOfTheLastBallController) {
+  struct Case {
+    const char* what;
+    int mine, theirs;
+    int expected;
+  } cases[] = {
+      {"a teammate", 9, 0, 9},
+      {"an opponent is numbered after our eleven", 0, 4, 15},
+      {"both: the opponent", 9, 4, 15},
+      {"nobody: kept", 0, 0, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    situation.lastBallControllerPlayer = 6;
+    situation.numMyBallController = c.mine ? 1 : 0;
+    situation.myBallController[0] = static_cast<short>(c.mine);
+    situation.numTheirBallController = c.theirs ? 1 : 0;
+    situation.theirBallController[0] = static_cast<short>(c.theirs);
+    Decision decision;
+    decision.saveDataInToMemory();
+    EXPECT_EQ(situation.lastBallControllerPlayer, c.expected);
+  }
+}
+
+TEST_F(DecisionFrame, OwnBallControlIsRememberedSixCycles) {
+  struct Case {
+    int controlledAgo;
+    bool remembered;
+  } cases[] = {{6, true}, {7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controlledAgo);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    situation.haveIBeenBallController = true;
+    situation.haveIBeenBallControllerTime = NOW - c.controlledAgo;
+    Decision decision;
+    decision.saveDataInToMemory();
+    EXPECT_EQ(situation.haveIBeenBallController, c.remembered);
+  }
+}
+
+TEST_F(DecisionFrame, PassReceiverIsStoredOnlyForAPass) {
+  for (SkillsType skill : {PASS, BACK_PASS, DRIBBLE}) {
+    SCOPED_TRACE(skill);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    w.teammate(9, {15, 5});
+    Decision decision;
+    decision.initializeDecision();
+    decision.skillType = skill;
+    decision.passReceiverPlayerNO = 9;
+    decision.endOfDecision();
+    const bool pass = skill != DRIBBLE;
+    EXPECT_EQ(situation.passReceiverPlayerNO, pass ? 9 : 0);
+    EXPECT_EQ(situation.passToPPoint, pass ? at(15, 5) : AbsPosition());
+    EXPECT_EQ(situation.skillType, skill);
+  }
+}
+
+TEST_F(DecisionFrame, SetUpClearsTheCycleChoices) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+  Decision decision;
+  decision.skillType = PASS;
+  decision.passReceiverPlayerNO = 9;
+  decision.passReceiverPlayerProb = 0.8f;
+  decision.primaryCommand.action = DID_KICK;
+  decision.initializeDecision();
+  EXPECT_EQ(decision.skillType, ETC_SKILLS);
+  EXPECT_EQ(decision.passReceiverPlayerNO, 0);
+  EXPECT_EQ(decision.passReceiverPlayerProb, 0);
+  EXPECT_EQ(decision.primaryCommand.action, EMPTY);
+  EXPECT_FALSE(actionHandle.hasPrimaryCommand());
+}
+
+TEST_F(DecisionFrame, AdvisorTestsBeforeTheOwnersChoice) {
+  struct Case {
+    const char* what;
+    int mate;
+    int mateCycles;
+    bool mateValid;
+    int myCycles;
+    int mine, theirs;
+    int mateSeenAgo;
+    bool mayAdvise;
+  } cases[] = {
+      {"teammate about to get it", 9, 2, true, 5, 0, 0, 0, true},
+      {"nobody first", 0, 2, true, 5, 0, 0, 0, false},
+      {"teammate 3 cycles away", 9, 3, true, 5, 0, 0, 0, false},
+      {"teammate's record not valid", 9, 2, false, 5, 0, 0, 0, false},
+      {"I am as fast", 9, 2, true, 2, 0, 0, 0, false},
+      {"an opponent has it", 9, 2, true, 5, 0, 4, 0, false},
+      {"our side has it: far teammate counts", 9, 8, true, 5, 9, 4, 0, true},
+      {"teammate not seen now", 9, 2, true, 5, 0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    w.teammate(9, {9, 0}).seen(c.mateSeenAgo);
+    situation.mostProbTeammateToBall = c.mate;
+    situation.teammateInf[9] = entry(c.mateCycles);
+    situation.teammateInf[9].valid = c.mateValid;
+    situation.myInf = entry(c.myCycles);
+    situation.numMyBallController = c.mine ? 1 : 0;
+    situation.numTheirBallController = c.theirs ? 1 : 0;
+    Decision decision;
+    EXPECT_EQ(decision.mayAdvise(), c.mayAdvise);
+    decision.setAdvisor();
+    EXPECT_FALSE(situation.amIAdvisor) << "until the owner's advisor list is asked";
+  }
+}
+
+TEST_F(DecisionFrame, NoAdviceWithTheBallAtMyFeet) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).self({10, 0}).ball({10.3f, 0}).playOn();
+  w.teammate(9, {12, 0});
+  situation.mostProbTeammateToBall = 9;
+  situation.teammateInf[9] = entry(1);
+  situation.myInf = entry(5);
+  Decision decision;
+  EXPECT_FALSE(decision.mayAdvise());
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+// The verdicts of the cycle set-up: intercept, wait for the ball or block.
+#include <gtest/gtest.h>
+
+#include "Decision.h"
+#include "Formations.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int NOW = 40;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+InterceptionInfo entry(int cycles, AbsPosition point = AbsPosition(), UpdateType kind = SEE) {
+  InterceptionInfo inf;
+  inf.valid = true;
+  inf.cycles = cycles;
+  inf.point = point;
+  inf.updateType = kind;
+  inf.time = NOW;
+  return inf;
+}
+
+// The interception table as the ball perception leaves it.
+void table(int mate, int mateCycles, int opp, int oppCycles, int myCycles,
+           AbsPosition myPoint = AbsPosition()) {
+  situation.mostProbTeammateToBall = mate;
+  situation.mostProbOpponentToBall = opp;
+  if (mate) situation.teammateInf[mate] = entry(mateCycles);
+  if (opp) situation.opponentInf[opp] = entry(oppCycles);
+  situation.myInf = entry(myCycles, myPoint);
+}
+
+TEST(InterceptVerdict, AllPosts) {
+  struct Case {
+    const char* what;
+    int mateCycles;  // teammate 9, 20 m from me: clearly faster by 3 cycles
+    int myCycles;
+    UpdateType mateKind;
+    bool race;
+    SkillsType lastSkill;
+    bool intercept;
+  } cases[] = {
+      {"teammate exactly 3 faster: no end, a dribble goes on", 5, 8, SEE, false, DRIBBLE, true},
+      {"teammate 4 faster ends it, even after a dribble", 5, 9, SEE, false, DRIBBLE, false},
+      {"teammate exactly 3 faster, no dribble", 5, 8, SEE, false, ETC_SKILLS, false},
+      {"me exactly 3 faster", 8, 5, SEE, false, ETC_SKILLS, true},
+      {"equal cycles", 6, 6, SEE, false, ETC_SKILLS, true},
+      {"me 2 faster: the whole-metre margin", 7, 5, SEE, false, ETC_SKILLS, true},
+      {"me 1 faster", 6, 5, SEE, false, ETC_SKILLS, false},
+      {"me 1 faster in a race", 6, 5, SEE, true, ETC_SKILLS, true},
+      {"heard teammate 1 slower", 6, 5, HEAR, false, ETC_SKILLS, true},
+      {"heard teammate 1 faster", 4, 5, HEAR, false, ETC_SKILLS, false},
+      {"race, teammate faster", 4, 5, SEE, true, ETC_SKILLS, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({0, 0}).ball({5, 5}).playOn();
+    w.teammate(9, {20, 0});
+    table(9, c.mateCycles, 0, 0, c.myCycles);
+    situation.teammateInf[9].updateType = c.mateKind;
+    situation.raceIntercept = c.race;
+    situation.lastSkillType = c.lastSkill;
+    Decision decision;
+    decision.analyseInterceptModeForAll();
+    EXPECT_EQ(decision.interceptFlag, c.intercept);
+  }
+}
+
+TEST(InterceptVerdict, NobodyOfOursFirstAndTheGoalkeepersRace) {
+  struct Case {
+    const char* what;
+    bool goalie;
+    bool race;
+    AbsPosition myPoint;
+    int myCycles, oppCycles;
+    bool intercept;
+  } cases[] = {
+      {"no teammate: go", false, false, at(0, 0), 9, 3, true},
+      {"no teammate, a race: go", false, true, at(0, 0), 9, 3, true},
+      {"goalkeeper, race, central in the box", true, true, at(-45, 8), 9, 3, true},
+      {"goalkeeper, race, wide in the box, slower", true, true, at(-45, 8.5f), 9, 3, false},
+      {"goalkeeper, race, outside the box, first", true, true, at(-30, 0), 3, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(1).self({-50, 0}).ball({-40, 0}).playOn();
+    if (c.goalie) w.goalie();
+    else worldModel.setOurGoalieNO(2);
+    table(0, 0, 4, c.oppCycles, c.myCycles, c.myPoint);
+    situation.raceIntercept = c.race;
+    Decision decision;
+    decision.analyseInterceptModeForAll();
+    EXPECT_EQ(decision.interceptFlag, c.intercept);
+  }
+}
+
+TEST(InterceptVerdict, DefenderCorrections) {
+  struct Case {
+    const char* what;
+    int number;  // 3 a sweeper, 2 a wing defender
+    AbsPosition myPoint;
+    AbsCoordinates ballVel;
+    bool ballHeard;
+    int oppCycles;  // opponent 4, 20 m away
+    SkillsType lastSkill;
+    bool intercept;
+  } cases[] = {
+      {"sweeper, point beyond x 5", 3, at(5.5f, 0), {0, 0}, false, 0, ETC_SKILLS, false},
+      {"sweeper, point at x 5", 3, at(5, 0), {0, 0}, false, 0, ETC_SKILLS, true},
+      {"slow heard ball", 2, at(0, 0), {0.4f, 0}, true, 0, ETC_SKILLS, false},
+      {"slow ball seen", 2, at(0, 0), {0.4f, 0}, false, 0, ETC_SKILLS, true},
+      {"opponent clearly slower: ball ahead does not matter", 2, at(0, 0), {0, 0}, false, 9,
+       ETC_SKILLS, true},
+      {"opponent just not clearly slower, ball 12 ahead", 2, at(0, 0), {0, 0}, false, 8,
+       ETC_SKILLS, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).self({-20, 0}).ball({-8, 0}, c.ballVel).playOn();
+    if (c.ballHeard) w.updated(HEAR);
+    if (c.oppCycles) w.opponent(4, {0, 0});
+    table(0, 0, c.oppCycles ? 4 : 0, c.oppCycles, 5, c.myPoint);
+    situation.lastSkillType = c.lastSkill;
+    Decision decision;
+    decision.interceptFlag = true;
+    decision.analyseInterceptModeForDeffender();
+    EXPECT_EQ(decision.interceptFlag, c.intercept);
+  }
+}
+
+TEST(InterceptVerdict, DefenderLeavesTheBallToAMateAsFastAfterMarking) {
+  for (SkillsType last : {MARK, BLOCK}) {
+    SCOPED_TRACE(last);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({-20, 0}).ball({-15, 0}).playOn();
+    w.opponent(4, {-10, 0});
+    table(5, 4, 4, 3, 4);
+    situation.lastSkillType = last;
+    Decision decision;
+    decision.interceptFlag = true;
+    decision.analyseInterceptModeForDeffender();
+    EXPECT_EQ(decision.interceptFlag, last != MARK);
+  }
+}
+
+// A wing defender at (-30, 0) against opponent 4; nobody of ours near him.
+struct BlockCase {
+  const char* what;
+  AbsCoordinates ball;
+  AbsCoordinates opp;
+  int oppCycles, myCycles;
+  bool interceptBefore;
+  bool haveIBeenController;
+  bool intercept, block;
+};
+
+void runBlock(const BlockCase& c, int number = 2) {
+  SCOPED_TRACE(c.what);
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).number(number).self({-30, 0}).ball(c.ball).playOn();
+  w.opponent(4, c.opp);
+  table(0, 0, 4, c.oppCycles, c.myCycles);
+  situation.opponentInf[4].point = AbsPosition(c.ball);
+  situation.ballFree = true;
+  situation.haveIBeenBallController = c.haveIBeenController;
+  Decision decision;
+  decision.interceptFlag = c.interceptBefore;
+  decision.analyseBlockModeForDeffender();
+  EXPECT_EQ(decision.interceptFlag, c.intercept);
+  EXPECT_EQ(decision.blockFlag, c.block);
+}
+
+TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
+  // The ball 8 m away: too far to block in a race, near enough otherwise.
+  const BlockCase cases[] = {
+      {"4 ahead: a race, ball too far", {-22, 0}, {-24, 0}, 4, 8, false, false, false, false},
+      {"5 ahead: no race, block", {-22, 0}, {-24, 0}, 4, 9, false, false, false, true},
+      {"race, both near: block", {-25, 0}, {-26, 0}, 4, 8, false, false, false, true},
+  };
+  for (const BlockCase& c : cases) runBlock(c);
+}
+
+TEST(BlockVerdict, DefenderSwitchesFromInterceptToBlock) {
+  const BlockCase cases[] = {
+      {"one cycle behind him: keep going", {-25, 0}, {-26, 0}, 4, 5, true, false, true, false},
+      {"two behind: block", {-25, 0}, {-26, 0}, 4, 6, true, false, false, true},
+      {"two behind after own control: keep going", {-25, 0}, {-26, 0}, 4, 6, true, true, true,
+       false},
+  };
+  for (const BlockCase& c : cases) runBlock(c);
+}
+
+TEST(BlockVerdict, SweeperLeavesTheCornerOfOurGoalLine) {
+  const BlockCase cases[] = {
+      {"opponent deep and wide", {-47.5f, 13}, {-48, 13}, 4, 6, false, false, false, false},
+      {"opponent deep, central", {-47.5f, 3}, {-48, 3}, 4, 6, false, false, false, true},
+  };
+  for (const BlockCase& c : cases) {
+    // The sweeper stands near him.
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(3).self({-45, static_cast<float>(c.opp.y)}).ball(c.ball).playOn();
+    w.opponent(4, c.opp);
+    table(0, 0, 4, c.oppCycles, c.myCycles);
+    situation.ballFree = true;
+    Decision decision;
+    decision.analyseBlockModeForDeffender();
+    EXPECT_EQ(decision.blockFlag, c.block);
+  }
+}
+
+TEST(BlockVerdict, OurBallOrOurFasterMateMeansNoBlock) {
+  struct Case {
+    const char* what;
+    int mateCycles;
+    bool free;
+    bool block;
+  } cases[] = {
+      {"teammate has it", 0, true, false},
+      {"teammate first to a free ball", 3, true, false},
+      {"teammate first, ball not free", 3, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({-30, 0}).ball({-25, 0}).playOn();
+    w.opponent(4, {-26, 0});
+    w.teammate(5, {-10, 20});
+    table(5, c.mateCycles, 4, 4, 6);
+    situation.ballFree = c.free;
+    Decision decision;
+    decision.analyseBlockModeForDeffender();
+    EXPECT_EQ(decision.blockFlag, c.block);
+  }
+}
+
+TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
+  for (float mateX : {-25.5f, -29.5f}) {
+    SCOPED_TRACE(mateX);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({-30, 0}).ball({-25, 0}).playOn();
+    w.opponent(4, {-26, 0});
+    w.teammate(5, {mateX, 0});
+    table(0, 0, 4, 2, 9);
+    situation.teammateInf[5] = entry(9);
+    situation.opponentInf[4].point = at(-25, 0);
+    situation.ballFree = true;
+    Decision decision;
+    decision.analyseBlockModeForDeffender();
+    // 0.5 m from the point he is more than a metre nearer than I am.
+    EXPECT_EQ(decision.blockFlag, mateX < -28) << "teammate nearer the opponent than me blocks";
+  }
+}
+
+TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
+  struct Case {
+    const char* what;
+    bool race;
+    PlayerTeam control;
+    AbsCoordinates ballVel;
+    bool stay;
+  } cases[] = {
+      {"pass along our line", false, TEAMMATE_TEAM, {1.5f, 0}, true},
+      {"a race", true, TEAMMATE_TEAM, {1.5f, 0}, false},
+      {"their ball", false, OPPONENT_TEAM, {1.5f, 0}, false},
+      {"too slow", false, TEAMMATE_TEAM, {0.6f, 0}, false},
+      {"rolling away", false, TEAMMATE_TEAM, {-1.5f, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball({0, 5}, c.ballVel).playOn();
+    table(0, 0, 0, 0, 8, at(10, 5));
+    situation.ballControllerTeam = c.control;
+    situation.lastBallControllerTeam = c.control;
+    situation.raceIntercept = c.race;
+    Decision decision;
+    decision.interceptFlag = true;
+    decision.analyseInterceptModeForMidFielder();
+    EXPECT_EQ(decision.stayForBallFlag, c.stay);
+    if (c.stay) {
+      EXPECT_FALSE(decision.interceptFlag);
+    }
+  }
+}
+
+TEST(InterceptVerdict, MidfielderLeavesAPointOffThePitch) {
+  struct Case {
+    const char* what;
+    int opp;
+    int oppCycles;
+    AbsPosition myPoint;
+    bool intercept;
+  } cases[] = {
+      {"no opponent, x 54", 0, 0, at(54, 0), true},
+      {"no opponent, x 54.5", 0, 0, at(54.5f, 0), false},
+      {"no opponent, y -39.5", 0, 0, at(0, -39.5f), false},
+      {"opponent slower, x -54.5", 4, 9, at(-54.5f, 0), false},
+      {"opponent slower, x -54", 4, 9, at(-54, 0), true},
+      {"opponent close behind, y 39.5", 4, 4, at(30, 39.5f), false},
+      {"opponent close behind, y 39", 4, 4, at(30, 39), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(10).self({30, 20}).ball({31, 21}).playOn();
+    w.opponent(4, {35, 25});
+    table(0, 0, c.opp, c.oppCycles, 5, c.myPoint);
+    situation.ballFree = true;
+    Decision decision;
+    decision.interceptFlag = true;
+    decision.analyseInterceptModeForMidFielder();
+    EXPECT_EQ(decision.interceptFlag, c.intercept);
+  }
+}
+
+TEST(BlockVerdict, MidfielderBlocksAnOpponentFirstToAFreeBall) {
+  struct Case {
+    const char* what;
+    AbsPosition oppPoint;
+    bool tackled;
+    bool block;
+  } cases[] = {
+      {"his point within 5 m", at(14, 0), false, true},
+      {"his point beyond 5 m", at(16, 0), false, false},
+      {"seen tackling: only by distance", at(14, 0), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(10).self({10, 0}).ball({20, 0}).playOn();
+    w.opponent(4, {20, 4});
+    if (c.tackled) w.tackled(3);
+    w.teammate(9, {30, 10});
+    table(9, 12, 4, 2, 10);
+    situation.opponentInf[4].point = c.oppPoint;
+    situation.ballFree = true;
+    situation.ballFreeCycles = 2;
+    Decision decision;
+    decision.analyseInterceptModeForMidFielder();
+    EXPECT_FALSE(decision.interceptFlag);
+    EXPECT_EQ(decision.blockFlag, c.block);
+  }
+}
+
+TEST(EffectiveArea, SweeperReachesWiderWhileBlocking) {
+  struct Case {
+    AbsPosition point;
+    SkillsType last;
+    bool inside;
+  } cases[] = {
+      {at(-30, 10), ETC_SKILLS, true},  {at(-30, 16), ETC_SKILLS, false},
+      {at(-30, 16), BLOCK, true},       {at(-30, -17), BLOCK, true},
+      {at(-30, 18), BLOCK, false},      {at(0, 0), BLOCK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.point.x << "," << c.point.y << " " << c.last);
+    WorldState w;
+    w.cycle(100).number(3).playOn();
+    situation.lastSkillType = c.last;
+    Decision decision;
+    EXPECT_EQ(decision.isPointInMyEffectiveArea(c.point), c.inside);
+  }
+}
+
+TEST(EffectiveArea, WingNumbersGuardTheirSideOfTheField) {
+  struct Case {
+    int number;
+    AbsPosition inside, outside;
+  } cases[] = {
+      {2, at(-30, 20), at(-30, -20)}, {6, at(0, 20), at(0, -5)},   {7, at(0, -20), at(0, 5)},
+      {8, at(30, 20), at(0, 20)},     {9, at(30, -20), at(30, 5)}, {10, at(30, 5), at(30, 20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    WorldState w;
+    w.cycle(100).number(c.number).playOn();
+    Decision decision;
+    EXPECT_TRUE(decision.isPointInMyEffectiveArea(c.inside));
+    EXPECT_FALSE(decision.isPointInMyEffectiveArea(c.outside));
+  }
+}
+
+TEST(VerdictDispatch, ATeammateWithTheBallClearsBothForTheForwards) {
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).number(10).self({0, 0}).ball({10, 0}).playOn();
+  situation.ballFree = false;
+  situation.numMyBallController = 1;
+  situation.myBallController[0] = 9;
+  Decision decision;
+  decision.interceptFlag = true;
+  decision.blockFlag = true;
+  decision.positioning = true;
+  decision.stayForBallFlag = true;
+  decision.analyseInterceptAndBlockMode();
+  EXPECT_FALSE(decision.interceptFlag);
+  EXPECT_FALSE(decision.blockFlag);
+  EXPECT_FALSE(decision.positioning);
+  EXPECT_TRUE(decision.stayForBallFlag) << "the forwards' own analysis clears it";
+}
+
+TEST(VerdictDispatch, AtOurPlaceKickOnlyThePlaceKickAnalysisRuns) {
+  // A free ball nobody of ours is first to would be chased in play.
+  WorldState w;
+  w.cycle(100).ownCycle(NOW).number(2).self({-20, 0}).ball({-15, 0}).playMode(PM_MY_FREE_KICK);
+  table(0, 0, 0, 0, 3);
+  situation.ballFree = true;
+  Decision decision;
+  decision.blockFlag = true;
+  decision.analyseInterceptAndBlockMode();
+  EXPECT_FALSE(decision.interceptFlag);
+  EXPECT_TRUE(decision.blockFlag) << "left as it was";
+}
+
+TEST(VerdictDispatch, APlayerWithoutAPostIsJudgedAsADefender) {
+  for (FormationType f : {FT_ILLEGAL, FT_INITIAL}) {
+    SCOPED_TRACE(f);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(7).formation(f).self({-30, 0}).ball({-25, 0}).playOn();
+    w.opponent(4, {-26, 0});
+    table(0, 0, 4, 4, 8);
+    situation.ballFree = true;
+    Decision decision;
+    decision.analyseInterceptAndBlockMode();
+    // Number 7 is a wing attacker in the formation; his analysis runs later.
+    EXPECT_EQ(decision.blockFlag, f == FT_ILLEGAL);
+  }
+}
+
+}  // namespace
