@@ -57,6 +57,7 @@ const double SIDE_HALF_PULL_Y = 14.25;  // beyond this |y| the pull in y is halv
 
 // Parameter store.
 const int TEAM_NAME_SIZE = 100;
+const int TEAM_NAME_MAX_CHARS = 15;  // the longest team name the server registers
 const int OPP_TEAM_NAMES = 5;        // opponent names kept from the player configuration
 const int OPP_TEAM_NAME_SIZE = 50;   // 49 characters and the NUL
 const int PLAYER_CONF_PATH_SIZE = 150;

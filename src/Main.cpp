@@ -42,9 +42,9 @@ std::ofstream offlineData;
 Logger Log(std::cout, 0, 0);
 
 namespace {
-const char* const INIT_TEXT = "(init " TEAM_NAME " (version 9))";
-const char* const GOALIE_INIT_TEXT = "(init " TEAM_NAME " (goalie)(version 9))";
-const char* const RECONNECT_FORMAT = "(reconnect " TEAM_NAME " %s)";
+const char* const INIT_FORMAT = "(init %s (version 9))";
+const char* const GOALIE_INIT_FORMAT = "(init %s (goalie)(version 9))";
+const char* const RECONNECT_FORMAT = "(reconnect %s %s)";
 const char* const DEFAULT_FORMATIONS_FILE = "./formations.conf";
 const char* const DEFAULT_PLAYER_CONF_FILE = "./player.conf";
 
@@ -88,11 +88,36 @@ void readPlayerConf(const char* path) {
   configurationData.playerConfInitialize();
 }
 
+// The server takes a team name of letters, digits, '-' and '_' only, and the
+// name goes into every registration text.
+bool isTeamName(const char* name) {
+  const size_t length = std::strlen(name);
+  if (length == 0 || length > static_cast<size_t>(TEAM_NAME_MAX_CHARS)) return false;
+  for (; *name; name++)
+    if (!std::isalnum(static_cast<unsigned char>(*name)) && *name != '-' && *name != '_')
+      return false;
+  return true;
+}
+
+// The last "--team" value, already checked; the built-in name without one.
+const char* chosenTeamName(int argc, char** argv) {
+  const char* name = TEAM_NAME;
+  for (int i = 1; i + 1 < argc; i++)
+    if (isOption(argv[i], "--team")) name = argv[i + 1];
+  return name;
+}
+
+void sendRegistration(const char* format) {
+  char text[TEAM_NAME_SIZE + 32];
+  std::snprintf(text, sizeof(text), format, configurationData.myTeamName);
+  connection.sendMessage(text);
+}
+
 void sendReconnect(const char* value) {
   char reconnect[RECONNECT_MAX_CHARS + 1];
-  char text[sizeof(reconnect) + 32];
+  char text[sizeof(reconnect) + TEAM_NAME_SIZE + 32];
   copyBounded(reconnect, value, RECONNECT_MAX_CHARS);
-  std::snprintf(text, sizeof(text), RECONNECT_FORMAT, reconnect);
+  std::snprintf(text, sizeof(text), RECONNECT_FORMAT, configurationData.myTeamName, reconnect);
   connection.sendMessage(text);
   worldModel.setMyUniformNO(leadingNumber(reconnect));
 }
@@ -107,7 +132,7 @@ bool examineArguments(int argc, char** argv) {
     if (isOption(argv[i], "--configFile") && hasValue) {
       formations.initialize(argv[i + 1], FT_INITIAL, 1);
     } else if (isOption(argv[i], "--goalie")) {
-      connection.sendMessage(GOALIE_INIT_TEXT);
+      sendRegistration(GOALIE_INIT_FORMAT);
       normalRun = false;
     } else if (isOption(argv[i], "--playerConf") && hasValue) {
       readPlayerConf(argv[i + 1]);
@@ -125,6 +150,14 @@ bool checkArguments(int argc, char** argv, char* why, int whySize) {
   if (lastArgumentIsNumber(argc, argv) && !isUniformNumber(leadingNumber(argv[argc - 1]))) {
     copyPrintable(argv[argc - 1], shown, sizeof(shown));
     std::snprintf(why, whySize, "the uniform number must be 1 to 11, not '%s'", shown);
+    return false;
+  }
+  for (int i = 1; i + 1 < argc; i++) {
+    if (!isOption(argv[i], "--team") || isTeamName(argv[i + 1])) continue;
+    copyPrintable(argv[i + 1], shown, sizeof(shown));
+    std::snprintf(why, whySize,
+                  "--team takes 1 to %d letters, digits, '-' or '_', not '%s'",
+                  TEAM_NAME_MAX_CHARS, shown);
     return false;
   }
   for (int i = 1; i + 1 < argc; i++) {
@@ -159,6 +192,7 @@ int startUp(int argc, char** argv) {
   }
 
   if (lastArgumentIsNumber(argc, argv)) worldModel.setMyUniformNO(leadingNumber(argv[argc - 1]));
+  copyBounded(configurationData.myTeamName, chosenTeamName(argc, argv), TEAM_NAME_MAX_CHARS);
 
   char host[HOST_NAME_MAX_CHARS + 1];
   copyBounded(host, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST, HOST_NAME_MAX_CHARS);
@@ -172,7 +206,7 @@ int startUp(int argc, char** argv) {
   if (examineArguments(argc, argv)) {
     formations.initialize(DEFAULT_FORMATIONS_FILE, FT_INITIAL, 1);
     readPlayerConf(DEFAULT_PLAYER_CONF_FILE);
-    connection.sendMessage(INIT_TEXT);
+    sendRegistration(INIT_FORMAT);
   }
   // The ear setting follows the reply.
   client.registration_.sent();

@@ -61,6 +61,12 @@ TEST(CheckArguments, UniformNumberAndReconnectValue) {
       {{"--reconnect", ""}, false},
       {{"--reconnect", "0" + DIGITS_28}, false},  // longer than is kept
       {{"--configFile", "--reconnect", "x", "5"}, false},
+      {{"--team", "Rivals-2_b"}, true},
+      {{"--team", "ABCDEFGHIJKLMNO"}, true},   // 15, the server's longest
+      {{"--team", "ABCDEFGHIJKLMNOP"}, false},
+      {{"--team", ""}, false},
+      {{"--team", "two words"}, false},
+      {{"--team", "x)(bye"}, false},  // would end the init early
   };
   for (const Case& c : cases) {
     CommandLine line(c.words);
@@ -116,6 +122,9 @@ TEST_F(StartUpTest, RegistrationAndOwnUniformNumber) {
       {{"--goalie", "--reconnect", "2"}, {GOALIE_INIT, "(reconnect Kestadun 2)"}, 2},
       {{"--goalie", "--host", "nowhere.invalid"}, {GOALIE_INIT}, 0},
       {{"--playerConf"}, {PLAIN_INIT}, 0},
+      {{"--team", "Rivals", "4"}, {"(init Rivals (version 9))"}, 4},
+      {{"--team", "Rivals", "--goalie"}, {"(init Rivals (goalie)(version 9))"}, 0},
+      {{"--reconnect", "3", "--team", "Rivals"}, {"(reconnect Rivals 3)"}, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(startWith(c.words), 0) << showArguments(c.words);

@@ -1,0 +1,499 @@
+#!/usr/bin/env python3
+"""A whole match of the team against itself on the real soccer server.
+
+Runs in a private network namespace with only loopback. Builds the server from
+../shared/server when no rcssserver is found, plays two halves with the
+classic options, kills one field player in the first half and reconnects it,
+tries a twelfth player, then checks the server's game log (.rcg) and text log
+(.rcl) and prints the match figures. Exit status 0 when every check holds (or
+when no server can be had, with a message saying the test was skipped).
+
+    python3 tests/match/match.py [--half-cycles N] [--keep DIR]
+"""
+
+import argparse
+import math
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SERVER_PREFIX = os.environ.get("KESTADUN_SERVER_PREFIX", "/opt/rcssserver")
+TEAMS = ("Kestadun", "KestadunB")
+SIDES = ("l", "r")
+BODY_COMMANDS = ("dash", "turn", "kick", "tackle", "catch", "move")
+CENTRE_CIRCLE = 9.15
+PENALTY_X = 52.5 - 16.5
+PENALTY_Y = 20.16
+GOALIE_HOME_X = 48.0
+GOALIE_NEAR = 3.0
+KICK_OFF_CYCLES = 100
+CPU_MEAN_LIMIT_MS = 0.3
+CPU_CYCLE_LIMIT_MS = 5.0
+SILENCE_EXIT_S = 25.0  # the players' 10 s silence limit and some slack
+KILLED = ("l", 7)
+
+CLASSIC = (
+    "server::min_dash_power=-100 server::player_speed_max=1.2 server::ball_speed_max=2.7 "
+    "server::stamina_max=4000 server::extra_stamina=0 server::kick_rand=0 "
+    "server::catchable_area_l=2 server::tackle_back_dist=0.5 server::tackle_width=1 "
+    "server::drop_ball_time=200 server::stamina_capacity=-1 player::player_types=7 "
+    "player::pt_max=3 player::allow_mult_default_type=true"
+).split()
+
+
+def headless(half_cycles):
+    return (
+        "server::auto_mode=true server::connect_wait=300 server::kick_off_wait=20 "
+        "server::game_over_wait=20 server::half_time=%d server::nr_normal_halfs=2 "
+        "server::nr_extra_halfs=0 server::penalty_shoot_outs=false server::synch_mode=false "
+        "server::game_logging=true server::text_logging=true server::game_log_version=6 "
+        "server::game_log_dir=./ server::text_log_dir=./ server::game_log_fixed=true "
+        "server::text_log_fixed=true server::game_log_fixed_name=match "
+        "server::text_log_fixed_name=match server::game_log_compression=0 "
+        "server::text_log_compression=0 player::random_seed=42 CSVSaver::save=false"
+        % (half_cycles // 10)
+    ).split()
+
+
+def in_private_network():
+    return os.environ.get("KESTADUN_MATCH_NETNS") == "1"
+
+
+def reexec_in_private_network():
+    env = dict(os.environ, KESTADUN_MATCH_NETNS="1")
+    script = 'ip link set lo up && exec "$0" "$@"'
+    args = ["unshare", "-n", "sh", "-c", script, sys.executable] + sys.argv
+    os.execvpe("unshare", args, env)
+
+
+def find_server():
+    for candidate in (os.environ.get("RCSSSERVER"), shutil.which("rcssserver"),
+                      os.path.join(SERVER_PREFIX, "bin", "rcssserver")):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    build = os.path.join(REPO, "..", "shared", "server", "build.sh")
+    if not os.path.exists(build):
+        return None
+    print("match: building the server from ../shared/server (a few minutes)", flush=True)
+    out = subprocess.run(["bash", build, SERVER_PREFIX], stdout=subprocess.PIPE, text=True,
+                         check=True).stdout.strip().splitlines()
+    return out[-1]
+
+
+def build_player():
+    # start-team.sh builds it too; building first keeps the starts evenly spaced.
+    subprocess.run(["cmake", "-S", REPO, "-B", os.path.join(REPO, "build-player"),
+                    "-DKESTADUN_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", os.path.join(REPO, "build-player"), "-j",
+                    str(os.cpu_count() or 2), "--target", "player"], check=True,
+                   stdout=subprocess.DEVNULL)
+    return os.path.join(REPO, "build-player", "player")
+
+
+class CpuSampler(threading.Thread):
+    """Samples every player's CPU time (ns, from schedstat) each 100 ms."""
+
+    def __init__(self):
+        super().__init__(daemon=True)
+        self.lock = threading.Lock()
+        self.pids = {}  # pid -> label
+        self.first = {}  # pid -> (wall, cpu ns)
+        self.last = {}
+        self.max_window = {}  # pid -> the largest CPU ns in one 100 ms window
+        self.peak_rss_kb = {}
+        self.stop_flag = threading.Event()
+
+    def add(self, pid, label):
+        with self.lock:
+            self.pids[pid] = label
+
+    def run(self):
+        while not self.stop_flag.is_set():
+            now = time.monotonic()
+            with self.lock:
+                pids = dict(self.pids)
+            for pid in pids:
+                cpu = read_cpu_ns(pid)
+                if cpu is None:
+                    continue
+                rss = read_peak_rss_kb(pid)
+                if rss:
+                    self.peak_rss_kb[pid] = max(rss, self.peak_rss_kb.get(pid, 0))
+                if pid not in self.first:
+                    self.first[pid] = (now, cpu)
+                elif now - self.first[pid][0] > 2.0:  # start-up excluded
+                    self.max_window[pid] = max(cpu - self.last[pid][1],
+                                               self.max_window.get(pid, 0))
+                self.last[pid] = (now, cpu)
+            time.sleep(0.1)
+
+
+def read_cpu_ns(pid):
+    try:
+        with open("/proc/%d/schedstat" % pid) as f:
+            return int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
+def read_peak_rss_kb(pid):
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except (OSError, ValueError):
+        return None
+    return None
+
+
+def start_team(team, log_path):
+    log = open(log_path, "w")
+    proc = subprocess.Popen([os.path.join(REPO, "start-team.sh"), "--team", team], cwd=REPO,
+                            stdout=subprocess.PIPE, stderr=log, text=True)
+    pids = {}
+    for line in proc.stdout:
+        m = re.match(r"player (\d+): pid (\d+)$", line.strip())
+        if m:
+            pids[int(m.group(1))] = int(m.group(2))
+        if len(pids) == 11:
+            break
+    return proc, pids
+
+
+def finish_team(proc, timeout):
+    """The script's remaining lines: the status of each of its players."""
+    out, _ = proc.communicate(timeout=timeout)
+    statuses = {}
+    for line in out.splitlines():
+        m = re.match(r"player (\d+): pid \d+ ended with status (\d+)$", line.strip())
+        if m:
+            statuses[int(m.group(1))] = int(m.group(2))
+    return statuses
+
+
+def player(player_path, args, log_path):
+    return subprocess.Popen([player_path] + args, cwd=REPO, stdout=open(log_path, "w"),
+                            stderr=subprocess.STDOUT)
+
+
+def reconnect(player_path, team, number, log_dir, deadline):
+    """Reconnects until the server takes it (it refuses while the ball is in play)."""
+    attempt = 0
+    while time.monotonic() < deadline:
+        attempt += 1
+        log = os.path.join(log_dir, "reconnect-%d.log" % attempt)
+        proc = player(player_path, ["--team", team, "--configFile", "formations.conf",
+                                    "--reconnect", str(number)], log)
+        try:
+            proc.wait(timeout=1.5)
+        except subprocess.TimeoutExpired:
+            return proc, attempt
+        time.sleep(0.3)
+    return None, attempt
+
+
+# ---------------------------------------------------------------- the logs
+
+SHOW = re.compile(r"^\(show (\d+) ")
+PLAYER = re.compile(r"\(\((l|r) (\d+)\) (\S+) (\S+) (\S+) (\S+) ")
+BALL = re.compile(r"\(\(b\) (\S+) (\S+) ")
+PLAYMODE = re.compile(r"^\(playmode (\d+) (\S+)\)")
+TEAM = re.compile(r"^\(team (\d+) (\S+) (\S+) (\d+) (\d+)\)")
+RECV = re.compile(r"^(\d+),(\d+)\tRecv (\S+)_(\d+): (.*)$")
+
+
+def read_game_log(path):
+    shows = []  # (cycle, ball (x, y), {(side, n): (x, y, state)})
+    modes = []  # (index into shows, cycle, mode)
+    score = (0, 0)
+    with open(path) as f:
+        for line in f:
+            m = SHOW.match(line)
+            if m:
+                b = BALL.search(line)
+                players = {(s, int(n)): (float(x), float(y), int(state, 16))
+                           for s, n, _, state, x, y in PLAYER.findall(line)}
+                shows.append((int(m.group(1)), (float(b.group(1)), float(b.group(2))), players))
+                continue
+            m = PLAYMODE.match(line)
+            if m:
+                modes.append((len(shows), int(m.group(1)), m.group(2)))
+                continue
+            m = TEAM.match(line)
+            if m:
+                score = (int(m.group(4)), int(m.group(5)))
+    return shows, modes, score
+
+
+def read_text_log(path):
+    sent = []  # (cycle, stopped, team, number, text)
+    with open(path, errors="replace") as f:
+        lines = f.read().splitlines()
+    for line in lines:
+        m = RECV.match(line)
+        if m:
+            sent.append((int(m.group(1)), int(m.group(2)), m.group(3), int(m.group(4)),
+                         m.group(5)))
+    return lines, sent
+
+
+def top_level_commands(text):
+    names, depth, word = [], 0, None
+    for ch in text:
+        if ch == "(":
+            depth += 1
+            if depth == 1:
+                word = ""
+                continue
+        elif ch == ")":
+            depth -= 1
+        if depth == 1 and word is not None:
+            if ch in " )":
+                names.append(word)
+                word = None
+            else:
+                word += ch
+    if word:
+        names.append(word)
+    return names
+
+
+def play_on_cycles(shows, modes, half_cycles):
+    """Server cycles in play_on, with the half (0 or 1) each falls in."""
+    result = {}
+    mode = "before_kick_off"
+    marks = {i: m for i, _, m in modes}
+    for i, (cycle, _, _) in enumerate(shows):
+        mode = marks.get(i, mode)
+        if mode == "play_on":
+            result[cycle] = 0 if cycle <= half_cycles else 1
+    return result
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, ok, what):
+        print("  %s %s" % ("ok  " if ok else "FAIL", what))
+        if not ok:
+            self.failures.append(what)
+
+
+def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
+    side_of = {teams[0]: "l", teams[1]: "r"}
+    registered = {(side_of.get(t), n) for _, _, t, n, text in sent
+                  if text.startswith("(init") or text.startswith("(reconnect")}
+    checks.expect(all((s, n) in registered for s in SIDES for n in range(1, 12)),
+                  "all 22 players registered")
+    goalie_states = [p[("l", 1)][2] for _, _, p in shows if ("l", 1) in p]
+    checks.expect(bool(goalie_states) and all(s & 0x8 for s in goalie_states),
+                  "the left player 1 is a goalkeeper")
+
+    per_cycle = {}
+    for cycle, stopped, team, n, text in sent:
+        key = (team, n, cycle, stopped)
+        datagrams, body = per_cycle.get(key, (0, 0))
+        names = top_level_commands(text)
+        per_cycle[key] = (datagrams + 1, body + sum(1 for c in names if c in BODY_COMMANDS))
+    worst_datagrams = max((d for d, _ in per_cycle.values()), default=0)
+    worst_body = max((b for _, b in per_cycle.values()), default=0)
+    checks.expect(worst_datagrams <= 2, "at most two datagrams a cycle (most: %d)" % worst_datagrams)
+    checks.expect(worst_body <= 1, "at most one body command a cycle (most: %d)" % worst_body)
+    errors = [l for l in lines if "(error" in l or "illegal" in l]
+    checks.expect(not errors, "no command answered with an error or called illegal%s"
+                  % ("" if not errors else ": " + errors[0][:120]))
+
+    for index, cycle, mode in modes:
+        if not mode.startswith("kick_off") or index >= len(shows):
+            continue
+        # Nobody moves during the kick-off itself: its first picture shows
+        # where the players stood before it.
+        _, _, players = shows[index]
+        for side, sign in (("l", -1), ("r", 1)):
+            own = [p for (s, _), p in players.items() if s == side]
+            in_half = all(x * sign >= -0.5 for x, _, _ in own) and len(own) == 11
+            g = players.get((side, 1))
+            near = g is not None and math.hypot(g[0] - sign * GOALIE_HOME_X, g[1]) <= GOALIE_NEAR
+            checks.expect(in_half and near, "cycle %d before %s: side %s in its own half, "
+                          "goalkeeper near its goal" % (cycle, mode, side))
+
+    cycles = play_on_cycles(shows, modes, half_cycles)
+    for side, team in ((side_of[t], t) for t in teams):
+        for half in (0, 1):
+            half_cycles = {c for c, h in cycles.items() if h == half}
+            if not half_cycles:
+                continue
+            idle = [n for n in range(2, 12)
+                    if not any(per_cycle.get((team, n, c, 0), (0, 0))[1] for c in half_cycles)]
+            checks.expect(not idle, "half %d: every field player of %s sends body commands%s"
+                          % (half + 1, side, "" if not idle else " (idle: %s)" % idle))
+
+    pos_at = {c: p for c, _, p in shows}
+    bad_catch = []
+    for cycle, stopped, team, n, text in sent:
+        if n != 1 or "catch" not in top_level_commands(text):
+            continue
+        side = side_of.get(team)
+        p = pos_at.get(cycle, {}).get((side, n))
+        if p is None:
+            continue
+        x = p[0] if side == "l" else -p[0]
+        if not (x <= -PENALTY_X and abs(p[1]) <= PENALTY_Y):
+            bad_catch.append((cycle, side))
+    checks.expect(not bad_catch, "goalkeepers catch only inside their penalty areas%s"
+                  % ("" if not bad_catch else " (outside: %s)" % bad_catch[:5]))
+
+    for index, cycle, mode in modes:
+        if not mode.startswith("kick_off"):
+            continue
+        left = any(c <= cycle + KICK_OFF_CYCLES and math.hypot(*ball) > CENTRE_CIRCLE
+                   for c, ball, _ in shows[index:] if c >= cycle)
+        checks.expect(left, "the ball leaves the centre circle within %d cycles of %s at %d"
+                      % (KICK_OFF_CYCLES, mode, cycle))
+
+    field = [(team, n) for team in teams for n in range(2, 12)]
+    with_body = sum(1 for c in cycles for t, n in field if per_cycle.get((t, n, c, 0), (0, 0))[1])
+    share = with_body / float(len(cycles) * len(field)) if cycles else 0.0
+    return share, (shows[-1][0] if shows else 0)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--half-cycles", type=int, default=300)
+    parser.add_argument("--keep", help="keep the logs in this folder")
+    args = parser.parse_args()
+    if not in_private_network():
+        reexec_in_private_network()
+
+    server = find_server()
+    if server is None:
+        print("match test skipped: no rcssserver on PATH or in %s, and no ../shared/server "
+              "to build it from" % SERVER_PREFIX)
+        return 0
+    player_path = build_player()
+
+    work = args.keep or tempfile.mkdtemp(prefix="kestadun-match-")
+    os.makedirs(os.path.join(work, "conf"), exist_ok=True)
+    env = dict(os.environ, HOME=work, RCSS_CONF_DIR=os.path.join(work, "conf"))
+    server_out = open(os.path.join(work, "server.out"), "w")
+    srv = subprocess.Popen([server] + headless(args.half_cycles) + CLASSIC, cwd=work, env=env,
+                           stdout=server_out, stderr=subprocess.STDOUT)
+    time.sleep(1.0)
+    sampler = CpuSampler()
+    sampler.start()
+    checks = Checks()
+    print("match: %s vs %s, two halves of %d cycles, logs in %s"
+          % (TEAMS[0], TEAMS[1], args.half_cycles, work), flush=True)
+
+    scripts, pids = [], {}
+    for side, team in zip(SIDES, TEAMS):
+        proc, team_pids = start_team(team, os.path.join(work, "start-%s.err" % side))
+        scripts.append(proc)
+        for n, pid in team_pids.items():
+            pids[(side, n)] = pid
+            sampler.add(pid, "%s%d" % (side, n))
+    checks.expect(len(pids) == 22, "22 players started (%d)" % len(pids))
+
+    time.sleep(1.0)
+    twelfth = player(player_path, ["--team", TEAMS[0]], os.path.join(work, "twelfth.log"))
+    try:
+        code = twelfth.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        twelfth.kill()
+        code = None
+    with open(os.path.join(work, "twelfth.log")) as f:
+        said = f.read()
+    checks.expect(code == 3 and "refused" in said,
+                  "a twelfth player is refused and exits with status 3 (%s)" % code)
+
+    # Into the first half, then the kill; the server takes the reconnect at the
+    # next stop of play.
+    time.sleep(4.0 + args.half_cycles / 20.0)
+    killed_pid = pids[KILLED]
+    os.kill(killed_pid, signal.SIGKILL)
+    half_s = args.half_cycles / 10.0
+    rejoined, attempts = reconnect(player_path, TEAMS[0], KILLED[1], work,
+                                   time.monotonic() + 2 * half_s)
+    checks.expect(rejoined is not None, "the killed player %s%d rejoined by reconnect "
+                  "(%d attempts)" % (KILLED[0], KILLED[1], attempts))
+    if rejoined:
+        sampler.add(rejoined.pid, "reconnected")
+
+    try:
+        srv.wait(timeout=3 * half_s + 120)
+    except subprocess.TimeoutExpired:
+        srv.kill()
+        checks.expect(False, "the server ended the match")
+    ended = time.monotonic()
+    statuses = {}
+    for side, proc in zip(SIDES, scripts):
+        try:
+            for n, code in finish_team(proc, SILENCE_EXIT_S).items():
+                statuses[(side, n)] = code
+        except subprocess.TimeoutExpired:
+            proc.send_signal(signal.SIGINT)
+            checks.expect(False, "the players of side %s exit after the server ends" % side)
+    rejoined_code = None
+    if rejoined:
+        try:
+            rejoined_code = rejoined.wait(timeout=max(1.0, SILENCE_EXIT_S - (time.monotonic() - ended)))
+        except subprocess.TimeoutExpired:
+            rejoined.kill()
+    sampler.stop_flag.set()
+    sampler.join()
+
+    bad = {k: v for k, v in statuses.items() if k != KILLED and v != 0}
+    checks.expect(len(statuses) == 22 and not bad,
+                  "every player ended with status 0 by the silence limit%s"
+                  % ("" if not bad else " (not: %s)" % bad))
+    checks.expect(statuses.get(KILLED) in (137, -9), "the killed player ended by SIGKILL")
+    if rejoined:
+        checks.expect(rejoined_code == 0, "the reconnected player ended with status 0")
+
+    shows, modes, score = read_game_log(os.path.join(work, "match.rcg"))
+    lines, sent = read_text_log(os.path.join(work, "match.rcl"))
+    share, last_cycle = check_logs(checks, shows, modes, lines, sent, TEAMS, args.half_cycles)
+    if rejoined:
+        after_kill = [c for c, _, t, n, text in sent
+                      if t == TEAMS[0] and n == KILLED[1] and "reconnect" not in text]
+        checks.expect(bool(after_kill) and max(after_kill) > last_cycle - 50,
+                      "the reconnected player plays on to the end")
+
+    cycles_ms, window_ms, rss = [], [], []
+    for pid in sampler.first:
+        (t0, c0), (t1, c1) = sampler.first[pid], sampler.last[pid]
+        server_cycles = max(1.0, (t1 - t0) * 10.0)
+        cycles_ms.append((c1 - c0) / 1e6 / server_cycles)
+        window_ms.append(sampler.max_window.get(pid, 0) / 1e6)
+        rss.append(sampler.peak_rss_kb.get(pid, 0))
+    mean_ms = sum(cycles_ms) / len(cycles_ms) if cycles_ms else 0.0
+    print("figures: cpu_ms_per_cycle_mean=%.3f cpu_ms_per_cycle_max_player=%.3f "
+          "cpu_ms_max_100ms_window=%.2f peak_rss_kb_max=%d score=%d-%d "
+          "play_on_body_command_share=%.3f cycles=%d"
+          % (mean_ms, max(cycles_ms or [0]), max(window_ms or [0]), max(rss or [0]),
+             score[0], score[1], share, last_cycle))
+    checks.expect(mean_ms <= CPU_MEAN_LIMIT_MS, "CPU per player per cycle at most %.1f ms"
+                  % CPU_MEAN_LIMIT_MS)
+    checks.expect(max(window_ms or [0]) <= CPU_CYCLE_LIMIT_MS,
+                  "no 100 ms window over %.0f ms of CPU for any player" % CPU_CYCLE_LIMIT_MS)
+
+    if checks.failures:
+        print("match test FAILED: %d checks (logs kept in %s)" % (len(checks.failures), work))
+        return 1
+    print("match test passed")
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
