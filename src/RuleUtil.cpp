@@ -229,7 +229,8 @@ int RuleUtil::updateDribbleBodyValue(Rule& rule, float dribbleDir, int NO) {
 
 int RuleUtil::updateDribblePlayerValue(Rule& rule, int NO) {
   const PlayerPost post = formations.getPlayerType(NO - 1);
-  rule.value = post >= 0 && post < MAX_PLAYER_TYPES ? situation.dribbleBaseValue[post] : 0;
+  const int postIndex = static_cast<int>(post);
+  rule.value = postIndex >= 0 && postIndex < MAX_PLAYER_TYPES ? situation.dribbleBaseValue[postIndex] : 0;
   rule.valid = true;
   return 1;
 }
