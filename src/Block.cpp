@@ -40,9 +40,7 @@ Block::Block() {
   ballWithOpponent_ = false;
 }
 
-const InterceptionInfo& Block::interceptionOf(int NO) const {
-  return (NO >= 0 && NO < MAX_TEAM_AGENTS) ? situation.opponentInf[NO] : noInterception_;
-}
+const InterceptionInfo& Block::blockOppInf() const { return situation.oppInf(blockOppNO_); }
 
 int Block::ownCyclesTo(AbsPosition point, float desiredDistance, bool isBodyImportant) const {
   return worldModel.predictNrCyclesToPoint(SELF, 0, point, desiredDistance, isBodyImportant);
@@ -161,7 +159,7 @@ AbsPosition Block::getImportantPoint() {
     return worldModel.predictObjectsPosAfterNrCycles(BALL, 0, cycles, 0);
   }
   const int likely = situation.mostProbOpponentToBall;
-  const InterceptionInfo& inf = interceptionOf(likely);
+  const InterceptionInfo& inf = situation.oppInf(likely);
   const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
   const AbsPosition likelyPos =
       worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(likely));

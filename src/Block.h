@@ -104,10 +104,9 @@ class Block : public virtual BasicSkills {
 
  protected:
   bool isBlockOppNumber() const { return isUniformNumber(blockOppNO_); }
-  // An opponent's interception record; an empty one for a number outside the
-  // table, so no table is read out of range.
-  const InterceptionInfo& interceptionOf(int NO) const;
-  const InterceptionInfo& blockOppInf() const { return interceptionOf(blockOppNO_); }
+  // The blocked opponent's interception record (an empty one for a number
+  // outside the team).
+  const InterceptionInfo& blockOppInf() const;
   // Own cycles to a point, and the blocked opponent's raised by a third.
   int ownCyclesTo(AbsPosition point, float desiredDistance, bool isBodyImportant) const;
   int oppCyclesTo(AbsPosition point) const;
@@ -126,7 +125,6 @@ class Block : public virtual BasicSkills {
   AbsPosition goalSideTarget(char UNum, bool homeSide) const;
 
  private:
-  InterceptionInfo noInterception_;
   float distToZoneLine(AbsPosition P, float ySide, AbsPosition& projection) const;
 };
 

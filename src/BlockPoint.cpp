@@ -151,7 +151,7 @@ bool Block::getCorrectBlockPointForAll(Ray blockRay, AbsPosition& blockPoint) {
   // 4. Cut the ball's path before the opponents get it.
   if (blockType_ == GIVER_OWNER) {
     const Ray ballRay(ballNow, worldModel.getObjectsAbsVelocity(BALL, 0));
-    const InterceptionInfo& likelyInf = interceptionOf(situation.mostProbOpponentToBall);
+    const InterceptionInfo& likelyInf = situation.oppInf(situation.mostProbOpponentToBall);
     AbsPosition X;
     if (ballRay.intersection(myRay, X) && c.fieldRect.isWithin(X) &&
         ownCyclesTo(X, BLOCK_REACH_DIST, true) <= likelyInf.cycles &&

@@ -97,22 +97,14 @@ int Decision::setNearestOppToMe() {
   return no;
 }
 
-const InterceptionInfo& Decision::mateInf(int no) const {
-  return situation.teammateInf[isUniformNumber(no) ? no : 0];
-}
-
-const InterceptionInfo& Decision::oppInf(int no) const {
-  return situation.opponentInf[isUniformNumber(no) ? no : 0];
-}
-
 void Decision::checkRaceIntercept() {
   const int opp = situation.mostProbOpponentToBall;
   const int mate = situation.mostProbTeammateToBall;
   bool race = false;
   if (isUniformNumber(opp)) {
     int ours = situation.myInf.cycles;
-    if (isUniformNumber(mate)) ours = min(mateInf(mate).cycles, ours);
-    race = oppInf(opp).cycles - ours <= RACE_INTERCEPT_MARGIN;
+    if (isUniformNumber(mate)) ours = min(situation.mateInf(mate).cycles, ours);
+    race = situation.oppInf(opp).cycles - ours <= RACE_INTERCEPT_MARGIN;
   }
   situation.raceIntercept = race || situation.hearRace;
 }
@@ -130,7 +122,7 @@ bool Decision::mayAdvise() const {
   const int mate = situation.mostProbTeammateToBall;
   if (!isUniformNumber(mate)) return false;
   if (worldModel.isBallKickable(SELF, 0) || worldModel.willBeBallKickable(SELF, 0)) return false;
-  const InterceptionInfo& inf = mateInf(mate);
+  const InterceptionInfo& inf = situation.mateInf(mate);
   if (situation.numMyBallController == 0 &&
       (situation.numTheirBallController != 0 || inf.cycles > ADVISE_MATE_MAX_CYCLES ||
        !inf.valid || situation.myInf.cycles <= inf.cycles))
@@ -200,8 +192,9 @@ int Decision::logPreDecisionInfo() {
   const int mate = situation.mostProbTeammateToBall;
   const int opp = situation.mostProbOpponentToBall;
   analyzeLogger.logAnalyze(ANALYZE_LEVEL, "intercept ( %d , %d , %d , %d , %d , %d , %d )",
-                           static_cast<int>(situation.getServerTime()), mate, mateInf(mate).cycles,
-                           opp, oppInf(opp).cycles, situation.myInf.cycles,
+                           static_cast<int>(situation.getServerTime()), mate,
+                           situation.mateInf(mate).cycles, opp, situation.oppInf(opp).cycles,
+                           situation.myInf.cycles,
                            static_cast<int>(situation.raceIntercept));
   return 1;
 }

@@ -37,10 +37,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Runs the role decision of the post the current formation gives my
   // number and returns that post (PT_ILLEGAL for the fallback decision).
   PlayerPost runRoleDecision();
-  // Interception records by uniform number; a number outside 1..11 reads the
-  // empty slot 0.
-  const InterceptionInfo& mateInf(int no) const;
-  const InterceptionInfo& oppInf(int no) const;
 
   // Role decisions, one per post, and the fallback for a number without one.
   int goalieDecision();

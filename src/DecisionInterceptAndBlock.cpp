@@ -65,9 +65,9 @@ int Decision::analyseInterceptModeForAll() {
   const int mate = situation.mostProbTeammateToBall;
   const int opp = situation.mostProbOpponentToBall;
   const int cMe = situation.myInf.cycles;
-  const int cMate = mateInf(mate).cycles;
+  const int cMate = situation.mateInf(mate).cycles;
   const bool mateGiven = isUniformNumber(mate);
-  const bool mateHeard = mateInf(mate).updateType == HEAR;
+  const bool mateHeard = situation.mateInf(mate).updateType == HEAR;
   const float mateDist = mateGiven ? seenDistance(TEAMMATE, mate) : 0;
   const float mateMargin = mateDist / VERDICT_DIST_PER_CYCLE + 1;
 
@@ -86,7 +86,7 @@ int Decision::analyseInterceptModeForAll() {
     const AbsPosition p = situation.myInf.point;
     const bool centralInBox = configurationData.ourPenaltyArea.isWithin(p) &&
                               std::fabs(p.y) < GOALIE_PENALTY_HALF_Y;
-    interceptFlag = centralInBox || cMe <= oppInf(opp).cycles;
+    interceptFlag = centralInBox || cMe <= situation.oppInf(opp).cycles;
     return 1;
   }
   if (!mateGiven) {
@@ -116,14 +116,16 @@ int Decision::analyseInterceptModeForDeffender() {
   const int opp = situation.mostProbOpponentToBall;
   if (!isUniformNumber(opp)) return 1;
   const int cMe = situation.myInf.cycles;
-  if (oppInf(opp).cycles - cMe > opponentPosition(opp).dist(me) / VERDICT_DIST_PER_CYCLE + 1)
+  if (situation.oppInf(opp).cycles - cMe >
+      opponentPosition(opp).dist(me) / VERDICT_DIST_PER_CYCLE + 1)
     return 1;  // he is clearly slower
   if (ballPosition().x - me.x > DEFENDER_BALL_AHEAD_X) {
     interceptFlag = false;
     return 1;
   }
   const int mate = situation.mostProbTeammateToBall;
-  if (isUniformNumber(mate) && mateInf(mate).cycles == cMe && situation.lastSkillType == MARK)
+  if (isUniformNumber(mate) && situation.mateInf(mate).cycles == cMe &&
+      situation.lastSkillType == MARK)
     interceptFlag = false;
   return 1;
 }
@@ -145,11 +147,12 @@ int Decision::analyseBlockModeForDeffender() {
   worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, oppPos, mateToOpp, true, VERY_GOOD_CONF,
                                           0);
   const int cMe = situation.myInf.cycles;
-  const int cOpp = oppInf(opp).cycles;
-  const int cMate = mateInf(mate).cycles;
+  const int cOpp = situation.oppInf(opp).cycles;
+  const int cMate = situation.mateInf(mate).cycles;
   const bool free = situation.ballFree;
 
-  if ((mateGiven && cMate == 0 && mateInf(mate).valid) || worldModel.isBallKickable(SELF, 0))
+  if ((mateGiven && cMate == 0 && situation.mateInf(mate).valid) ||
+      worldModel.isBallKickable(SELF, 0))
     return 1;  // our side has the ball
   if (mateGiven && free && cOpp - cMate > 0) return 1;
 
@@ -176,7 +179,7 @@ int Decision::analyseBlockModeForDeffender() {
     return 1;
   }
 
-  const AbsPosition q = free ? oppInf(opp).point : ball;
+  const AbsPosition q = free ? situation.oppInf(opp).point : ball;
   if (q.x < SWEEPER_GOAL_LINE_X && std::fabs(q.y) > SWEEPER_GOAL_LINE_Y && sweeper) {
     if (std::fabs(q.y) >= SWEEPER_CORNER_KEEP_Y) interceptFlag = false;
     return 1;
@@ -189,7 +192,7 @@ int Decision::analyseBlockModeForDeffender() {
   int nearest = 0;
   float nearestDist = INFINIT;
   for (int no = 1; no <= lastNO; no++) {
-    if (no == myNO || !mateInf(no).valid) continue;
+    if (no == myNO || !situation.mateInf(no).valid) continue;
     const float d = worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(no)).dist(q);
     if (d < nearestDist) {
       nearest = no;
@@ -263,8 +266,8 @@ int Decision::analyseInterceptModeForMidFielder() {
   const int mate = situation.mostProbTeammateToBall;
   const int opp = situation.mostProbOpponentToBall;
   const int cMe = situation.myInf.cycles;
-  const int cMate = mateInf(mate).cycles;
-  const int cOpp = oppInf(opp).cycles;
+  const int cMate = situation.mateInf(mate).cycles;
+  const int cOpp = situation.oppInf(opp).cycles;
   const AbsPosition me = worldModel.getMyAbsPosition();
   const AbsPosition ball = ballPosition();
   const AbsPosition myPoint = situation.myInf.point;
@@ -272,7 +275,7 @@ int Decision::analyseInterceptModeForMidFielder() {
   if (!interceptFlag && situation.ballControllerTeam == OPPONENT_TEAM)
     interceptFlag = amINearestToBall();
   const Rectangle& nearGoal = configurationData.location6;
-  if (situation.ballFree && mateInf(mate).updateType == SEE &&
+  if (situation.ballFree && situation.mateInf(mate).updateType == SEE &&
       situation.lastBallControllerTeam == TEAMMATE_TEAM && post == PT_ATTACKER &&
       (nearGoal.isWithin(me) || nearGoal.isWithin(ball)) && cMe - cMate <= ATTACKER_NEAR_GOAL_CYCLES &&
       cMate > 0)
@@ -293,7 +296,8 @@ int Decision::analyseInterceptModeForMidFielder() {
   bool first = true;
   if (ball.x > MID_FREE_BALL_X && myNO > BACK_LINE_LAST_NO && myNO != 7 && myNO != 8)
     first = situation.ballFree;
-  else if (cOpp - cMe <= MID_RACE_CYCLES && me.dist(myPoint) - MID_RACE_POINT_SLACK > oppPos.dist(oppInf(opp).point) &&
+  else if (cOpp - cMe <= MID_RACE_CYCLES &&
+           me.dist(myPoint) - MID_RACE_POINT_SLACK > oppPos.dist(situation.oppInf(opp).point) &&
            min(cMe, cOpp) <= MID_RACE_MAX_CYCLES)
     first = false;
   if (interceptFlag && cOpp - cMe <= dOpp / VERDICT_DIST_PER_CYCLE + MID_KEEP_INTERCEPT_SLACK &&
@@ -318,7 +322,7 @@ int Decision::analyseInterceptModeForMidFielder() {
   if (situation.ballFree && zonePermit && cMate > cMe) {
     const float e = worldModel.isPlayerTackled(OPPONENT, static_cast<char>(opp), TACKLE_SEEN_CYCLES)
                         ? INFINIT
-                        : me.dist(oppInf(opp).point);
+                        : me.dist(situation.oppInf(opp).point);
     interceptFlag = false;
     blockFlag = e < reach || dOpp <= MID_BLOCK_CLOSE_DIST;
     return 1;

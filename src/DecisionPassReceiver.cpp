@@ -47,7 +47,7 @@ float zoneWeight(const float table[PASS_ZONE_GROUPS][PASS_ZONE_GROUPS], Location
 // number is no receiver.
 int listedReceiver(const float (&list)[2][MAX_TEAM_AGENTS], int i) {
   int no = static_cast<int>(list[0][i]);
-  return (no >= 1 && no < MAX_TEAM_AGENTS) ? no : 0;
+  return isUniformNumber(no) ? no : 0;
 }
 
 AbsPosition teammatePosition(int no) {

@@ -149,8 +149,7 @@ AbsPosition Decision::getStrategicPositionForMidFielderWing() {
 
   int minCycle = situation.myInf.cycles;
   const int mate = situation.mostProbTeammateToBall;
-  if (mate > 0 && mate < MAX_TEAM_AGENTS && situation.teammateInf[mate].cycles < minCycle)
-    minCycle = situation.teammateInf[mate].cycles;
+  if (isUniformNumber(mate)) minCycle = min(minCycle, situation.mateInf(mate).cycles);
   const AbsPosition defenceY = worldModel.getStrategicPosition(me == LEFT_WING_MID_NO ? 3 : 4);
   const bool flagBallC = likelyOpponentCycles() <= minCycle;
 

@@ -36,6 +36,14 @@ class BallSituation {
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
   InterceptionInfo opponentInf[MAX_TEAM_AGENTS];
   InterceptionInfo myInf;
+  // The entry of a number; any number that is not a uniform number reads the
+  // unused slot 0, which stays an empty record, so no caller reads outside.
+  const InterceptionInfo& mateInf(int no) const {
+    return teammateInf[isUniformNumber(no) ? no : 0];
+  }
+  const InterceptionInfo& oppInf(int no) const {
+    return opponentInf[isUniformNumber(no) ? no : 0];
+  }
   // Kept by the table refresh between cycles: the ball's velocity direction
   // it saw last (none before its first call) and whether the set play or
   // drop ball under way was already handled.

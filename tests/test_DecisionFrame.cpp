@@ -211,8 +211,8 @@ TEST_F(DecisionFrame, NumbersOutsideTheTeamReadTheEmptySlot) {
   Decision decision;
   decision.checkRaceIntercept();
   EXPECT_FALSE(situation.raceIntercept);
-  EXPECT_EQ(&decision.mateInf(12), &situation.teammateInf[0]);
-  EXPECT_EQ(&decision.oppInf(-1), &situation.opponentInf[0]);
+  EXPECT_EQ(&situation.mateInf(12), &situation.teammateInf[0]);
+  EXPECT_EQ(&situation.oppInf(-1), &situation.opponentInf[0]);
 }
 
 TEST_F(DecisionFrame, HeardPassToMeExpires) {
