@@ -28,6 +28,7 @@ SERVER_PREFIX = os.environ.get("KESTADUN_SERVER_PREFIX", "/opt/rcssserver")
 TEAMS = ("Kestadun", "KestadunB")
 SIDES = ("l", "r")
 BODY_COMMANDS = ("dash", "turn", "kick", "tackle", "catch", "move")
+REGISTRATION = ("(init", "(reconnect", "(ear")
 CENTRE_CIRCLE = 9.15
 PENALTY_X = 52.5 - 16.5
 PENALTY_Y = 20.16
@@ -291,7 +292,7 @@ class Checks:
 def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     side_of = {teams[0]: "l", teams[1]: "r"}
     registered = {(side_of.get(t), n) for _, _, t, n, text in sent
-                  if text.startswith("(init") or text.startswith("(reconnect")}
+                  if text.startswith(REGISTRATION[:2])}
     checks.expect(all((s, n) in registered for s in SIDES for n in range(1, 12)),
                   "all 22 players registered")
     goalie_states = [p[("l", 1)][2] for _, _, p in shows if ("l", 1) in p]
@@ -300,6 +301,10 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
 
     per_cycle = {}
     for cycle, stopped, team, n, text in sent:
+        # A registration (a reconnecting process's init and ear) is no
+        # cycle's command datagram.
+        if text.startswith(REGISTRATION):
+            continue
         key = (team, n, cycle, stopped)
         datagrams, body = per_cycle.get(key, (0, 0))
         names = top_level_commands(text)
