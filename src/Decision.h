@@ -71,8 +71,32 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool isPointInEffectiveAreaGoalKeeper(AbsPosition point);
   void setGoalieMemory();
 
-  // Own set pieces: whether I take the kick.
+  // Own set pieces: whether I take the kick, the field player's whole
+  // place-kick play, and the takers'.
   int analyseInterceptAndPosModeForMyPlaceKick();
+  void decisionForMyPlaceKick();
+  void playWithBallInMPK();
+  int goaliePlayWithBallInMPK();
+
+  // The goalkeeper's own intercept analysis of its play.
+  int analyseInterceptModeForGoalie(bool& tempInterceptFlag);
+
+  // The fallback post's marking allowance, which the sweeper shares.
+  bool haveMarkAllow(AbsPosition mySPPosition, int& markedOppNO);
+
+  // Positioning at their place kick, by post.
+  void defenderWingDecisionForTheirPlaceKick();
+  void defenderSweeperDecisionForTheirPlaceKick();
+  void midFielderCenterDecisionForTheirPlaceKick();
+  void midFielderWingDecisionForTheirPlaceKick();
+  void attackerWingDecisionForTheirPlaceKick();
+  void attackerDecisionForTheirPlaceKick();
+
+  // The forward posts' play with the ball, each by the zone of my position.
+  void midFielderCenterPlayWithBall();
+  void attackerPlayWithBall();
+  void midFielderWingPlayWithBall();
+  void attackerWingPlayWithBall();
 
   // State of the frame and the verdicts; uniform-number arrays have slot 0
   // unused.
@@ -209,6 +233,30 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
                                        bool wing) const;
   int countOfWait = 0;
   int countOfWaitForFindPassReciver = 0;
+
+  // The fallback decision of a number without a post.
+  // (members of this topic follow)
+
+  // The forward posts' role frame.
+  // (members of this topic follow)
+
+  // The shared with-ball steps and the central midfielder's and attacker's zone decisions.
+  // (members of this topic follow)
+
+  // The wing posts' with-ball zone decisions.
+  // (members of this topic follow)
+
+  // Own set pieces and the place-kick taker.
+  // (members of this topic follow)
+
+  // The goalkeeper's play and its analysis.
+  // (members of this topic follow)
+
+  // The wing defender's and the sweeper's decisions.
+  // (members of this topic follow)
+
+  // Positioning at their place kick.
+  // (members of this topic follow)
 };
 
 #endif
