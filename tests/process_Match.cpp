@@ -1,8 +1,9 @@
 // The player process through the opening of a real match: the stand-in
 // server answers the init and replays a recording on its timing; the player
-// keeps to at most one datagram a cycle and ends by the silence limit.
+// sends at most one body command a cycle and ends by the silence limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -12,6 +13,15 @@
 
 namespace {
 using std::chrono::milliseconds;
+
+// The body commands in one datagram: each of them takes the cycle's body.
+int bodyCommands(const std::string& text) {
+  static const char* const kinds[] = {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "};
+  int n = 0;
+  for (const char* kind : kinds)
+    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at + 1)) n++;
+  return n;
+}
 
 // The kick-off and some twenty cycles of play, with sees of every kind.
 const int PLAYED_MS = 6000;
@@ -37,13 +47,21 @@ TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
   // Silent for about ten seconds after the last datagram it got.
   EXPECT_GT(server.elapsedMs() - server.lastSentMs(), 9000);
 
-  // At most one datagram in any cycle, two where a decision sends early.
-  std::map<long, int> perCycle;
+  // The server executes one body command a cycle: however a decision splits
+  // its datagrams, none of its cycles carries a second one. A cycle runs from
+  // one sense_body to the next.
+  std::vector<double> cycleStarts;
+  for (const Datagram& line : server.sentLines())
+    if (line.text.compare(0, 11, "(sense_body") == 0) cycleStarts.push_back(line.arrivalMs);
+  ASSERT_GT(cycleStarts.size(), 20u);
+  std::map<size_t, int> bodyPerCycle;
   std::vector<Datagram> datagrams = server.datagrams();
   for (size_t i = registration; i < datagrams.size(); i++) {
     EXPECT_EQ(datagrams[i].fromPort, datagrams[0].fromPort);
-    perCycle[static_cast<long>(datagrams[i].arrivalMs / 100)]++;
+    const auto after = std::upper_bound(cycleStarts.begin(), cycleStarts.end(), datagrams[i].arrivalMs);
+    bodyPerCycle[static_cast<size_t>(after - cycleStarts.begin())] += bodyCommands(datagrams[i].text);
   }
-  for (const auto& cycle : perCycle) EXPECT_LE(cycle.second, 2) << "at " << cycle.first * 100;
+  for (const auto& cycle : bodyPerCycle)
+    EXPECT_LE(cycle.second, 1) << "in the cycle after sense_body " << cycle.first;
 }
 }  // namespace

@@ -159,6 +159,7 @@ bool StandInServer::answerFrom(const LoopbackSocket& socket, const std::string& 
   if (!socket.sendTo(to, text)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   lastSentMs_ = elapsedMs();
+  sent_.push_back(Datagram{text, true, lastSentMs_, socket.port(), ntohs(to.sin_port)});
   return true;
 }
 
@@ -171,6 +172,11 @@ int StandInServer::play(const std::vector<ScriptLine>& lines, int limitMs) {
     if (answer(line.text)) sent++;
   }
   return sent;
+}
+
+std::vector<Datagram> StandInServer::sentLines() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sent_;
 }
 
 double StandInServer::lastSentMs() const {

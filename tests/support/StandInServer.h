@@ -83,6 +83,8 @@ class StandInServer {
   int play(const std::vector<ScriptLine>& lines, int limitMs);
   // When the last line sent by answer or play left, in elapsedMs time.
   double lastSentMs() const;
+  // Every line sent by answer or play, with the elapsedMs time it left.
+  std::vector<Datagram> sentLines() const;
 
  private:
   bool answerFrom(const LoopbackSocket& socket, const std::string& text);
@@ -98,6 +100,7 @@ class StandInServer {
   bool havePeer_ = false;
   sockaddr_in peer_{};
   double lastSentMs_ = -1;
+  std::vector<Datagram> sent_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
