@@ -381,3 +381,25 @@ bool Block::runSeisBallGoalie(char oppNO, Command& primaryCommand) {
   moveToPos(blockPoint_, BLOCK_MOVE_EXACT_DIST, false, primaryCommand, FAST, 0);
   return true;
 }
+
+bool Block::runNearOpponent(char oppNO, AbsPosition blockPoint, Command& command) {
+  // A number that names no opponent has no body to run along.
+  if (!isUniformNumber(oppNO)) return false;
+  const AbsPosition P = getImportantPoint();
+  const AbsPosition next = myNext();
+  const AbsPosition nearPost(AbsCoordinates(configurationData.ourGoalPoint.x,
+                                            BLOCK_NEAR_POST_Y * signOf(P.y)));
+  const float dir = worldModel.isPlayerBodyDirSetCorrect(OPPONENT, oppNO)
+                        ? worldModel.getPlayerBodyDir(OPPONENT, oppNO)
+                        : static_cast<float>((nearPost - P).angle());
+  AbsPosition X;
+  if (!Ray(P, static_cast<float>(signOf(next.y - P.y) * BLOCK_NEAR_SIDE_DIR))
+           .intersection(Ray(next, dir), X))
+    return false;
+  const float body = worldModel.getMyBodyDir();
+  if (std::fabs(dirNormalize(body - dir)) > BLOCK_NEAR_ALIGNED)
+    actionHandle.createCommand(DID_TURN, getDirForTurn(dir - body, mySpeed(), false), command);
+  else
+    dashToPoint(blockPoint, command, FAST);
+  return true;
+}

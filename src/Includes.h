@@ -980,6 +980,9 @@ const float BLOCK_CLOSE_TURN_LEAN = 5;
 const float BLOCK_CLOSE_DASH_BACK = 3;
 const float BLOCK_MOVE_BACK_DIST = 2;          // a fresh plan's point may be backed onto from this near
 const float BLOCK_MOVE_EXACT_DIST = 0.1f;
+const float BLOCK_NEAR_POST_Y = 7;             // he is taken to run for our near post
+const float BLOCK_NEAR_SIDE_DIR = 100;         // the ray from P to our side of him
+const float BLOCK_NEAR_ALIGNED = 20;           // our body this near his run: dash
 // Decision frame: an opponent this many cycles behind the faster of us and
 // our first teammate still races us; a heard pass to me is waited for this
 // many own cycles; the teammate I advise gets the ball within this many.

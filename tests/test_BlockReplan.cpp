@@ -8,26 +8,21 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "WorldModel.h"
+#include "BlockScene.h"
 #include "WorldState.h"
 
 namespace {
 
-const int OPP = 3;
+const int OPP = BLOCKED_OPP;
 const int OTHER = 5;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
-
-// Opponent OPP holds a ball at rest at P, his body not known.
-WorldState& holder(WorldState& w, AbsCoordinates P) {
-  w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
-  return w.opponent(OPP, P).updated(SEE, 2);
-}
 
 // A sweeper stands on the straight-back ray of a holder at (-20, 0), 10 m
 // behind him and facing our goal; the plan made last cycle still fits.
 void steadyPlan(WorldState& w, Block& b) {
   w.cycle(100).number(3).self({-30, 0}).body(180).playOn();
-  holder(w, {-20, 0});
+  blockedHolder(w, {-20, 0});
   b.blockOppNO_ = OPP;
   b.oppNoUpdateType_ = SEE;
   b.ballWithOpponent_ = true;
@@ -189,14 +184,41 @@ TEST(BlockReplan, BackStates) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).number(3).self(c.me).body(0).playOn();
-    holder(w, c.P);
     Block b;
-    b.blockOppNO_ = OPP;
+    sweeperBlocksHolder(w, b, c.me, 0, c.P);
     b.backState_ = c.previous;
     char s = 9;
     EXPECT_EQ(b.changeBackState(Ray(b.getImportantPoint(), 180.0f), s), c.applies) << c.what;
     EXPECT_EQ(s, c.backState) << c.what;
+  }
+}
+
+TEST(BlockReplan, WorkingFromBehind) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates P;
+    char previous;
+    bool replan;
+  };
+  const Case cases[] = {
+      {"back on the ray at P", {-20.4f, 0}, 180, {-20, 0}, 2, true},
+      {"back on the ray but losing the race", {-26, 0}, 180, {-20, 0}, 2, false},
+      {"no back state applies", {0, 5}, 0, {-20, 10}, 0, false},
+      {"stage 3 turns into stage 1", {0, 5}, 0, {-20, 10}, 3, false},
+      {"stage 2 crossing to the other side", {0, -5}, 0, {-20, 10}, 2, true},
+      {"stage 1: the way straight back never meets the new ray", {0, -5}, 0, {-20, 10}, 1, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, c.body, c.P);
+    b.ballWithOpponent_ = true;
+    b.isBack1_ = true;
+    b.backState_ = c.previous;
+    b.blockPoint_ = AbsPosition(c.me);
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.what;
   }
 }
 
@@ -227,10 +249,8 @@ TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).number(3).self(c.me).body(c.body).playOn();
-    holder(w, {-20, 0});
     Block b;
-    b.blockOppNO_ = OPP;
+    sweeperBlocksHolder(w, b, c.me, c.body, {-20, 0});
     b.ballWithOpponent_ = true;
     b.blockPoint_ = AbsPosition(c.me);
     EXPECT_EQ(b.isWorstCondition(Ray(at(-20, 0), 180.0f)), c.worst) << c.what;
@@ -254,7 +274,7 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(1).goalie().self(c.me).body(c.body).playOn();
-    holder(w, {-30, 10});
+    blockedHolder(w, {-30, 10});
     Block b;
     b.blockOppNO_ = OPP;
     b.defensivePositionForGoalie_ = AbsPosition(c.defensive);
@@ -265,9 +285,7 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   }
   // A field player has none.
   WorldState w;
-  w.cycle(100).number(3).self({-48, 3}).body(90).playOn();
-  holder(w, {-30, 10});
   Block b;
-  b.blockOppNO_ = OPP;
+  sweeperBlocksHolder(w, b, {-48, 3}, 90, {-30, 10});
   EXPECT_FALSE(b.isWorstConditionGoalie(Ray(at(-30, 10), 180.0f)));
 }

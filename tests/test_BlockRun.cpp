@@ -7,22 +7,14 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "WorldModel.h"
+#include "BlockScene.h"
 #include "WorldState.h"
 
 namespace {
 
-const int OPP = 3;
+const int OPP = BLOCKED_OPP;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
-
-// Opponent OPP holds a ball at rest just ahead of him at P; his body is
-// seen only when bodyKnown.
-WorldState& holder(WorldState& w, AbsCoordinates P, bool bodyKnown = false, float body = 0) {
-  w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
-  w.opponent(OPP, P).body(body);
-  if (!bodyKnown) w.updated(SEE, 2);
-  return w;
-}
 
 // A command the block must hand back untouched when it declines.
 Command kick() {
@@ -41,10 +33,8 @@ void expectKick(const Command& c, const char* what) {
 
 TEST(BlockRun, APointOffTheFieldDeclines) {
   WorldState w;
-  w.cycle(100).number(3).self({0, 30}).body(0).playOn();
-  holder(w, {10, 36});
   Block b;
-  b.blockOppNO_ = OPP;
+  sweeperBlocksHolder(w, b, {0, 30}, 0, {10, 36});
   b.whenUpdate_ = 50;
   Command c = kick();
   EXPECT_FALSE(b.run(OPP, c, at(-10, 20)));
@@ -69,7 +59,7 @@ TEST(BlockRun, NoOpponentToBlockLeavesTheCommand) {
 TEST(BlockRun, AFreshPlanMovesThePlayerAndClosesTheRun) {
   WorldState w;
   w.cycle(100).number(3).self({-30, 0}).body(0).playOn();
-  holder(w, {-20, 0}, true, 180);
+  blockedHolder(w, {-20, 0}, true, 180);
   Block b;
   Command c;
   ASSERT_TRUE(b.run(OPP, c, at(-30, 0)));
@@ -106,7 +96,7 @@ TEST(BlockRun, NextToTheHolderTheDirectPlacementTakesOver) {
   // the player goes for his next position, dashing along his body.
   WorldState w;
   w.cycle(100).number(3).self({-22.5f, 0.3f}).body(0).playOn();
-  holder(w, {-20, 0});
+  blockedHolder(w, {-20, 0});
   Block b;
   b.lastOppBody_ = INFINIT;
   Command c;
@@ -132,7 +122,7 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(5).self({-38, 18}).body(180).playOn();
-    holder(w, {-40, 20}, c.bodyKnown, 180);
+    blockedHolder(w, {-40, 20}, c.bodyKnown, 180);
     Block b;
     b.lastOppBody_ = INFINIT;
     Command cmd;
@@ -150,7 +140,7 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
 TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
   WorldState w;
   w.cycle(100).number(5).self({-45, 16}).body(180).playOn();
-  holder(w, {-47, 20}, true, -90);
+  blockedHolder(w, {-47, 20}, true, -90);
   Block b;
   b.blockOppNO_ = OPP;
   Command cmd;
@@ -177,7 +167,7 @@ TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(3).self(c.me).body(c.body).playOn();
-    holder(w, {-20, 0}, true, 0);
+    blockedHolder(w, {-20, 0}, true, 0);
     Block b;
     b.blockOppNO_ = OPP;
     b.state_ = 1;
@@ -244,7 +234,7 @@ TEST(BlockRun, DirectPlacementsDeclineANumberWithoutAnOpponent) {
       WorldState w;
       w.cycle(100).number(goalie ? 1 : 3).self({-45, 0}).body(0).playOn();
       if (goalie) w.goalie();
-      holder(w, {-40, 0});
+      blockedHolder(w, {-40, 0});
       Block b;
       Command cmd = kick();
       EXPECT_FALSE(goalie ? b.runSeisBallGoalie(no, cmd) : b.runSeisBall(no, cmd)) << int(no);
@@ -257,7 +247,7 @@ TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
   // On the ray from P to his point, ahead of P: the block point is P.
   WorldState w;
   w.cycle(100).number(1).goalie().self({-48, 0}).body(0).playOn();
-  holder(w, {-40, 0});
+  blockedHolder(w, {-40, 0});
   Block b;
   b.defensivePositionForGoalie_ = at(-50, 0);
   Command cmd;
@@ -266,4 +256,38 @@ TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
   EXPECT_NEAR(b.blockPoint_.y, 0, 0.05);
   EXPECT_EQ(cmd.action, DID_DASH);
   EXPECT_EQ(b.blockType1_, BT1_GO_TO_IMPORTANT_POINT);
+}
+
+TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    bool result;
+    Actions action;
+  };
+  // He holds the ball at (-20, 0), body unknown: taken to run for (-52.5, 7).
+  const Case cases[] = {
+      {"ahead of him, facing away from his run", {-15, -3}, 0, true, DID_TURN},
+      {"ahead of him, along his run", {-15, -3}, 170, true, DID_DASH},
+      {"behind the side ray", {-30, -3}, 170, false, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, c.body, {-20, 0});
+    Command cmd = kick();
+    EXPECT_EQ(b.runNearOpponent(OPP, at(-25, 0), cmd), c.result) << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    if (c.action == DID_TURN) {
+      EXPECT_NEAR(cmd.dir, 167.9, 0.2) << c.what;
+    }
+  }
+  WorldState w;
+  w.cycle(100).number(3).self({-15, -3}).body(0).playOn();
+  blockedHolder(w, {-20, 0});
+  Block b;
+  Command cmd = kick();
+  EXPECT_FALSE(b.runNearOpponent(0, at(-25, 0), cmd));
+  expectKick(cmd, "no opponent");
 }
