@@ -103,7 +103,7 @@ bool Block::isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memor
   const float body = worldModel.getPlayerBodyDir(OPPONENT, blockOppNO_);
   const DegreeNoise onRayAngle(BLOCK_ON_RAY_DEGREES);
 
-  // 1. The body direction the last body-line plan was made for; an unknown
+  // The body direction the last body-line plan was made for; an unknown
   // one is not a direction and counts as unchanged.
   const bool lastBodyKnown = lastOppBody_ != INFINIT;
   if (!goalie)
@@ -112,7 +112,7 @@ bool Block::isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memor
   else if (!useOppBody_)
     memory.lastOppBodyDir = worldModel.getPlayerBodyDir(OPPONENT, oppNO);
 
-  // 2. A ball that has just sped up was played by him.
+  // A ball that has just sped up was played by him.
   const AbsVelocity ballVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   if (memory.isNecessaryCheckVel && ballVel.getMagnitude() > memory.lastBallVel.getMagnitude())
     ballWithOpponent_ = true;
@@ -127,13 +127,13 @@ bool Block::isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memor
                    R.onRay(next, DistanceNoise(BLOCK_GOALIE_RAY_DIST))
              : R.onRay(next, onRayAngle);
 
-  // 3. Near him, or he is far from the ball: only a change of possession counts.
+  // Near him, or he is far from the ball: only a change of possession counts.
   bool pending = false;
   const bool near = opp.dist(next) < BLOCK_OPP_NEAR_DIST && (goalie || !myRay.inRightDir(P, 0));
   if (near || blockOppInf().cycles > BLOCK_OPP_FAR_CYCLES) {
     if (ballWithOpponent_ != currentBallWithOpponent()) return true;
   } else if (!goalie && bodyKnown) {
-    // 4. His body line.
+    // His body line.
     const Ray oppRay(opp, body);
     pending = oppRay.onRay(next, onRayAngle) && !myRay.inRightDir(P, 0);
     AbsPosition X;
@@ -147,7 +147,7 @@ bool Block::isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memor
   }
   if (pending) return true;
 
-  // 5. The plan's point against the new ray.
+  // The plan's point against the new ray.
   const bool pointOnRay = R.onRay(blockPoint_, onRayAngle);
   const bool bodyOffRay =
       std::fabs(dirNormalize(myBody - blockRay_.angle)) > BLOCK_ON_RAY_DEGREES;

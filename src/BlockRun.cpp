@@ -251,9 +251,9 @@ AbsPosition Block::seisBallPoint(AbsPosition P, AbsPosition next) {
   const DegreeNoise onRayAngle(BLOCK_SEIS_DEGREES);
   AbsPosition X;
 
-  // 1. At P with a ball he runs onto: the ball.
+  // At P with a ball he runs onto: the ball.
   if (next.dist(P) < BLOCK_SEIS_AT_P && notKick) return ball;
-  // 2. In front of him.
+  // In front of him.
   if (front && (std::fabs(R.angle) <= 90 ||
                 (next.dist(P) < BLOCK_SEIS_NEAR_P &&
                  (ball.y >= BLOCK_SEIS_BALL_WIDE_Y || ball.x >= BLOCK_SEIS_BALL_FAR_X)))) {
@@ -264,19 +264,19 @@ AbsPosition Block::seisBallPoint(AbsPosition P, AbsPosition next) {
       return X;
     return oppNext;
   }
-  // 3. On his body line.
+  // On his body line.
   if (bodyOpp && Ray(P, oppBody).onRay(next, onRayAngle)) {
     if (std::fabs(P.y) >= BLOCK_WING_GOAL_Y || P.x >= BLOCK_DEEP_X) return oppNext;
     if (R.intersection(myRay, X) && oppCyclesTo(X) + 1 >= ownCyclesTo(X, BLOCK_REACH_DIST, true))
       return X;
   }
-  // 4. On the block ray.
+  // On the block ray.
   if (R.onRay(next, onRayAngle)) return oppNext;
-  // 5. At P by the corner of our goal area.
+  // At P by the corner of our goal area.
   if (next.dist(P) < BLOCK_SEIS_AT_P && P.x <= BLOCK_SEIS_MOUTH_X &&
       std::fabs(P.y) > BLOCK_SEIS_MOUTH_Y)
     return (notKick && ballBetween) ? ball : oppNext;
-  // 6. Inside him deep in our half: cut across.
+  // Inside him deep in our half: cut across.
   if (P.x <= BLOCK_DEEP_X && P.x < next.x && std::fabs(next.y) < std::fabs(P.y) &&
       std::fabs(next.y - P.y) > BLOCK_SEIS_SIDE_GAP_Y && std::fabs(P.y) > BLOCK_SEIS_SIDE_Y &&
       R.intersection(Ray(next, 180.0f), X)) {
@@ -287,11 +287,11 @@ AbsPosition Block::seisBallPoint(AbsPosition P, AbsPosition next) {
       return (next.dist(Y) <= BLOCK_SEIS_CUT_REACHED && P.x <= BLOCK_SEIS_GOAL_X) ? P : Y;
     if (opp >= own) return X;
   }
-  // 7. and 8. The raced candidates, then the plan's own search.
+  // The raced candidates, then the plan's own search.
   AbsPosition B;
   if (seisBallCandidate(P, next, R, B)) return B;
   if (getCorrectBlockPoint(R, B)) return B;
-  // 9. Behind him, straight back.
+  // Behind him, straight back.
   if (Ray(P, bodyOpp ? oppBody : R.angle).intersection(Ray(next, 180.0f), X) &&
       oppCyclesTo(X) >= ownCyclesTo(X, BLOCK_REACH_DIST, true))
     return X;

@@ -289,3 +289,31 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   sweeperBlocksHolder(w, b, {-48, 3}, 90, {-30, 10});
   EXPECT_FALSE(b.isWorstConditionGoalie(Ray(at(-30, 10), 180.0f)));
 }
+
+TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    bool replan;
+  };
+  // He holds the ball at (-30, 0); the keeper's ray runs straight back to
+  // his point (-50, 0) and the plan's point is (-48, 0).
+  const Case cases[] = {
+      {"at the point, facing along the ray", {-48, 0}, 180, false},
+      {"at the point, turned off the ray", {-48, 0}, 90, true},
+      {"short of the point, turned off the ray", {-44, 0}, 90, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self(c.me).body(c.body).playOn();
+    blockedHolder(w, {-30, 0});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = true;
+    b.defensivePositionForGoalie_ = at(-50, 0);
+    b.blockRay_ = Ray(at(-30, 0), 180.0f);
+    b.blockPoint_ = at(-48, 0);
+    EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), c.replan) << c.what;
+  }
+}
