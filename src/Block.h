@@ -44,6 +44,18 @@ class Block : public virtual BasicSkills {
   AbsPosition strategicPos_;
   AbsPosition defensivePositionForGoalie_;
 
+  // What the re-planning checks remember from the cycle before; the field
+  // player's and the goalkeeper's checks keep one each.
+  struct ReplanMemory {
+    AbsVelocity lastBallVel;
+    bool isNecessaryCheckVel = true;
+    float lastOppBodyDir = 0;
+  };
+  AbsPosition lastImportantPoint_{AbsCoordinates(-INFINIT, -INFINIT)};
+  ReplanMemory replanForAll_;
+  ReplanMemory replanGoalie_;
+  Actions lastCommand_ = EMPTY;  // kind of the planned block's last command
+
   // Plan lifecycle.
   void initialize(char oppNO);
   void initParam(bool initState);
@@ -123,6 +135,21 @@ class Block : public virtual BasicSkills {
   // The midpoint between our goal centre and the post of a side: the side of
   // UNum's home position, or the other one.
   AbsPosition goalSideTarget(char UNum, bool homeSide) const;
+
+  // The blocked opponent's count to a point: the receiver's cycles added
+  // for a ball not yet his, then the third rule.
+  int oppRaceCycles(AbsPosition point, const InterceptionInfo& receiver) const;
+  bool isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memory);
+  // After the trial command the blocked opponent, starting from O, beats us to B.
+  bool losesRaceAfter(const Command& trial, AbsPosition B, AbsPosition O,
+                      bool oppBodyImportant) const;
+  // The blocked opponent's body direction when known, else `fallback`.
+  float oppBodyOr(float fallback) const;
+  // The direct placement's block point; always found.
+  AbsPosition seisBallPoint(AbsPosition P, AbsPosition next);
+  // The three candidates of the direct placement, raced; false for none.
+  bool seisBallCandidate(AbsPosition P, AbsPosition next, const Ray& R, AbsPosition& B);
+  AbsPosition seisBallLastResort(AbsPosition P, AbsPosition next, const Ray& R, bool front);
 
  private:
   float distToZoneLine(AbsPosition P, float ySide, AbsPosition& projection) const;

@@ -1,0 +1,319 @@
+// Re-planning the block: the triggers, the back state of a player working
+// round the opponent, and the races that tell a lost block.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Block.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "BlockScene.h"
+#include "WorldState.h"
+
+namespace {
+
+const int OPP = BLOCKED_OPP;
+const int OTHER = 5;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A sweeper stands on the straight-back ray of a holder at (-20, 0), 10 m
+// behind him and facing our goal; the plan made last cycle still fits.
+void steadyPlan(WorldState& w, Block& b) {
+  w.cycle(100).number(3).self({-30, 0}).body(180).playOn();
+  blockedHolder(w, {-20, 0});
+  b.blockOppNO_ = OPP;
+  b.oppNoUpdateType_ = SEE;
+  b.ballWithOpponent_ = true;
+  b.whenUpdate_ = 99;
+  b.blockRay_ = Ray(at(-20, 0), 180.0f);
+  b.blockPoint_ = at(-25, 0);
+  b.lastImportantPoint_ = at(-20, 0);
+  b.lastOppBody_ = INFINIT;
+}
+
+}  // namespace
+
+TEST(BlockReplan, TriggersOfANewPlan) {
+  struct Case {
+    const char* what;
+    std::function<void(WorldState&, Block&)> change;
+    char oppNO;
+    bool replan;
+  };
+  const Case cases[] = {
+      {"the plan still fits", [](WorldState&, Block&) {}, OPP, false},
+      {"the block paused a cycle", [](WorldState&, Block& b) { b.whenUpdate_ = 98; }, OPP, true},
+      {"drop ball", [](WorldState&, Block&) { situation.dropBall = true; }, OPP, true},
+      {"another opponent, both seen",
+       [](WorldState& w, Block&) { w.opponent(OTHER, {-15, 5}).updated(SEE, 3); }, OTHER, true},
+      {"another opponent, the stored one only heard",
+       [](WorldState& w, Block& b) {
+         w.opponent(OTHER, {-15, 5}).updated(SEE, 3);
+         b.oppNoUpdateType_ = HEAR;
+       },
+       OTHER, false},
+      {"the free ball's point moved",
+       [](WorldState&, Block& b) {
+         b.ballWithOpponent_ = false;
+         b.lastImportantPoint_ = at(-17, 0);
+       },
+       OPP, true},
+      {"the free ball's point moved less than 2",
+       [](WorldState&, Block& b) {
+         b.ballWithOpponent_ = false;
+         b.lastImportantPoint_ = at(-18.5f, 0);
+       },
+       OPP, false},
+      {"the ray turned across 90", [](WorldState&, Block& b) { b.blockRay_ = Ray(at(-20, 0), 0.0f); },
+       OPP, true},
+      {"the ball ahead on my body line, away from him",
+       [](WorldState& w, Block&) {
+         w.self({-30, 0}).body(0);
+         w.ball({-22, 0});
+       },
+       OPP, true},
+      {"the plan's point off the new ray",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-25, 4); }, OPP, true},
+      {"at the plan's point with the body off the ray",
+       [](WorldState& w, Block&) { w.self({-25, 0}).body(90); }, OPP, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    steadyPlan(w, b);
+    c.change(w, b);
+    EXPECT_EQ(b.isNecessaryUpdate(c.oppNO), c.replan) << c.what;
+    // Whatever the answer, the plan's per-cycle state is fresh.
+    EXPECT_EQ(b.getBlockOppNO(), c.oppNO) << c.what;
+    EXPECT_EQ(b.whenUpdate_, 100) << c.what;
+    EXPECT_EQ(b.backState_, 0) << c.what;
+    EXPECT_FALSE(b.isBack1_) << c.what;
+  }
+}
+
+TEST(BlockReplan, ARePlanRemembersTheImportantPoint) {
+  WorldState w;
+  Block b;
+  steadyPlan(w, b);
+  b.ballWithOpponent_ = false;
+  b.lastImportantPoint_ = at(-10, 0);
+  ASSERT_TRUE(b.isNecessaryUpdate(OPP));
+  EXPECT_NEAR(b.lastImportantPoint_.x, -20, 0.3);
+  // Kept when no re-plan is decided.
+  WorldState w2;
+  Block b2;
+  steadyPlan(w2, b2);
+  b2.lastImportantPoint_ = at(-19, 1);
+  ASSERT_FALSE(b2.isNecessaryUpdate(OPP));
+  EXPECT_NEAR(b2.lastImportantPoint_.x, -19, 1e-4);
+}
+
+TEST(BlockReplan, ABodyLinePlanGoesWhenHeTurns) {
+  struct Case {
+    float lastBody;
+    bool replan;
+  };
+  // He faces our goal now, straight at me, and I face him.
+  const Case cases[] = {
+      {180, false},
+      {150, true},
+      {-165, false},
+      {INFINIT, false},  // not known last cycle: no turn can be measured
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    steadyPlan(w, b);
+    w.self({-30, 0}).body(0);
+    w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 3);
+    b.useOppBody_ = true;
+    b.lastOppBody_ = c.lastBody;
+    EXPECT_EQ(b.isNecessaryUpdateNormalForAll(OPP), c.replan) << c.lastBody;
+  }
+  // Facing away from him on his body line, P behind me: re-plan.
+  WorldState w;
+  Block b;
+  steadyPlan(w, b);
+  w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 3);
+  EXPECT_TRUE(b.isNecessaryUpdateNormalForAll(OPP));
+}
+
+TEST(BlockReplan, AFasterBallMeansHePlayedIt) {
+  WorldState w;
+  Block b;
+  steadyPlan(w, b);
+  b.ballWithOpponent_ = false;
+  w.ball({-19.7f, 0}, {0.5f, 0});
+  b.isNecessaryUpdateNormalForAll(OPP);
+  EXPECT_TRUE(b.ballWithOpponent_);
+  // The next cycle compares with this speed and only while he is at the ball.
+  b.ballWithOpponent_ = false;
+  EXPECT_FALSE(b.replanForAll_.lastBallVel.getMagnitude() < 0.4);
+  w.ball({-19.7f, 0}, {0.6f, 0});
+  b.isNecessaryUpdateNormalForAll(OPP);
+  EXPECT_TRUE(b.ballWithOpponent_);
+  b.ballWithOpponent_ = false;
+  b.replanForAll_.isNecessaryCheckVel = false;
+  w.ball({-19.7f, 0}, {1.6f, 0});
+  b.isNecessaryUpdateNormalForAll(OPP);
+  EXPECT_FALSE(b.ballWithOpponent_);
+}
+
+TEST(BlockReplan, BackStates) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    AbsCoordinates P;
+    char previous;
+    bool applies;
+    char backState;  // 9: left as handed in
+  };
+  // He holds the ball; I am far up the field facing away, so no block point
+  // is found on the straight-back ray.
+  const Case cases[] = {
+      {"in front of our goal", {0, 5}, {-40, 3}, 0, true, 4},
+      {"past him on his side", {0, 5}, {-20, 10}, 2, true, 1},
+      {"past him from stage 3", {0, 5}, {-20, 10}, 3, true, 1},
+      {"stage 3 nearer the touchline than he", {0, 15}, {-20, 10}, 3, true, 2},
+      {"other side from stage 1", {0, -5}, {-20, 10}, 1, true, 3},
+      {"other side from stage 2", {0, -5}, {-20, 10}, 2, true, 3},
+      {"other side without a stage", {0, -5}, {-20, 10}, 0, false, 9},
+      {"same side without a stage", {0, 5}, {-20, 10}, 0, false, 9},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, 0, c.P);
+    b.backState_ = c.previous;
+    char s = 9;
+    EXPECT_EQ(b.changeBackState(Ray(b.getImportantPoint(), 180.0f), s), c.applies) << c.what;
+    EXPECT_EQ(s, c.backState) << c.what;
+  }
+}
+
+TEST(BlockReplan, WorkingFromBehind) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates P;
+    char previous;
+    bool replan;
+  };
+  const Case cases[] = {
+      {"back on the ray at P", {-20.4f, 0}, 180, {-20, 0}, 2, true},
+      {"back on the ray but losing the race", {-26, 0}, 180, {-20, 0}, 2, false},
+      {"no back state applies", {0, 5}, 0, {-20, 10}, 0, false},
+      {"stage 3 turns into stage 1", {0, 5}, 0, {-20, 10}, 3, false},
+      {"stage 2 crossing to the other side", {0, -5}, 0, {-20, 10}, 2, true},
+      {"stage 1: the way straight back never meets the new ray", {0, -5}, 0, {-20, 10}, 1, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, c.body, c.P);
+    b.ballWithOpponent_ = true;
+    b.isBack1_ = true;
+    b.backState_ = c.previous;
+    b.blockPoint_ = AbsPosition(c.me);
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.what;
+  }
+}
+
+TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
+  WorldState w;
+  Block b;
+  steadyPlan(w, b);
+  b.backState_ = 2;
+  char s = 9;
+  EXPECT_TRUE(b.isNotBack(Ray(at(-20, 0), 180.0f)));
+  EXPECT_TRUE(b.changeBackState(Ray(at(-20, 0), 180.0f), s));
+  EXPECT_EQ(s, 0);
+}
+
+TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    bool worst;
+  };
+  // He holds the ball at (-20, 0); the block ray goes straight back. On the
+  // ray the block point is P itself, so only a player at P holds the race.
+  const Case cases[] = {
+      {"on the ray at P", {-20.4f, 0}, 180, false},
+      {"on the ray between him and our goal", {-26, 0}, 180, true},
+      {"far up the field behind him", {10, 0}, 0, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, c.body, {-20, 0});
+    b.ballWithOpponent_ = true;
+    b.blockPoint_ = AbsPosition(c.me);
+    EXPECT_EQ(b.isWorstCondition(Ray(at(-20, 0), 180.0f)), c.worst) << c.what;
+  }
+}
+
+TEST(BlockReplan, GoalkeepersOwnWorstCases) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates defensive;
+    bool worst;
+  };
+  // He holds the ball at (-30, 10); the ray runs from him to the keeper's point.
+  const Case cases[] = {
+      {"facing along the ray's reverse", {-48, 3}, 20, {-48, 3}, false},
+      {"body turned off it", {-48, 3}, 90, {-48, 3}, true},
+      {"drawn out towards his side", {-48, 5}, 20, {-48, 3}, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self(c.me).body(c.body).playOn();
+    blockedHolder(w, {-30, 10});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.defensivePositionForGoalie_ = AbsPosition(c.defensive);
+    b.blockPoint_ = AbsPosition(c.defensive);
+    const AbsPosition P = b.getImportantPoint();
+    const Ray ray(P, AbsCoordinates(b.defensivePositionForGoalie_ - P));
+    EXPECT_EQ(b.isWorstConditionGoalie(ray), c.worst) << c.what;
+  }
+  // A field player has none.
+  WorldState w;
+  Block b;
+  sweeperBlocksHolder(w, b, {-48, 3}, 90, {-30, 10});
+  EXPECT_FALSE(b.isWorstConditionGoalie(Ray(at(-30, 10), 180.0f)));
+}
+
+TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    bool replan;
+  };
+  // He holds the ball at (-30, 0); the keeper's ray runs straight back to
+  // his point (-50, 0) and the plan's point is (-48, 0).
+  const Case cases[] = {
+      {"at the point, facing along the ray", {-48, 0}, 180, false},
+      {"at the point, turned off the ray", {-48, 0}, 90, true},
+      {"short of the point, turned off the ray", {-44, 0}, 90, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self(c.me).body(c.body).playOn();
+    blockedHolder(w, {-30, 0});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = true;
+    b.defensivePositionForGoalie_ = at(-50, 0);
+    b.blockRay_ = Ray(at(-30, 0), 180.0f);
+    b.blockPoint_ = at(-48, 0);
+    EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), c.replan) << c.what;
+  }
+}

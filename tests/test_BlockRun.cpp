@@ -1,0 +1,293 @@
+// The block's run: the entry with its contract on the command, the planned
+// block, the corner rule, close play, the direct placements and the tackle.
+#include <gtest/gtest.h>
+
+#include "ActionHandle.h"
+#include "Block.h"
+#include "ConfigurationData.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "BlockScene.h"
+#include "WorldState.h"
+
+namespace {
+
+const int OPP = BLOCKED_OPP;
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+// A command the block must hand back untouched when it declines.
+Command kick() {
+  Command c;
+  actionHandle.createCommand(DID_KICK, 50.0f, 10.0f, c);
+  return c;
+}
+
+void expectKick(const Command& c, const char* what) {
+  EXPECT_EQ(c.action, DID_KICK) << what;
+  EXPECT_FLOAT_EQ(c.power, 50) << what;
+  EXPECT_FLOAT_EQ(c.dir, 10) << what;
+}
+
+}  // namespace
+
+TEST(BlockRun, APointOffTheFieldDeclines) {
+  WorldState w;
+  Block b;
+  sweeperBlocksHolder(w, b, {0, 30}, 0, {10, 36});
+  b.whenUpdate_ = 50;
+  Command c = kick();
+  EXPECT_FALSE(b.run(OPP, c, at(-10, 20)));
+  expectKick(c, "off the field");
+  EXPECT_EQ(b.whenUpdate_, 50);  // no re-planning ran
+  EXPECT_NEAR(b.strategicPos_.y, 20, 1e-4);
+  EXPECT_EQ(b.lastBlockType_, OPPONENT_OWNER);
+  EXPECT_FLOAT_EQ(b.lastOppBody_, INFINIT);  // his body was not seen
+}
+
+TEST(BlockRun, NoOpponentToBlockLeavesTheCommand) {
+  // Nobody is likely to the ball and the number names no opponent.
+  WorldState w;
+  w.cycle(100).number(3).self({-30, 0}).body(0).ball({-10, 0}).playOn();
+  Block b;
+  Command c = kick();
+  EXPECT_FALSE(b.run(0, c, at(-30, 0)));
+  expectKick(c, "no opponent");
+  EXPECT_EQ(b.whenUpdate_, 100);  // the re-planning check ran
+}
+
+TEST(BlockRun, AFreshPlanMovesThePlayerAndClosesTheRun) {
+  WorldState w;
+  w.cycle(100).number(3).self({-30, 0}).body(0).playOn();
+  blockedHolder(w, {-20, 0}, true, 180);
+  Block b;
+  Command c;
+  ASSERT_TRUE(b.run(OPP, c, at(-30, 0)));
+  EXPECT_EQ(b.getBlockOppNO(), OPP);
+  EXPECT_EQ(b.whenUpdate_, 100);
+  EXPECT_TRUE(b.ballWithOpponent_);
+  EXPECT_FALSE(b.isOpponentCorner_);
+  EXPECT_EQ(b.lastCommand_, c.action);
+  EXPECT_FLOAT_EQ(b.lastOppBody_, 180);
+  EXPECT_EQ(b.lastBlockType_, OPPONENT_OWNER);
+  EXPECT_TRUE(configurationData.fieldRect.isWithin(b.blockPoint_));
+}
+
+TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
+  // He tackled two cycles ago and the ball is away from him: go for it.
+  WorldState w;
+  w.cycle(100).number(3).self({-30, 0}).body(90).ball({-10, 5}, {0.5f, 0}).playOn();
+  w.opponent(OPP, {-20, 0}).tackled(2);
+  situation.mostProbOpponentToBall = OPP;
+  situation.opponentInf[OPP].point = at(-12, 4);
+  situation.opponentInf[OPP].cycles = 3;
+  situation.myInf.point = at(-14, 3);
+  Block b;
+  Command c;
+  ASSERT_TRUE(b.run(OPP, c, at(-30, 0)));
+  EXPECT_NEAR(b.blockPoint_.x, -14, 1e-4);
+  EXPECT_NEAR(b.blockPoint_.y, 3, 1e-4);
+  EXPECT_FALSE(b.isBack1_);
+  EXPECT_EQ(c.action, DID_TURN);  // my body points away from it
+}
+
+TEST(BlockRun, NextToTheHolderTheDirectPlacementTakesOver) {
+  // Within 4 of him: the planned block declines. On the straight-back ray
+  // the player goes for his next position, dashing along his body.
+  WorldState w;
+  w.cycle(100).number(3).self({-22.5f, 0.3f}).body(0).playOn();
+  blockedHolder(w, {-20, 0});
+  Block b;
+  b.lastOppBody_ = INFINIT;
+  Command c;
+  ASSERT_TRUE(b.run(OPP, c, at(-30, 0)));
+  EXPECT_EQ(c.action, DID_DASH);
+  EXPECT_GT(c.power, 0);
+  EXPECT_EQ(b.whenUpdate_, 100);
+}
+
+TEST(BlockRun, CornerRuleForAWingDefender) {
+  struct Case {
+    const char* what;
+    bool bodyKnown;
+    bool corner;
+  };
+  // Number 5 is the wing defender of the positive side. He holds the ball at
+  // (-40, 20) running for our goal line; I am just inside him, facing the
+  // same way.
+  const Case cases[] = {
+      {"his run is seen: cut it where he turns in", true, true},
+      {"no body of his ever seen: the rule declines", false, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(5).self({-38, 18}).body(180).playOn();
+    blockedHolder(w, {-40, 20}, c.bodyKnown, 180);
+    Block b;
+    b.lastOppBody_ = INFINIT;
+    Command cmd;
+    ASSERT_TRUE(b.run(OPP, cmd, at(-35, 22))) << c.what;
+    EXPECT_EQ(b.isOpponentCorner_, c.corner) << c.what;
+    if (c.corner) {
+      // Where my line y = 18 meets his cut at -75 degrees from P.
+      EXPECT_NEAR(b.blockPoint_.y, 18, 0.05) << c.what;
+      EXPECT_NEAR(b.blockPoint_.x, -39.46, 0.05) << c.what;
+      EXPECT_EQ(cmd.action, DID_DASH) << c.what;
+    }
+  }
+}
+
+TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
+  WorldState w;
+  w.cycle(100).number(5).self({-45, 16}).body(180).playOn();
+  blockedHolder(w, {-47, 20}, true, -90);
+  Block b;
+  b.blockOppNO_ = OPP;
+  Command cmd;
+  EXPECT_TRUE(b.cornerOfField(OPP, cmd, false));
+  EXPECT_NEAR(b.blockPoint_.x, -47, 0.05);
+  EXPECT_NEAR(b.blockPoint_.y, 20, 0.05);
+  EXPECT_NE(cmd.action, EMPTY);
+}
+
+TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    Actions action;
+    float value;  // the tackle's power, the turn's moment or the dash's sign
+  };
+  // He holds the ball at (-20, 0) and faces along x.
+  const Case cases[] = {
+      {"the ball in reach", {-20.6f, 0}, 0, DID_TACKLE, 100},
+      {"square to his line", {-20, 3}, 90, DID_TURN, -85},
+      {"facing against his line, P behind", {-23, 3}, 180, DID_DASH, -1},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self(c.me).body(c.body).playOn();
+    blockedHolder(w, {-20, 0}, true, 0);
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.state_ = 1;
+    Command cmd;
+    EXPECT_TRUE(b.runCloseSeisBall(cmd)) << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    const float got = c.action == DID_TURN   ? cmd.dir
+                      : c.action == DID_DASH ? (cmd.power < 0 ? -1.0f : 1.0f)
+                                             : cmd.power;
+    EXPECT_NEAR(got, c.value, 0.01) << c.what;
+  }
+}
+
+TEST(BlockRun, TacklePowerByBodyAndZone) {
+  struct Case {
+    float body;
+    char zone;
+    float power;
+  };
+  const Case cases[] = {
+      {45, 4, -100}, {45, 1, 100},   {45, 3, 100},  {-45, 3, -100},
+      {-45, 4, 100}, {120, 1, -100}, {-120, 2, -100},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self({-20, 0}).body(c.body).playOn();
+    // The ball half a metre straight ahead of my body.
+    const AbsPosition ahead = AbsPosition(at(-20, 0) + RelCoordinates(0.5f, c.body).polarToCartesian());
+    w.ball(ahead);
+    Block b;
+    b.state_ = c.zone;
+    Command cmd;
+    ASSERT_TRUE(b.useTackle(cmd)) << c.body << " " << int(c.zone);
+    EXPECT_EQ(cmd.action, DID_TACKLE);
+    EXPECT_FLOAT_EQ(cmd.power, c.power) << c.body << " " << int(c.zone);
+  }
+}
+
+TEST(BlockRun, NoTackleWithoutAGoodChance) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    int seenAgo;
+  };
+  const Case cases[] = {
+      {"ball not seen this cycle", {-19.5f, 0}, 1},
+      {"ball beyond reach", {-17.4f, 0}, 0},
+      {"ball beside me", {-20, 1.4f}, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self({-20, 0}).body(0).playOn();
+    w.ball(c.ball).seen(c.seenAgo);
+    Block b;
+    Command cmd = kick();
+    EXPECT_FALSE(b.useTackle(cmd)) << c.what;
+    expectKick(cmd, c.what);
+  }
+}
+
+TEST(BlockRun, DirectPlacementsDeclineANumberWithoutAnOpponent) {
+  for (bool goalie : {false, true}) {
+    for (char no : {0, 12, -1}) {
+      WorldState w;
+      w.cycle(100).number(goalie ? 1 : 3).self({-45, 0}).body(0).playOn();
+      if (goalie) w.goalie();
+      blockedHolder(w, {-40, 0});
+      Block b;
+      Command cmd = kick();
+      EXPECT_FALSE(goalie ? b.runSeisBallGoalie(no, cmd) : b.runSeisBall(no, cmd)) << int(no);
+      expectKick(cmd, goalie ? "goalkeeper" : "field player");
+    }
+  }
+}
+
+TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
+  // On the ray from P to his point, ahead of P: the block point is P.
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-48, 0}).body(0).playOn();
+  blockedHolder(w, {-40, 0});
+  Block b;
+  b.defensivePositionForGoalie_ = at(-50, 0);
+  Command cmd;
+  EXPECT_TRUE(b.runSeisBallGoalie(OPP, cmd));
+  EXPECT_NEAR(b.blockPoint_.x, -40, 0.05);
+  EXPECT_NEAR(b.blockPoint_.y, 0, 0.05);
+  EXPECT_EQ(cmd.action, DID_DASH);
+  EXPECT_EQ(b.blockType1_, BT1_GO_TO_IMPORTANT_POINT);
+}
+
+TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    bool result;
+    Actions action;
+  };
+  // He holds the ball at (-20, 0), body unknown: taken to run for (-52.5, 7).
+  const Case cases[] = {
+      {"ahead of him, facing away from his run", {-15, -3}, 0, true, DID_TURN},
+      {"ahead of him, along his run", {-15, -3}, 170, true, DID_DASH},
+      {"behind the side ray", {-30, -3}, 170, false, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, c.body, {-20, 0});
+    Command cmd = kick();
+    EXPECT_EQ(b.runNearOpponent(OPP, at(-25, 0), cmd), c.result) << c.what;
+    EXPECT_EQ(cmd.action, c.action) << c.what;
+    if (c.action == DID_TURN) {
+      EXPECT_NEAR(cmd.dir, 167.9, 0.2) << c.what;
+    }
+  }
+  WorldState w;
+  w.cycle(100).number(3).self({-15, -3}).body(0).playOn();
+  blockedHolder(w, {-20, 0});
+  Block b;
+  Command cmd = kick();
+  EXPECT_FALSE(b.runNearOpponent(0, at(-25, 0), cmd));
+  expectKick(cmd, "no opponent");
+}
