@@ -111,9 +111,10 @@ void Decision::attackerDecisionForTheirPlaceKick() {
 void Decision::theirPlaceKickPositioning(const TheirKickStyle& style) {
   if (theirKickBallUnseen() || !theirKickFormation(style)) return;
   const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
-  AbsPosition target = ball.x < THEIR_KICK_NORMAL_BALL_X && situation.getPlayMode() != PM_THEIR_KICK_OFF
-                           ? theirKickOwnPosition(style.post)
-                           : worldModel.getStrategicPosition(0);
+  const bool ownPosition =
+      ball.x < THEIR_KICK_NORMAL_BALL_X && situation.getPlayMode() != PM_THEIR_KICK_OFF;
+  AbsPosition target =
+      ownPosition ? theirKickOwnPosition(style.post) : worldModel.getStrategicPosition(0);
   // The own strategic positions never leave the line-up current, so only
   // the formation's plain position can end here.
   if (style.lineUpEnd == TKE_AFTER_TARGET && formations.getFormation() == FT_INITIAL) return;
@@ -141,7 +142,8 @@ bool Decision::theirKickBallUnseen() {
        std::fabs(rel.dir) > THEIR_KICK_HEAD_BALL_DEGREES) ||
       rel.dist < THEIR_KICK_HEAD_NEAR_BALL) {
     skillType = KEEP_HEAD_ANGLE_TURN;
-    const float offBody = dirNormalize(rel.dir + worldModel.getMyHeadDir() - worldModel.getMyBodyDir());
+    const float offBody =
+        dirNormalize(rel.dir + worldModel.getMyHeadDir() - worldModel.getMyBodyDir());
     actionHandle.createCommand(
         DID_TURN, getDirForTurn(offBody, worldModel.getMyAbsVelocity().getMagnitude(), false),
         primaryCommand);
@@ -178,7 +180,8 @@ AbsPosition Decision::theirKickOwnPosition(PlayerPost post) {
     case PT_MIDFIELDER_CENTER:
       return getStrategicPositionForMidFielderCenter(speed, noiseX, noiseY, stopFlag);
     case PT_MIDFIELDER_WING: return getStrategicPositionForMidFielderWing();
-    case PT_ATTACKER_WING: return getStrategicPositionForAttackerWing(speed, noiseX, noiseY, stopFlag);
+    case PT_ATTACKER_WING:
+      return getStrategicPositionForAttackerWing(speed, noiseX, noiseY, stopFlag);
     default: return getStrategicPositionForAttacker(speed, noiseX, noiseY, stopFlag);
   }
 }
@@ -212,7 +215,8 @@ void Decision::theirKickKeepAway(const TheirKickStyle& style, AbsPosition& targe
         static_cast<float>(target.x),
         static_cast<float>(target.y) + THEIR_KICK_TOUCHLINE_SHIFT * static_cast<float>(ballSide)));
     if (sign(static_cast<float>(home.y)) == ballSide &&
-        std::fabs(ball.y) > THEIR_KICK_TOUCHLINE_BALL_Y && wider.dist(ball) > THEIR_KICK_PATH_RADIUS)
+        std::fabs(ball.y) > THEIR_KICK_TOUCHLINE_BALL_Y &&
+        wider.dist(ball) > THEIR_KICK_PATH_RADIUS)
       target = wider;
   }
   if (style.goalKickLimit && situation.getPlayMode() == PM_THEIR_GOAL_KICK &&
@@ -222,8 +226,8 @@ void Decision::theirKickKeepAway(const TheirKickStyle& style, AbsPosition& targe
 
 bool Decision::theirKickMove(const TheirKickStyle& style, AbsPosition target, AbsPosition ball) {
   const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
-  if (worldModel.getMyAbsPosition().dist(target) <= ballDist / WING_MID_DIST_SCALE + THEIR_KICK_ARRIVED)
-    return false;
+  const float slack = ballDist / WING_MID_DIST_SCALE + THEIR_KICK_ARRIVED;
+  if (worldModel.getMyAbsPosition().dist(target) <= slack) return false;
   gotoStrategicPosition(target, primaryCommand, NORMAL, false, false);
   skillType = GOTO_STRATEGIC_POSITION;
   // At our offside no dash may take me level with the ball.
@@ -260,7 +264,8 @@ void Decision::theirKickDetour(const TheirKickStyle& style, AbsPosition& target,
   if (target.dist(ball) >= THEIR_KICK_AWAY_DIST) {
     // Go round by a corner: along x first when the corner beside my next
     // position is too near the ball, else along y.
-    const AbsPosition corner(AbsCoordinates(static_cast<float>(from.x), static_cast<float>(target.y)));
+    const AbsPosition corner(
+        AbsCoordinates(static_cast<float>(from.x), static_cast<float>(target.y)));
     if (withinDist(corner.dist(ball), style.cornerDist, style.cornerInclusive))
       target.y = from.y;
     else

@@ -30,7 +30,8 @@ AbsPosition at(double x, double y) {
 // Our last-defender line at x (getMyOffSideX answers a margin short of it).
 void lastDefenderLine(float x) {
   const float halfWidth = configurationData.pitchWidth / 2;
-  situation.setMyOffsideSegment(Segment(AbsCoordinates(x, -halfWidth), AbsCoordinates(x, halfWidth)));
+  situation.setMyOffsideSegment(
+      Segment(AbsCoordinates(x, -halfWidth), AbsCoordinates(x, halfWidth)));
 }
 
 // Number `no` at `me` with the ball seen this cycle, a high view quality,
@@ -445,8 +446,8 @@ TEST(TheirKickLook, AttackerOnTheMoveDoesNotTurnTheOthersDo) {
       expectSame(d->primaryCommand, gotoCommand(plain), p.name);
     } else {
       EXPECT_EQ(d->skillType, TURN_TO_BALL_POINT);
-      EXPECT_NEAR(d->primaryCommand.dir, dirNormalize(static_cast<float>((ball - me).angle()) - 180),
-                  0.5);
+      const float offBody = dirNormalize(static_cast<float>((ball - me).angle()) - 180);
+      EXPECT_NEAR(d->primaryCommand.dir, offBody, 0.5);
     }
   }
 }
