@@ -536,9 +536,9 @@ class TheirKickSearch : public ::testing::Test {
   std::vector<std::string> sent_;
 };
 
-size_t count(const std::string& text, const std::string& part) {
+size_t count(const std::string& text, const std::string& word) {
   size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) n++;
   return n;
 }
 
