@@ -257,6 +257,25 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // Positioning at their place kick.
   // (members of this topic follow)
+  // One procedure for every post, told apart by a style of the post.
+  struct TheirKickStyle;
+  // The style of a post; a post without one of its own gets the wing defender's.
+  static const TheirKickStyle& theirKickStyle(PlayerPost post);
+  void theirPlaceKickPositioning(const TheirKickStyle& style);
+  // The ball search (sent at once) or the keep-head-angle step; false when
+  // neither applies.
+  bool theirKickBallUnseen();
+  // The formation of the place kick; false ends the cycle without a command.
+  bool theirKickFormation(const TheirKickStyle& style);
+  AbsPosition theirKickOwnPosition(PlayerPost post);
+  void theirKickKeepAway(const TheirKickStyle& style, AbsPosition& target, AbsPosition ball);
+  // The move towards the target round the ball; false when already there.
+  bool theirKickMove(const TheirKickStyle& style, AbsPosition target, AbsPosition ball);
+  bool theirKickPathCrosses(const TheirKickStyle& style, AbsPosition from, AbsPosition target,
+                            AbsPosition ball) const;
+  void theirKickDetour(const TheirKickStyle& style, AbsPosition& target, AbsPosition from,
+                       AbsPosition ball) const;
+  void theirKickLookAtBall(const TheirKickStyle& style, bool moved, AbsPosition ball);
 };
 
 #endif

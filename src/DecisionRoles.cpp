@@ -30,12 +30,6 @@ void Decision::playWithBallInMPK() {}
 int Decision::goaliePlayWithBallInMPK() { return 0; }
 int Decision::analyseInterceptModeForGoalie(bool&) { return 1; }
 bool Decision::haveMarkAllow(AbsPosition, int&) { return false; }
-void Decision::defenderWingDecisionForTheirPlaceKick() {}
-void Decision::defenderSweeperDecisionForTheirPlaceKick() {}
-void Decision::midFielderCenterDecisionForTheirPlaceKick() {}
-void Decision::midFielderWingDecisionForTheirPlaceKick() {}
-void Decision::attackerWingDecisionForTheirPlaceKick() {}
-void Decision::attackerDecisionForTheirPlaceKick() {}
 void Decision::midFielderCenterPlayWithBall() {}
 void Decision::attackerPlayWithBall() {}
 void Decision::midFielderWingPlayWithBall() {}

@@ -1060,6 +1060,27 @@ const int TACKLE_SEEN_CYCLES = 10;
 const float MID_BLOCK_CLOSE_DIST = 3;
 const float TEAMMATE_CLOSER_SLACK = 1;
 
+// Positioning at their place kick: the target kept off the ball's circle,
+// the path round it, and the ball watched when unseen for a while.
+const float THEIR_KICK_NORMAL_BALL_X = 30;     // a ball short of this: own strategic position
+const float THEIR_KICK_AWAY_DIST = 9.2f;       // a target this near the ball is moved
+const float THEIR_KICK_SWEEPER_AWAY_DIST = 9.4f;
+const float THEIR_KICK_PATH_RADIUS = 9.3f;     // the circle a path must not cut
+const float THEIR_KICK_TARGET_RADIUS = 10;     // a moved target lies on this circle
+const float THEIR_KICK_MAX_Y = 34.5f;          // a moved target stays within this |y|
+const float THEIR_KICK_ARRIVED = 1;            // plus the ball distance / WING_MID_DIST_SCALE
+const int THEIR_KICK_UNSEEN_CONF = -2;         // a ball older than this is looked at
+const float THEIR_KICK_TOUCHLINE_BALL_Y = 16;  // the wing midfielder's shift needs |y| beyond
+const float THEIR_KICK_TOUCHLINE_SHIFT = 10;
+const float THEIR_KICK_GOAL_KICK_X = 36;       // a wing attacker this far up at their goal kick
+const float THEIR_KICK_GOAL_KICK_LIMIT_X = 35.5f;
+const float THEIR_KICK_CROSS_DEGREES = 15;     // the ball's foot counts as ahead within this
+// Keeping the head angle at their place kick with a low view quality.
+const float THEIR_KICK_HEAD_NECK_DEGREES = 45;
+const float THEIR_KICK_HEAD_BALL_DEGREES = 10;
+const float THEIR_KICK_HEAD_NEAR_BALL = 10;
+const float THEIR_KICK_HEAD_DASH_POWER = 50;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;
