@@ -16,36 +16,14 @@
 #include "Situation.h"
 #include "Utility.h"
 #include "WorldModel.h"
+#include "DefenderWorld.h"
 #include "WorldState.h"
 
 namespace {
 
-// In play, facing +x with a high view, the ball seen now. The ball has been
-// free for long, which keeps the defenders' points off their step-up and
-// fall-back, so they do not hang on where I stand.
-WorldState world(int number, AbsCoordinates me, AbsCoordinates ball,
-                 AbsCoordinates ballVel = AbsCoordinates(0, 0)) {
-  WorldState w;
-  w.cycle(100).ownCycle(40).playOn().offsideLine(48).number(number).self(me).body(0);
-  w.ball(ball, ballVel).updated(SEE);
-  worldModel.setMyViewQuality(VQ_HIGH);
-  situation.ballFreeCycles = 50;
-  return w;
-}
-
-std::unique_ptr<Decision> decision() { return std::unique_ptr<Decision>(new Decision); }
-
-// The point the chain will compute for the world as it stands.
-AbsPosition wingPoint() {
-  if (formations.getFormation() == FT_INITIAL) formations.setFormation(FT_4231_DEFENSIVE);
-  return decision()->getStrategicPositionForDefenderWing();
-}
-
 void recordDatagram(const char* text, void* context) {
   static_cast<std::vector<std::string>*>(context)->push_back(text);
 }
-
-float kickDirection(const Command& c) { return dirNormalize(c.dir + worldModel.getMyBodyDir()); }
 
 // Whether a look request for the skill is queued.
 bool lookAskedFor(SkillsType skill) {
@@ -62,14 +40,14 @@ bool inZone2(LocationType loc) { return loc == LOC_2A || loc == LOC_2B; }
 
 TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
   for (bool atPoint : {false, true}) {
-    WorldState w = world(2, {-30, 0}, {0, 0});
+    WorldState w = defenderWorld(2, {-30, 0}, {0, 0});
     w.playMode(PM_BEFORE_KICK_OFF);
     formations.setFormation(FT_4231_DEFENSIVE);
     formations.setFormation(FT_INITIAL);
     const AbsPosition home = worldModel.getStrategicPosition(0);
     if (atPoint) w.self({static_cast<float>(home.x) + 0.3f, static_cast<float>(home.y)});
     formations.setFormation(FT_4231_DEFENSIVE);
-    auto d = decision();
+    auto d = newDecision();
     d->defenderWingDecision();
     EXPECT_EQ(formations.getFormation(), FT_INITIAL);
     if (atPoint) {
@@ -100,10 +78,10 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       {"goalkeeper on the other side", {1, 0}, 0, -10, false},
   };
   for (const Case& c : cases) {
-    WorldState w = world(2, {-30, 20}, {-40, 10}, c.ballVel);
+    WorldState w = defenderWorld(2, {-30, 20}, {-40, 10}, c.ballVel);
     w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(PM_MY_GOALIE_CATCH_BALL);
     ASSERT_TRUE(situation.goalieKick);
-    auto d = decision();
+    auto d = newDecision();
     d->defenderWingDecision();
     EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
     EXPECT_EQ(situation.goalieKick, !c.playOn) << c.what;
@@ -112,10 +90,10 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
 }
 
 TEST(DefenderWingFrame, NoCommandBeforeTheGameStateIsKnown) {
-  WorldState w = world(2, {-30, 0}, {0, 0});
+  WorldState w = defenderWorld(2, {-30, 0}, {0, 0});
   w.playMode(PM_ETC);
   ASSERT_EQ(situation.judgeGameState(), GS_OTHER);
-  auto d = decision();
+  auto d = newDecision();
   d->defenderWingDecision();
   EXPECT_EQ(d->primaryCommand.action, EMPTY);
   EXPECT_EQ(d->skillType, ETC_SKILLS);
@@ -133,9 +111,9 @@ class DefenderEarlySend : public ::testing::Test {
 TEST_F(DefenderEarlySend, LostBallSendsTheSearchOnceBeforeTheClose) {
   for (int number : {2, 5, 3, 4}) {
     sent_.clear();
-    WorldState w = world(number, {-30, 0}, {60, 0});
+    WorldState w = defenderWorld(number, {-30, 0}, {60, 0});
     w.seen(5);
-    auto d = decision();
+    auto d = newDecision();
     d->run();
     EXPECT_TRUE(situation.ballLost) << number;
     EXPECT_EQ(d->skillType, SEARCH_BALL) << number;
@@ -164,10 +142,10 @@ TEST(DefenderWingLowView, TurnsToTheBallOrDashes) {
       {"head turned, far ball almost in front of the head", 60, {-20, 17}, KEEP_HEAD_ANGLE_DASH},
   };
   for (const Case& c : cases) {
-    WorldState w = world(2, {-30, 0}, c.ball);
+    WorldState w = defenderWorld(2, {-30, 0}, c.ball);
     w.self({-30, 0}).neck(c.neck);
     worldModel.setMyViewQuality(VQ_LOW);
-    auto d = decision();
+    auto d = newDecision();
     d->defenderWingDecisionForPlaying();
     EXPECT_EQ(d->skillType, c.skill) << c.what;
     if (c.skill == KEEP_HEAD_ANGLE_DASH) {
@@ -200,17 +178,12 @@ TEST(DefenderWingChain, UpFieldOnlyKeepsThePointUnlessToWinTheBall) {
       {"to win a free ball: intercept", true, true, false, INTERCEPT, DID_DASH},
   };
   for (const Case& c : cases) {
-    WorldState w = world(2, {-5, -20}, {50, 0});
-    AbsPosition point = wingPoint();
-    ASSERT_FALSE(configurationData.defendingThird.isWithin(point)) << c.what;
-    if (c.nearPoint) {
-      w.self(point);
-      point = wingPoint();
-      ASSERT_LT(worldModel.getMyAbsPosition().dist(point), 1) << c.what;
-    }
+    WorldState w = defenderWorld(2, {-5, -20}, {50, 0});
+    ASSERT_FALSE(configurationData.defendingThird.isWithin(defenderPoint(w, true, c.nearPoint)))
+        << c.what;
     situation.ballFree = c.ballFree;
     situation.receiverPassFlag = c.interceptVerdict;
-    auto d = decision();
+    auto d = newDecision();
     d->interceptFlag = c.interceptVerdict;
     d->blockFlag = true;
     d->defenderWingDecisionForPlaying();
@@ -239,19 +212,15 @@ TEST(DefenderWingChain, DeepRulesInTheirOrder) {
       {"at the point with nobody about: nothing", false, false, false, false, false, ETC_SKILLS},
   };
   for (const Case& c : cases) {
-    WorldState w = world(2, {-45, 20}, {-30, 10});
-    AbsPosition point = wingPoint();
-    ASSERT_TRUE(configurationData.defendingThird.isWithin(point)) << c.what;
-    if (!c.offPoint) {
-      w.self(point);
-      point = wingPoint();
-    }
-    w.body(180);
+    WorldState w = defenderWorld(2, {-45, 20}, {-30, 10});
+    ASSERT_TRUE(configurationData.defendingThird.isWithin(defenderPoint(w, true, !c.offPoint)))
+        << c.what;
+    w.self(worldModel.getMyAbsPosition()).body(-90);
     if (c.opponent) w.opponent(7, {-35, 15});
     situation.ballFree = c.ballFree;
     situation.receiverPassFlag = c.heardPass;
     situation.passPoint = AbsCoordinates(-35, 25);
-    auto d = decision();
+    auto d = newDecision();
     d->interceptFlag = c.interceptVerdict;
     d->defenderWingDecisionForPlaying();
     EXPECT_EQ(d->skillType, c.skill) << c.what;
@@ -262,11 +231,11 @@ TEST(DefenderWingChain, DeepRulesInTheirOrder) {
 }
 
 TEST(DefenderWingChain, TackleLeavesTheSkillUnrecorded) {
-  WorldState w = world(2, {-40, 10}, {-38.6f, 10});
+  WorldState w = defenderWorld(2, {-40, 10}, {-38.6f, 10});
   w.opponent(7, {-38, 10}).body(180);
   situation.ballFree = false;
   situation.numTheirBallController = 1;
-  auto d = decision();
+  auto d = newDecision();
   d->defenderWingDecisionForPlaying();
   ASSERT_FALSE(worldModel.isBallKickable(SELF, 0)) << "premise";
   EXPECT_EQ(d->primaryCommand.action, DID_TACKLE);
@@ -274,9 +243,9 @@ TEST(DefenderWingChain, TackleLeavesTheSkillUnrecorded) {
 }
 
 TEST(DefenderWingChain, SetsTheDeepFormationFromTheKickOffOne) {
-  world(2, {-30, 10}, {-10, 0});
+  defenderWorld(2, {-30, 10}, {-10, 0});
   ASSERT_EQ(formations.getFormation(), FT_INITIAL);
-  auto d = decision();
+  auto d = newDecision();
   d->defenderWingDecisionForPlaying();
   EXPECT_EQ(formations.getFormation(), FT_4231_DEFENSIVE);
 }
@@ -308,11 +277,11 @@ TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
       {2, {-20, 0}, ETC_SKILLS, "Bronze", true},
   };
   for (const Case& c : cases) {
-    world(c.number, {-40, 0}, c.ball);
+    defenderWorld(c.number, {-40, 0}, c.ball);
     std::snprintf(configurationData.myOpponentTeamName, TEAM_NAME_SIZE, "IronWall");
     std::snprintf(configurationData.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
     situation.lastSkillType = c.lastSkill;
-    EXPECT_EQ(decision()->defenderWingStartDefence(), c.open)
+    EXPECT_EQ(newDecision()->defenderWingStartDefence(), c.open)
         << c.number << " (" << c.ball.x << ", " << c.ball.y << ") " << c.text;
   }
 }
@@ -325,9 +294,9 @@ TEST(DefenderWingWithBall, NoPlayUpField) {
     float x, y;
   };
   for (const Case me : {Case{30, -20}, Case{45, 0}}) {
-    world(2, {me.x, me.y}, {me.x + 0.5f, me.y});
+    defenderWorld(2, {me.x, me.y}, {me.x + 0.5f, me.y});
     situation.lastSkillType = ETC_SKILLS;
-    auto d = decision();
+    auto d = newDecision();
     ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
     d->defenderWingDecisionForPlaying();
     EXPECT_EQ(d->primaryCommand.action, EMPTY) << me.x;
@@ -352,11 +321,11 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
       {"nobody good enough: the clear", 2, 0, 0, 0, 0, -30, 0},
   };
   for (const Case& c : cases) {
-    WorldState w = world(c.number, {-42, -10}, {-41.5f, -10});
+    WorldState w = defenderWorld(c.number, {-42, -10}, {-41.5f, -10});
     w.opponent(4, {-41.5f, -9.2f});
     for (int no : {6, 9}) w.teammate(no, {c.x6, -20});
     w.teammate(11, {-20, 0}).teammate(10, {-25, 5}).teammate(7, {-20, 20}).teammate(8, {-20, -20});
-    auto d = decision();
+    auto d = newDecision();
     d->passConfForPlayers[6] = c.conf6;
     d->passConfForPlayers[9] = c.conf6;
     d->passConfForPlayers[11] = c.conf11;
@@ -368,7 +337,7 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
       EXPECT_EQ(d->skillType, SHOOT) << c.what;
       EXPECT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
       EXPECT_FLOAT_EQ(d->primaryCommand.power, 100) << c.what;
-      EXPECT_NEAR(kickDirection(d->primaryCommand), AbsCoordinates(52.5f, -22).angle(), 0.01)
+      EXPECT_NEAR(fieldDirection(d->primaryCommand), AbsCoordinates(52.5f, -22).angle(), 0.01)
           << c.what;
     } else {
       EXPECT_EQ(d->skillType, PASS) << c.what;
@@ -386,10 +355,10 @@ TEST(DefenderWingWithBall, ZoneTwoPassesToItsMidfielderWherever) {
   };
   const Case cases[] = {{2, 0.8f, 6}, {5, 0.8f, 9}, {2, 0.7f, 0}};
   for (const Case& c : cases) {
-    WorldState w = world(c.number, {0, 5}, {0.5f, 5});
+    WorldState w = defenderWorld(c.number, {0, 5}, {0.5f, 5});
     w.teammate(6, {-40, 25}).teammate(9, {-40, -25});
-    ASSERT_TRUE(inZone2(decision()->ourPlayersLocation(0))) << "premise";
-    auto d = decision();
+    ASSERT_TRUE(inZone2(newDecision()->ourPlayersLocation(0))) << "premise";
+    auto d = newDecision();
     d->passConfForPlayers[6] = d->passConfForPlayers[9] = c.conf;
     d->defenderWingLocation2DecisionWithBall();
     EXPECT_EQ(d->skillType, c.receiver ? PASS : SHOOT) << c.number;
@@ -403,12 +372,12 @@ TEST(DefenderClears, TowardTheCornerByMyY) {
   };
   const Case cases[] = {{10, 22}, {25, 20}, {30, 20}, {-10, -22}, {-25, -20}, {0, 22}};
   for (const Case& c : cases) {
-    world(2, {-20, c.y}, {-19.5f, c.y}).body(40);
-    auto d = decision();
+    defenderWorld(2, {-20, c.y}, {-19.5f, c.y}).body(40);
+    auto d = newDecision();
     d->defenderCornerClear();
     EXPECT_EQ(d->skillType, SHOOT);
     EXPECT_FLOAT_EQ(d->primaryCommand.power, 100);
-    EXPECT_NEAR(kickDirection(d->primaryCommand), AbsCoordinates(52.5f, c.aimY).angle(), 0.01)
+    EXPECT_NEAR(fieldDirection(d->primaryCommand), AbsCoordinates(52.5f, c.aimY).angle(), 0.01)
         << c.y;
   }
 }
@@ -431,9 +400,9 @@ TEST(DefenderFreeze, APassGivesWayToStoppingTheBall) {
       {"not a pass", DRIBBLE, ETC_SKILLS, {-39.5f, 0}, {0.5f, 0}, 10, false},
   };
   for (const Case& c : cases) {
-    world(2, {-40, 0}, c.ball, c.ballVel);
+    defenderWorld(2, {-40, 0}, c.ball, c.ballVel);
     situation.lastSkillType = c.last;
-    auto d = decision();
+    auto d = newDecision();
     d->skillType = c.chosen;
     d->primaryCommand.action = DID_KICK;
     d->primaryCommand.power = 55;
@@ -452,12 +421,12 @@ TEST(DefenderFreeze, StopsABallInFrontElseReplacesIt) {
   };
   const Case cases[] = {{{-39.5f, 0}, true}, {{-40.5f, 0}, false}, {{-39.3f, 0}, false}};
   for (const Case& c : cases) {
-    world(2, {-40, 0}, c.ball, {0.5f, 0});
-    auto stop = decision();
+    defenderWorld(2, {-40, 0}, c.ball, {0.5f, 0});
+    auto stop = newDecision();
     Command expected;
     if (c.stopped) stop->freezeBall(expected);
     else stop->kickBallCloseToBody(0, expected, Command(), 1, ETC_SKILLS);
-    auto d = decision();
+    auto d = newDecision();
     d->skillType = PASS;
     d->defenderFreezePass(INFINIT);
     EXPECT_EQ(d->skillType, FREEZE);
