@@ -347,6 +347,30 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
   }
 }
 
+// Facing our goal in zone 1 with the ball behind me: with room the dribble
+// turns me round; an opponent within 1.75 m leaves the turn out and the
+// pass is played.
+TEST(DefenderWingWithBall, ZoneOneTurnsOutOfABackwardBodyWithRoom) {
+  for (bool room : {true, false}) {
+    WorldState w = defenderWorld(2, {-40, 0}, {-40.5f, 0});
+    w.self({-40, 0}).body(180).teammate(6, {-20, 10});
+    if (!room) w.opponent(4, {-41.5f, 0});
+    Command planned;
+    newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
+    auto d = newDecision();
+    d->passConfForPlayers[6] = 0.9f;
+    d->defenderWingLocation1DecisionWithBall();
+    if (room) {
+      ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise";
+      EXPECT_EQ(d->skillType, TURN);
+      expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
+    } else {
+      EXPECT_EQ(d->skillType, PASS);
+      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+    }
+  }
+}
+
 TEST(DefenderWingWithBall, ZoneTwoPassesToItsMidfielderWherever) {
   struct Case {
     int number;
