@@ -293,6 +293,9 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The chain's last two rules: back to the point, else face the nearest opponent.
   void defenderBackOrFaceOpponent(AbsPosition mySPPosition);
   bool defenderHeldBackByOpponent() const;
+  // +1 for a defender of the +y side, -1 for the other side: the side rules
+  // are written for +1 and mirrored by it (the strategic positions use it too).
+  static float defenderSideOf(short no);
   Speed sweeperReturnSpeed(AbsPosition mySPPosition) const;
   void defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, DefenderStep zone3);
   void defenderFreezePass(float oppDist);

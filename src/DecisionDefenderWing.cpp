@@ -194,14 +194,14 @@ bool Decision::defenderHeldBackByOpponent() const {
          ballPosition().x > DEFENDER_GATE_BAND_X;
 }
 
-// The lens between my corner of the penalty area and our goal, a block
-// already running in the band behind -28, anything ahead of it; never deep
-// in my corner.
+// The lens between the corner of the penalty area on my side and our goal,
+// a block already running in the band behind -28, anything ahead of it;
+// never deep in a corner. My side is the one the formation gives my home.
 bool Decision::defenderWingStartDefence() {
   if (defenderHeldBackByOpponent()) return false;
   const AbsPosition ball = ballPosition();
   if (ball.x < DEFENDER_GATE_X && std::fabs(ball.y) > DEFENDER_GATE_CORNER_Y) return false;
-  const float s = worldModel.getMyUniformNO() == 2 ? 1.0f : -1.0f;
+  const float s = defenderSideOf(worldModel.getMyUniformNO());
   const AbsCoordinates lensEnd(DEFENDER_GATE_X, DEFENDER_GATE_LENS_Y * s);
   if (ball.isBetween(lensEnd, configurationData.ourGoalPoint)) return true;
   if (ball.x > DEFENDER_GATE_X && ball.x <= DEFENDER_GATE_BAND_X)
