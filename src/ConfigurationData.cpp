@@ -10,6 +10,7 @@ const float FLAG_LINE_Y = 39.0f;    // the rows of flags beyond the side lines
 const float FLAG_LINE_X = 57.5f;    // the columns of flags beyond the goal lines
 // The penalty-area flags stand on the area's corners: half its 40.32 m width.
 const float PENALTY_FLAG_Y = 20.16f;
+const char* const START_DEFENCE_SETTING = "startDefenceOpponentText";
 
 void copyBounded(char* target, int size, const char* source) {
   std::snprintf(target, static_cast<size_t>(size), "%s", source);
@@ -200,7 +201,31 @@ void PlayerConf::readLine(const char* line, int& section) {
     // An empty name would be a part of every team name.
     copyBounded(oppTeamName[teamCount], OPP_TEAM_NAME_SIZE, line);
     teamCount++;
+  } else if (section == 2) {
+    readSetting(line);
   }
+}
+
+// A setting line of "Part 2": its name, blanks, its value up to the next
+// blank. Unknown names are passed over.
+void PlayerConf::readSetting(const char* line) {
+  line += std::strspn(line, " \t");
+  const size_t nameLength = std::strcspn(line, " \t");
+  if (nameLength != std::strlen(START_DEFENCE_SETTING) ||
+      std::strncmp(line, START_DEFENCE_SETTING, nameLength) != 0)
+    return;
+  const char* value = line + nameLength;
+  value += std::strspn(value, " \t");
+  const size_t valueLength = std::strcspn(value, " \t");
+  const size_t kept = valueLength < static_cast<size_t>(OPP_TEAM_NAME_SIZE - 1)
+                          ? valueLength
+                          : static_cast<size_t>(OPP_TEAM_NAME_SIZE - 1);
+  std::memcpy(startDefenceOpponentText, value, kept);
+  startDefenceOpponentText[kept] = '\0';
+}
+
+bool PlayerConf::holdsDefenceBack(const char* teamName) const {
+  return startDefenceOpponentText[0] != '\0' && std::strstr(teamName, startDefenceOpponentText);
 }
 
 bool PlayerConf::isListedOpponent(const char* teamName) const {

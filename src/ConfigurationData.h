@@ -301,8 +301,9 @@ class AreaParam {
   const Zone* findZone(const AbsPosition& pos, OldNew scheme) const;
 };
 
-// The player configuration file: opponent names in "Part 1", then "Part 2",
-// ended by "End". Nothing in play depends on it.
+// The player configuration file: opponent names in "Part 1", then "Part 2"
+// with settings of the form "name value", ended by "End". Only the defenders'
+// start-defence setting acts on play.
 class PlayerConf {
  public:
   char playerConfPath[PLAYER_CONF_PATH_SIZE] = {0};
@@ -310,6 +311,9 @@ class PlayerConf {
   int teamCount = 0;
   int oppTackleCount = 0;
   bool oppCanTackle = false;
+  // Against an opponent whose name holds this text the defenders let the
+  // ball come before they block; empty switches the rule off.
+  char startDefenceOpponentText[OPP_TEAM_NAME_SIZE] = {0};
 
   // Reads the file named by playerConfPath; 0 when it cannot be opened.
   int playerConfInitialize();
@@ -317,9 +321,12 @@ class PlayerConf {
   bool isListedOpponent(const char* teamName) const;
   // oppCanTackle becomes true once the opponents tackled often enough.
   bool checkOppCanTackle();
+  // Whether the start-defence text is set and a part of teamName.
+  bool holdsDefenceBack(const char* teamName) const;
 
  private:
   void readLine(const char* line, int& section);
+  void readSetting(const char* line);
 };
 
 class ConfigurationData : public ServerParam, public PlayerParam, public AreaParam, public PlayerConf {

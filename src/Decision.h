@@ -254,6 +254,63 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The wing defender's and the sweeper's decisions.
   // (members of this topic follow)
+  void defenderWingDecisionForStop();
+  void defenderWingDecisionForPlaying();
+  void defenderWingDecisionForMyPlaceKick();
+  void defenderWingPlayWithBall();
+  void defenderWingLocation1DecisionWithBall();
+  void defenderWingLocation2DecisionWithBall();
+  void defenderWingLocation3DecisionWithBall();
+  bool defenderWingStartDefence();
+  void defenderSweeperDecisionForStop();
+  void defenderSweeperDecisionForPlaying();
+  void defenderSweeperDecisionForMyPlaceKick();
+  void defenderSweeperPlayWithBall();
+  void defenderSweeperLocation1DecisionWithBall();
+  void defenderSweeperLocation2DecisionWithBall();
+  void defenderSweeperLocation3DecisionWithBall();
+  bool defenderSweeperStartDefence();
+  // The server cycle each frame last wrote its analysis record for.
+  int defenderWingRecordTime = -1;
+  int defenderSweeperRecordTime = -1;
+  // Shared steps of the two posts. A step that returns bool is taken when
+  // true: it wrote the primary command or recorded the skill.
+  typedef void (Decision::*DefenderStep)();
+  void defenderFrame(int& recordTime, DefenderStep myPlaceKick, DefenderStep playing,
+                     DefenderStep stop, DefenderStep theirPlaceKick);
+  void defenderGoalKickPlayOn();
+  void defenderDecisionForStop();
+  // The opening rules of the chain: the lost ball (sent at once) and the low
+  // view quality.
+  bool defenderLostBallOrLowView();
+  void defenderLowViewQuality();
+  // Back to the point when off it by more than the ball distance over 45
+  // plus margin.
+  bool defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed, bool isFocus);
+  bool defenderIntercept();
+  // The tackle, the intercept when allowed and the heard pass to me.
+  bool defenderTackleInterceptOrHeardPass(bool mayIntercept);
+  // The chain's last two rules: back to the point, else face the nearest opponent.
+  void defenderBackOrFaceOpponent(AbsPosition mySPPosition);
+  bool defenderHeldBackByOpponent() const;
+  // +1 for a defender of the +y side, -1 for the other side: the side rules
+  // are written for +1 and mirrored by it (the strategic positions use it too).
+  static float defenderSideOf(short no);
+  Speed sweeperReturnSpeed(AbsPosition mySPPosition) const;
+  void defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, DefenderStep zone3);
+  void defenderFreezePass(float oppDist);
+  // Zone steps: the smaller distance of the opponents nearest to me and to
+  // the ball, room to turn out of a backward body, the passes to the first
+  // candidate with a good enough confidence (the first `anywhere` of them
+  // need not stand ahead of me), the dribble ahead and the clears.
+  float defenderZoneOppDist() const;
+  bool defenderMayTurnWithBall(float dist) const;
+  bool defenderPassToFirst(const int* candidates, int count, int anywhere);
+  // The dribble straight up field, planned into the command.
+  bool defenderDribbleUpField();
+  bool defenderDribbleAhead(bool allowed);
+  void defenderCornerClear();
+  void defenderWidestGapClear(float minDir, float maxDir);
 
   // Positioning at their place kick.
   // (members of this topic follow)

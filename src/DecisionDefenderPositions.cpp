@@ -17,17 +17,6 @@ float lineLimit(float ballX, float previous) {
   return previous;
 }
 
-// +1 for a defender of the +y side, -1 for the other side; the side rules
-// are written for +1 and mirrored by it. The side is the one of his home in
-// the current formation, so that every shift points to the middle whichever
-// way the formations file lays the back four; numbers 2 and 3 count as +y
-// when the home lies on the centre line.
-float sideOf(short no) {
-  const double homeY = formations.getHomePositionForPlayerNO(no - 1).y;
-  if (homeY != 0) return homeY > 0 ? 1.0f : -1.0f;
-  return no == 2 || no == 3 ? 1.0f : -1.0f;
-}
-
 // A partner seen too long ago, or only guessed, is taken at his formation post.
 bool isPartnerUnsure(short no, int minConf) {
   const char c = static_cast<char>(no);
@@ -48,6 +37,15 @@ float pullBack(float gapX) {
 }
 
 }  // namespace
+
+// The side is the one of his home in the current formation, so that every
+// shift points to the middle whichever way the formations file lays the back
+// four; numbers 2 and 3 count as +y when the home lies on the centre line.
+float Decision::defenderSideOf(short no) {
+  const double homeY = formations.getHomePositionForPlayerNO(no - 1).y;
+  if (homeY != 0) return homeY > 0 ? 1.0f : -1.0f;
+  return no == 2 || no == 3 ? 1.0f : -1.0f;
+}
 
 void Decision::startDefenderLine(DefenderLineState& line) {
   if (!line.started) {
@@ -99,7 +97,7 @@ bool Decision::defenderAdjusts(DefenderLineState& line, const AbsPosition& ballP
 void Decision::adjustWingDefender(AbsPosition& position, const AbsPosition& ballPos,
                                   const AbsPosition& ballPos1, float maxX) {
   const short me = worldModel.getMyUniformNO();
-  const float s = sideOf(me);
+  const float s = defenderSideOf(me);
   const short partner = me == 2 ? 3 : 4;
   const char p = static_cast<char>(partner);
   const AbsPosition partnerPost = formations.getStrategicPosition(partner, ballPos1, maxX);
@@ -143,7 +141,7 @@ void Decision::adjustWingDefender(AbsPosition& position, const AbsPosition& ball
 
 void Decision::adjustSweeper(AbsPosition& position, const AbsPosition& ballPos, float maxX) {
   const short me = worldModel.getMyUniformNO();
-  const float s = sideOf(me);
+  const float s = defenderSideOf(me);
   const short wing = me == 3 ? 2 : 5;
   const short other = me == 3 ? 4 : 3;
   const AbsPosition wingPost = formations.getStrategicPosition(wing, ballPos, maxX);
@@ -179,7 +177,7 @@ void Decision::adjustSweeper(AbsPosition& position, const AbsPosition& ballPos, 
 AbsPosition Decision::defenderStepUpOrFallBack(const AbsPosition& position,
                                                const AbsPosition& ballPos, bool wing) const {
   const AbsPosition my = worldModel.getMyAbsPosition();
-  const float s = sideOf(worldModel.getMyUniformNO());
+  const float s = defenderSideOf(worldModel.getMyUniformNO());
   const double dx = position.x - my.x;
   const int freeCycles = situation.ballFreeCycles;
   const bool stepUp = dx > DEFENDER_STEP_UP_DX && dx + DEFENDER_STEP_FREE_SLACK >= freeCycles &&

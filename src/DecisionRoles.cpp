@@ -4,8 +4,6 @@
 #include "WorldModel.h"
 
 int Decision::goalieDecision() { return 1; }
-void Decision::defenderSweeperDecision() {}
-void Decision::defenderWingDecision() {}
 void Decision::midFielderCenterDecision() {}
 void Decision::midFielderWingDecision() {}
 void Decision::attackerWingDecision() {}

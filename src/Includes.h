@@ -1080,6 +1080,69 @@ const float THEIR_KICK_HEAD_NECK_DEGREES = 45;
 const float THEIR_KICK_HEAD_BALL_DEGREES = 10;
 const float THEIR_KICK_HEAD_NEAR_BALL = 10;
 const float THEIR_KICK_HEAD_DASH_POWER = 50;
+// Wing defender and sweeper decisions. At a stop a player this far from his
+// point moves there, else looks round by this turn.
+const float DEFENDER_STOP_MOVE_DIST = 0.5f;
+const float DEFENDER_STOP_LOOK_TURN = 81;
+// Our goalkeeper's kick rolling faster than this towards my side restarts play.
+const float DEFENDER_GOAL_KICK_SPEED = 0.7f;
+// Off the point by more than the ball distance over this plus a margin, a
+// defender goes back; the wider margin holds while the point lies up field.
+const float DEFENDER_RETURN_DIST_SCALE = 45;
+const float DEFENDER_RETURN_FAR_MARGIN = 0.8f;
+const float DEFENDER_RETURN_NEAR_MARGIN = 0.6f;
+const float DEFENDER_WING_FOCUS_BALL_X = -30;  // a ball behind this is kept in view on the way
+const float DEFENDER_SWEEPER_FOCUS_BALL_X = -35;
+// The sweeper's way back is slower the farther the ball is ahead of its
+// point: ahead of the first (our ball) or second (any other) limit slow,
+// ahead of the near limit normal.
+const float SWEEPER_SLOW_OUR_BALL_DX = 20;
+const float SWEEPER_SLOW_OTHER_BALL_DX = 25;
+const float SWEEPER_NORMAL_BALL_DX = 10;
+// Low view quality: turn to the ball when the head is this far off the body
+// and the ball this far off the head, or the ball is this near; else dash.
+const float DEFENDER_LOW_VIEW_NECK = 45;
+const float DEFENDER_LOW_VIEW_BALL_DIR = 10;
+const float DEFENDER_LOW_VIEW_BALL_DIST = 10;
+const float DEFENDER_LOW_VIEW_DASH = 50;
+const float DEFENDER_HEARD_PASS_BACK_DIST = 4;  // a heard pass point this near behind is backed into
+// With the ball: a teammate is passed to above this confidence, and ahead
+// receivers must stand this far ahead of me.
+const float DEFENDER_PASS_CONF = 0.7f;
+const float DEFENDER_PASS_AHEAD_X = 5;
+const float DEFENDER_RECEIVER_PROB = 0.4f;  // receivers are recognised from this chance on
+// The freeze of a pass just chosen: the ball still rolls or lies off the
+// foot with nobody near.
+const float DEFENDER_FREEZE_BALL_SPEED = 0.4f;
+const float DEFENDER_FREEZE_BALL_DIST = 0.7f;
+const float DEFENDER_FREEZE_OFF_OPP_DIST = 3;
+const float DEFENDER_FREEZE_STOP_BALL_DIST = 0.6f;  // nearer and in front the ball is stopped
+const float DEFENDER_FREEZE_FRONT_DIR = 90;
+// Zone 1: room to turn out of a backward body direction (the near test, the
+// wider one off their end), and the dribble's room.
+const float DEFENDER_TURN_ROOM = 1.75f;
+const float DEFENDER_TURN_ROOM_FAR = 2.1f;
+const float DEFENDER_TURN_ROOM_MIN_X = 35;
+const float DEFENDER_TURN_FREEZE_Y = 20;  // a ball lost by the turn this wide is stopped
+const float WING_DRIBBLE_ROOM = 3, WING_DRIBBLE_ROOM_AHEAD = 1, WING_DRIBBLE_AHEAD_X = -35;
+const float SWEEPER_DRIBBLE_ROOM = 5, SWEEPER_DRIBBLE_ROOM_AHEAD = 2.5f;
+const float SWEEPER_DRIBBLE_AHEAD_X = -30;
+// The clear toward the corner aims at (52.5, +-22), or (52.5, +-20) from
+// this wide.
+const float CORNER_CLEAR_WIDE_Y = 25;
+const float CORNER_CLEAR_AIM_Y = 22, CORNER_CLEAR_WIDE_AIM_Y = 20;
+// The sweeper's clear through the widest gap: up field ahead of this x
+// (towards the centre from this wide), towards its own side behind it.
+const float SWEEPER_CLEAR_DEEP_X = -35;
+const float SWEEPER_CLEAR_WIDE_Y = 15;
+const float SWEEPER_CLEAR_OPEN = 60, SWEEPER_CLEAR_DEEP_MIN = 20, SWEEPER_CLEAR_DEEP_MAX = 90;
+// The wing defender's block gate: the lens from (GATE_X, +-GATE_LENS_Y) to
+// our goal, the band behind GATE_BAND_X where a running block goes on, the
+// corner beyond GATE_CORNER_Y where it never starts.
+const float DEFENDER_GATE_X = -30;
+const float DEFENDER_GATE_LENS_Y = 22;
+const float DEFENDER_GATE_CORNER_Y = 24;
+const float DEFENDER_GATE_BAND_X = -28;  // also where a named opponent is let come
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

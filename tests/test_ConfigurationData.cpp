@@ -353,4 +353,49 @@ TEST(PlayerConfTackle, ListedOpponentOrManyTackles) {
   }
 }
 
+TEST(PlayerConfStartDefence, ReadFromTheSettingsSection) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"the setting", "Part 1\nAlpha\nPart 2\nstartDefenceOpponentText Iron\nEnd\n", "Iron"},
+      {"blanks round it", "Part 2\n  startDefenceOpponentText \t Iron  more\r\nEnd\n", "Iron"},
+      {"absent", "Part 1\nAlpha\nPart 2\nEnd\n", ""},
+      {"without a value", "Part 2\nstartDefenceOpponentText\nEnd\n", ""},
+      {"not in the names", "Part 1\nstartDefenceOpponentText Iron\nEnd\n", ""},
+      {"a longer name is another setting", "Part 2\nstartDefenceOpponentTexts Iron\nEnd\n", ""},
+      {"a commented line", "Part 2\n# startDefenceOpponentText Iron\nEnd\n", ""},
+      {"after the end", "Part 2\nEnd\nstartDefenceOpponentText Iron\n", ""},
+  };
+  for (const Case& c : cases) {
+    PlayerConf conf;
+    ASSERT_EQ(readPlayerConf(conf, writeTempFile("player.conf", c.text)), 1) << c.what;
+    EXPECT_STREQ(conf.startDefenceOpponentText, c.value) << c.what;
+  }
+  PlayerConf conf;
+  const std::string longValue(80, 'v');
+  readPlayerConf(conf, writeTempFile("long.conf", "Part 2\nstartDefenceOpponentText " + longValue + "\n"));
+  EXPECT_EQ(std::string(conf.startDefenceOpponentText), std::string(OPP_TEAM_NAME_SIZE - 1, 'v'));
+}
+
+TEST(PlayerConfStartDefence, HoldsBackOnlyAgainstANameWithTheText) {
+  struct Case {
+    const char* text;
+    const char* opponent;
+    bool held;
+  };
+  const Case cases[] = {
+      {"Iron", "IronWall", true}, {"Wall", "IronWall", true}, {"Iron", "Sliders", false},
+      {"", "IronWall", false},  // an empty text switches the rule off
+      {"Iron", "", false},
+  };
+  for (const Case& c : cases) {
+    PlayerConf conf;
+    std::snprintf(conf.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
+    EXPECT_EQ(conf.holdsDefenceBack(c.opponent), c.held) << c.text << " in " << c.opponent;
+  }
+}
+
 }  // namespace

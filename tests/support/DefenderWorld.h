@@ -1,0 +1,60 @@
+// The world of the defenders' decision tests: one of our numbers in play,
+// facing +x with a high view, the ball seen now. The ball has been free for
+// long, which keeps the defenders' points off their step-up and fall-back,
+// so the points do not hang on where the player stands.
+#ifndef KESTADUN_DEFENDERWORLD_H
+#define KESTADUN_DEFENDERWORLD_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Decision.h"
+#include "Formations.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+inline WorldState defenderWorld(int number, AbsCoordinates me, AbsCoordinates ball,
+                                AbsCoordinates ballVel = AbsCoordinates(0, 0)) {
+  WorldState w;
+  w.cycle(100).ownCycle(40).playOn().offsideLine(48).number(number).self(me).body(0);
+  w.ball(ball, ballVel).updated(SEE);
+  worldModel.setMyViewQuality(VQ_HIGH);
+  situation.ballFreeCycles = 50;
+  return w;
+}
+
+// A decision object is too big for the stack.
+inline std::unique_ptr<Decision> newDecision() { return std::unique_ptr<Decision>(new Decision); }
+
+// The point the post's chain computes for the world as it stands. With
+// standThere the player is put on it first and it is taken again, since it
+// hangs a little on where he stands; that he is then near it is checked.
+inline AbsPosition defenderPoint(WorldState& w, bool wing, bool standThere) {
+  auto point = [wing]() {
+    if (formations.getFormation() == FT_INITIAL) formations.setFormation(FT_4231_DEFENSIVE);
+    std::unique_ptr<Decision> d(new Decision);
+    return wing ? d->getStrategicPositionForDefenderWing() : d->getStrategicPositionForDefenderSweeper();
+  };
+  AbsPosition at = point();
+  if (!standThere) return at;
+  w.self(at);
+  at = point();
+  EXPECT_LT(worldModel.getMyAbsPosition().dist(at), 1) << "premise: standing at the point";
+  return at;
+}
+
+// The field direction of a kick or turn command.
+inline float fieldDirection(const Command& c) {
+  return dirNormalize(c.dir + worldModel.getMyBodyDir());
+}
+
+inline void expectSameCommand(const Command& a, const Command& b, const char* what) {
+  EXPECT_EQ(a.action, b.action) << what;
+  EXPECT_FLOAT_EQ(a.power, b.power) << what;
+  EXPECT_FLOAT_EQ(a.dir, b.dir) << what;
+}
+
+#endif

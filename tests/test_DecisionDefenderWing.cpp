@@ -1,0 +1,470 @@
+// The wing defender's decision: the frame and its goal-kick rule, the stop,
+// the playing chain with its early send, the block gate, and the play with
+// the ball by zone with its freeze and clears.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConfigurationData.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Netif.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "DefenderWorld.h"
+#include "WorldState.h"
+
+namespace {
+
+void recordDatagram(const char* text, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+// Whether a look request for the skill is queued.
+bool lookAskedFor(SkillsType skill) {
+  for (const ContactRequirement& r : situation.contactRequirement)
+    if (r.isValid && r.type == SKILL_CRT && r.skillType == skill && r.contactType == RECIEVE_DATA_CT)
+      return true;
+  return false;
+}
+
+bool inZone2(LocationType loc) { return loc == LOC_2A || loc == LOC_2B; }
+
+// ---------------------------------------------------------------------------
+// Frame and stop
+
+TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
+  for (bool atPoint : {false, true}) {
+    WorldState w = defenderWorld(2, {-30, 0}, {0, 0});
+    w.playMode(PM_BEFORE_KICK_OFF);
+    formations.setFormation(FT_4231_DEFENSIVE);
+    formations.setFormation(FT_INITIAL);
+    const AbsPosition home = worldModel.getStrategicPosition(0);
+    if (atPoint) w.self({static_cast<float>(home.x) + 0.3f, static_cast<float>(home.y)});
+    formations.setFormation(FT_4231_DEFENSIVE);
+    auto d = newDecision();
+    d->defenderWingDecision();
+    EXPECT_EQ(formations.getFormation(), FT_INITIAL);
+    if (atPoint) {
+      EXPECT_EQ(d->primaryCommand.action, DID_TURN);
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, 81);
+      EXPECT_EQ(d->skillType, LOOK_AROUND_FOR_STOP_MATCH);
+    } else {
+      ASSERT_EQ(d->primaryCommand.action, DID_MOVE);
+      EXPECT_FLOAT_EQ(d->primaryCommand.x, static_cast<float>(home.x));
+      EXPECT_FLOAT_EQ(d->primaryCommand.y, static_cast<float>(home.y));
+      EXPECT_EQ(d->skillType, ETC_SKILLS);
+    }
+  }
+}
+
+TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ballVel;
+    int ballSeenAgo;
+    float goalieY;
+    bool playOn;
+  };
+  const Case cases[] = {
+      {"seen now, fast, goalkeeper on my side", {1, 0}, 0, 10, true},
+      {"too slow", {0.7f, 0}, 0, 10, false},
+      {"seen a cycle ago", {1, 0}, 1, 10, false},
+      {"goalkeeper on the other side", {1, 0}, 0, -10, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(2, {-30, 20}, {-40, 10}, c.ballVel);
+    w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(PM_MY_GOALIE_CATCH_BALL);
+    ASSERT_TRUE(situation.goalieKick);
+    auto d = newDecision();
+    d->defenderWingDecision();
+    EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
+    EXPECT_EQ(situation.goalieKick, !c.playOn) << c.what;
+    EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << c.what;
+  }
+}
+
+TEST(DefenderWingFrame, NoCommandBeforeTheGameStateIsKnown) {
+  WorldState w = defenderWorld(2, {-30, 0}, {0, 0});
+  w.playMode(PM_ETC);
+  ASSERT_EQ(situation.judgeGameState(), GS_OTHER);
+  auto d = newDecision();
+  d->defenderWingDecision();
+  EXPECT_EQ(d->primaryCommand.action, EMPTY);
+  EXPECT_EQ(d->skillType, ETC_SKILLS);
+}
+
+// A lost ball is searched for and sent at once; the close sends again, and
+// nothing more goes out in that cycle.
+class DefenderEarlySend : public ::testing::Test {
+ protected:
+  void SetUp() override { connection.setSendHook(recordDatagram, &sent_); }
+  void TearDown() override { connection.setSendHook(nullptr, nullptr); }
+  std::vector<std::string> sent_;
+};
+
+TEST_F(DefenderEarlySend, LostBallSendsTheSearchOnceBeforeTheClose) {
+  for (int number : {2, 5, 3, 4}) {
+    sent_.clear();
+    WorldState w = defenderWorld(number, {-30, 0}, {60, 0});
+    w.seen(5);
+    auto d = newDecision();
+    d->run();
+    EXPECT_TRUE(situation.ballLost) << number;
+    EXPECT_EQ(d->skillType, SEARCH_BALL) << number;
+    ASSERT_EQ(sent_.size(), 2u) << number;
+    for (const std::string& s : sent_) EXPECT_EQ(s.rfind("(turn ", 0), 0u) << number << ": " << s;
+    // Past the send deadline the timer sends nothing more.
+    for (short ms = 10; ms <= 90; ms = static_cast<short>(ms + 10)) situation.setMilliSecond(ms);
+    EXPECT_EQ(sent_.size(), 2u) << number;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Low view quality
+
+TEST(DefenderWingLowView, TurnsToTheBallOrDashes) {
+  struct Case {
+    const char* what;
+    float neck;
+    AbsCoordinates ball;  // I stand at (-30, 0) facing +x
+    SkillsType skill;
+  };
+  const Case cases[] = {
+      {"near ball", 0, {-25, 3}, KEEP_HEAD_ANGLE_TURN},
+      {"far ball ahead of the head and body", 0, {-10, 2}, KEEP_HEAD_ANGLE_DASH},
+      {"head turned away from a far ball", 60, {-10, 2}, KEEP_HEAD_ANGLE_TURN},
+      {"head turned, far ball almost in front of the head", 60, {-20, 17}, KEEP_HEAD_ANGLE_DASH},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(2, {-30, 0}, c.ball);
+    w.self({-30, 0}).neck(c.neck);
+    worldModel.setMyViewQuality(VQ_LOW);
+    auto d = newDecision();
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    if (c.skill == KEEP_HEAD_ANGLE_DASH) {
+      EXPECT_EQ(d->primaryCommand.action, DID_DASH) << c.what;
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, 50) << c.what;
+    } else {
+      ASSERT_EQ(d->primaryCommand.action, DID_TURN) << c.what;
+      // At rest the turn moment is the ball's direction from the body.
+      const float fromBody = static_cast<float>((c.ball - AbsCoordinates(-30, 0)).angle());
+      EXPECT_NEAR(d->primaryCommand.dir, fromBody, 0.5) << c.what;
+    }
+    EXPECT_TRUE(lookAskedFor(c.skill)) << c.what;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Playing chain
+
+// The ball far up field puts the point outside our defending third.
+TEST(DefenderWingChain, UpFieldOnlyKeepsThePointUnlessToWinTheBall) {
+  struct Case {
+    const char* what;
+    bool interceptVerdict, ballFree, nearPoint;
+    SkillsType skill;
+    Actions action;
+  };
+  const Case cases[] = {
+      {"near the point: nothing, even with a block verdict", false, true, true, ETC_SKILLS, EMPTY},
+      {"off the point: back to it", false, true, false, GOTO_STRATEGIC_POSITION, DID_DASH},
+      {"to win a free ball: intercept", true, true, false, INTERCEPT, DID_DASH},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(2, {-5, -20}, {50, 0});
+    ASSERT_FALSE(configurationData.defendingThird.isWithin(defenderPoint(w, true, c.nearPoint)))
+        << c.what;
+    situation.ballFree = c.ballFree;
+    situation.receiverPassFlag = c.interceptVerdict;
+    auto d = newDecision();
+    d->interceptFlag = c.interceptVerdict;
+    d->blockFlag = true;
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    if (c.skill != INTERCEPT) {
+      EXPECT_EQ(d->primaryCommand.action == EMPTY, c.action == EMPTY) << c.what;
+    }
+    if (c.skill == INTERCEPT) {
+      EXPECT_FALSE(situation.receiverPassFlag) << "the heard pass is dropped";
+    }
+  }
+}
+
+TEST(DefenderWingChain, DeepRulesInTheirOrder) {
+  struct Case {
+    const char* what;
+    bool interceptVerdict, ballFree, heardPass, opponent, offPoint;
+    SkillsType skill;
+  };
+  const Case cases[] = {
+      {"intercept a free ball", true, true, true, true, true, INTERCEPT},
+      {"no intercept of a ball not free: the heard pass", true, false, true, true, true, INTERCEPT},
+      {"no heard pass: back to the point", true, false, false, true, true, GOTO_STRATEGIC_POSITION},
+      {"at the point: face the nearest opponent", false, false, false, true, false,
+       TURN_BODY_CORRECTLY},
+      {"at the point with nobody about: nothing", false, false, false, false, false, ETC_SKILLS},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(2, {-45, 20}, {-30, 10});
+    ASSERT_TRUE(configurationData.defendingThird.isWithin(defenderPoint(w, true, !c.offPoint)))
+        << c.what;
+    w.self(worldModel.getMyAbsPosition()).body(-90);
+    if (c.opponent) w.opponent(7, {-35, 15});
+    situation.ballFree = c.ballFree;
+    situation.receiverPassFlag = c.heardPass;
+    situation.passPoint = AbsCoordinates(-35, 25);
+    auto d = newDecision();
+    d->interceptFlag = c.interceptVerdict;
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    if (c.skill != INTERCEPT) {
+      EXPECT_EQ(d->primaryCommand.action == EMPTY, c.skill == ETC_SKILLS) << c.what;
+    }
+  }
+}
+
+TEST(DefenderWingChain, TackleLeavesTheSkillUnrecorded) {
+  WorldState w = defenderWorld(2, {-40, 10}, {-38.6f, 10});
+  w.opponent(7, {-38, 10}).body(180);
+  situation.ballFree = false;
+  situation.numTheirBallController = 1;
+  auto d = newDecision();
+  d->defenderWingDecisionForPlaying();
+  ASSERT_FALSE(worldModel.isBallKickable(SELF, 0)) << "premise";
+  EXPECT_EQ(d->primaryCommand.action, DID_TACKLE);
+  EXPECT_EQ(d->skillType, ETC_SKILLS);
+}
+
+TEST(DefenderWingChain, SetsTheDeepFormationFromTheKickOffOne) {
+  defenderWorld(2, {-30, 10}, {-10, 0});
+  ASSERT_EQ(formations.getFormation(), FT_INITIAL);
+  auto d = newDecision();
+  d->defenderWingDecisionForPlaying();
+  EXPECT_EQ(formations.getFormation(), FT_4231_DEFENSIVE);
+}
+
+// ---------------------------------------------------------------------------
+// Block gate
+
+// The side of a wing defender is that of his home in the current formation
+// (in the kick-off line-up of the shipped file 2 stands at y < 0, 5 at y > 0).
+TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
+  struct Case {
+    float side;  // of my home
+    AbsCoordinates ball;
+    SkillsType lastSkill;
+    const char* text;  // start-defence text; the opponents are "IronWall"
+    bool open;
+  };
+  const Case cases[] = {
+      {1, {-40, 5}, ETC_SKILLS, "", true},       // in the lens of (-30, 22)
+      {1, {-45, 15}, ETC_SKILLS, "", true},
+      {-1, {-45, 15}, ETC_SKILLS, "", false},    // out of the lens of (-30, -22)
+      {-1, {-45, -15}, ETC_SKILLS, "", true},
+      {1, {-45, -15}, ETC_SKILLS, "", false},
+      {1, {-35, 26}, ETC_SKILLS, "", false},     // the corner
+      {-1, {-35, -24.5f}, ETC_SKILLS, "", false},
+      {1, {-31, -20}, BLOCK, "", false},         // behind the band, out of the lens
+      {1, {-29, -10}, ETC_SKILLS, "", false},    // the band: only a running block
+      {1, {-29, -10}, BLOCK, "", true},
+      {1, {-28, -30}, BLOCK, "", true},          // the band's front edge
+      {1, {-20, 30}, ETC_SKILLS, "", true},      // ahead of it anywhere
+      {1, {-20, 0}, ETC_SKILLS, "Iron", false},  // a named opponent is let come
+      {1, {-40, 5}, ETC_SKILLS, "Iron", true},
+      {1, {-20, 0}, ETC_SKILLS, "Bronze", true},
+  };
+  for (const Case& c : cases) {
+    WorldState fresh;  // the shipped formations, read afresh
+    const int number = formations.getHomePositionForPlayerNO(1).y * c.side > 0 ? 2 : 5;
+    defenderWorld(number, {-40, 0}, c.ball);
+    ASSERT_EQ(Decision::defenderSideOf(static_cast<short>(number)), c.side) << "premise";
+    std::snprintf(configurationData.myOpponentTeamName, TEAM_NAME_SIZE, "IronWall");
+    std::snprintf(configurationData.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
+    situation.lastSkillType = c.lastSkill;
+    EXPECT_EQ(newDecision()->defenderWingStartDefence(), c.open)
+        << number << " (" << c.ball.x << ", " << c.ball.y << ") " << c.text;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Play with the ball
+
+TEST(DefenderWingWithBall, NoPlayUpField) {
+  struct Case {
+    float x, y;
+  };
+  for (const Case me : {Case{30, -20}, Case{45, 0}}) {
+    defenderWorld(2, {me.x, me.y}, {me.x + 0.5f, me.y});
+    situation.lastSkillType = ETC_SKILLS;
+    auto d = newDecision();
+    ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->primaryCommand.action, EMPTY) << me.x;
+    EXPECT_EQ(d->skillType, ETC_SKILLS) << me.x;
+  }
+}
+
+// Facing up field in zone 1, pressed (no room to dribble).
+TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
+  struct Case {
+    const char* what;
+    int number;
+    float conf6, conf11, conf10, conf7;
+    float x6;
+    int receiver;  // 0: cleared
+  };
+  const Case cases[] = {
+      {"the wing midfielder ahead", 2, 0.8f, 0.9f, 0.9f, 0.9f, -30, 6},
+      {"the wing midfielder too close: 11", 2, 0.8f, 0.9f, 0.9f, 0.9f, -37, 11},
+      {"confidence must exceed 0.7", 2, 0.7f, 0.7f, 0.7f, 0.71f, -30, 7},
+      {"number 5 plays with 9 and 8", 5, 0, 0, 0, 0.8f, -30, 8},
+      {"nobody good enough: the clear", 2, 0, 0, 0, 0, -30, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(c.number, {-42, -10}, {-41.5f, -10});
+    w.opponent(4, {-41.5f, -9.2f});
+    for (int no : {6, 9}) w.teammate(no, {c.x6, -20});
+    w.teammate(11, {-20, 0}).teammate(10, {-25, 5}).teammate(7, {-20, 20}).teammate(8, {-20, -20});
+    auto d = newDecision();
+    d->passConfForPlayers[6] = c.conf6;
+    d->passConfForPlayers[9] = c.conf6;
+    d->passConfForPlayers[11] = c.conf11;
+    d->passConfForPlayers[10] = c.conf10;
+    d->passConfForPlayers[7] = c.conf7;
+    d->passConfForPlayers[8] = c.conf7;
+    d->defenderWingLocation1DecisionWithBall();
+    if (c.receiver == 0) {
+      EXPECT_EQ(d->skillType, SHOOT) << c.what;
+      EXPECT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, 100) << c.what;
+      EXPECT_NEAR(fieldDirection(d->primaryCommand), AbsCoordinates(52.5f, -22).angle(), 0.01)
+          << c.what;
+    } else {
+      EXPECT_EQ(d->skillType, PASS) << c.what;
+      EXPECT_EQ(d->passReceiverPlayerNO, c.receiver) << c.what;
+      EXPECT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
+    }
+  }
+}
+
+// Facing our goal in zone 1 with the ball behind me: with room the dribble
+// turns me round; an opponent within 1.75 m leaves the turn out and the
+// pass is played.
+TEST(DefenderWingWithBall, ZoneOneTurnsOutOfABackwardBodyWithRoom) {
+  for (bool room : {true, false}) {
+    WorldState w = defenderWorld(2, {-40, 0}, {-40.5f, 0});
+    w.self({-40, 0}).body(180).teammate(6, {-20, 10});
+    if (!room) w.opponent(4, {-41.5f, 0});
+    Command planned;
+    newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
+    auto d = newDecision();
+    d->passConfForPlayers[6] = 0.9f;
+    d->defenderWingLocation1DecisionWithBall();
+    if (room) {
+      ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise";
+      EXPECT_EQ(d->skillType, TURN);
+      expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
+    } else {
+      EXPECT_EQ(d->skillType, PASS);
+      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+    }
+  }
+}
+
+TEST(DefenderWingWithBall, ZoneTwoPassesToItsMidfielderWherever) {
+  struct Case {
+    int number;
+    float conf;
+    int receiver;
+  };
+  const Case cases[] = {{2, 0.8f, 6}, {5, 0.8f, 9}, {2, 0.7f, 0}};
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(c.number, {0, 5}, {0.5f, 5});
+    w.teammate(6, {-40, 25}).teammate(9, {-40, -25});
+    ASSERT_TRUE(inZone2(newDecision()->ourPlayersLocation(0))) << "premise";
+    auto d = newDecision();
+    d->passConfForPlayers[6] = d->passConfForPlayers[9] = c.conf;
+    d->defenderWingLocation2DecisionWithBall();
+    EXPECT_EQ(d->skillType, c.receiver ? PASS : SHOOT) << c.number;
+    EXPECT_EQ(d->passReceiverPlayerNO, c.receiver) << c.number;
+  }
+}
+
+TEST(DefenderClears, TowardTheCornerByMyY) {
+  struct Case {
+    float y, aimY;
+  };
+  const Case cases[] = {{10, 22}, {25, 20}, {30, 20}, {-10, -22}, {-25, -20}, {0, 22}};
+  for (const Case& c : cases) {
+    defenderWorld(2, {-20, c.y}, {-19.5f, c.y}).body(40);
+    auto d = newDecision();
+    d->defenderCornerClear();
+    EXPECT_EQ(d->skillType, SHOOT);
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, 100);
+    EXPECT_NEAR(fieldDirection(d->primaryCommand), AbsCoordinates(52.5f, c.aimY).angle(), 0.01)
+        << c.y;
+  }
+}
+
+TEST(DefenderFreeze, APassGivesWayToStoppingTheBall) {
+  struct Case {
+    const char* what;
+    SkillsType chosen, last;
+    AbsCoordinates ball, ballVel;  // I stand at (-40, 0) facing +x
+    float oppDist;
+    bool frozen;
+  };
+  const Case cases[] = {
+      {"rolling, nobody near", PASS, ETC_SKILLS, {-39.5f, 0}, {0.5f, 0}, 2.5f, true},
+      {"back pass too", BACK_PASS, ETC_SKILLS, {-39.5f, 0}, {0.5f, 0}, 2.5f, true},
+      {"rolling but pressed", PASS, ETC_SKILLS, {-39.5f, 0}, {0.5f, 0}, 2, false},
+      {"off the foot, nobody within 3 m", PASS, ETC_SKILLS, {-39.2f, 0}, {0, 0}, 3.5f, true},
+      {"off the foot, pressed", PASS, ETC_SKILLS, {-39.2f, 0}, {0, 0}, 3, false},
+      {"after a freeze the pass stands", PASS, FREEZE, {-39.5f, 0}, {0.5f, 0}, 10, false},
+      {"not a pass", DRIBBLE, ETC_SKILLS, {-39.5f, 0}, {0.5f, 0}, 10, false},
+  };
+  for (const Case& c : cases) {
+    defenderWorld(2, {-40, 0}, c.ball, c.ballVel);
+    situation.lastSkillType = c.last;
+    auto d = newDecision();
+    d->skillType = c.chosen;
+    d->primaryCommand.action = DID_KICK;
+    d->primaryCommand.power = 55;
+    d->defenderFreezePass(c.oppDist);
+    EXPECT_EQ(d->skillType == FREEZE, c.frozen) << c.what;
+    if (!c.frozen) {
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, 55) << c.what;
+    }
+  }
+}
+
+TEST(DefenderFreeze, StopsABallInFrontElseReplacesIt) {
+  struct Case {
+    AbsCoordinates ball;  // I stand at (-40, 0) facing +x; the ball rolls
+    bool stopped;
+  };
+  const Case cases[] = {{{-39.5f, 0}, true}, {{-40.5f, 0}, false}, {{-39.3f, 0}, false}};
+  for (const Case& c : cases) {
+    defenderWorld(2, {-40, 0}, c.ball, {0.5f, 0});
+    auto stop = newDecision();
+    Command expected;
+    if (c.stopped) stop->freezeBall(expected);
+    else stop->kickBallCloseToBody(0, expected, Command(), 1, ETC_SKILLS);
+    auto d = newDecision();
+    d->skillType = PASS;
+    d->defenderFreezePass(INFINIT);
+    EXPECT_EQ(d->skillType, FREEZE);
+    EXPECT_EQ(d->primaryCommand.action, expected.action) << c.ball.x;
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, expected.power) << c.ball.x;
+    EXPECT_FLOAT_EQ(d->primaryCommand.dir, expected.dir) << c.ball.x;
+  }
+}
+
+}  // namespace

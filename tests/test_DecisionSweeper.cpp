@@ -1,0 +1,239 @@
+// The sweeper's decision where it differs from the wing defender's: the
+// speed back, the intercept from up field and without a free ball, the gate,
+// and the play with the ball by zone with its receivers and clears.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "ConfigurationData.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Situation.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "DefenderWorld.h"
+#include "WorldState.h"
+
+namespace {
+
+TEST(SweeperSpeed, SlowerTheFartherTheBallIsAhead) {
+  struct Case {
+    float dx;
+    PlayerTeam team;
+    Speed speed;
+  };
+  const Case cases[] = {
+      {22, TEAMMATE_TEAM, SLOW},    {20, TEAMMATE_TEAM, NORMAL}, {10.5f, TEAMMATE_TEAM, NORMAL},
+      {10, TEAMMATE_TEAM, FAST},    {-5, TEAMMATE_TEAM, FAST},   {25.5f, OPPONENT_TEAM, SLOW},
+      {22, OPPONENT_TEAM, NORMAL},  {25, UNKNOWN_TEAM, NORMAL},  {10, OPPONENT_TEAM, FAST},
+  };
+  for (const Case& c : cases) {
+    defenderWorld(3, {-30, 0}, {-30 + c.dx, 0});
+    situation.ballControllerTeam = c.team;
+    EXPECT_EQ(newDecision()->sweeperReturnSpeed(AbsCoordinates(-30, -5)), c.speed) << c.dx << " " << c.team;
+  }
+}
+
+// The ball deep in their half puts the sweeper's point just outside our
+// defending third.
+TEST(SweeperChain, UpFieldItInterceptsOnlyAFreeBallElseKeepsThePoint) {
+  struct Case {
+    const char* what;
+    bool interceptVerdict, ballFree, nearPoint;
+    SkillsType skill;
+  };
+  const Case cases[] = {
+      {"a free ball to win", true, true, false, INTERCEPT},
+      {"not free: back to the point, no tackle or intercept", true, false, false,
+       GOTO_STRATEGIC_POSITION},
+      {"not free, near the point: nothing", true, false, true, ETC_SKILLS},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(3, {5, -5}, {50, 0});
+    w.self({5, -5}).body(180);
+    const AbsPosition point = defenderPoint(w, false, c.nearPoint);
+    ASSERT_FALSE(configurationData.defendingThird.isWithin(point)) << c.what;
+    situation.ballFree = c.ballFree;
+    situation.ballControllerTeam = TEAMMATE_TEAM;
+    auto d = newDecision();
+    d->interceptFlag = c.interceptVerdict;
+    d->defenderSweeperDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    if (c.skill == GOTO_STRATEGIC_POSITION) {
+      // Our ball far ahead: the slow way back.
+      Command slow, fast;
+      newDecision()->gotoStrategicPosition(point, slow, SLOW, false, false);
+      newDecision()->gotoStrategicPosition(point, fast, FAST, false, false);
+      ASSERT_NE(slow.power, fast.power) << "premise: the speeds differ here";
+      expectSameCommand(d->primaryCommand, slow, c.what);
+    }
+    if (c.skill == ETC_SKILLS) {
+      EXPECT_EQ(d->primaryCommand.action, EMPTY) << c.what;
+    }
+  }
+}
+
+TEST(SweeperChain, DeepItInterceptsWithoutAFreeBallWhereTheWingDoesNot) {
+  for (int number : {3, 2}) {
+    defenderWorld(number, {-45, 0}, {-30, 5});
+    situation.ballFree = false;
+    auto d = newDecision();
+    d->interceptFlag = true;
+    ASSERT_TRUE(configurationData.defendingThird.isWithin(
+        number == 3 ? d->getStrategicPositionForDefenderSweeper()
+                    : d->getStrategicPositionForDefenderWing()));
+    d = newDecision();
+    d->interceptFlag = true;
+    if (number == 3)
+      d->defenderSweeperDecisionForPlaying();
+    else
+      d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType == INTERCEPT, number == 3) << number;
+  }
+}
+
+TEST(SweeperGate, ClosedOnlyByTheNamedOpponentAheadOfTheBand) {
+  struct Case {
+    AbsCoordinates ball;
+    const char* text;  // the opponents are "IronWall"
+    bool open;
+  };
+  const Case cases[] = {
+      {{-20, 0}, "Iron", false}, {{-28, 0}, "Iron", true}, {{-45, 30}, "Iron", true},
+      {{-20, 0}, "", true},      {{-20, 0}, "Bronze", true}, {{-45, 30}, "", true},
+  };
+  for (const Case& c : cases) {
+    defenderWorld(3, {-40, 0}, c.ball);
+    std::snprintf(configurationData.myOpponentTeamName, TEAM_NAME_SIZE, "IronWall");
+    std::snprintf(configurationData.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
+    EXPECT_EQ(newDecision()->defenderSweeperStartDefence(), c.open) << c.ball.x << " " << c.text;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Play with the ball
+
+// I stand at (-42, 0) facing up field, pressed by an opponent 0.8 m off, so
+// neither the turn nor the dribble is tried; every teammate stands behind me
+// unless a case puts him ahead.
+TEST(SweeperWithBall, ZoneOneFirstCandidateMayStandBehind) {
+  struct Case {
+    const char* what;
+    int number;
+    int good[3];  // teammates with confidence 0.8
+    int ahead;    // a teammate 20 m ahead, 0 for none
+    int receiver; // 0: cleared
+  };
+  const Case cases[] = {
+      {"my wing midfielder behind me", 3, {6, 11, 0}, 0, 6},
+      {"number 4's wing midfielder", 4, {9, 6, 0}, 0, 9},
+      {"the others must be ahead", 3, {11, 10, 7}, 0, 0},
+      {"11 ahead before 10", 3, {11, 10, 0}, 11, 11},
+      {"nobody good enough: the clear", 3, {0, 0, 0}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(c.number, {-42, 0}, {-41.5f, 0});
+    w.opponent(4, {-41.5f, 0.8f});
+    for (int no = 6; no <= 11; no++) w.teammate(no, {-48, static_cast<float>(no) - 8});
+    if (c.ahead) w.teammate(c.ahead, {-22, 0});
+    auto d = newDecision();
+    for (int no : c.good)
+      if (no) d->passConfForPlayers[no] = 0.8f;
+    d->defenderSweeperLocation1DecisionWithBall();
+    EXPECT_EQ(d->skillType, c.receiver ? PASS : SHOOT) << c.what;
+    EXPECT_EQ(d->passReceiverPlayerNO, c.receiver) << c.what;
+  }
+  // With 7 and 8 both ahead and good the side decides.
+  for (int number : {3, 4}) {
+    WorldState w = defenderWorld(number, {-42, 0}, {-41.5f, 0});
+    w.opponent(4, {-41.5f, 0.8f}).teammate(7, {-20, 20}).teammate(8, {-20, -20});
+    auto d = newDecision();
+    d->passConfForPlayers[7] = d->passConfForPlayers[8] = 0.8f;
+    d->defenderSweeperLocation1DecisionWithBall();
+    EXPECT_EQ(d->passReceiverPlayerNO, number == 3 ? 7 : 8) << number;
+  }
+}
+
+TEST(SweeperWithBall, ZoneOneClearThroughTheWidestGapOfItsSector) {
+  struct Case {
+    float x, y;
+    float minDir, maxDir;
+  };
+  const Case cases[] = {
+      {-30, 10, 0, 60},    {-30, 20, -60, 0}, {-40, 5, 20, 90},
+      {-40, -5, -90, -20}, {-40, 0, 20, 90},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(3, {c.x, c.y}, {c.x + 0.5f, c.y});
+    // Pressed from behind, so there is no dribble; a wall of opponents ahead.
+    w.opponent(4, {c.x - 0.8f, c.y});
+    for (int i = 0; i < 5; i++) w.opponent(5 + i, {c.x + 15, c.y - 20 + 10.0f * i});
+    auto d = newDecision();
+    d->defenderSweeperLocation1DecisionWithBall();
+    ASSERT_EQ(d->skillType, SHOOT) << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, 100);
+    const float dir = fieldDirection(d->primaryCommand);
+    EXPECT_GE(dir, c.minDir - 0.01) << c.x << "," << c.y;
+    EXPECT_LE(dir, c.maxDir + 0.01) << c.x << "," << c.y;
+  }
+}
+
+TEST(SweeperWithBall, ZoneOneDribblesWithRoomOnlyUpField) {
+  struct Case {
+    float myX;
+    bool dribble;
+  };
+  const Case cases[] = {{-25, true}, {-32, false}};
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(3, {c.myX, 0}, {c.myX + 0.5f, 0});
+    w.opponent(4, {c.myX - 3, 0});
+    auto oracle = newDecision();
+    Command planned;
+    ASSERT_TRUE(oracle->Dribble::run(planned, AbsCoordinates(52.5f, 0), false)) << "premise";
+    auto d = newDecision();
+    d->defenderSweeperLocation1DecisionWithBall();
+    EXPECT_EQ(d->skillType, c.dribble ? DRIBBLE : SHOOT) << c.myX;
+  }
+}
+
+TEST(SweeperWithBall, ZoneOneTurnsOutOfABackwardBody) {
+  WorldState w = defenderWorld(3, {-40, 0}, {-40.5f, 0});
+  w.self({-40, 0}).body(180);
+  auto oracle = newDecision();
+  Command planned;
+  oracle->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
+  ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise";
+  auto d = newDecision();
+  d->passConfForPlayers[6] = 0.9f;
+  d->defenderSweeperLocation1DecisionWithBall();
+  EXPECT_EQ(d->skillType, TURN);
+  expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
+}
+
+TEST(SweeperWithBall, ZoneTwoReceiversInOrderWherever) {
+  struct Case {
+    int number;
+    int good[3];
+    int receiver;
+  };
+  const Case cases[] = {
+      {3, {6, 7, 10}, 10}, {3, {6, 7, 0}, 7}, {3, {6, 8, 9}, 6}, {4, {9, 8, 7}, 8},
+      {4, {9, 6, 7}, 9},   {3, {11, 2, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(c.number, {0, 5}, {0.5f, 5});
+    for (int no = 6; no <= 11; no++) w.teammate(no, {-30, static_cast<float>(no) - 8});
+    auto d = newDecision();
+    for (int no : c.good)
+      if (no) d->passConfForPlayers[no] = 0.8f;
+    d->defenderSweeperLocation2DecisionWithBall();
+    EXPECT_EQ(d->passReceiverPlayerNO, c.receiver) << c.number << " " << c.good[0];
+    EXPECT_EQ(d->skillType, c.receiver ? PASS : SHOOT) << c.number;
+    if (!c.receiver) {
+      EXPECT_NEAR(fieldDirection(d->primaryCommand), AbsCoordinates(52.5f, 22).angle(), 0.01);
+    }
+  }
+}
+
+}  // namespace
