@@ -6,10 +6,6 @@
 int Decision::goalieDecision() { return 1; }
 void Decision::defenderSweeperDecision() {}
 void Decision::defenderWingDecision() {}
-void Decision::midFielderCenterDecision() {}
-void Decision::midFielderWingDecision() {}
-void Decision::attackerWingDecision() {}
-void Decision::attackerDecision() {}
 void Decision::decisionForAll() {}
 
 void Decision::analyseInterceptModeForGoalie() {}
