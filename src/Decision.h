@@ -236,6 +236,17 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The fallback decision of a number without a post.
   // (members of this topic follow)
+  void decisionForStop();
+  void decisionForPlaying();
+  void decisionForTheirPlaceKick();
+  // The fallback's last two rules: to the strategic position when farther
+  // than the ball's distance / 45 + margin, else face the ball.
+  void goToPositionOrFaceBall(AbsPosition strategicPos, float margin);
+  // The marking allowance's parts: the wide ball near our goal line with my
+  // wing partner on it, and whether opponent C lies where I may take him.
+  bool isWideBallWithMyPartner() const;
+  bool isMarkZoneAllowed(int oppNO) const;
+  int fallbackLoggedCycle = -1;  // server cycle last written to the analysis log
 
   // The forward posts' role frame.
   // (members of this topic follow)

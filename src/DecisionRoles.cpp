@@ -6,7 +6,6 @@
 int Decision::goalieDecision() { return 1; }
 void Decision::defenderSweeperDecision() {}
 void Decision::defenderWingDecision() {}
-void Decision::decisionForAll() {}
 
 void Decision::analyseInterceptModeForGoalie() {}
 // A player who is not our goalkeeper is judged as a defender.
@@ -25,7 +24,6 @@ void Decision::decisionForMyPlaceKick() {}
 void Decision::playWithBallInMPK() {}
 int Decision::goaliePlayWithBallInMPK() { return 0; }
 int Decision::analyseInterceptModeForGoalie(bool&) { return 1; }
-bool Decision::haveMarkAllow(AbsPosition, int&) { return false; }
 void Decision::defenderWingDecisionForTheirPlaceKick() {}
 void Decision::defenderSweeperDecisionForTheirPlaceKick() {}
 void Decision::midFielderCenterDecisionForTheirPlaceKick() {}

@@ -1001,6 +1001,16 @@ const int WING_ATT_RECENT_BLOCK_CYCLES = 2;   // ...or, just after a block made,
 const float WING_ATT_RECENT_TRY_DIST = 4;     // this near
 const double WING_ATT_BLOCK_BACK_DIST = 2.0;  // the block point may be backed into this near
 
+// The fallback chain and its marking allowance.
+const float FALLBACK_THROUGH_PASS_PROB = 0.4f;  // through passes likelier than this are seen
+const float FALLBACK_POSITION_MARGIN = 1.5f;    // nearer the strategic position counts as there
+const float MARK_ALLOW_BALL_X = -38;            // marking starts with the ball behind this...
+const float MARK_ALLOW_BALL_Y = 10;             // ...and wider than this
+const float MARK_PARTNER_BALL_DIST = 4;         // my wing partner this near the ball has it
+const float MARK_AREA_RADIUS = 5;               // around my strategic position
+const float MARK_OTHER_BACK_DIST = 4;           // the other centre back farther off leaves him to me
+const int FIRST_CENTRE_BACK_NO = 3, SECOND_CENTRE_BACK_NO = 4;
+
 // Logger.
 const int MAX_LOG_LINE = 4048;
 const int MAX_HEADER = 128;

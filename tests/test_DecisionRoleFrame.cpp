@@ -17,6 +17,7 @@
 #include "SkillsUtility.h"
 #include "Utility.h"
 #include "WorldModel.h"
+#include "DecisionScene.h"
 #include "WorldState.h"
 
 namespace {
@@ -24,21 +25,6 @@ namespace {
 // Uniform numbers of the posts in the repository's formations.
 const int CENTRE_MID = 10, WING_MID = 6, WING_ATTACKER = 7, ATTACKER = 11;
 const int POSTS[] = {CENTRE_MID, WING_MID, WING_ATTACKER, ATTACKER};
-
-WorldState world(int number, AbsCoordinates me, AbsCoordinates ball) {
-  WorldState w;
-  w.cycle(100).playOn().number(number).self(me).body(0).ball(ball);
-  worldModel.setMyViewQuality(VQ_HIGH);
-  return w;
-}
-
-std::unique_ptr<Decision> fresh() { return std::unique_ptr<Decision>(new Decision); }
-
-void expectSame(const Command& got, const Command& want, const std::string& what) {
-  EXPECT_EQ(got.action, want.action) << what;
-  EXPECT_NEAR(got.power, want.power, 1e-3) << what;
-  EXPECT_NEAR(got.dir, want.dir, 1e-3) << what;
-}
 
 void record(const char* text, void* context) {
   static_cast<std::vector<std::string>*>(context)->push_back(text);
@@ -58,9 +44,9 @@ int bodyCommands(const std::vector<std::string>& datagrams) {
 
 TEST(RoleFrameDispatch, NoCommandOutsideTheHandledStates) {
   for (int no : POSTS) {
-    world(no, {-10, 5}, {0, 0}).playMode(PM_HALF_TIME);
+    playingWorld(no, {-10, 5}, {0, 0}).playMode(PM_HALF_TIME);
     ASSERT_EQ(situation.judgeGameState(), GS_OTHER);
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     EXPECT_NE(d->runRoleDecision(), PT_ILLEGAL) << no;
     EXPECT_EQ(d->primaryCommand.action, EMPTY) << no;
     EXPECT_EQ(d->skillType, ETC_SKILLS) << no;
@@ -70,11 +56,11 @@ TEST(RoleFrameDispatch, NoCommandOutsideTheHandledStates) {
 TEST(RoleFrameStop, MovesToTheKickOffHomeThenKeepsLookingAround) {
   for (int no : POSTS) {
     for (float off : {0.4f, 0.6f}) {
-      WorldState w = world(no, {0, 0}, {0, 0});
+      WorldState w = playingWorld(no, {0, 0}, {0, 0});
       w.playMode(PM_BEFORE_KICK_OFF);
       const AbsPosition home = worldModel.getStrategicPosition(0);
       w.self(AbsCoordinates(home.x + off, home.y)).formation(FT_4222_NORMAL);
-      std::unique_ptr<Decision> d = fresh();
+      std::unique_ptr<Decision> d = freshDecision();
       d->runRoleDecision();
       const std::string what = std::to_string(no) + " off " + std::to_string(off);
       EXPECT_EQ(formations.getFormation(), FT_INITIAL) << what;
@@ -97,12 +83,12 @@ TEST(RoleFrameStop, MovesToTheKickOffHomeThenKeepsLookingAround) {
 
 TEST(RoleFrameSearch, LostBallSearchesWhateverTheVerdictsAndSendsOneBodyCommand) {
   for (int no : POSTS) {
-    world(no, {-10, 5}, {0, 0});
+    playingWorld(no, {-10, 5}, {0, 0});
     situation.ballLost = true;
     situation.receiverPassFlag = true;
     std::vector<std::string> sent;
     connection.setSendHook(record, &sent);
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     d->interceptFlag = d->stayForBallFlag = d->blockFlag = true;
     d->runRoleDecision();
     const std::vector<std::string> early = sent;
@@ -138,12 +124,12 @@ TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
       {"attacker as the template", ATTACKER, 60, 20, 20, true},
   };
   for (const Case& c : cases) {
-    WorldState w = world(c.number, {-10, 0}, {0, 0});
+    WorldState w = playingWorld(c.number, {-10, 0}, {0, 0});
     w.self({-10, 0}).body(0).neck(c.neck);
     const float dir = c.neck + c.ballDirFromHead;
     w.ball(polarPoint(AbsCoordinates(-10, 0), c.ballDist, dir));
     worldModel.setMyViewQuality(VQ_LOW);
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     if (c.number == WING_MID) d->midFielderWingDecisionForPlaying();
     else if (c.number == ATTACKER) d->attackerDecisionForPlaying();
     else d->midFielderCenterDecisionForPlaying();
@@ -174,7 +160,7 @@ struct Verdicts {
 std::unique_ptr<Decision> chain(int number, const Verdicts& v) {
   situation.receiverPassFlag = v.heardPass;
   situation.passPoint = AbsCoordinates(-20, 12);
-  std::unique_ptr<Decision> d = fresh();
+  std::unique_ptr<Decision> d = freshDecision();
   d->interceptFlag = v.intercept;
   d->stayForBallFlag = v.stay;
   d->blockFlag = v.block;
@@ -189,19 +175,19 @@ std::unique_ptr<Decision> chain(int number, const Verdicts& v) {
 }
 
 TEST(RoleFrameChain, KickableBallGoesToThePlayWithTheBall) {
-  world(CENTRE_MID, {-10, 0}, {-9.5, 0});
+  playingWorld(CENTRE_MID, {-10, 0}, {-9.5, 0});
   ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
-  std::unique_ptr<Decision> oracle = fresh();
+  std::unique_ptr<Decision> oracle = freshDecision();
   oracle->midFielderCenterPlayWithBall();
-  world(CENTRE_MID, {-10, 0}, {-9.5, 0});
+  playingWorld(CENTRE_MID, {-10, 0}, {-9.5, 0});
   std::unique_ptr<Decision> d = chain(CENTRE_MID, {true, true, true, true});
   EXPECT_EQ(d->skillType, oracle->skillType);
-  expectSame(d->primaryCommand, oracle->primaryCommand, "kickable");
+  expectSameCommand(d->primaryCommand, oracle->primaryCommand, "kickable");
   EXPECT_TRUE(situation.receiverPassFlag) << "the intercept rule never ran";
 }
 
 TEST(RoleFrameChain, TackleWinsOverTheVerdictsAndRecordsNothing) {
-  world(CENTRE_MID, {-10, 0}, {-8.8, 0}).opponent(3, {-8.2, 0});
+  playingWorld(CENTRE_MID, {-10, 0}, {-8.8, 0}).opponent(3, {-8.2, 0});
   situation.numTheirBallController = 1;
   situation.ballControllerTeam = OPPONENT_TEAM;
   ASSERT_FALSE(worldModel.isBallKickable(SELF, 0));
@@ -223,11 +209,11 @@ TEST(RoleFrameChain, InterceptStayAndHeardPassInTheirOrder) {
       {"the heard pass alone: run there, flag kept", {false, false, true, true}, INTERCEPT, true},
   };
   for (const Case& c : cases) {
-    world(CENTRE_MID, {-10, 4}, {0, 0}).vel({-1, 0.5});
+    playingWorld(CENTRE_MID, {-10, 4}, {0, 0}).vel({-1, 0.5});
     std::unique_ptr<Decision> d = chain(CENTRE_MID, c.v);
     EXPECT_EQ(d->skillType, c.skill) << c.what;
     EXPECT_EQ(situation.receiverPassFlag, c.heardPassAfter) << c.what;
-    std::unique_ptr<Decision> oracle = fresh();
+    std::unique_ptr<Decision> oracle = freshDecision();
     Command want;
     if (c.skill == STAY_FOR_BALL) {
       const Line path(Ray(AbsCoordinates(0, 0), AbsCoordinates(-1, 0.5)));
@@ -238,23 +224,23 @@ TEST(RoleFrameChain, InterceptStayAndHeardPassInTheirOrder) {
     } else {
       oracle->moveToPos(AbsCoordinates(-20, 12), 4.0, false, want, FAST, 0);
     }
-    expectSame(d->primaryCommand, want, c.what);
+    expectSameCommand(d->primaryCommand, want, c.what);
   }
 }
 
 TEST(RoleFrameChain, DeclinedBlockFallsThroughToThePlayWithoutTheBall) {
   for (int no : {CENTRE_MID, ATTACKER}) {
-    world(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
     situation.mostProbOpponentToBall = 3;
-    std::unique_ptr<Decision> oracle = fresh();
+    std::unique_ptr<Decision> oracle = freshDecision();
     if (no == ATTACKER) oracle->attackerPlayWithoutBall();
     else oracle->midFielderCenterPlayWithoutBall();
-    world(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
     situation.mostProbOpponentToBall = 3;
     std::unique_ptr<Decision> d = chain(no, {false, false, true, false});
     ASSERT_NE(oracle->skillType, BLOCK);
     EXPECT_EQ(d->skillType, oracle->skillType) << no;
-    expectSame(d->primaryCommand, oracle->primaryCommand, std::to_string(no));
+    expectSameCommand(d->primaryCommand, oracle->primaryCommand, std::to_string(no));
   }
 }
 
@@ -262,10 +248,10 @@ TEST(RoleFrameChain, DeclinedBlockFallsThroughToThePlayWithoutTheBall) {
 // The wing attacker's block with memory
 
 struct WingBlock {
-  std::unique_ptr<Decision> d = fresh();
+  std::unique_ptr<Decision> d = freshDecision();
   // Opponent 3 reaches the free ball at (18, 9); he stands at (20, 10).
   void cycle(int ownCycle, bool ballFree, bool wasFree) {
-    world(WING_ATTACKER, {0, 0}, {15, 8}).ownCycle(ownCycle).opponent(3, {20, 10});
+    playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).ownCycle(ownCycle).opponent(3, {20, 10});
     situation.mostProbOpponentToBall = 3;
     situation.opponentInf[3].point = AbsCoordinates(18, 9);
     situation.ballFree = ballFree;
@@ -278,10 +264,10 @@ struct WingBlock {
   }
   void expectRunTo(AbsCoordinates point, const std::string& what) {
     EXPECT_EQ(d->skillType, BLOCK) << what;
-    std::unique_ptr<Decision> oracle = fresh();
+    std::unique_ptr<Decision> oracle = freshDecision();
     Command want;
     oracle->moveToPos(point, 2.0, false, want, FAST, 0);
-    expectSame(d->primaryCommand, want, what);
+    expectSameCommand(d->primaryCommand, want, what);
   }
 };
 
@@ -302,16 +288,16 @@ TEST(RoleFrameWingAttackerBlock, RenewsAtOnceWhenTheBallBecameFree) {
 }
 
 TEST(RoleFrameWingAttackerBlock, WithoutTheVerdictItPlaysWithoutTheBall) {
-  world(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
-  std::unique_ptr<Decision> oracle = fresh();
+  playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
+  std::unique_ptr<Decision> oracle = freshDecision();
   oracle->attackerWingPlayWithoutBall_1();
-  world(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
+  playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
   situation.mostProbOpponentToBall = 3;
-  std::unique_ptr<Decision> d = fresh();
+  std::unique_ptr<Decision> d = freshDecision();
   d->forwardPlayingRules(3, &Decision::attackerWingPlayWithBall,
                          &Decision::attackerWingPlayWithoutBall_1, false, true);
   EXPECT_EQ(d->skillType, oracle->skillType);
-  expectSame(d->primaryCommand, oracle->primaryCommand, "no block verdict");
+  expectSameCommand(d->primaryCommand, oracle->primaryCommand, "no block verdict");
 }
 
 // -------------------------------------------------------------------------
@@ -324,20 +310,20 @@ TEST(RoleFramePreparation, StrategicPositionAndVerdictsByPost) {
   };
   const Case cases[] = {{CENTRE_MID, true}, {ATTACKER, true}, {WING_ATTACKER, false}};
   for (const Case& c : cases) {
-    world(c.number, {-10, 4}, {5, 5});
+    playingWorld(c.number, {-10, 4}, {5, 5});
     situation.ballFree = true;
-    std::unique_ptr<Decision> oracle = fresh();
+    std::unique_ptr<Decision> oracle = freshDecision();
     Speed s;
     float nx, ny;
     bool stop;
     const AbsPosition want = c.number == ATTACKER
                                  ? oracle->getStrategicPositionForAttacker(s, nx, ny, stop)
                                  : oracle->getStrategicPositionForMidFielderCenter(s, nx, ny, stop);
-    world(c.number, {-10, 4}, {5, 5});
+    playingWorld(c.number, {-10, 4}, {5, 5});
     situation.ballFree = true;
     situation.ballLost = true;
     situation.mySPPosition = AbsCoordinates(1, 2);
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     d->blockFlag = true;
     d->runRoleDecision();
     EXPECT_FALSE(d->blockFlag) << c.number << ": no opponent, no block";
@@ -353,9 +339,9 @@ TEST(RoleFramePreparation, StrategicPositionAndVerdictsByPost) {
 
 TEST(RoleFramePreparation, WingMidfielderWorksOutItsPositionButAtOurPlaceKick) {
   for (PlayMode mode : {PM_BEFORE_KICK_OFF, PM_PLAY_ON, PM_THEIR_KICK_IN, PM_MY_KICK_IN}) {
-    world(WING_MID, {-10, -4}, {5, 5}).playMode(mode);
+    playingWorld(WING_MID, {-10, -4}, {5, 5}).playMode(mode);
     situation.mySPPosition = AbsCoordinates(1, 2);
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     d->blockFlag = true;
     d->midFielderWingDecision();
     const bool ours = mode == PM_MY_KICK_IN;
@@ -386,9 +372,9 @@ TEST(RoleFrameFormation, ByPostBallFreedomAndBallX) {
        FT_4231_DEFENSIVE},
   };
   for (const Case& c : cases) {
-    world(CENTRE_MID, {0, 0}, {c.ballX, 0});
+    playingWorld(CENTRE_MID, {0, 0}, {c.ballX, 0});
     situation.ballFree = c.ballFree;
-    std::unique_ptr<Decision> d = fresh();
+    std::unique_ptr<Decision> d = freshDecision();
     (d.get()->*c.step)();
     EXPECT_EQ(formations.getFormation(), c.want) << c.what;
   }
