@@ -161,7 +161,9 @@ int Decision::endOfDecision() {
 }
 
 int Decision::sendData() {
-  actionHandle.sendPrimaryCommand(primaryCommand);
+  // The server takes one body command a cycle: once the cycle has sent, a
+  // later datagram carries only the commands queued since.
+  actionHandle.sendPrimaryCommand(situation.sendFlag_ ? Command() : primaryCommand);
   worldModel.setMyPredictedPos(worldModel.predictObjectsPosAfterCommand(SELF, 0, primaryCommand, 1));
   contact.sendData();
   situation.sendData();

@@ -236,9 +236,69 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The fallback decision of a number without a post.
   // (members of this topic follow)
+  void decisionForStop();
+  void decisionForPlaying();
+  void decisionForTheirPlaceKick();
+  // The fallback's last two rules: to the strategic position when farther
+  // than the ball's distance / 45 + margin, else face the ball.
+  void goToPositionOrFaceBall(AbsPosition strategicPos, float margin);
+  // The marking allowance's parts: the wide ball near our goal line with my
+  // wing partner on it, and whether opponent C lies where I may take him.
+  bool isWideBallWithMyPartner() const;
+  bool isMarkZoneAllowed(int oppNO) const;
+  int fallbackLoggedCycle = -1;  // server cycle last written to the analysis log
 
   // The forward posts' role frame.
   // (members of this topic follow)
+  typedef void (Decision::*RoleStep)();
+  void midFielderCenterDecisionForStop();
+  void midFielderWingDecisionForStop();
+  void attackerWingDecisionForStop();
+  void attackerDecisionForStop();
+  void midFielderCenterDecisionForPlaying();
+  void midFielderWingDecisionForPlaying();
+  void attackerWingDecisionForPlaying();
+  void attackerDecisionForPlaying();
+  void midFielderCenterDecisionForMyPlaceKick();
+  void midFielderWingDecisionForMyPlaceKick();
+  void attackerWingDecisionForMyPlaceKick();
+  void attackerDecisionForMyPlaceKick();
+  void midFielderCenterFormationDecision();
+  void midFielderWingFormationDecision();
+  void attackerWingFormationDecision();
+  void attackerFormationDecision();
+  // The branch of the game state; before kick-off and in any other state
+  // nothing is decided.
+  struct RoleSteps {
+    RoleStep myPlaceKick, playing, stop, theirPlaceKick;
+  };
+  void dispatchOnGameState(GameState state, const RoleSteps& steps);
+  // Steps the playing chains share. Each rule answers whether it took the
+  // cycle's command.
+  void moveHomeOrLookAround();
+  bool searchLostBall();
+  // With a poor view: turn to the ball or dash on; the first angle is taken
+  // from the head with headReference, else from the body.
+  bool keepHeadOnBall(bool headReference);
+  // Intercept (when intercept says so), wait on the ball's path or run to
+  // the pass point a teammate announced.
+  bool followBallVerdicts(bool intercept);
+  bool blockWhenAllowed(int oppNO, AbsPosition strategicPos);
+  // The search turn goes out before the close; the close then sends only the
+  // commands that came after it.
+  void sendAtOnce();
+  // Preparation of a forward post's playing cycle: formation, strategic
+  // position (none for a null position) and the verdicts.
+  void prepareForwardPlaying(RoleStep formation, ForwardPosition position);
+  void forwardPlayingRules(int blockedOppNO, RoleStep withBall, RoleStep withoutBall,
+                           bool headReference, bool blockWithMemory);
+  // The wing attacker's block: runs at the opponent once close, else to a
+  // point just goal-side of where he will be.
+  void wingAttackerBlock(int blockedOppNO);
+  bool wingAttackerBlockStarted = false;
+  AbsPosition wingAttackerBlockPos;
+  Time wingAttackerBlockTime = 0;      // own cycle the block last ran
+  Time wingAttackerRealBlockTime = 0;  // own cycle of the last block made
 
   // The shared with-ball steps and the central midfielder's and attacker's zone decisions.
   // (members of this topic follow)

@@ -9,6 +9,8 @@ void Decision::midFielderWingDecision() {}
 void Decision::attackerWingDecision() {}
 void Decision::attackerDecision() {}
 void Decision::decisionForAll() {}
+void Decision::defenderSweeperDecision() {}
+void Decision::defenderWingDecision() {}
 
 void Decision::analyseInterceptModeForGoalie() {}
 // A player who is not our goalkeeper is judged as a defender.
@@ -28,6 +30,12 @@ void Decision::playWithBallInMPK() {}
 int Decision::goaliePlayWithBallInMPK() { return 0; }
 int Decision::analyseInterceptModeForGoalie(bool&) { return 1; }
 bool Decision::haveMarkAllow(AbsPosition, int&) { return false; }
+void Decision::defenderWingDecisionForTheirPlaceKick() {}
+void Decision::defenderSweeperDecisionForTheirPlaceKick() {}
+void Decision::midFielderCenterDecisionForTheirPlaceKick() {}
+void Decision::midFielderWingDecisionForTheirPlaceKick() {}
+void Decision::attackerWingDecisionForTheirPlaceKick() {}
+void Decision::attackerDecisionForTheirPlaceKick() {}
 void Decision::midFielderCenterPlayWithBall() {}
 void Decision::attackerPlayWithBall() {}
 void Decision::midFielderWingPlayWithBall() {}

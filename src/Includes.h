@@ -1143,6 +1143,33 @@ const float DEFENDER_GATE_X = -30;
 const float DEFENDER_GATE_LENS_Y = 22;
 const float DEFENDER_GATE_CORNER_Y = 24;
 const float DEFENDER_GATE_BAND_X = -28;  // also where a named opponent is let come
+// The forward posts' role frame and the fallback chain.
+const float STOP_HOME_DIST = 0.5f;            // at a stop, this near the home counts as there
+const float STOP_LOOK_TURN = 81;              // the look-around turn at a stop
+const float LOW_VIEW_MOVED_DIR = 45;          // the ball this far from where it was seen...
+const float LOW_VIEW_BALL_DIR = 10;           // ...and off the head's axis calls for a turn,
+const float LOW_VIEW_NEAR_BALL = 10;          // as does a ball nearer than this
+const float LOW_VIEW_DASH_POWER = 50;
+const double PASS_POINT_BACK_DIST = 4.0;      // the pass point may be backed into from this near
+const float WING_ATT_DEEP_FORMATION_BALL_X = 23;  // the wing attacker falls back deep beyond this
+const float WING_ATT_REPLAN_DIST = 3;         // the opponent moved this far: new block point
+const int WING_ATT_REPLAN_CYCLES = 3;         // a block point older than this is renewed
+const float WING_ATT_REPLAN_NEAR = 1;         // as is one with the opponent this near me
+const float WING_ATT_BLOCK_SHIFT_X = 0.5f;    // the block point lies this far goal-side
+const float WING_ATT_TRY_DIST = 3;            // the block is tried this near the opponent...
+const int WING_ATT_RECENT_BLOCK_CYCLES = 2;   // ...or, just after a block made,
+const float WING_ATT_RECENT_TRY_DIST = 4;     // this near
+const double WING_ATT_BLOCK_BACK_DIST = 2.0;  // the block point may be backed into this near
+
+// The fallback chain and its marking allowance.
+const float FALLBACK_THROUGH_PASS_PROB = 0.4f;  // through passes likelier than this are seen
+const float FALLBACK_POSITION_MARGIN = 1.5f;    // nearer the strategic position counts as there
+const float MARK_ALLOW_BALL_X = -38;            // marking starts with the ball behind this...
+const float MARK_ALLOW_BALL_Y = 10;             // ...and wider than this
+const float MARK_PARTNER_BALL_DIST = 4;         // my wing partner this near the ball has it
+const float MARK_AREA_RADIUS = 5;               // around my strategic position
+const float MARK_OTHER_BACK_DIST = 4;           // the other centre back farther off leaves him to me
+const int FIRST_CENTRE_BACK_NO = 3, SECOND_CENTRE_BACK_NO = 4;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

@@ -1,0 +1,383 @@
+// The forward posts' role decisions: the game-state dispatch, the stop, the
+// playing chain's rule order, the posts' preparations, the wing attacker's
+// block memory and the early send of a search turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActionHandle.h"
+#include "FieldPoints.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Netif.h"
+#include "Situation.h"
+#include "SkillsUtility.h"
+#include "Utility.h"
+#include "WorldModel.h"
+#include "DecisionScene.h"
+#include "WorldState.h"
+
+namespace {
+
+// Uniform numbers of the posts in the repository's formations.
+const int CENTRE_MID = 10, WING_MID = 6, WING_ATTACKER = 7, ATTACKER = 11;
+const int POSTS[] = {CENTRE_MID, WING_MID, WING_ATTACKER, ATTACKER};
+
+void record(const char* text, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+int bodyCommands(const std::vector<std::string>& datagrams) {
+  const char* kinds[] = {"(turn ", "(dash ", "(kick ", "(move ", "(tackle ", "(catch "};
+  int n = 0;
+  for (const std::string& d : datagrams)
+    for (const char* k : kinds)
+      for (size_t at = d.find(k); at != std::string::npos; at = d.find(k, at + 1)) n++;
+  return n;
+}
+
+// -------------------------------------------------------------------------
+// Dispatch and stop
+
+TEST(RoleFrameDispatch, NoCommandOutsideTheHandledStates) {
+  for (int no : POSTS) {
+    playingWorld(no, {-10, 5}, {0, 0}).playMode(PM_HALF_TIME);
+    ASSERT_EQ(situation.judgeGameState(), GS_OTHER);
+    std::unique_ptr<Decision> d = freshDecision();
+    EXPECT_NE(d->runRoleDecision(), PT_ILLEGAL) << no;
+    EXPECT_EQ(d->primaryCommand.action, EMPTY) << no;
+    EXPECT_EQ(d->skillType, ETC_SKILLS) << no;
+  }
+}
+
+TEST(RoleFrameStop, MovesToTheKickOffHomeThenKeepsLookingAround) {
+  for (int no : POSTS) {
+    for (float off : {0.4f, 0.6f}) {
+      WorldState w = playingWorld(no, {0, 0}, {0, 0});
+      w.playMode(PM_BEFORE_KICK_OFF);
+      const AbsPosition home = worldModel.getStrategicPosition(0);
+      w.self(AbsCoordinates(home.x + off, home.y)).formation(FT_4222_NORMAL);
+      std::unique_ptr<Decision> d = freshDecision();
+      d->runRoleDecision();
+      const std::string what = std::to_string(no) + " off " + std::to_string(off);
+      EXPECT_EQ(formations.getFormation(), FT_INITIAL) << what;
+      if (off < 0.5f) {
+        EXPECT_EQ(d->primaryCommand.action, DID_TURN) << what;
+        EXPECT_FLOAT_EQ(d->primaryCommand.dir, 81) << what;
+        EXPECT_EQ(d->skillType, LOOK_AROUND_FOR_STOP_MATCH) << what;
+      } else {
+        EXPECT_EQ(d->primaryCommand.action, DID_MOVE) << what;
+        EXPECT_FLOAT_EQ(d->primaryCommand.x, static_cast<float>(home.x)) << what;
+        EXPECT_FLOAT_EQ(d->primaryCommand.y, static_cast<float>(home.y)) << what;
+        EXPECT_EQ(d->skillType, ETC_SKILLS) << what;
+      }
+    }
+  }
+}
+
+// -------------------------------------------------------------------------
+// The lost ball and its early send
+
+TEST(RoleFrameSearch, LostBallSearchesWhateverTheVerdictsAndSendsOneBodyCommand) {
+  for (int no : POSTS) {
+    playingWorld(no, {-10, 5}, {0, 0});
+    situation.ballLost = true;
+    situation.receiverPassFlag = true;
+    std::vector<std::string> sent;
+    connection.setSendHook(record, &sent);
+    std::unique_ptr<Decision> d = freshDecision();
+    d->interceptFlag = d->stayForBallFlag = d->blockFlag = true;
+    d->runRoleDecision();
+    const std::vector<std::string> early = sent;
+    d->endOfDecision();
+    connection.setSendHook(nullptr, nullptr);
+    const std::string what = std::to_string(no);
+    EXPECT_EQ(d->skillType, SEARCH_BALL) << what;
+    EXPECT_EQ(d->primaryCommand.action, DID_TURN) << what;
+    ASSERT_EQ(early.size(), 1u) << what << ": the search turn goes out before the close";
+    EXPECT_EQ(bodyCommands(early), 1) << early[0];
+    EXPECT_LE(sent.size(), 2u) << what;
+    EXPECT_EQ(bodyCommands(sent), 1) << what << ": the close sends no second turn";
+  }
+}
+
+// -------------------------------------------------------------------------
+// Low view quality
+
+TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
+  struct Case {
+    const char* what;
+    int number;
+    float neck, ballDist, ballDirFromHead;
+    bool turn;
+  };
+  const Case cases[] = {
+      {"near ball, any direction", CENTRE_MID, 0, 5, 5, true},
+      {"far ball off the head's axis but where it was seen", CENTRE_MID, 0, 20, 30, false},
+      {"far ball, neck turned: the body's angle has moved", CENTRE_MID, 60, 20, 20, true},
+      {"far ball, neck turned but the ball on the head's axis", CENTRE_MID, 60, 20, 5, false},
+      {"wing midfielder reads the angle from the head", WING_MID, 60, 20, 20, false},
+      {"wing midfielder, near ball", WING_MID, 60, 5, 20, true},
+      {"attacker as the template", ATTACKER, 60, 20, 20, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w = playingWorld(c.number, {-10, 0}, {0, 0});
+    w.self({-10, 0}).body(0).neck(c.neck);
+    const float dir = c.neck + c.ballDirFromHead;
+    w.ball(polarPoint(AbsCoordinates(-10, 0), c.ballDist, dir));
+    worldModel.setMyViewQuality(VQ_LOW);
+    std::unique_ptr<Decision> d = freshDecision();
+    if (c.number == WING_MID) d->midFielderWingDecisionForPlaying();
+    else if (c.number == ATTACKER) d->attackerDecisionForPlaying();
+    else d->midFielderCenterDecisionForPlaying();
+    if (c.turn) {
+      EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_TURN) << c.what;
+      EXPECT_EQ(d->primaryCommand.action, DID_TURN) << c.what;
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, getDirForTurn(dir, 0, false)) << c.what;
+    } else {
+      EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_DASH) << c.what;
+      EXPECT_EQ(d->primaryCommand.action, DID_DASH) << c.what;
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, 50) << c.what;
+    }
+    ContactRequirement* r = situation.getContactRequirement();
+    ASSERT_NE(r, nullptr) << c.what;
+    EXPECT_EQ(r->skillType, d->skillType) << c.what;
+    EXPECT_EQ(r->contactType, RECIEVE_DATA_CT) << c.what;
+  }
+}
+
+// -------------------------------------------------------------------------
+// The chain after the view: with the verdicts as the analysis left them
+
+struct Verdicts {
+  bool intercept, stay, block, heardPass;
+};
+
+// The central midfielder's chain from rule 3 on, the verdicts set by hand.
+std::unique_ptr<Decision> chain(int number, const Verdicts& v) {
+  situation.receiverPassFlag = v.heardPass;
+  situation.passPoint = AbsCoordinates(-20, 12);
+  std::unique_ptr<Decision> d = freshDecision();
+  d->interceptFlag = v.intercept;
+  d->stayForBallFlag = v.stay;
+  d->blockFlag = v.block;
+  const int opp = situation.mostProbOpponentToBall;
+  if (number == ATTACKER)
+    d->forwardPlayingRules(opp, &Decision::attackerPlayWithBall, &Decision::attackerPlayWithoutBall,
+                           false, false);
+  else
+    d->forwardPlayingRules(opp, &Decision::midFielderCenterPlayWithBall,
+                           &Decision::midFielderCenterPlayWithoutBall, false, false);
+  return d;
+}
+
+TEST(RoleFrameChain, KickableBallGoesToThePlayWithTheBall) {
+  playingWorld(CENTRE_MID, {-10, 0}, {-9.5, 0});
+  ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
+  std::unique_ptr<Decision> oracle = freshDecision();
+  oracle->midFielderCenterPlayWithBall();
+  playingWorld(CENTRE_MID, {-10, 0}, {-9.5, 0});
+  std::unique_ptr<Decision> d = chain(CENTRE_MID, {true, true, true, true});
+  EXPECT_EQ(d->skillType, oracle->skillType);
+  expectSameCommand(d->primaryCommand, oracle->primaryCommand, "kickable");
+  EXPECT_TRUE(situation.receiverPassFlag) << "the intercept rule never ran";
+}
+
+TEST(RoleFrameChain, TackleWinsOverTheVerdictsAndRecordsNothing) {
+  playingWorld(CENTRE_MID, {-10, 0}, {-8.8, 0}).opponent(3, {-8.2, 0});
+  situation.numTheirBallController = 1;
+  situation.ballControllerTeam = OPPONENT_TEAM;
+  ASSERT_FALSE(worldModel.isBallKickable(SELF, 0));
+  std::unique_ptr<Decision> d = chain(CENTRE_MID, {true, false, false, true});
+  EXPECT_EQ(d->primaryCommand.action, DID_TACKLE);
+  EXPECT_EQ(d->skillType, ETC_SKILLS);
+}
+
+TEST(RoleFrameChain, InterceptStayAndHeardPassInTheirOrder) {
+  struct Case {
+    const char* what;
+    Verdicts v;
+    SkillsType skill;
+    bool heardPassAfter;
+  };
+  const Case cases[] = {
+      {"intercept clears the heard pass", {true, true, false, true}, INTERCEPT, false},
+      {"stay clears the heard pass", {false, true, true, true}, STAY_FOR_BALL, false},
+      {"the heard pass alone: run there, flag kept", {false, false, true, true}, INTERCEPT, true},
+  };
+  for (const Case& c : cases) {
+    playingWorld(CENTRE_MID, {-10, 4}, {0, 0}).vel({-1, 0.5});
+    std::unique_ptr<Decision> d = chain(CENTRE_MID, c.v);
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    EXPECT_EQ(situation.receiverPassFlag, c.heardPassAfter) << c.what;
+    std::unique_ptr<Decision> oracle = freshDecision();
+    Command want;
+    if (c.skill == STAY_FOR_BALL) {
+      const Line path(Ray(AbsCoordinates(0, 0), AbsCoordinates(-1, 0.5)));
+      oracle->focusAndMove(AbsCoordinates(0, 0), AbsPosition(path.projectPoint(AbsCoordinates(-10, 4))),
+                           want, FAST);
+    } else if (c.v.intercept) {
+      oracle->intercept(want);
+    } else {
+      oracle->moveToPos(AbsCoordinates(-20, 12), 4.0, false, want, FAST, 0);
+    }
+    expectSameCommand(d->primaryCommand, want, c.what);
+  }
+}
+
+TEST(RoleFrameChain, DeclinedBlockFallsThroughToThePlayWithoutTheBall) {
+  for (int no : {CENTRE_MID, ATTACKER}) {
+    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    situation.mostProbOpponentToBall = 3;
+    std::unique_ptr<Decision> oracle = freshDecision();
+    if (no == ATTACKER) oracle->attackerPlayWithoutBall();
+    else oracle->midFielderCenterPlayWithoutBall();
+    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    situation.mostProbOpponentToBall = 3;
+    std::unique_ptr<Decision> d = chain(no, {false, false, true, false});
+    ASSERT_NE(oracle->skillType, BLOCK);
+    EXPECT_EQ(d->skillType, oracle->skillType) << no;
+    expectSameCommand(d->primaryCommand, oracle->primaryCommand, std::to_string(no));
+  }
+}
+
+// -------------------------------------------------------------------------
+// The wing attacker's block with memory
+
+struct WingBlock {
+  std::unique_ptr<Decision> d = freshDecision();
+  // Opponent 3 reaches the free ball at (18, 9); he stands at (20, 10).
+  void cycle(int ownCycle, bool ballFree, bool wasFree) {
+    playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).ownCycle(ownCycle).opponent(3, {20, 10});
+    situation.mostProbOpponentToBall = 3;
+    situation.opponentInf[3].point = AbsCoordinates(18, 9);
+    situation.ballFree = ballFree;
+    situation.haveBeenBallFree = wasFree;
+    d->primaryCommand = Command();
+    d->skillType = ETC_SKILLS;
+    d->blockFlag = true;
+    d->forwardPlayingRules(3, &Decision::attackerWingPlayWithBall,
+                           &Decision::attackerWingPlayWithoutBall_1, false, true);
+  }
+  void expectRunTo(AbsCoordinates point, const std::string& what) {
+    EXPECT_EQ(d->skillType, BLOCK) << what;
+    std::unique_ptr<Decision> oracle = freshDecision();
+    Command want;
+    oracle->moveToPos(point, 2.0, false, want, FAST, 0);
+    expectSameCommand(d->primaryCommand, want, what);
+  }
+};
+
+TEST(RoleFrameWingAttackerBlock, RunsToTheKeptPointUntilItIsRenewed) {
+  WingBlock b;
+  b.cycle(50, true, true);
+  b.expectRunTo({18, 9}, "first run: the interception point as it is");
+  b.cycle(53, true, true);
+  b.expectRunTo({18, 9}, "3 cycles later the point still holds");
+  b.cycle(57, true, true);
+  b.expectRunTo({17.5, 9}, "4 cycles later it is renewed, goal-side");
+}
+
+TEST(RoleFrameWingAttackerBlock, RenewsAtOnceWhenTheBallBecameFree) {
+  WingBlock b;
+  b.cycle(50, true, false);
+  b.expectRunTo({17.5, 9}, "free since this cycle");
+}
+
+TEST(RoleFrameWingAttackerBlock, WithoutTheVerdictItPlaysWithoutTheBall) {
+  playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
+  std::unique_ptr<Decision> oracle = freshDecision();
+  oracle->attackerWingPlayWithoutBall_1();
+  playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).opponent(3, {20, 10});
+  situation.mostProbOpponentToBall = 3;
+  std::unique_ptr<Decision> d = freshDecision();
+  d->forwardPlayingRules(3, &Decision::attackerWingPlayWithBall,
+                         &Decision::attackerWingPlayWithoutBall_1, false, true);
+  EXPECT_EQ(d->skillType, oracle->skillType);
+  expectSameCommand(d->primaryCommand, oracle->primaryCommand, "no block verdict");
+}
+
+// -------------------------------------------------------------------------
+// The posts' preparations and formations
+
+TEST(RoleFramePreparation, StrategicPositionAndVerdictsByPost) {
+  struct Case {
+    int number;
+    bool writesPosition;
+  };
+  const Case cases[] = {{CENTRE_MID, true}, {ATTACKER, true}, {WING_ATTACKER, false}};
+  for (const Case& c : cases) {
+    playingWorld(c.number, {-10, 4}, {5, 5});
+    situation.ballFree = true;
+    std::unique_ptr<Decision> oracle = freshDecision();
+    Speed s;
+    float nx, ny;
+    bool stop;
+    const AbsPosition want = c.number == ATTACKER
+                                 ? oracle->getStrategicPositionForAttacker(s, nx, ny, stop)
+                                 : oracle->getStrategicPositionForMidFielderCenter(s, nx, ny, stop);
+    playingWorld(c.number, {-10, 4}, {5, 5});
+    situation.ballFree = true;
+    situation.ballLost = true;
+    situation.mySPPosition = AbsCoordinates(1, 2);
+    std::unique_ptr<Decision> d = freshDecision();
+    d->blockFlag = true;
+    d->runRoleDecision();
+    EXPECT_FALSE(d->blockFlag) << c.number << ": no opponent, no block";
+    if (c.writesPosition) {
+      EXPECT_FLOAT_EQ(situation.mySPPosition.x, want.x) << c.number;
+      EXPECT_FLOAT_EQ(situation.mySPPosition.y, want.y) << c.number;
+    } else {
+      EXPECT_FLOAT_EQ(situation.mySPPosition.x, 1) << c.number;
+      EXPECT_FLOAT_EQ(situation.mySPPosition.y, 2) << c.number;
+    }
+  }
+}
+
+TEST(RoleFramePreparation, WingMidfielderWorksOutItsPositionButAtOurPlaceKick) {
+  for (PlayMode mode : {PM_BEFORE_KICK_OFF, PM_PLAY_ON, PM_THEIR_KICK_IN, PM_MY_KICK_IN}) {
+    playingWorld(WING_MID, {-10, -4}, {5, 5}).playMode(mode);
+    situation.mySPPosition = AbsCoordinates(1, 2);
+    std::unique_ptr<Decision> d = freshDecision();
+    d->blockFlag = true;
+    d->midFielderWingDecision();
+    const bool ours = mode == PM_MY_KICK_IN;
+    EXPECT_EQ(d->blockFlag, ours) << mode;
+    EXPECT_EQ(situation.mySPPosition.x == 1 && situation.mySPPosition.y == 2, ours) << mode;
+  }
+}
+
+TEST(RoleFrameFormation, ByPostBallFreedomAndBallX) {
+  typedef void (Decision::*Step)();
+  struct Case {
+    const char* what;
+    Step step;
+    bool ballFree;
+    float ballX;
+    FormationType want;
+  };
+  const Case cases[] = {
+      {"centre, free ball", &Decision::midFielderCenterFormationDecision, true, 0, FT_INITIAL},
+      {"centre", &Decision::midFielderCenterFormationDecision, false, 0, FT_4222_NORMAL},
+      {"attacker, free ball", &Decision::attackerFormationDecision, true, 0, FT_INITIAL},
+      {"attacker", &Decision::attackerFormationDecision, false, 30, FT_4222_NORMAL},
+      {"wing mid, free ball", &Decision::midFielderWingFormationDecision, true, 0, FT_4222_NORMAL},
+      {"wing attacker, free ball", &Decision::attackerWingFormationDecision, true, 30, FT_INITIAL},
+      {"wing attacker, ball at 23", &Decision::attackerWingFormationDecision, false, 23,
+       FT_4222_NORMAL},
+      {"wing attacker, ball beyond 23", &Decision::attackerWingFormationDecision, false, 23.5f,
+       FT_4231_DEFENSIVE},
+  };
+  for (const Case& c : cases) {
+    playingWorld(CENTRE_MID, {0, 0}, {c.ballX, 0});
+    situation.ballFree = c.ballFree;
+    std::unique_ptr<Decision> d = freshDecision();
+    (d.get()->*c.step)();
+    EXPECT_EQ(formations.getFormation(), c.want) << c.what;
+  }
+}
+
+}  // namespace
