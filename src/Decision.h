@@ -261,7 +261,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void keepAwayFromPlaceKickBall(AbsPosition& position) const;
   void placeKickLowViewQuality();
   void placeKickHighViewQuality(AbsPosition position, bool intercept);
-  // Own number means me; a number outside 1..11 is nobody.
+  // A number outside 1..11 stands at the ball: nobody to wait for.
   AbsPosition placeKickPlayerPosition(int NO) const;
   bool isBallKickableByMate(int NO) const;
   // Server cycles since our place kick began, -1 when none is stamped.

@@ -37,7 +37,6 @@ bool sameSide(float a, float b) { return sign(a) == sign(b); }
 }  // namespace
 
 AbsPosition Decision::placeKickPlayerPosition(int NO) const {
-  if (NO == worldModel.getMyUniformNO()) return worldModel.getMyAbsPosition();
   if (!isUniformNumber(NO)) return ballPosition();
   return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(NO));
 }
@@ -85,8 +84,6 @@ int Decision::handOverPlaceKick(int NO) {
     tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, true,
                                                   RECENTLY_SEEN_CONF, worldModel.getMyUniformNO());
   }
-  // Nobody of us is known: the taker stays.
-  if (!isUniformNumber(tNO)) return NO;
   const float takerDist = placeKickPlayerPosition(NO).dist(ball);
   const int serverCycles = serverCyclesSinceMyPlaceKick();
   if ((countOfWait > BASE_CLEAR_COUNTER || serverCycles > MPK_HANDOVER_SERVER_CYCLES) &&
