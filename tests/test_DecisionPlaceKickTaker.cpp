@@ -261,6 +261,7 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
     d->goalieTakerTime_ = NOW - 1;  // called last cycle: the counter goes on
     d->goalieTakerBallPos_ = worldModel.getObjectsAbsPosition(BALL, 0);
     d->countOfWaitForFindPassReciver = c.counterBefore;
+    d->numOfMoveForGoalie_ = 2;
     const int kicked = d->goaliePlayWithBallInMPK();
     if (c.receiver == 0) {
       EXPECT_EQ(kicked, 0) << c.what;
@@ -275,6 +276,7 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
     EXPECT_NEAR(kickDirection(*d), (to - worldModel.getObjectsAbsPosition(BALL, 0)).angle(), 3)
         << c.what;
     EXPECT_FALSE(situation.goalieCatch) << c.what << ": the catch memory is cleared";
+    EXPECT_EQ(d->numOfMoveForGoalie_, 0) << c.what;
     EXPECT_FALSE(situation.clockStop) << c.what << ": my flags are at play-on";
   }
 }
@@ -399,6 +401,8 @@ TEST(PassLine, OpponentsOnARayNearestFirstUpToThree) {
       {"by distance: 1.4 m off, far out", {{6, {15, 1.4f}, 0}}, true, 1, 6, 0},
       {"by distance: 1.6 m off", {{6, {15, 1.6f}, 0}}, true, 0, 0, 0},
       {"by direction: 14 degrees off", {{6, {15, 3.7f}, 0}}, false, 1, 6, 0},
+      {"behind the origin, near the line within 5 m", {{6, {-3, 0.5f}, 0}}, false, 1, 6, 0},
+      {"behind the origin, 6 m", {{6, {-6, 0.5f}, 0}}, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     WorldState w;
