@@ -11,7 +11,7 @@
 #include "WorldModel.h"
 
 void Decision::playWithBallInMPK() {
-  receiversRecognition(0.4f);
+  receiversRecognition(MPK_RECEIVER_PROB);
   switch (formations.getPlayerType(worldModel.getMyUniformNO() - 1)) {
     case PT_DEFENDER_SWEEPER: defenderSweeperPlayWithBallInMPK(); break;
     case PT_DEFENDER_WING: defenderWingPlayWithBallInMPK(); break;
@@ -137,7 +137,7 @@ int Decision::whichNOIsSuitableForPass(char* tNO, int count) {
   const int me = worldModel.getMyUniformNO();
   for (int i = 0; i < count; i++) {
     const int no = tNO[i];
-    if (!isUniformNumber(no) || no == me) continue;
+    if (!isUniformNumber(no)) continue;
     const char n = static_cast<char>(no);
     if (worldModel.getObjectsConfidence(TEAMMATE, n) != 0 ||
         worldModel.getObjectsUpdateType(TEAMMATE, n) != SEE)

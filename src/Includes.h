@@ -208,6 +208,7 @@ const float MPK_LOW_QUALITY_DASH = 50;
 const float MPK_SUPPORT_WING_DIST = 30;      // a far attacker helps taker 6 from this near
 const float MPK_SUPPORT_NEAR_DIST = 20;
 const float MPK_SUPPORT_BALL_DIST = 9.2f;    // anyone this near the ball helps
+const float MPK_RECEIVER_PROB = 0.4f;        // the direct-pass candidates the taker refreshes
 const int MPK_TAKER_HOLD_COUNT = 39;         // a tired taker's counter holds here
 const float MPK_TAKER_REST_STAMINA = 3900;
 const int MPK_TAKER_LATE_COUNT = 80;         // after this only the back pass and the clear
