@@ -308,6 +308,54 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // Own set pieces and the place-kick taker.
   // (members of this topic follow)
+  int findBallAttackerINMyPlaceKick();
+  // The taker by the formation, the keeper's ball and the grid cell, before
+  // any hand-over to the nearest of us.
+  int placeKickTakerBySlot();
+  int handOverPlaceKick(int NO);
+  // Whether I take a support position at taker NO's kick.
+  bool isPlaceKickSupport(int NO) const;
+  AbsPosition placeKickPosition(int takerNO) const;
+  AbsPosition placeKickFieldPosition(int takerNO) const;
+  AbsPosition placeKickBoxPosition() const;
+  void keepAwayFromPlaceKickBall(AbsPosition& position) const;
+  void placeKickLowViewQuality();
+  void placeKickHighViewQuality(AbsPosition position, bool intercept);
+  // A number outside 1..11 stands at the ball: nobody to wait for.
+  AbsPosition placeKickPlayerPosition(int NO) const;
+  bool isBallKickableByMate(int NO) const;
+  // Server cycles since our place kick began, -1 when none is stamped.
+  int serverCyclesSinceMyPlaceKick() const;
+  // The place-kick situation between calls: my own cycle at the last call,
+  // the ball then, the taker at the last reset and whether he set off.
+  bool placeKickCalled_ = false;
+  Time placeKickTime_ = 0;
+  AbsPosition placeKickBallPos_ = AbsCoordinates(0, 0);
+  int placeKickTakerNO_ = 0;
+  bool placeKickGetBall_ = false;
+
+  // The taker family: one play, told apart by the late and early kicks.
+  enum PlaceKickTakerStyle { MPK_TAKER_PLAIN, MPK_TAKER_WING_ATTACKER, MPK_TAKER_ATTACKER };
+  void defenderWingPlayWithBallInMPK();
+  void defenderSweeperPlayWithBallInMPK();
+  void midFielderCenterPlayWithBallInMPK();
+  void midFielderWingPlayWithBallInMPK();
+  void attackerWingPlayWithBallInMPK();
+  void attackerPlayWithBallInMPK();
+  void takePlaceKick(PlaceKickTakerStyle style);
+  bool takePlaceKickByCounter(PlaceKickTakerStyle style);
+  // A simulated pass (or back pass) above the threshold, kicked.
+  bool simulatedKickInMPK(SkillsType kind, float threshold);
+  void turnForRestartOrWait();
+  // The goalkeeper taker's receivers and pass-line tests.
+  int whichNOIsSuitableForPass(char* tNO, int count);
+  bool calculateIsSuitableForPass(char tNO);
+  int numOfOpponentInMyRay(Ray myRay, float& minD, char& NO1, char& NO2, bool flagDistNoDir);
+  int numOfOpponentInMyRay(Ray myRay, char& NO1, char& NO2, bool flagDistNoDir);
+  bool isOpponentOnMyRay(const Ray& myRay, char NO, bool flagDistNoDir) const;
+  bool goalieTakerCalled_ = false;
+  Time goalieTakerTime_ = 0;  // my own cycle at its last call that ended without a kick
+  AbsPosition goalieTakerBallPos_ = AbsCoordinates(0, 0);
 
   // The goalkeeper's play and its analysis.
   // (members of this topic follow)

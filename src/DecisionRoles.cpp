@@ -23,11 +23,6 @@ void Decision::setGoalieMemory() {
   numOfMoveForGoalie_ = 0;
 }
 
-int Decision::analyseInterceptAndPosModeForMyPlaceKick() { return 0; }
-
-void Decision::decisionForMyPlaceKick() {}
-void Decision::playWithBallInMPK() {}
-int Decision::goaliePlayWithBallInMPK() { return 0; }
 int Decision::analyseInterceptModeForGoalie(bool&) { return 1; }
 bool Decision::haveMarkAllow(AbsPosition, int&) { return false; }
 void Decision::defenderWingDecisionForTheirPlaceKick() {}

@@ -97,7 +97,8 @@ TEST_F(DecisionFrame, DispatchFollowsThePostOfTheCurrentFormation) {
 
 TEST_F(DecisionFrame, WaitAtOurPlaceKickCountsOnlyWhileItLasts) {
   WorldState w;
-  w.cycle(100).ownCycle(NOW).ball({0, 0}).playMode(PM_MY_KICK_IN);
+  // Nobody at the ball: a taker who can kick it restarts the wait.
+  w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, -34}).playMode(PM_MY_KICK_IN);
   Decision decision;
   decision.countOfWait = 4;
   decision.initializeDecision();

@@ -1,0 +1,461 @@
+// Our own place kicks for the field players: the taker choice with its
+// hand-over, the support flags, the set-piece positions and the cycle's play,
+// including the search turn sent at once in a place kick's first cycle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConfigurationData.h"
+#include "Decision.h"
+#include "Formations.h"
+#include "Netif.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int SERVER = 300;  // server cycle of the tests
+const int NOW = 80;      // own cycle of the tests
+
+// Number `number` at our place kick of `mode`, seen well, the ball where
+// given and the place kick begun this server cycle.
+WorldState placeKick(PlayMode mode, int number, AbsCoordinates me, AbsCoordinates ball) {
+  WorldState w;
+  w.cycle(SERVER).ownCycle(NOW).number(number).self(me).body(0).ball(ball).playMode(mode);
+  w.formation(FT_4222_DEFENSIVE);
+  worldModel.setMyViewQuality(VQ_HIGH);
+  return w;
+}
+
+// The distance of number no's formation slot from the ball, and that number.
+int nearestSlot(float& dist) {
+  return worldModel.getNearestObjInFormationToPoint(worldModel.getObjectsAbsPosition(BALL, 0), dist,
+                                                    false);
+}
+
+// Moves the ball to `offset` from my own strategic position, which follows
+// the ball; a few rounds settle it.
+void ballBesideMySlot(AbsCoordinates offset) {
+  for (int i = 0; i < 20; i++) {
+    const AbsPosition slot = worldModel.getStrategicPosition(0);
+    worldModel.ballModel_.absPosition_ = AbsCoordinates(slot.x + offset.x, slot.y + offset.y);
+  }
+  worldModel.ballModel_.relPosition_ = worldModel.ballModel_.absPosition_.absToRel(
+      worldModel.getMyAbsPosition(), worldModel.getMyHeadDir());
+}
+
+// -------------------------------------------------------------------------
+// Who takes the kick
+
+TEST(PlaceKickTaker, KeeperFormationSlotOrGridCell) {
+  struct Case {
+    const char* what;
+    PlayMode mode;
+    AbsCoordinates ball;
+    int taker;
+  };
+  // The grid cells far from every slot: the corners and the far kick-ins.
+  const Case cases[] = {
+      {"kick-off, whatever is nearest", PM_MY_KICK_OFF, {0, 0}, 11},
+      {"kick-off far out", PM_MY_KICK_OFF, {30, -30}, 11},
+      {"ball before our goal: our keeper", PM_MY_FREE_KICK, {-47, 3}, 1},
+      {"their corner, top", PM_MY_CORNER_KICK, {52.5f, -34}, 9},
+      {"their corner, bottom", PM_MY_CORNER_KICK, {52.5f, 34}, 6},
+  };
+  for (const Case& c : cases) {
+    placeKick(c.mode, 4, {-30, 0}, c.ball);
+    float dist;
+    nearestSlot(dist);
+    if (c.taker == 9 || c.taker == 6) {
+      ASSERT_GT(dist, 10) << c.what << ": premise, no slot near";
+    }
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.taker) << c.what;
+  }
+}
+
+TEST(PlaceKickTaker, NearSlotKeepsItsPlayerUpToSevenMetres) {
+  // A free kick on number 10's own slot, in the top cell of the middle third
+  // that would otherwise give the kick to 8.
+  placeKick(PM_MY_FREE_KICK, 4, {-30, 0}, {0, -10});
+  AbsPosition ball(AbsCoordinates(0, -10));
+  for (int i = 0; i < 20; i++) {
+    ball = formations.getStrategicPosition(10, ball, FORMATION_MAX_X);
+    worldModel.ballModel_.absPosition_ = ball;
+  }
+  float dist;
+  const int slot = nearestSlot(dist);
+  ASSERT_EQ(slot, 10);
+  ASSERT_LE(dist, 7) << "premise: the slot is near the ball";
+  std::unique_ptr<Decision> d(new Decision);
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 10);
+  // The same ball lost: still the slot's player, the grid is not asked.
+  situation.ballLost = true;
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 10);
+}
+
+TEST(PlaceKickTaker, KeeperTakesItAfterHisCatchOrAtHisKick) {
+  for (int flag = 0; flag < 2; flag++) {
+    placeKick(PM_MY_FREE_KICK, 4, {-30, 0}, {-40, 10});
+    std::unique_ptr<Decision> d(new Decision);  // its memory reset clears a catch
+    (flag ? situation.goalieKick : situation.goalieCatch) = true;
+    d->countOfWait = 100;  // no hand-over either
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 1) << flag;
+  }
+}
+
+TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
+  // Their corner, top: the taker is 9, far away at his slot; I (number 4)
+  // stand near the ball and nobody else is known.
+  struct Case {
+    const char* what;
+    int countOfWait;
+    AbsCoordinates me;
+    int serverCyclesSinceStart;
+    bool handedOver;
+  };
+  const AbsCoordinates ball(52.5f, -34);
+  const Case cases[] = {
+      {"long wait, nearest far", 61, {30, -20}, 0, true},
+      {"60 counted is not yet", 60, {30, -20}, 0, false},
+      {"over 60 server cycles", 0, {30, -20}, 61, true},
+      {"60 server cycles is not yet", 0, {30, -20}, 60, false},
+      {"31 counted, nearest within 5 m", 31, {49, -32}, 0, true},
+      {"31 counted, nearest 6 m off", 31, {47, -31}, 0, false},
+      {"21 counted, nearest within 1.5 m", 21, {51.5f, -33.5f}, 0, true},
+      {"20 counted is not yet", 20, {51.5f, -33.5f}, 0, false},
+  };
+  for (const Case& c : cases) {
+    placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
+    worldModel.teammatePlayersModel_[9].absPosition_ = AbsCoordinates(30, -10);
+    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
+    std::unique_ptr<Decision> d(new Decision);
+    d->countOfWait = c.countOfWait;
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.handedOver ? 4 : 9) << c.what;
+  }
+}
+
+TEST(PlaceKickTaker, NoPlaceKickStampCountsAsJustBegun) {
+  placeKick(PM_MY_CORNER_KICK, 4, {30, -20}, {52.5f, -34});
+  situation.timeStartMyPlaceKick = -1;  // none stamped
+  std::unique_ptr<Decision> d(new Decision);
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 9) << "no stamp is no long wait";
+}
+
+TEST(PlaceKickTaker, WaitRestartsWhenTheTakerCanKick) {
+  placeKick(PM_MY_CORNER_KICK, 9, {52, -33.5f}, {52.5f, -34});
+  std::unique_ptr<Decision> d(new Decision);
+  d->countOfWait = 15;
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 9);
+  EXPECT_EQ(d->countOfWait, 0);
+}
+
+// -------------------------------------------------------------------------
+// Taker and support flags
+
+TEST(PlaceKickFlags, TakerAndSupportTable) {
+  struct Case {
+    const char* what;
+    PlayMode mode;
+    int number;
+    AbsCoordinates me, ball;
+    bool catchFlag;
+    int result;
+    bool intercept, positioning;
+  };
+  const Case cases[] = {
+      {"our keeper's ball: I am the keeper", PM_MY_FREE_KICK, 1, {-50, 0}, {-40, 10}, true, 1, true,
+       false},
+      {"keeper's ball: 2 helps", PM_MY_FREE_KICK, 2, {-30, -20}, {-40, 10}, true, 0, false, true},
+      {"keeper's ball: 6 does not", PM_MY_FREE_KICK, 6, {-10, -20}, {-40, 10}, true, 0, false,
+       false},
+      {"kick-off: 8 helps 11", PM_MY_KICK_OFF, 8, {-12, 24}, {0, 0}, false, 0, false, true},
+      {"kick-off: 7 far off does not", PM_MY_KICK_OFF, 7, {-12, -24}, {0, 0}, false, 0, false,
+       false},
+      {"kick-off: anyone near the ball helps", PM_MY_KICK_OFF, 3, {-5, -7}, {0, 0}, false, 0, false,
+       true},
+      {"corner bottom, taker 6: 7 helps", PM_MY_CORNER_KICK, 7, {20, -20}, {52.5f, 34}, false, 0,
+       false, true},
+      {"taker 6: 10 on the ball's side and near helps", PM_MY_CORNER_KICK, 10, {35, 20},
+       {52.5f, 34}, false, 0, false, true},
+      {"taker 6: 10 on the far side does not", PM_MY_CORNER_KICK, 10, {35, -5}, {52.5f, 34}, false,
+       0, false, false},
+      {"taker 9: 11 helps", PM_MY_CORNER_KICK, 11, {20, 0}, {52.5f, -34}, false, 0, false, true},
+      {"taker 9: 5 does not", PM_MY_CORNER_KICK, 5, {0, 20}, {52.5f, -34}, false, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    placeKick(c.mode, c.number, c.me, c.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    situation.goalieCatch = c.catchFlag;
+    d->positioning = !c.positioning;
+    d->interceptFlag = !c.intercept;
+    EXPECT_EQ(d->analyseInterceptAndPosModeForMyPlaceKick(), c.result) << c.what;
+    EXPECT_EQ(d->interceptFlag, c.intercept) << c.what;
+    EXPECT_EQ(d->positioning, c.positioning) << c.what;
+  }
+}
+
+TEST(PlaceKickFlags, SupportByDistanceAndCellForTakersSevenAndEight) {
+  // Ball in the middle third, top (cell A2): the cell gives taker 8 when no
+  // slot is near; then 7 helps only within 20 m, 6 helps outside A1..C1.
+  placeKick(PM_MY_KICK_IN, 7, {0, -20}, {-10, -34});
+  std::unique_ptr<Decision> probe(new Decision);
+  const int taker = probe->findBallAttackerINMyPlaceKick();
+  if (taker != 8) GTEST_SKIP() << "a slot is near this ball: taker " << taker;
+  struct Case {
+    int number;
+    AbsCoordinates me;
+    bool positioning;
+  };
+  const Case cases[] = {{7, {0, -20}, true}, {7, {15, -10}, false}, {6, {20, 10}, true},
+                        {11, {20, 10}, true}, {9, {20, 10}, false}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_KICK_IN, c.number, c.me, {-10, -34});
+    std::unique_ptr<Decision> d(new Decision);
+    d->analyseInterceptAndPosModeForMyPlaceKick();
+    EXPECT_EQ(d->positioning, c.positioning) << c.number << " at " << c.me.x << "," << c.me.y;
+  }
+}
+
+// -------------------------------------------------------------------------
+// Set-piece positions
+
+TEST(PlaceKickPosition, KeepsSevenMetresFromTheBallAlongItsY) {
+  // Number 10 at a free kick whose ball lies on its strategic position.
+  placeKick(PM_MY_FREE_KICK, 10, {-30, 0}, {0, 0});
+  ballBesideMySlot({2, 1});
+  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition sp0 = worldModel.getStrategicPosition(0);
+  ASSERT_LT(sp0.dist(ball), 7) << "premise: the slot is near the ball";
+  std::unique_ptr<Decision> d(new Decision);
+  const AbsPosition sp = d->placeKickPosition(10);
+  EXPECT_NEAR(sp.dist(ball), 7, 1e-3);
+  EXPECT_NEAR(sp.y, sp0.y, 1e-4) << "moved along its own y";
+  EXPECT_EQ(sp.x < ball.x, sp0.x < ball.x) << "to the crossing nearer to it";
+
+  // A wing defender keeps his slot, and so does anybody at a kick-in.
+  struct Case {
+    int number;
+    PlayMode mode;
+  };
+  const Case cases[] = {{2, PM_MY_FREE_KICK}, {7, PM_MY_KICK_IN}};
+  for (const Case& c : cases) {
+    placeKick(c.mode, c.number, {-30, 0}, {0, 0});
+    ballBesideMySlot({1, 1});
+    const AbsPosition kept = worldModel.getStrategicPosition(0);
+    ASSERT_LT(kept.dist(worldModel.getObjectsAbsPosition(BALL, 0)), 7) << c.number;
+    EXPECT_NEAR(d->placeKickPosition(10).dist(kept), 0, 1e-4) << c.number;
+  }
+}
+
+TEST(PlaceKickPosition, ShiftsTowardsTheBallAndStaysInsideTheField) {
+  placeKick(PM_MY_CORNER_KICK, 7, {20, -20}, {52.5f, 34});
+  std::unique_ptr<Decision> d(new Decision);
+  AbsPosition plain = worldModel.getStrategicPosition(0);
+  plain.y = std::min(plain.y + 10, 29.0);
+  AbsPosition sp = d->placeKickPosition(6);
+  EXPECT_NEAR(sp.y, plain.y, 1e-4) << "7 helps taker 6 on the ball's side";
+  EXPECT_LE(std::fabs(sp.y), 29 + 1e-4);
+  // Number 10 beside taker 6 shifts 15 m; at the top it is cut at 29.
+  placeKick(PM_MY_CORNER_KICK, 10, {20, 20}, {52.5f, 34});
+  sp = d->placeKickPosition(6);
+  plain = worldModel.getStrategicPosition(0);
+  EXPECT_NEAR(sp.y, std::min(plain.y + 15, 29.0), 1e-4);
+  // Our goal kick from outside the box puts 2 and 5 at x = -39.
+  placeKick(PM_MY_GOAL_KICK, 5, {-30, 20}, {-30, 30});
+  EXPECT_NEAR(d->placeKickPosition(7).x, -39, 1e-4);
+}
+
+TEST(PlaceKickPosition, NoFieldPlayerNearOurGoalWhenTheKeeperHasIt) {
+  struct Case {
+    const char* what;
+    int number;
+    bool goalieKick, goalieCatch;
+    float minX;
+  };
+  const Case cases[] = {{"back pair at the keeper's kick", 2, true, false, -34},
+                        {"back pair after a catch", 5, false, true, -36},
+                        {"sweeper at the keeper's kick", 3, true, false, -36}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_GOAL_KICK, c.number, {-40, 0}, {-47, 8});
+    ASSERT_TRUE(configurationData.ourGoalieBoxArea.isWithin(worldModel.getObjectsAbsPosition(BALL, 0)));
+    std::unique_ptr<Decision> d(new Decision);
+    situation.goalieKick = c.goalieKick;
+    situation.goalieCatch = c.goalieCatch;
+    const AbsPosition sp = d->placeKickPosition(1);
+    const AbsPosition slot = formations.getStrategicPosition(c.number, AbsCoordinates(-35, 8), 45);
+    EXPECT_NEAR(sp.x, std::max(static_cast<float>(slot.x), c.minX), 1e-4) << c.what;
+    EXPECT_NEAR(sp.y, slot.y, 1e-4) << c.what;
+  }
+}
+
+// -------------------------------------------------------------------------
+// The cycle's play
+
+void recordDatagram(const char* text, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+class PlaceKickPlay : public ::testing::Test {
+ protected:
+  void SetUp() override { connection.setSendHook(recordDatagram, &sent_); }
+  void TearDown() override { connection.setSendHook(nullptr, nullptr); }
+
+  // One whole cycle of the place-kick play inside the decision frame.
+  void cycle(Decision& d, int ownCycle) {
+    situation.time_.time = ownCycle;
+    sent_.clear();
+    d.initializeDecision();
+    d.decisionForMyPlaceKick();
+    d.endOfDecision();
+  }
+  std::vector<std::string> sent_;
+};
+
+TEST_F(PlaceKickPlay, FirstCycleSearchesAtOnceAndSendsOneEarlyDatagram) {
+  placeKick(PM_MY_FREE_KICK, 10, {-20, 0}, {0, 5});
+  std::unique_ptr<Decision> d(new Decision);
+  cycle(*d, NOW);
+  EXPECT_EQ(d->skillType, SEARCH_BALL) << "even with the ball in view";
+  EXPECT_EQ(d->primaryCommand.action, DID_TURN);
+  ASSERT_EQ(sent_.size(), 2u) << "the early send and the close's";
+  EXPECT_EQ(sent_[0].rfind("(turn", 0), 0u) << sent_[0];
+  cycle(*d, NOW + 1);
+  EXPECT_NE(d->skillType, SEARCH_BALL);
+  EXPECT_EQ(sent_.size(), 1u) << "only the close sends";
+  // A gap of one own cycle starts a new place kick with a new search.
+  cycle(*d, NOW + 3);
+  EXPECT_EQ(d->skillType, SEARCH_BALL);
+  EXPECT_EQ(sent_.size(), 2u);
+  // A lost ball is searched for every cycle, still one early datagram.
+  cycle(*d, NOW + 4);
+  situation.ballLost = true;
+  sent_.clear();
+  d->decisionForMyPlaceKick();
+  d->endOfDecision();
+  EXPECT_EQ(d->skillType, SEARCH_BALL);
+  EXPECT_EQ(sent_.size(), 2u);
+}
+
+TEST_F(PlaceKickPlay, FormationIsDefensiveExceptAtKickOffs) {
+  const PlayMode modes[] = {PM_MY_FREE_KICK, PM_MY_KICK_OFF};
+  for (PlayMode mode : modes) {
+    placeKick(mode, 10, {-20, 0}, {0, 5});
+    formations.setFormation(FT_4222_NORMAL);
+    std::unique_ptr<Decision> d(new Decision);
+    d->decisionForMyPlaceKick();
+    EXPECT_EQ(formations.getFormation(), mode == PM_MY_KICK_OFF ? FT_4222_NORMAL : FT_4222_DEFENSIVE)
+        << mode;
+  }
+}
+
+// The second call of a place kick, the first having searched.
+void secondCall(Decision& d) {
+  d.decisionForMyPlaceKick();
+  situation.time_.time = NOW + 1;
+  d.primaryCommand = Command();
+  d.skillType = ETC_SKILLS;
+  d.decisionForMyPlaceKick();
+}
+
+TEST_F(PlaceKickPlay, HelpersWalkToTheirPositionAndFaceTheBall) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    SkillsType skill;
+    Actions action;
+  };
+  placeKick(PM_MY_FREE_KICK, 10, {-20, 0}, {10, 5});
+  std::unique_ptr<Decision> probe(new Decision);
+  const AbsPosition sp = probe->placeKickPosition(probe->findBallAttackerINMyPlaceKick());
+  const AbsCoordinates at(static_cast<float>(sp.x), static_cast<float>(sp.y));
+  const float toBall = static_cast<float>((AbsCoordinates(10, 5) - at).angle());
+  const Case cases[] = {{"far from the position", {-20, 0}, 0, GOTO_STRATEGIC_POSITION, DID_TURN},
+                        {"there, facing the ball", at, toBall, ETC_SKILLS, EMPTY},
+                        {"there, ball off to the side", at, toBall + 60, TURN_TO_BALL_POINT,
+                         DID_TURN}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_FREE_KICK, 10, c.me, {10, 5});
+    worldModel.selfModel_.bodyDir_ = c.body;
+    worldModel.selfModel_.headDir_ = c.body;
+    worldModel.ballModel_.relPosition_ =
+        worldModel.ballModel_.absPosition_.absToRel(worldModel.getMyAbsPosition(), c.body);
+    std::unique_ptr<Decision> d(new Decision);
+    d->interceptFlag = false;
+    secondCall(*d);
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    EXPECT_EQ(d->primaryCommand.action, c.action) << c.what;
+  }
+}
+
+TEST_F(PlaceKickPlay, TakerRunsToTheBallButNotIntoOurGoalieBox) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    SkillsType skill;
+  };
+  const Case cases[] = {{"free kick in midfield", {10, 5}, INTERCEPT},
+                        {"ball in our goalie box", {-48, 5}, GOTO_STRATEGIC_POSITION}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_FREE_KICK, 10, {-30, 0}, c.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    d->interceptFlag = true;
+    secondCall(*d);
+    EXPECT_NE(d->skillType, c.skill == INTERCEPT ? GOTO_STRATEGIC_POSITION : INTERCEPT) << c.what;
+    if (c.skill == INTERCEPT) {
+      EXPECT_EQ(d->skillType, INTERCEPT) << c.what;
+      EXPECT_TRUE(d->placeKickGetBall_) << c.what;
+      // Once set off he keeps on even when the flag goes.
+      d->interceptFlag = false;
+      situation.time_.time = NOW + 2;
+      d->decisionForMyPlaceKick();
+      EXPECT_NE(d->skillType, GOTO_STRATEGIC_POSITION) << c.what;
+    }
+  }
+}
+
+TEST_F(PlaceKickPlay, TakerWithTheBallPlaysTheTakersPlay) {
+  placeKick(PM_MY_FREE_KICK, 10, {0, 0}, {0.5f, 0});
+  std::unique_ptr<Decision> d(new Decision);
+  d->interceptFlag = true;
+  d->countOfWaitForFindPassReciver = 7;
+  d->decisionForMyPlaceKick();  // first call: search, and a new situation
+  EXPECT_EQ(d->countOfWaitForFindPassReciver, 0);
+  situation.time_.time = NOW + 1;
+  d->decisionForMyPlaceKick();
+  EXPECT_EQ(d->countOfWaitForFindPassReciver, 1) << "the taker counts its wait";
+  // A ball moved by more than 5 m is a new situation.
+  situation.time_.time = NOW + 2;
+  worldModel.ballModel_.absPosition_ = AbsCoordinates(6, 0);
+  d->decisionForMyPlaceKick();
+  EXPECT_EQ(d->countOfWaitForFindPassReciver, 0);
+}
+
+TEST_F(PlaceKickPlay, LowViewQualityFacesOrStepsOn) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    SkillsType skill;
+    Actions action;
+  };
+  const Case cases[] = {{"near ball", {5, 0}, KEEP_HEAD_ANGLE_TURN, DID_TURN},
+                        {"far ball ahead", {25, 0}, KEEP_HEAD_ANGLE_DASH, DID_DASH}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_FREE_KICK, 10, {0, 0}, c.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    d->decisionForMyPlaceKick();
+    worldModel.setMyViewQuality(VQ_LOW);
+    situation.time_.time = NOW + 1;
+    d->primaryCommand = Command();
+    d->decisionForMyPlaceKick();
+    EXPECT_EQ(d->skillType, c.skill) << c.what;
+    EXPECT_EQ(d->primaryCommand.action, c.action) << c.what;
+  }
+}
+
+}  // namespace
