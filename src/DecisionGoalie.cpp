@@ -188,8 +188,9 @@ int Decision::goalieDecisionWhenCatchBall() {
   const AbsPosition me = worldModel.getMyAbsPosition();
   const float body = worldModel.getMyBodyDir();
   if (goalieLooksForBall()) return 1;
-  if (numOfMoveForGoalie_ == 0 && (me.x < GOALIE_HOLD_BACK_X || std::fabs(me.y) > GOALIE_HOLD_HALF_Y ||
-                                   me.x > GOALIE_HOLD_FRONT_X)) {
+  const bool outOfBox = me.x < GOALIE_HOLD_BACK_X || me.x > GOALIE_HOLD_FRONT_X ||
+                        std::fabs(me.y) > GOALIE_HOLD_HALF_Y;
+  if (numOfMoveForGoalie_ == 0 && outOfBox) {
     // Back into the box first, to the corner on my side.
     goaliePassNO_ = 0;
     moveToPos(point(GOALIE_HOLD_X, GOALIE_HOLD_Y * sign(static_cast<float>(me.y))),
@@ -264,8 +265,9 @@ int Decision::findBestPassReciverInGoalieCatchBall() {
     if (no == worldModel.getMyUniformNO() || worldModel.getObjectsConfidence(TEAMMATE, mate) != 0)
       continue;
     float free = INFINIT;
-    worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, worldModel.getObjectsAbsPosition(TEAMMATE, mate),
-                                            free, false, GOALIE_RECEIVER_OPP_CONF, 0);
+    const AbsPosition matePos = worldModel.getObjectsAbsPosition(TEAMMATE, mate);
+    worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, matePos, free, false,
+                                            GOALIE_RECEIVER_OPP_CONF, 0);
     if (free >= bestFree) {
       best = no;
       bestFree = free;

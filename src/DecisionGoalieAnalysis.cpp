@@ -25,7 +25,8 @@ float goalDist(const AbsPosition& p) { return configurationData.ourGoal.dist(p);
 // Whether a point lies on the goal side of the side line from beside our
 // goal outwards: its projection onto the line is not ahead of it.
 bool isInsideSideLine(const AbsPosition& p, float side) {
-  const Line line(Segment(AbsCoordinates(configurationData.ourGoalPoint.x, side * GOALIE_AREA_LINE_NEAR_Y),
+  const float goalX = static_cast<float>(configurationData.ourGoalPoint.x);
+  const Line line(Segment(AbsCoordinates(goalX, side * GOALIE_AREA_LINE_NEAR_Y),
                           AbsCoordinates(GOALIE_AREA_LINE_FAR_X, side * GOALIE_AREA_LINE_FAR_Y)));
   return line.projectPoint(p).x <= p.x;
 }
@@ -119,13 +120,15 @@ bool Decision::goalieShouldBlock(bool lastBlockFlag) {
 bool Decision::goalieMateStandsOnBlockRay(int mateNO, bool lastBlockFlag) {
   const Ray ray = getBlockRay(static_cast<char>(mateNO));
   const AbsPosition matePos = playerPosition(TEAMMATE, mateNO);
-  const float dist = worldModel.getMyAbsPosition().dist(playerPosition(OPPONENT, situation.mostProbOpponentToBall));
+  const AbsPosition oppPos = playerPosition(OPPONENT, situation.mostProbOpponentToBall);
+  const float dist = worldModel.getMyAbsPosition().dist(oppPos);
   if (ray.inRightDir(matePos, 0) &&
       Line(ray).dist(matePos) < GOALIE_MATE_ON_RAY_SIZES * configurationData.playerSize)
     return true;
   const float noise =
       min(GOALIE_MATE_ON_RAY_MAX_DIR, GOALIE_MATE_ON_RAY_DIR_FACTOR * ray.allowedDirDiff(matePos));
-  return ray.onRay(matePos, DegreeNoise(noise)) && (dist > GOALIE_BLOCK_KEEP_DIST || !lastBlockFlag);
+  return ray.onRay(matePos, DegreeNoise(noise)) &&
+         (dist > GOALIE_BLOCK_KEEP_DIST || !lastBlockFlag);
 }
 
 // Whether I get to the point to defend clearly before the teammate, or
@@ -160,7 +163,8 @@ bool Decision::goalieBlocksNearGoal(int mateNO, bool lastBlockFlag) {
   const float toBall = me.dist(ballPosition());
   const float toOpp = me.dist(oppPos);
   float mateToOpp = INFINIT;
-  worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, oppPos, mateToOpp, true, VERY_GOOD_CONF, 0);
+  worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, oppPos, mateToOpp, true, VERY_GOOD_CONF,
+                                          0);
   if (toBall < GOALIE_BLOCK_REACH && toOpp < GOALIE_BLOCK_REACH &&
       (toOpp < mateToOpp + TEAMMATE_CLOSER_SLACK ||
        (toOpp < GOALIE_BLOCK_KEEP_DIST && lastBlockFlag && isInOurArea(oppPos) &&

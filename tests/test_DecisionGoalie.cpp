@@ -165,7 +165,8 @@ TEST(GoalieStop, MovesToTheStopPointThenFacesTheField) {
   } cases[] = {
       {"off the point", {-40, 5}, 0, DID_MOVE, -48, MOVE_TO_DEFENSIVE_POSITION},
       {"0.1 m off counts as off", {-48, 0.1f}, 0, DID_MOVE, -48, MOVE_TO_DEFENSIVE_POSITION},
-      {"on the point, turned away", {-48.05f, 0.05f}, 30, DID_TURN, -30, LOOK_AROUND_FOR_STOP_MATCH},
+      {"on the point, turned away", {-48.05f, 0.05f}, 30, DID_TURN, -30,
+       LOOK_AROUND_FOR_STOP_MATCH},
       {"on the point, body 10 off", {-48, 0}, -10, EMPTY, 0, LOOK_AROUND_FOR_STOP_MATCH},
   };
   for (const Case& c : cases) {
