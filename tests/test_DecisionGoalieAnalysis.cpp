@@ -165,6 +165,8 @@ struct Scene {
   int mate = 6;
   AbsCoordinates matePos{-10, 20};
   int mateCycles = 10;
+  bool mateBodyKnown = false;
+  float mateBody = 0;
   std::vector<std::pair<int, AbsCoordinates>> others;  // further teammates
   bool goalie = true;
   bool intercept = false;
@@ -187,7 +189,10 @@ Verdict judge(const Scene& s) {
   w.playMode(s.mode);
   if (s.goalie) w.goalie();
   w.opponent(9, s.opp);
-  if (s.mate) w.teammate(s.mate, s.matePos).updated(SEE, 2);
+  if (s.mate) {
+    w.teammate(s.mate, s.matePos).updated(SEE, s.mateBodyKnown ? 3 : 2);
+    w.body(s.mateBody);
+  }
   for (const auto& o : s.others) w.teammate(o.first, o.second).updated(SEE, 2);
   situation.mostProbOpponentToBall = 9;
   situation.opponentInf[9] = seenPlan(s.oppCycles, s.oppPoint, OWN);
@@ -372,6 +377,24 @@ TEST(GoalieBlock, NotWhenOurTeammateStandsOnHisBlockRay) {
   ASSERT_TRUE(ray.inRightDir(mate, 0) && Line(ray).dist(mate) < 0.6f)
       << s.matePos.x << "," << s.matePos.y;
   EXPECT_FALSE(judge(s).block);
+}
+
+// Our teammate runs on past the point the ball goes to; where his run
+// meets his block ray, near me, is the point to race for.
+TEST(GoalieBlock, TheTeammatesRunAlongHisBodyMovesThePointToDefend) {
+  Scene s;
+  s.me = {-50, 0};
+  s.opp = {-40, 5};
+  s.oppPoint = at(-24, 0);
+  s.matePos = {-25, 0};
+  s.others = {{3, {-41, 6.5f}}};
+  EXPECT_FALSE(judge(s).block) << "the ball's point is his";
+  const Ray ray = decision()->getBlockRay(6);
+  const AbsCoordinates crossing = ray.origin + ray.direction * (4 / ray.direction.getMagnitude());
+  ASSERT_LT(crossing.x, -40) << "the crossing lies near our goal";
+  s.mateBodyKnown = true;
+  s.mateBody = (crossing - s.matePos).angle();
+  EXPECT_TRUE(judge(s).block);
 }
 
 TEST(GoalieBlock, ANonGoalkeeperJudgesAsADefender) {
