@@ -1,6 +1,6 @@
 // The goalkeeper's share of the cycle's verdicts: when it intercepts (shots
 // on our goal included), when it blocks the opponent about to get the ball,
-// the part of the field it guards and the opponent it defends against.
+// the stretch of field it guards and the opponent it defends against.
 // opp and mate are the opponent and the teammate first to the ball.
 #include <cmath>
 
