@@ -359,6 +359,49 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The goalkeeper's play and its analysis.
   // (members of this topic follow)
+  // The role frame's decisions by game state.
+  int goalieDecisionForStop();
+  int goalieDecisionForPlaying();
+  int goalieDecisionForMyPlaceKick();
+  int goalieDecisionForTheirPlacekick();
+  // The ball near: pass, clear, catch, intercept or freeze.
+  int goalieDecisionForPlayByBallStrategy();
+  // The sequence after our catch: the moves with the ball, the receiver, the kick.
+  int goalieDecisionWhenCatchBall();
+  // A defender 2..5 seen this cycle and free of opponents, 0 for none.
+  int findBestPassReciverInGoalieCatchBall();
+  // Intercept, block or move to the defensive position; true when a
+  // movement was written.
+  bool decisionForMoveGoalie();
+  bool goalieDecisionForMoveToDefensivePosition();
+  // The half-sizes of the box within which the keeper counts as arrived.
+  AbsCoordinates getNoiseForMoveToDefPos();
+  // The shared opening of the keeper's chains: the search for a lost ball or,
+  // with a low view quality, the keep-head-angle step. True when one applied.
+  bool goalieLooksForBall();
+  void goalieKeepHeadAngle();
+  // Shared pieces of the play with the ball and after the catch.
+  void goaliePassTo(int teammateNO);
+  void goalieClear(float gapDistance);
+  void goalieKickToward(float direction);
+  void goalieTurnSideways();
+  // The shot test of both analyses; shotSeen is the analysis' own memory
+  // and threat is set when the ball's path meets our goal mouth.
+  bool isShotOnOurGoal(bool shotSeen, bool& threat);
+  // Whether the keeper blocks the most probable opponent, from the steps
+  // after the intercept hand-over of its block decision.
+  bool goalieShouldBlock(bool lastBlockFlag);
+  bool goalieMateStandsOnBlockRay(int mateNO, bool lastBlockFlag);
+  bool goalieBlocksByRace(int mateNO);
+  bool goalieBlocksNearGoal(int mateNO, bool lastBlockFlag);
+  // The receiver chosen after a catch, kept until it is passed to or dropped.
+  int goaliePassNO_ = 0;
+  // A shot on our goal recognised in the previous cycle, by each analysis.
+  bool goalieInterceptShot_ = false;
+  bool goalieBlockShot_ = false;
+  // Set by the opponent choice; nothing reads them.
+  bool flagGoToIntersect_ = false;
+  bool goToOpponentInterceptPoint_ = false;
 
   // The wing defender's and the sweeper's decisions.
   // (members of this topic follow)

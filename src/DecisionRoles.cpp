@@ -4,6 +4,8 @@
 #include "WorldModel.h"
 
 int Decision::goalieDecision() { return 1; }
+void Decision::defenderSweeperDecision() {}
+void Decision::defenderWingDecision() {}
 void Decision::midFielderCenterDecision() {}
 void Decision::midFielderWingDecision() {}
 void Decision::attackerWingDecision() {}
@@ -24,6 +26,11 @@ void Decision::setGoalieMemory() {
 }
 
 int Decision::analyseInterceptModeForGoalie(bool&) { return 1; }
+int Decision::analyseInterceptAndPosModeForMyPlaceKick() { return 0; }
+
+void Decision::decisionForMyPlaceKick() {}
+void Decision::playWithBallInMPK() {}
+int Decision::goaliePlayWithBallInMPK() { return 0; }
 bool Decision::haveMarkAllow(AbsPosition, int&) { return false; }
 void Decision::defenderWingDecisionForTheirPlaceKick() {}
 void Decision::defenderSweeperDecisionForTheirPlaceKick() {}

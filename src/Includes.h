@@ -1232,6 +1232,93 @@ const float MARK_PARTNER_BALL_DIST = 4;         // my wing partner this near the
 const float MARK_AREA_RADIUS = 5;               // around my strategic position
 const float MARK_OTHER_BACK_DIST = 4;           // the other centre back farther off leaves him to me
 const int FIRST_CENTRE_BACK_NO = 3, SECOND_CENTRE_BACK_NO = 4;
+// The goalkeeper's play. At a stop it stands at this point, facing the
+// field within the tolerance; with a low view quality it turns to a ball
+// this far off the head (and the head this far off the ball), or this near,
+// else dashes gently.
+const float GOALIE_STOP_X = -48;
+const float GOALIE_STOP_TOLERANCE = 0.1f;
+const float GOALIE_FACING_TOLERANCE = 10;
+const float KEEP_HEAD_OFF_DIR = 45;
+const float KEEP_HEAD_BALL_DIR = 10;
+const float KEEP_HEAD_NEAR_BALL = 10;
+const float KEEP_HEAD_DASH_POWER = 50;
+// The ball counts as at hand this far inside the catchable length, or this
+// far beyond it while the keeper would meet it outside the area.
+const float GOALIE_AT_HAND_INSIDE = 0.1f;
+const float GOALIE_AT_HAND_BEYOND = 0.15f;
+// With the ball: pass chances to beat outside the area and during the catch
+// ban, the clear's half sector from straight ahead and its opponent reach.
+const float GOALIE_PASS_PROB = 0.8f;
+const float GOALIE_BAN_PASS_PROB = 0.7f;
+const float GOALIE_CLEAR_SECTOR = 60;
+const float GOALIE_CLEAR_REACH = 40;
+const float GOALIE_STILL_BALL_SPEED = 0.001f;  // a slower ball needs no freezing
+const float GOALIE_LOOK_AROUND_TURN = 45;
+// After a catch: the box the keeper goes back into, the corner of it he
+// holds the ball at, the waiting window in server cycles with the stamina
+// a move needs, the move short of the receiver within its limits, the last
+// move across the goal, and how free a receiver must be.
+const float GOALIE_HOLD_BACK_X = -48.5f;
+const float GOALIE_HOLD_FRONT_X = -46;
+const float GOALIE_HOLD_HALF_Y = 9;
+const float GOALIE_HOLD_X = -48;
+const float GOALIE_HOLD_Y = 8;
+const int GOALIE_HOLD_MIN_CYCLES = 65;
+const int GOALIE_HOLD_MAX_CYCLES = 160;
+const float GOALIE_HOLD_MOVE_STAMINA = 3800;
+const float GOALIE_MOVE_SHORT_OF_RECEIVER = 8;
+const float GOALIE_MOVE_MIN_X = -46;
+const float GOALIE_MOVE_MAX_X = -42;
+const float GOALIE_MOVE_MAX_Y = 13;
+const float GOALIE_LAST_MOVE_X = -44;
+const float GOALIE_LAST_MOVE_Y = 12;
+const int GOALIE_RECEIVER_FIRST_NO = 2;
+const int GOALIE_RECEIVER_LAST_NO = 5;
+const float GOALIE_RECEIVER_FREE_DIST = 4.5f;
+const int GOALIE_RECEIVER_OPP_CONF = -2;
+// The keeper intercepts a ball he meets behind this x; at a place kick he
+// faces sideways.
+const float GOALIE_INTERCEPT_LIMIT_X = -20;
+const float GOALIE_SIDEWAYS_DIR = 90;
+// The arrival box by the ball's place: deep and central, deep and wide,
+// our half, their half.
+const float GOALIE_NOISE_DEEP_X = -25;
+const float GOALIE_NOISE_WIDE_Y = 20;
+const float GOALIE_NOISE_TIGHT = 0.2f;
+const float GOALIE_NOISE_LOOSE = 0.6f;
+
+// The goalkeeper's analysis. A shot is faster than this, with the opponent
+// first to the ball this many cycles away; the keeper is clearly first this
+// many cycles ahead (plus his distance's share).
+const float GOALIE_SHOT_MIN_SPEED = 1.2f;
+const int GOALIE_SHOT_OPP_CYCLES = 5;
+const int GOALIE_CLEARLY_FIRST_CYCLES = 3;
+// His opponent: the nearest to the ball when this near it.
+const float GOALIE_OPP_AT_BALL_DIST = 1.2f;
+// Blocking: a teammate this near his block line (in player sizes) or within
+// this many degrees (his ray's tolerance times the factor) stands on it;
+// this near the opponent the keeper carries on; races for the defended
+// point; the reach of the keeper's block; the central channels before goal.
+const float GOALIE_MATE_ON_RAY_SIZES = 2;
+const float GOALIE_MATE_ON_RAY_MAX_DIR = 10;
+const float GOALIE_MATE_ON_RAY_DIR_FACTOR = 3;
+const float GOALIE_BLOCK_KEEP_DIST = 6;
+const int GOALIE_BLOCK_RACE_CYCLES = 3;
+const float GOALIE_BLOCK_REACH = 15;
+const float GOALIE_BLOCK_GOAL_DIST = 12;
+const float GOALIE_CHANNEL_X = -36;
+const float GOALIE_CHANNEL_HALF_Y = 4.5f;
+const float GOALIE_CHANNEL_SLACK = 1.5f;
+const float GOALIE_MOUTH_CHANNEL_X = -40;
+const float GOALIE_MOUTH_CHANNEL_HALF_Y = 5.75f;
+const float GOALIE_MOUTH_CHANNEL_SLACK = 1;
+// His area: a circle round our goal point cut by two side lines from
+// beside the goal outwards.
+const float GOALIE_AREA_RADIUS = 17;
+const float GOALIE_AREA_LINE_NEAR_Y = 8.01f;
+const float GOALIE_AREA_LINE_FAR_X = -36;
+const float GOALIE_AREA_LINE_FAR_Y = 13.5f;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

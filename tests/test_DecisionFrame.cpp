@@ -6,6 +6,7 @@
 
 #include "ActionHandle.h"
 #include "Decision.h"
+#include "DecisionTestKit.h"
 #include "Formations.h"
 #include "Netif.h"
 #include "Situation.h"
@@ -18,26 +19,10 @@ const int NOW = 40;  // own cycle of the tests
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-InterceptionInfo entry(int cycles) {
-  InterceptionInfo inf;
-  inf.valid = true;
-  inf.cycles = cycles;
-  inf.updateType = SEE;
-  inf.time = NOW;
-  return inf;
-}
-
-void recordDatagram(const char* text, void* context) {
-  static_cast<std::vector<std::string>*>(context)->push_back(text);
-}
+InterceptionInfo entry(int cycles) { return seenPlan(cycles, AbsPosition(), NOW); }
 
 // Every datagram of a test recorded instead of sent.
-class DecisionFrame : public ::testing::Test {
- protected:
-  void SetUp() override { connection.setSendHook(recordDatagram, &sent_); }
-  void TearDown() override { connection.setSendHook(nullptr, nullptr); }
-  std::vector<std::string> sent_;
-};
+class DecisionFrame : public RecordedDatagrams {};
 
 TEST_F(DecisionFrame, TackleInProgressTakesNoCommandButClosesTheCycle) {
   WorldState w;

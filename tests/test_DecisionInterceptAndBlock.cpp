@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Decision.h"
+#include "DecisionTestKit.h"
 #include "Formations.h"
 #include "Situation.h"
 #include "WorldModel.h"
@@ -14,12 +15,8 @@ const int NOW = 40;
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
 InterceptionInfo entry(int cycles, AbsPosition point = AbsPosition(), UpdateType kind = SEE) {
-  InterceptionInfo inf;
-  inf.valid = true;
-  inf.cycles = cycles;
-  inf.point = point;
+  InterceptionInfo inf = seenPlan(cycles, point, NOW);
   inf.updateType = kind;
-  inf.time = NOW;
   return inf;
 }
 

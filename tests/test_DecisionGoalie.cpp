@@ -1,0 +1,629 @@
+// The goalkeeper's play: the chains by game state, the play with the ball
+// near, the sequence after a catch, the intercept and the defensive
+// position.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActionHandle.h"
+#include "ConfigurationData.h"
+#include "Contact.h"
+#include "Decision.h"
+#include "DecisionTestKit.h"
+#include "OpponentGaps.h"
+#include "SkillsUtility.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int SERVER = 100;  // server cycle of the tests
+const int OWN = 40;      // own cycle
+
+AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
+
+AbsCoordinates shifted(AbsCoordinates p, double dx, double dy) {
+  return AbsCoordinates(static_cast<float>(p.x + dx), static_cast<float>(p.y + dy));
+}
+
+// Our goalkeeper (number 1) in play with a good view, facing +x.
+WorldState keeper(AbsCoordinates me, AbsCoordinates ball, PlayMode mode = PM_PLAY_ON) {
+  WorldState w;
+  w.cycle(SERVER).ownCycle(OWN).number(1).goalie().self(me).body(0).ball(ball).playMode(mode);
+  worldModel.setMyViewQuality(VQ_HIGH);
+  return w;
+}
+
+// This cycle is decided right after the sense_body, not after a see.
+void decidedWithoutSee() {
+  situation.viewFrequency_ = 150;
+  situation.tempSeeTimeData_.time = OWN + 1;
+}
+
+// Whether the skill was told to the look layer.
+bool skillRequested(SkillsType skill) {
+  for (const ContactRequirement& r : situation.contactRequirement)
+    if (r.isValid && r.type == SKILL_CRT && r.skillType == skill) return true;
+  return false;
+}
+
+std::unique_ptr<Decision> decision() { return std::unique_ptr<Decision>(new Decision); }
+
+InterceptionInfo plan(int cycles, AbsPosition point) { return seenPlan(cycles, point, OWN); }
+
+void candidates(Decision& d, int no, float prob) {
+  d.receiversAndProbs[0][0] = static_cast<float>(no);
+  d.receiversAndProbs[1][0] = prob;
+  d.receiversNum = 1;
+}
+
+// The stored relative ball direction, as a see would have left it.
+void storedBallDir(float dir) {
+  const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+  worldModel.setObjectsRelPosition(BALL, 0, r.dist, dir);
+}
+
+// ---------------------------------------------------------------------------
+// The frame and the chains' opening
+
+TEST(GoalieFrame, DispatchesByGameStateAndChoosesItsOpponent) {
+  struct Case {
+    PlayMode mode;
+    Actions action;  // ETC: any movement
+    SkillsType skill;
+  } cases[] = {
+      {PM_BEFORE_KICK_OFF, DID_MOVE, MOVE_TO_DEFENSIVE_POSITION},  // a stop: to the stop point
+      {PM_TIME_UP, EMPTY, ETC_SKILLS},                             // no decision
+      {PM_THEIR_KICK_IN, ETC, MOVE_TO_DEFENSIVE_POSITION},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    keeper({-40, 0}, {-20, 0}, c.mode).opponent(9, {-20.5f, 0.5f});
+    auto d = decision();
+    d->goalieDecision();
+    if (c.action == ETC)
+      EXPECT_NE(d->primaryCommand.action, EMPTY);
+    else
+      EXPECT_EQ(d->primaryCommand.action, c.action);
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->opponentNO_, 9) << "chosen whatever the state";
+  }
+}
+
+TEST(GoalieChains, EveryChainLooksForALostBallFirst) {
+  int (Decision::*chains[])() = {
+      &Decision::goalieDecisionForStop, &Decision::goalieDecisionForPlaying,
+      &Decision::goalieDecisionForMyPlaceKick, &Decision::goalieDecisionForTheirPlacekick,
+      &Decision::goalieDecisionWhenCatchBall};
+  for (auto chain : chains) {
+    keeper({-48, 0}, {-47, 0}, PM_PLAY_ON);
+    situation.ballLost = true;
+    situation.goalieCatch = true;
+    auto d = decision();
+    (d.get()->*chain)();
+    EXPECT_EQ(d->skillType, SEARCH_BALL);
+    EXPECT_EQ(d->primaryCommand.action, DID_TURN);
+
+    keeper({-48, 0}, {-47, 0}, PM_PLAY_ON);
+    worldModel.setMyViewQuality(VQ_LOW);
+    situation.goalieCatch = true;
+    d = decision();
+    (d.get()->*chain)();
+    EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_TURN) << "a ball this near is turned to";
+  }
+}
+
+TEST(GoalieKeepHeadAngle, TurnsToADriftedOrNearBallElseDashes) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;  // seen from (-40, 0), body 0
+    float neck;
+    float storedDir;  // the ball's stored direction from the head, NAN: as it is
+    Actions action;
+    float value;  // the turn moment or the dash power
+  } cases[] = {
+      {"10 m straight ahead", {-30, 0}, 0, NAN, DID_DASH, 50},
+      {"just nearer than 10 m", {-30.1f, 0}, 0, NAN, DID_TURN, 0},
+      {"near and off the body, head turned", {-35, 5}, 30, NAN, DID_TURN, 45},
+      {"far, the stored direction 60 off the real one", {-20, 0}, 0, 60, DID_TURN, 60},
+      {"far, drifted but stored within 10 of the head", {-30, 17.3f}, 0, 5, DID_DASH, 50},
+      {"far, drifted only 45", {-20, 0}, 20, 25, DID_DASH, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keeper({-40, 0}, c.ball).self({-40, 0}).neck(c.neck).body(0);
+    if (!std::isnan(c.storedDir)) storedBallDir(c.storedDir);
+    worldModel.setMyViewQuality(VQ_LOW);
+    contact.setMustHaveSee(false);
+    auto d = decision();
+    d->goalieDecisionForPlaying();
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+    if (c.action == DID_TURN) {
+      EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_TURN);
+      EXPECT_NEAR(d->primaryCommand.dir, c.value, 0.01);
+    } else {
+      EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_DASH);
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, c.value);
+    }
+    EXPECT_TRUE(contact.mustHaveSee_);
+    EXPECT_TRUE(skillRequested(d->skillType));
+  }
+}
+
+TEST(GoalieStop, MovesToTheStopPointThenFacesTheField) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    Actions action;
+    float value;
+    SkillsType skill;
+  } cases[] = {
+      {"off the point", {-40, 5}, 0, DID_MOVE, -48, MOVE_TO_DEFENSIVE_POSITION},
+      {"0.1 m off counts as off", {-48, 0.1f}, 0, DID_MOVE, -48, MOVE_TO_DEFENSIVE_POSITION},
+      {"on the point, turned away", {-48.05f, 0.05f}, 30, DID_TURN, -30,
+       LOOK_AROUND_FOR_STOP_MATCH},
+      {"on the point, body 10 off", {-48, 0}, -10, EMPTY, 0, LOOK_AROUND_FOR_STOP_MATCH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keeper(c.me, {0, 0}, PM_THEIR_GOAL).self(c.me).body(c.body);
+    auto d = decision();
+    d->goalieDecisionForStop();
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+    EXPECT_EQ(d->skillType, c.skill);
+    if (c.action == DID_MOVE) {
+      EXPECT_FLOAT_EQ(d->primaryCommand.power, -48);
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, 0);
+    }
+    if (c.action == DID_TURN) {
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, c.value);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Playing: when the ball counts as near, and the play with it
+
+TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me, ball;
+    AbsPosition myPoint;
+    int opponentAtBall;  // an opponent within 1.2 m of the ball, 0 for none
+    SkillsType skill;
+  } cases[] = {
+      {"in the area within the catch less 0.1", {-48, 0}, {-46.15f, 0}, at(-46, 0), 0,
+       CATCH_INTENTION},
+      {"in the area just beyond that", {-48, 0}, {-46.05f, 0}, at(-46, 0), 0,
+       MOVE_TO_DEFENSIVE_POSITION},
+      {"just beyond, met outside the area", {-38, 0}, {-36, 0}, at(-35, 0), 0, CATCH_INTENTION},
+      {"beyond the catch and 0.15, met outside", {-38.2f, 0}, {-36, 0}, at(-35, 0), 0,
+       MOVE_TO_DEFENSIVE_POSITION},
+      {"kickable outside the area", {-35.5f, 0}, {-35, 0}, at(-35, 0), 0, CLEAR},
+      {"outside the area within the catch, an opponent at it", {-35.5f, 0}, {-34, 0},
+       at(-34, 0), 9, INTERCEPT},
+      {"outside the area within the catch, nobody at it", {-35.5f, 0}, {-34, 0}, at(-34, 0), 0,
+       MOVE_TO_DEFENSIVE_POSITION},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper(c.me, c.ball);
+    if (c.opponentAtBall) w.opponent(c.opponentAtBall, shifted(c.ball, 1, 0));
+    situation.myInf = plan(3, c.myPoint);
+    auto d = decision();
+    bool unused = false;
+    d->analyseInterceptModeForGoalie(unused);
+    d->goalieDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill);
+  }
+}
+
+TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
+  struct Case {
+    int sinceCatch;
+    bool kickable;
+    SkillsType skill;
+    Actions action;
+  } cases[] = {
+      {6, false, CATCH_INTENTION, DID_CATCH},
+      {5, false, INTERCEPT, DID_DASH},  // the ban just not over
+      {6, true, CATCH_INTENTION, DID_CATCH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sinceCatch);
+    keeper({-48, 0}, {c.kickable ? -47.5f : -46.5f, 0});
+    situation.myInf = plan(2, at(-47, 0));
+    situation.myInf.angle = 0;
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+    if (c.action == DID_CATCH) {
+      EXPECT_NEAR(d->primaryCommand.dir, 0, 0.01) << "towards the ball";
+      EXPECT_EQ(d->catchTime_, SERVER);
+    }
+  }
+}
+
+TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ballVel;
+    bool opponentNear;
+    int banLeft;  // cycles to the end of the ban; -1: one more than the opponent needs
+    SkillsType skill;
+    Actions action;
+  } cases[] = {
+      {"moving ball, nobody near: stopped", {0.5f, 0}, false, 4, FREEZE, DID_KICK},
+      {"ball at rest, nobody near: a look round", {0, 0}, false, 4, LOOK_AROUND, DID_TURN},
+      {"an opponent as soon as the ban ends: cleared", {0.5f, 0}, true, 0, CLEAR, DID_KICK},
+      {"an opponent just after the ban ends: stopped", {0.5f, 0}, true, -1, FREEZE, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-45, 5}, {-44.5f, 5}, PM_PLAY_ON);
+    w.ball({-44.5f, 5}, c.ballVel);
+    if (c.opponentNear) w.opponent(9, {-46.5f, 5});
+    const int free = getBallFreeCyclesInThisSituation(at(-44.5f, 5), AbsVelocity());
+    int banLeft = c.banLeft;
+    if (c.opponentNear) banLeft = c.banLeft == 0 ? free : free - 1;
+    ASSERT_LE(banLeft, configurationData.catchBanCycle);
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - (configurationData.catchBanCycle - banLeft));
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+    if (c.action == DID_TURN) {
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, 45);
+    }
+  }
+}
+
+// An opponent 35 m away counts for the clear in play (gaps within 40 m)
+// but not for the one during the ban (within 30 m); the gap finder itself
+// gives the expected directions.
+TEST(GoaliePlayByBall, ClearsIntoTheWidestGapOnTheBallsSide) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me, ball;
+    bool duringBan;
+    float sectorMin, sectorMax, reach, otherReach;
+  } cases[] = {
+      {"in play, ball on the +y side", {-35.5f, 5}, {-35, 5}, false, 0, 60, 40, 30},
+      {"in play, ball on the -y side", {-35.5f, -5}, {-35, -5}, false, -60, 0, 40, 30},
+      {"during the ban", {-45, 5}, {-44.5f, 5}, true, 0, 60, 30, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper(c.me, c.ball);
+    const float side = c.sectorMin < 0 ? -1 : 1;
+    w.opponent(8, shifted(c.me, 35 * std::cos(0.35), side * 35 * std::sin(0.35)));
+    if (c.duringBan) w.opponent(9, shifted(c.me, -1.5, 0));
+    const AbsPosition me(c.me);
+    const float expected =
+        getDirectionOfWidestAngleBetweenOpponent(me, c.sectorMin, c.sectorMax, c.reach, nullptr);
+    const float other = getDirectionOfWidestAngleBetweenOpponent(me, c.sectorMin, c.sectorMax,
+                                                                 c.otherReach, nullptr);
+    ASSERT_GT(std::fabs(expected - other), 1) << "the case must tell the reaches apart";
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - 1);
+    d->numOfMoveForGoalie_ = 1;
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, CLEAR);
+    EXPECT_EQ(d->primaryCommand.action, DID_KICK);
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, 100);
+    EXPECT_NEAR(d->primaryCommand.dir, expected, 0.01) << "the body faces 0";
+    EXPECT_EQ(d->numOfMoveForGoalie_, 0) << "the memory is reset";
+  }
+}
+
+TEST(GoaliePlayByBall, PassesWhenAReceiverBeatsTheThreshold) {
+  struct Case {
+    float prob;  // from LOC_1A to LOC_1B the chance weighs 0.95
+    bool duringBan;
+    SkillsType skill;
+  } cases[] = {
+      {0.85f, false, PASS},    // 0.81 beats 0.8
+      {0.84f, false, CLEAR},   // 0.798 does not
+      {0.75f, true, PASS},     // 0.71 beats 0.7 during the ban
+      {0.73f, true, CLEAR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prob);
+    const AbsCoordinates me = c.duringBan ? AbsCoordinates(-45, 5) : AbsCoordinates(-35.5f, 5);
+    WorldState w = keeper(me, shifted(me, 0.5, 0));
+    w.teammate(6, {-20, 10});
+    if (c.duringBan) w.opponent(9, shifted(me, -1.5, 0));
+    situation.goalieCatch = false;
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - 1);
+    candidates(*d, 6, c.prob);
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, DID_KICK);
+    if (c.skill == PASS) {
+      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// After a catch
+
+class AfterCatch : public ::testing::Test {
+ protected:
+  // Our free kick after the catch at server cycle 100.
+  void SetUp() override {
+    keeper({-40, 3}, {-39.5f, 3}, PM_MY_FREE_KICK);
+    situation.goalieCatch = true;
+    d_ = decision();
+    d_->catchTime_ = SERVER;
+  }
+  // A later cycle of the sequence with me at `me` facing `body`.
+  void cycle(int sinceCatch, AbsCoordinates me, float body) {
+    WorldState w = keeper(me, shifted(me, 0.5, 0), PM_MY_FREE_KICK);
+    w.cycle(SERVER + sinceCatch).self(me).body(body);
+    if (stamina_ > 0) w.stamina(stamina_);
+    for (const Mate& m : mates_) w.teammate(m.no, m.at);
+    for (const Mate& m : opponents_) w.opponent(m.no, m.at);
+    situation.goalieCatch = catching_;
+    d_->primaryCommand = Command();
+    d_->skillType = ETC_SKILLS;
+    d_->goalieDecisionForMyPlaceKick();
+    catching_ = situation.goalieCatch;
+  }
+  struct Mate {
+    int no;
+    AbsCoordinates at;
+  };
+  std::vector<Mate> mates_, opponents_;
+  bool catching_ = true;
+  float stamina_ = 0;  // 0: full
+  std::unique_ptr<Decision> d_;
+};
+
+TEST_F(AfterCatch, BackIntoTheBoxFaceTheFieldMoveShortOfAFreeDefenderAndPass) {
+  mates_ = {{3, {-30, 10}}, {4, {-30, -10}}};
+  opponents_ = {{9, {-31, -10}}, {8, {-20, 10}}};
+
+  cycle(1, {-40, 3}, 0);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_FOR_STOP_MATCH) << "outside the box: run back";
+  EXPECT_NE(d_->primaryCommand.action, EMPTY);
+
+  cycle(20, {-47.5f, 7.8f}, 45);
+  EXPECT_EQ(d_->skillType, TURN);
+  EXPECT_EQ(d_->primaryCommand.action, DID_TURN);
+  EXPECT_FLOAT_EQ(d_->primaryCommand.dir, -45);
+
+  cycle(65, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_WITH_VIEW_WIDE) << "65 cycles are not yet more than 65";
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+
+  cycle(66, {-47.5f, 7.8f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_FOR_STOP_MATCH);
+  // 8 m short of number 3 on the line from our goal point, then held in.
+  EXPECT_FLOAT_EQ(d_->primaryCommand.power, -42);
+  EXPECT_NEAR(d_->primaryCommand.dir, 10 - 8 * 10 / std::sqrt(22.5 * 22.5 + 100), 1e-4);
+  EXPECT_EQ(d_->numOfMoveForGoalie_, 1);
+
+  cycle(67, {-42, 6.75f}, 0);
+  EXPECT_EQ(d_->skillType, PASS);
+  EXPECT_EQ(d_->primaryCommand.action, DID_KICK);
+  EXPECT_EQ(d_->passReceiverPlayerNO, 3);
+  EXPECT_FALSE(catching_) << "the sequence is over";
+  EXPECT_EQ(d_->numOfMoveForGoalie_, 0);
+}
+
+TEST_F(AfterCatch, ATurnAfterTheMoveDropsThePendingPass) {
+  mates_ = {{3, {-30, 10}}};
+  cycle(70, {-47.5f, 7.8f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
+  cycle(71, {-42, 6.75f}, 20);
+  EXPECT_EQ(d_->skillType, TURN);
+  mates_ = {{3, {-30, 10}}};
+  opponents_ = {{9, {-30, 11}}};  // no longer free
+  cycle(72, {-42, 6.75f}, 0);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_WITH_VIEW_WIDE) << "sought again, nobody free";
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+  EXPECT_TRUE(catching_);
+
+  // Free again: a second move, again spoilt by a turn; with both moves used
+  // the keeper clears long before the wait is over.
+  opponents_.clear();
+  cycle(73, {-42, 6.75f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
+  EXPECT_EQ(d_->numOfMoveForGoalie_, 2);
+  cycle(74, {-42, 6.75f}, -20);
+  EXPECT_EQ(d_->skillType, TURN);
+  cycle(75, {-42, 6.75f}, 0);
+  EXPECT_EQ(d_->skillType, CLEAR);
+  EXPECT_EQ(d_->primaryCommand.action, DID_KICK);
+  EXPECT_FALSE(catching_);
+}
+
+TEST_F(AfterCatch, WithoutAFreeDefenderWaitsThenCrossesTheGoalAndClears) {
+  mates_ = {{3, {-30, 10}}};
+  opponents_ = {{9, {-30, 14.4f}}};  // 4.4 m from number 3
+  cycle(100, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_WITH_VIEW_WIDE);
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+  cycle(159, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+
+  cycle(160, {-47.5f, 7.8f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
+  EXPECT_FLOAT_EQ(d_->primaryCommand.power, -44);
+  EXPECT_FLOAT_EQ(d_->primaryCommand.dir, -12);
+  EXPECT_EQ(d_->skillType, ETC_SKILLS);
+
+  cycle(161, {-44, -12}, 30);
+  EXPECT_EQ(d_->skillType, TURN) << "facing the field first";
+  cycle(162, {-44, -12}, 0);
+  EXPECT_EQ(d_->skillType, CLEAR);
+  EXPECT_EQ(d_->primaryCommand.action, DID_KICK);
+  EXPECT_FALSE(catching_);
+}
+
+TEST_F(AfterCatch, ATiredKeeperDoesNotMoveToAReceiver) {
+  mates_ = {{3, {-30, 10}}};
+  stamina_ = 3800;  // not above 3800
+  cycle(100, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_WITH_VIEW_WIDE);
+  stamina_ = 3801;
+  cycle(101, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->primaryCommand.action, DID_MOVE);
+}
+
+TEST(GoalieReceiverAfterCatch, TheDefenderFarthestFromTheOpponents) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opponent;   // the one opponent, near the defenders
+    int seen3, seen4;          // cycles ago
+    bool waitsForSee;
+    int chosen;
+  } cases[] = {
+      {"the farther from the opponent", {-30, 14}, 0, 0, true, 4},
+      {"an equal distance: the later number", {-30, 0}, 0, 0, true, 4},
+      {"the free one not seen this cycle", {-30, 14}, 0, 1, true, 0},
+      {"a cycle that did not wait for its see", {-30, 14}, 0, 0, false, 0},
+      {"exactly 4.5 m free is enough", {-30, 5.5f}, 0, 5, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-47, 0}, {-46.5f, 0}, PM_MY_FREE_KICK);
+    w.teammate(3, {-30, 10}).seen(c.seen3).teammate(4, {-30, -10}).seen(c.seen4);
+    w.opponent(9, c.opponent);
+    if (!c.waitsForSee) decidedWithoutSee();
+    auto d = decision();
+    EXPECT_EQ(d->findBestPassReciverInGoalieCatchBall(), c.chosen);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Intercept and the defensive position
+
+TEST(GoalieMove, AnInterceptDashBehindTheGoalLineIsDropped) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    AbsPosition point;
+    bool ballFree, intercept;
+    SkillsType skill;
+    Actions action;
+  } cases[] = {
+      {"forward to the ball", {-50, 0}, at(-45, 0), true, true, INTERCEPT, DID_DASH},
+      {"back behind the line", {-52.3f, 0}, at(-53.5f, 0), true, true, ETC_SKILLS, EMPTY},
+      {"a point beyond x -20", {-50, 0}, at(-20, 0), true, true, MOVE_TO_DEFENSIVE_POSITION,
+       DID_DASH},
+      {"no intercept verdict", {-50, 0}, at(-45, 0), true, false, MOVE_TO_DEFENSIVE_POSITION,
+       DID_DASH},
+      {"the ball not free", {-50, 0}, at(-45, 0), false, true, MOVE_TO_DEFENSIVE_POSITION,
+       DID_DASH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keeper(c.me, {-30, 10});
+    situation.myInf = plan(8, c.point);
+    situation.myInf.angle = (c.point - AbsPosition(c.me)).angle();
+    situation.ballFree = c.ballFree;
+    auto d = decision();
+    d->interceptFlag = c.intercept;
+    d->opponentNO_ = -1;
+    const bool moved = d->decisionForMoveGoalie();
+    EXPECT_EQ(d->skillType, c.skill);
+    if (c.skill != MOVE_TO_DEFENSIVE_POSITION) {
+      EXPECT_TRUE(moved);
+      EXPECT_EQ(d->primaryCommand.action, c.action);
+    }
+  }
+}
+
+// On his line with the ball far away the keeper is in place; the wanted
+// body direction is his own when nearly sideways, else +90 (towards the
+// ball's side).
+TEST(GoaliePlaceKicks, InPlaceTheBodyGoesSidewaysTowardsItsOwnSide) {
+  struct Case {
+    float body;
+    AbsCoordinates ball;  // a wide ball wants the body towards its side
+    float moment;
+  } cases[] = {
+      {90, {0, 0}, 0},      // at 90 nothing replaces the in-place turn...
+      {90, {0, -20}, 180},  // ...towards the wide ball either
+      {80, {0, 0}, 10},     // towards +90
+      {-30, {0, 0}, -60},   // towards -90, not the wanted +90
+  };
+  for (PlayMode mode : {PM_MY_KICK_IN, PM_THEIR_KICK_IN}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(mode) + " body " + std::to_string(c.body));
+      keeper({-50, 0}, c.ball, mode).self({-50, 0}).body(c.body);
+      auto d = decision();
+      bool unused = false;
+      d->analyseInterceptModeForGoalie(unused);
+      if (mode == PM_MY_KICK_IN)
+        d->goalieDecisionForMyPlaceKick();
+      else
+        d->goalieDecisionForTheirPlacekick();
+      EXPECT_EQ(d->skillType, MOVE_TO_DEFENSIVE_POSITION);
+      EXPECT_EQ(d->primaryCommand.action, DID_TURN);
+      EXPECT_NEAR(d->primaryCommand.dir, c.moment, 0.01);
+    }
+  }
+}
+
+TEST(GoalieMove, ArrivalBoxByTheBallsPlace) {
+  struct Case {
+    AbsCoordinates ball;
+    float x, y;
+  } cases[] = {
+      {{-25.1f, 19.9f}, 0.2f, 0.2f}, {{-25.1f, -20}, 0.2f, 0.6f}, {{-25, 25}, 0.2f, 0.2f},
+      {{-0.1f, 0}, 0.2f, 0.2f},      {{0, -30}, 0.6f, 0.2f},
+  };
+  for (const Case& c : cases) {
+    keeper({-50, 0}, c.ball);
+    auto d = decision();
+    const AbsCoordinates box = d->getNoiseForMoveToDefPos();
+    EXPECT_FLOAT_EQ(box.x, c.x) << c.ball.x << "," << c.ball.y;
+    EXPECT_FLOAT_EQ(box.y, c.y) << c.ball.x << "," << c.ball.y;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Whole cycles: the goalkeeper never sends early, so every cycle goes out in
+// one datagram.
+
+class GoalieCycle : public RecordedDatagrams {};
+
+TEST_F(GoalieCycle, OneDatagramACycleWhateverTheChainChose) {
+  struct Case {
+    const char* what;
+    void (*arrange)(WorldState&);
+  } cases[] = {
+      {"ball lost in play", [](WorldState& w) { w.ball({-30, 0}).forgotten(); }},
+      {"low view quality", [](WorldState&) { worldModel.setMyViewQuality(VQ_LOW); }},
+      {"ball at hand", [](WorldState& w) { w.ball({-46.5f, 0}); }},
+      {"after a catch", [](WorldState& w) {
+         w.playMode(PM_MY_FREE_KICK);
+         situation.goalieCatch = true;
+       }},
+      {"a stop", [](WorldState& w) { w.playMode(PM_THEIR_GOAL); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sent_.clear();
+    WorldState w = keeper({-47, 0}, {-30, 5});
+    c.arrange(w);
+    auto d = decision();
+    d->run();
+    EXPECT_EQ(sent_.size(), 1u);
+  }
+}
+
+}  // namespace
