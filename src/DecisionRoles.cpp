@@ -36,7 +36,5 @@ void Decision::midFielderCenterDecisionForTheirPlaceKick() {}
 void Decision::midFielderWingDecisionForTheirPlaceKick() {}
 void Decision::attackerWingDecisionForTheirPlaceKick() {}
 void Decision::attackerDecisionForTheirPlaceKick() {}
-void Decision::midFielderCenterPlayWithBall() {}
-void Decision::attackerPlayWithBall() {}
 void Decision::midFielderWingPlayWithBall() {}
 void Decision::attackerWingPlayWithBall() {}

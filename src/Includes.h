@@ -599,6 +599,11 @@ const float FREEZE_PASS_STOP_DIST = 0.6f;
 // goal's axis, changes the steps.
 const float GOALIE_NEAR_BALL_DIST = 5;
 const float GOAL_AXIS_NEAR_Y = 8;
+// Near their goal a back pass must still land beyond this x.
+const float NEAR_GOAL_BACK_PASS_MIN_X = 33;
+// The numbers the central midfielder's and the attacker's through balls go to.
+const int MID_CENTER_THROUGH_RECEIVER_NO = 11;
+const int ATTACKER_THROUGH_RECEIVER_NO = 10;
 
 // Dribble simulator: dribble points lie this far ahead (a continued dribble
 // looks this far along its line), inside this box; a point is pulled back in
