@@ -13,75 +13,25 @@
 #include "Situation.h"
 #include "Utility.h"
 #include "WorldModel.h"
+#include "WithBallSetup.h"
 #include "WorldState.h"
 
 namespace {
 
 const int NOW = 300;
 
-// A plan the steps can tell apart from every kick they make.
-Command plannedDash() {
-  Command c;
-  c.action = DID_DASH;
-  c.power = 77;
-  c.dir = 0;
-  return c;
-}
-
-void plan(Decision& d, bool value, DribbleType type) {
-  d.dribbleValue = value;
-  d.dribbleType_ = type;
-  d.command_ = plannedDash();
-}
-
-// Best actions of the simulator, as a run would keep them.
-struct Slots {
-  SimBaseAction pass[2], back;
-  void setPass(int k, SkillsType kind, int NO, AbsCoordinates target, float base) {
-    pass[k].skillType = kind;
-    pass[k].absPos = AbsPosition(target);
-    pass[k].baseValue = base;
-    pass[k].value = 0;  // the steps judge the base value only
-    BestActionMemory& m = situation.bestPassActionsMemory[k];
-    m.simBaseAction = &pass[k];
-    m.NO = NO;
-    m.valid = true;
-  }
-  void setBack(SkillsType kind, int NO, AbsCoordinates target, float base) {
-    back.skillType = kind;
-    back.absPos = AbsPosition(target);
-    back.baseValue = base;
-    back.value = 0;
-    BestActionMemory& m = situation.bestBackPassActionsMemory[0];
-    m.simBaseAction = &back;
-    m.NO = NO;
-    m.valid = true;
-  }
-};
-
-std::unique_ptr<Decision> stepsOnMemories() {
-  std::unique_ptr<Decision> d(new Decision);
-  d->simulateSteps = false;
-  return d;
-}
-
-bool same(const Command& a, const Command& b) {
-  return a.action == b.action && std::fabs(a.power - b.power) < 1e-4f &&
-         std::fabs(a.dir - b.dir) < 1e-3f;
-}
+using withball::onMemories;
+using withball::passKick;
+using withball::plan;
+using withball::plannedDash;
+using withball::same;
+using withball::Slots;
 
 WorldState atMidfield(AbsCoordinates me, float body) {
   WorldState w;
   w.cycle(NOW).playOn().number(8).self(me).body(body).ball(
       {static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)});
   return w;
-}
-
-Command passKick(AbsCoordinates target, float speed) {
-  std::unique_ptr<Decision> oracle(new Decision);
-  Command c;
-  oracle->kickForPass(AbsPosition(target), speed, c);
-  return c;
 }
 
 TEST(WithBallSteps, TurnAroundNeedsBackwardBodyFreeRoomAndARealDribble) {
@@ -106,7 +56,7 @@ TEST(WithBallSteps, TurnAroundNeedsBackwardBodyFreeRoomAndARealDribble) {
   for (const Case& c : cases) {
     WorldState w = atMidfield({0, 0}, c.body);
     if (c.oppDist > 0) w.opponent(4, {0, c.oppDist});
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     plan(*d, c.value, c.type);
     EXPECT_EQ(d->turnAroundWithBall(), c.taken) << c.what;
     EXPECT_EQ(d->skillType, c.taken ? TURN : ETC_SKILLS) << c.what;
@@ -116,7 +66,7 @@ TEST(WithBallSteps, TurnAroundNeedsBackwardBodyFreeRoomAndARealDribble) {
 
 TEST(WithBallSteps, NearestOpponentLeavesOutStaleRecords) {
   WorldState w = atMidfield({0, 0}, 0);
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   EXPECT_FLOAT_EQ(d->nearestOpponentDistance(), INFINIT);
   w.opponent(4, {3, 0}).seen(6);
   EXPECT_FLOAT_EQ(d->nearestOpponentDistance(), INFINIT);
@@ -146,7 +96,7 @@ TEST(WithBallSteps, PassesPlayTheSlotAboveTheThresholdStrictly) {
     Slots slots;
     slots.setPass(0, c.kind, 9, target, c.base);
     situation.bestPassActionsMemory[0].valid = c.valid;
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_EQ(d->memoryPass(0.7f), c.taken) << c.what;
     EXPECT_EQ(d->skillType, c.taken ? PASS : ETC_SKILLS) << c.what;
     if (!c.taken) {
@@ -181,7 +131,7 @@ TEST(WithBallSteps, BackPassVariants) {
     atMidfield({40, 0}, c.body);
     Slots slots;
     slots.setBack(BACK_PASS, 6, {c.targetX, 10}, 0.8f);
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_EQ(d->simulatedBackPass(0.7f, c.backwards, c.minX), c.taken) << c.what;
     EXPECT_EQ(d->skillType, c.taken ? BACK_PASS : ETC_SKILLS) << c.what;
     if (c.taken) {
@@ -192,7 +142,7 @@ TEST(WithBallSteps, BackPassVariants) {
   atMidfield({40, 0}, 0);
   Slots slots;
   slots.setBack(BACK_T_PASS, 6, {30, 10}, 0.6f);
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   EXPECT_FALSE(d->memoryBackPass(0.6f));
   EXPECT_TRUE(d->memoryBackPass(0.59f));
   EXPECT_EQ(d->skillType, BACK_PASS);
@@ -248,7 +198,7 @@ TEST(WithBallSteps, DribbleSteps) {
     situation.holdBallDuration = c.hold;
     situation.dribbleDuration = c.duration;
     situation.lastSkillBeIntercept = c.lastBeIntercept;
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     plan(*d, c.value, c.type);
     EXPECT_EQ(c.step(*d), c.taken) << c.what;
     EXPECT_EQ(d->skillType, c.taken ? DRIBBLE : ETC_SKILLS) << c.what;
@@ -260,7 +210,7 @@ TEST(WithBallSteps, StraightDribbleAsksForTheArea) {
   for (bool blocked : {false, true}) {
     WorldState w = atMidfield({0, 0}, 0);
     if (blocked) w.opponent(4, {2, 0});
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     plan(*d, true, DT_OVER_3_CYCLES);
     EXPECT_EQ(d->straightDribble(SA_SMALL_AREA), !blocked) << blocked;
     plan(*d, false, DT_OVER_3_CYCLES);
@@ -293,7 +243,7 @@ TEST(WithBallSteps, ThroughBallToOneReceiver) {
     Slots slots;
     slots.setPass(0, PASS, c.firstNO, first, c.firstBase);
     slots.setPass(1, THROUGH_PASS, c.secondNO, second, c.secondBase);
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_EQ(d->throughBallTo(11), c.playedSlot >= 0) << c.what;
     if (c.playedSlot < 0) {
       EXPECT_EQ(d->skillType, ETC_SKILLS) << c.what;
@@ -326,7 +276,7 @@ TEST(WithBallSteps, ThroughBallLooksOnlyWhenTheRunIsShut) {
     }
   }
   atMidfield({20, 0}, 0);
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   EXPECT_FALSE(d->throughBallTo(0)) << "no receiver number";
 }
 
@@ -356,7 +306,7 @@ TEST(WithBallSteps, OffsideRunGate) {
     Slots slots;
     if (c.receiverPass) slots.setPass(0, PASS, 11, {36, -8}, 0.9f);
     ASSERT_NEAR(situation.getOffSideX(), 28, 1e-3) << c.what;
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     plan(*d, c.value, c.type);
     EXPECT_EQ(d->offsideRun(11), c.skill != ETC_SKILLS) << c.what;
     EXPECT_EQ(d->skillType, c.skill) << c.what;
@@ -394,7 +344,7 @@ TEST(WithBallSteps, SectorsOfTheClear) {
   };
   for (const Case& c : cases) {
     atMidfield(c.me, 30);
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_TRUE(d->widestGapClear(c.sector(*d))) << c.what;
     EXPECT_EQ(d->skillType, SHOOT) << c.what;
     EXPECT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
@@ -403,7 +353,7 @@ TEST(WithBallSteps, SectorsOfTheClear) {
   }
   // The segment's directions are cut towards zero to whole degrees.
   atMidfield({0, 0}, 0);
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   Decision::GapSector s = d->segmentSector(AbsCoordinates(10, 10.5f), AbsCoordinates(10, -10.5f));
   EXPECT_FLOAT_EQ(s.min, -46);
   EXPECT_FLOAT_EQ(s.max, 46);
@@ -413,19 +363,19 @@ TEST(WithBallSteps, ClearFromAnotherPointKeepsMyBody) {
   WorldState w = atMidfield({0, 0}, 10);
   // An opponent in the gap seen from me, not from the other point.
   w.opponent(4, {5, 0});
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   d->widestGapClear({-60, 60}, AbsPosition(AbsCoordinates(0, 40)));
   EXPECT_NEAR(d->primaryCommand.dir, -10, 1e-3) << "the middle, less my body";
 }
 
 TEST(WithBallSteps, KicksThatOverwriteTheClear) {
   atMidfield({0, 0}, 0);
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   EXPECT_TRUE(d->depthPass({-60, 60}, AbsPosition(AbsCoordinates(38, 0)), 1.2f));
   EXPECT_EQ(d->skillType, SHOOT);
   EXPECT_TRUE(same(d->primaryCommand, passKick({38, 0}, 1.2f)));
 
-  d = stepsOnMemories();
+  d = onMemories();
   EXPECT_TRUE(d->forwardKick({-60, 60}));
   EXPECT_EQ(d->skillType, SHOOT);
   std::unique_ptr<Decision> oracle(new Decision);
@@ -438,7 +388,7 @@ TEST(WithBallSteps, KickAheadSendsTheBallThreeMetresAlongTheBody) {
   for (float body : {0.0f, 90.0f, -135.0f}) {
     WorldState w;
     w.cycle(NOW).playOn().number(8).self({0, 0}).body(body).ball({0.5f, 0});
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_TRUE(d->kickAhead());
     EXPECT_EQ(d->skillType, SHOOT);
     ASSERT_EQ(d->primaryCommand.action, DID_KICK);
@@ -483,7 +433,7 @@ TEST(WithBallSteps, CornerShotAimsWhereTheGoalkeeperComesLater) {
   };
   for (const Case& c : cases) {
     shootingAt(c.goalie);
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     EXPECT_TRUE(d->cornerShot(true)) << c.what;
     EXPECT_EQ(d->skillType, SHOOT) << c.what;
     ASSERT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
@@ -495,13 +445,13 @@ TEST(WithBallSteps, ConditionalCornerShotWantsALateGoalkeeper) {
   // Just ahead of the ball he gets either shot in the field: the
   // conditional shot is held back and the other corner not tried.
   shootingAt({46.6f, 0});
-  auto d = stepsOnMemories();
+  auto d = onMemories();
   EXPECT_FALSE(d->cornerShot(false));
   EXPECT_EQ(d->primaryCommand.action, EMPTY);
   EXPECT_EQ(d->skillType, ETC_SKILLS);
   // On the line to one corner he reaches the other only behind the goal line.
   shootingAt({50, -3.5f});
-  d = stepsOnMemories();
+  d = onMemories();
   EXPECT_TRUE(d->cornerShot(false));
   EXPECT_EQ(d->skillType, SHOOT);
 }
@@ -614,7 +564,7 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
     w.cycle(NOW).playOn().number(8).self({0, 0}).body(0).ball(c.ballRel, {c.speed, 0});
     if (c.oppDist > 0) w.opponent(4, {0, c.oppDist});
     situation.lastSkillType = c.last;
-    auto d = stepsOnMemories();
+    auto d = onMemories();
     Command pass;
     pass.action = DID_KICK;
     pass.power = 55;
