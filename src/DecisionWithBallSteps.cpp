@@ -178,7 +178,7 @@ bool Decision::holdDribble(float minHoldDuration) {
 }
 
 bool Decision::continuedDribble() {
-  return dribbleValue && situation.dribbleDuration > HOLD_BALL_LIMIT &&
+  return dribbleValue && situation.dribbleDuration > CONTINUED_DRIBBLE_LIMIT &&
          situation.lastSkillBeIntercept != DRIBBLE && playPlannedDribble();
 }
 

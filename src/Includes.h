@@ -573,6 +573,8 @@ const float THROUGH_BALL_VALUE = 0.75f;
 // past this before it stops counting as a dribble.
 const float OFFSIDE_RUN_MARGIN = 5;
 const float HOLD_BALL_LIMIT = -3;
+// A dribble run counts as just begun until its counter comes down to this.
+const int CONTINUED_DRIBBLE_LIMIT = -3;
 // A clear kicks at full power.
 const float WITH_BALL_CLEAR_POWER = 100;
 // The forward kick: to this far ahead along x at this end speed. The kick

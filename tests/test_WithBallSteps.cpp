@@ -581,3 +581,35 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the real simulations in a crowded scene every zone decision of both
+// posts ends in a command and a recorded skill.
+TEST(WithBallZones, EveryZoneDecisionLeavesACommand) {
+  const AbsCoordinates spots[] = {{-30, 5},  {-10, -20}, {5, 3},    {25, -4}, {10, -25},
+                                  {10, 25},  {28, 25},   {28, -25}, {42, 25}, {45, -20},
+                                  {40, 8},   {48, -3}};
+  void (Decision::*posts[])() = {&Decision::midFielderCenterPlayWithBall,
+                                 &Decision::attackerPlayWithBall};
+  for (auto post : posts) {
+    for (AbsCoordinates me : spots) {
+      WorldState w;
+      w.cycle(NOW).playOn().number(8).offsideLine(40).self(me).body(30).ball(
+          me + AbsCoordinates(0.5f, 0.2f));
+      w.teammate(10, me + AbsCoordinates(9, -6)).teammate(11, me + AbsCoordinates(12, 8));
+      w.teammate(6, me + AbsCoordinates(-8, 4)).teammate(9, me + AbsCoordinates(4, 14));
+      w.opponent(3, me + AbsCoordinates(2, 1)).opponent(5, me + AbsCoordinates(6, -3));
+      w.opponent(7, me + AbsCoordinates(11, 7)).opponent(1, {51, 0}).theirGoalie(1);
+      std::unique_ptr<Decision> d(new Decision);
+      (d.get()->*post)();
+      const std::string what = std::to_string(me.x) + ", " + std::to_string(me.y);
+      EXPECT_NE(d->primaryCommand.action, EMPTY) << what;
+      EXPECT_NE(d->skillType, ETC_SKILLS) << what;
+      EXPECT_TRUE(std::isfinite(d->primaryCommand.power) && std::isfinite(d->primaryCommand.dir))
+          << what;
+    }
+  }
+}
+
+}  // namespace
