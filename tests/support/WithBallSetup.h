@@ -162,8 +162,14 @@ inline void goalieAt(WorldState& w, float ahead) {
 }
 inline void goalie5(WorldState& w) { goalieAt(w, 5); }
 inline void goalie6(WorldState& w) { goalieAt(w, 6); }
-inline void blockGoalie5(WorldState& w) { blockAhead(w), goalie5(w); }
-inline void blockGoalie6(WorldState& w) { blockAhead(w), goalie6(w); }
+inline void blockGoalie5(WorldState& w) {
+  blockAhead(w);
+  goalie5(w);
+}
+inline void blockGoalie6(WorldState& w) {
+  blockAhead(w);
+  goalie6(w);
+}
 
 }  // namespace withball
 
