@@ -7,6 +7,7 @@
 #include "Block.h"
 #include "Mark.h"
 #include "Simulator.h"
+#include "SimulatorSituation.h"
 #include "StrategicPosition.h"
 #include "Types.h"
 
@@ -302,6 +303,125 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The shared with-ball steps and the central midfielder's and attacker's zone decisions.
   // (members of this topic follow)
+  // A step returns true when it is taken: it wrote primaryCommand and
+  // recorded skillType, and the zone decision ends. A step that is not taken
+  // leaves both as they were, but the simulations it ran stay in effect.
+  // While simulateSteps is false the steps run no simulation and play on the
+  // best-action memories and the dribble plan as they stand.
+  bool simulateSteps = true;
+  // Absolute directions in degrees, handed to the gap search as they stand.
+  struct GapSector {
+    float min;
+    float max;
+  };
+  // One post's zone decisions by zone group, for the shared dispatch.
+  typedef void (Decision::*ZoneDecision)();
+  struct WithBallZones {
+    ZoneDecision loc1, loc2A, loc2B, loc3, loc4, loc5, loc6;
+  };
+  // The forward posts' play with the ball: nothing right after a pass, the
+  // announced pass forgotten, the zone decision of my zone, then the freeze.
+  void playWithBallByZone(const WithBallZones& zones);
+  // The zone decision of a zone, null for a zone without one.
+  static ZoneDecision zoneDecisionOf(const WithBallZones& zones, LocationType zone);
+  // Stops or gathers a still-moving ball in place of the pass just chosen; true when it did.
+  bool freezeBeforePass(float dOpp);
+  // dOpp: my distance to the nearest opponent seen within 5 cycles, their goalkeeper included; INFINIT for none.
+  float nearestOpponentDistance() const;
+  // G: the point of their goal line level with me.
+  AbsPosition goalLineTarget() const;
+  // s: the sign of my y, +1 on the axis.
+  int mySideSign() const;
+  // Whether my body, rounded to whole degrees, points within [90, 270].
+  bool bodyFacesBackwards() const;
+  // dG: the ball's distance to their goalkeeper.
+  float ballToTheirGoalieDistance() const;
+  // Runs the dribble simulation towards target; replaces the dribble plan. Never taken.
+  void planDribble(AbsPosition target);
+  // Turns a backward body round by the planned dribble when nobody is near; records TURN.
+  bool turnAroundWithBall();
+  // A fresh pass simulation, its best pass played above threshold; records PASS.
+  bool simulatedPass(float threshold);
+  // The latest pass simulation's best pass played above threshold; records PASS.
+  bool memoryPass(float threshold);
+  // A fresh back-pass simulation, its best played above threshold (optionally only facing backwards, or only to a target beyond minTargetX); records BACK_PASS.
+  bool simulatedBackPass(float threshold, bool mustFaceBackwards = false,
+                         float minTargetX = -INFINIT);
+  // The latest back-pass simulation's best played above threshold; records BACK_PASS.
+  bool memoryBackPass(float threshold);
+  // The planned dribble unless it only holds the ball; records DRIBBLE.
+  bool plannedDribble();
+  // The planned dribble, a hold included; records DRIBBLE.
+  bool anyDribble();
+  // The planned hold while the hold counter is at least minHoldDuration; records DRIBBLE.
+  bool holdDribble(float minHoldDuration);
+  // The planned dribble early in a dribble run not begun by a dribble; records DRIBBLE.
+  bool continuedDribble();
+  // The planned dribble when the area round me is free; records DRIBBLE.
+  bool straightDribble(StraightArea area);
+  // The best or second-best simulated pass when it goes to an unmarked receiverNO; records PASS.
+  bool throughBallTo(int receiverNO);
+  // Near their offside line with a dribble planned: the through ball to receiverNO, else the dribble.
+  bool offsideRun(int receiverNO);
+  // The clear's sector by my position: the touch line's side, our goal line's side, else ahead.
+  GapSector positionSector() const;
+  // The clear's sector on my side of the field (plus) or across it.
+  GapSector sideSector(bool plus) const;
+  // The clear's sector between my directions to a and b.
+  GapSector segmentSector(AbsCoordinates a, AbsCoordinates b) const;
+  // A full-power kick into the widest opponent gap in sector, seen from me or from a point; records SHOOT.
+  bool widestGapClear(GapSector sector);
+  bool widestGapClear(GapSector sector, AbsPosition from);
+  // The clear's kind, power and direction overwritten by a pass to target; records SHOOT.
+  bool depthPass(GapSector sector, AbsPosition target, float endSpeed);
+  // The clear overwritten by a kick to 10 m ahead of me along x; records SHOOT.
+  bool forwardKick(GapSector sector);
+  // A kick that sends the ball 3 m ahead of the body in 4 cycles; records SHOOT.
+  bool kickAhead();
+  // The generic shot test at shootProb.
+  bool shotTest(float shootProb);
+  // The shot at the corner of their goal their goalkeeper reaches later; unless final, only when he reaches it behind the line or the shot must first re-place the ball.
+  bool cornerShot(bool final);
+  // Plays the pass of a simulator slot: a pass to its target or a through pass to its receiver.
+  void playPassSlot(const BestActionMemory& slot);
+  // Whether a simulator slot holds an action above threshold.
+  static bool slotAbove(const BestActionMemory& slot, float threshold);
+  // Executes the best action of a simulator memory above threshold and records the skill.
+  bool playBestAbove(const BestActionMemory& best, float threshold, SkillsType recorded);
+  // Executes the planned dribble and records DRIBBLE; always taken.
+  bool playPlannedDribble();
+  // Whether the plan is a dribble (and, unless holds count, not a mere hold).
+  bool dribblePlanned(bool holdCounts) const;
+  // The zone decisions the central midfielder and the attacker share: near
+  // their goal (with the through-ball receiver), and beside it (with the
+  // dribble target and the depth pass's point).
+  void nearTheirGoalWithBall(int throughReceiverNO);
+  void besideTheirGoalWithBall(AbsPosition dribbleTarget, AbsPosition depthTarget);
+  // The openings the central midfielder and the attacker share in our half
+  // (the dribble plan, the turn, a pass, the plan) and in the wide zones
+  // before their goal (a shot, passes, the plan, a straight dribble); true
+  // when a step was taken.
+  bool ownHalfWithBallOpening();
+  bool wideAttackWithBallOpening();
+  // The attacker's hold or passes: a planned hold while its counter is above
+  // the limit, else the remembered pass and a fresh back pass.
+  bool attackerHoldOrPasses();
+  // The central midfielder's zone decisions, by zone group.
+  void midFielderCenterLocation1DecisionWithBall();
+  void midFielderCenterLocation2_A_DecisionWithBall();
+  void midFielderCenterLocation2_B_DecisionWithBall();
+  void midFielderCenterLocation3DecisionWithBall();
+  void midFielderCenterLocation4DecisionWithBall();
+  void midFielderCenterLocation5DecisionWithBall();
+  void midFielderCenterLocation6DecisionWithBall();
+  // The attacker's zone decisions, by zone group.
+  void attackerLocation1DecisionWithBall();
+  void attackerLocation2_A_DecisionWithBall();
+  void attackerLocation2_B_DecisionWithBall();
+  void attackerLocation3DecisionWithBall();
+  void attackerLocation4DecisionWithBall();
+  void attackerLocation5DecisionWithBall();
+  void attackerLocation6DecisionWithBall();
 
   // The wing posts' with-ball zone decisions.
   // (members of this topic follow)

@@ -622,6 +622,53 @@ const int STRAIGHT_AREAS = 6;  // SA_LARGE_AREA to SA_SMALL_AREA_RV
 const float STRAIGHT_AREA_SIZES[STRAIGHT_AREAS][3] = {
     {2, 8, 3}, {1, 5, 2.5f}, {1, 3, 2.5f}, {1, 1.5f, 2.5f}, {2.5f, 2.5f, 3}, {2, 2, 2}};
 
+// The forward posts' with-ball steps. The nearest opponent counts when seen
+// this recently; a backward body is turned round only with nobody this near.
+const int WITH_BALL_OPP_CONF = GOOD_CONF;
+const float TURN_AROUND_OPP_DIST = 1.5f;
+// A through ball goes to a receiver with no opponent this near (seen this
+// recently), above this success estimate.
+const float THROUGH_BALL_FREE_DIST = 2;
+const int THROUGH_BALL_OPP_CONF = VERY_GOOD_CONF;
+const float THROUGH_BALL_VALUE = 0.75f;
+// The run at their line starts this short of it; a planned hold counts down
+// past this before it stops counting as a dribble.
+const float OFFSIDE_RUN_MARGIN = 5;
+const float HOLD_BALL_LIMIT = -3;
+// A dribble run counts as just begun until its counter comes down to this.
+const int CONTINUED_DRIBBLE_LIMIT = -3;
+// A clear kicks at full power.
+const float WITH_BALL_CLEAR_POWER = 100;
+// The forward kick: to this far ahead along x at this end speed. The kick
+// ahead: this far along the body in this many cycles.
+const float FORWARD_KICK_DIST = 10;
+const float FORWARD_KICK_SPEED = 1.1f;
+const float KICK_AHEAD_DIST = 3;
+const int KICK_AHEAD_CYCLES = 4;
+// The corner shot aims beside their posts (at the free shot's speed); their
+// goalkeeper who gets the ball only beyond this x comes too late.
+const float CORNER_SHOT_X = 53;
+const float CORNER_SHOT_Y = 6.5f;
+const float CORNER_SHOT_LATE_X = 53.5f;
+// The freeze of a ball still moving when a pass is chosen: a fast ball with
+// nobody near, or one far from the body with nobody nearer; it is stopped
+// when it lies ahead of the body this near, else gathered to the body.
+const float FREEZE_PASS_BALL_SPEED = 0.4f;
+const float FREEZE_PASS_FAST_OPP_DIST = 2;
+const float FREEZE_PASS_BALL_DIST = 0.7f;
+const float FREEZE_PASS_FAR_OPP_DIST = 3;
+const float FREEZE_PASS_AHEAD_DEGREES = 90;
+const float FREEZE_PASS_STOP_DIST = 0.6f;
+// Near their goal: the ball this near their goalkeeper, or me this near the
+// goal's axis, changes the steps.
+const float GOALIE_NEAR_BALL_DIST = 5;
+const float GOAL_AXIS_NEAR_Y = 8;
+// Near their goal a back pass must still land beyond this x.
+const float NEAR_GOAL_BACK_PASS_MIN_X = 33;
+// The numbers the central midfielder's and the attacker's through balls go to.
+const int MID_CENTER_THROUGH_RECEIVER_NO = 11;
+const int ATTACKER_THROUGH_RECEIVER_NO = 10;
+
 // Dribble simulator: dribble points lie this far ahead (a continued dribble
 // looks this far along its line), inside this box; a point is pulled back in
 // along the owner's line at most this many times before it is clamped. The
