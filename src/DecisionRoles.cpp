@@ -38,5 +38,3 @@ void Decision::attackerWingDecisionForTheirPlaceKick() {}
 void Decision::attackerDecisionForTheirPlaceKick() {}
 void Decision::midFielderCenterPlayWithBall() {}
 void Decision::attackerPlayWithBall() {}
-void Decision::midFielderWingPlayWithBall() {}
-void Decision::attackerWingPlayWithBall() {}
