@@ -17,14 +17,13 @@ float myAbsY() { return std::fabs(static_cast<float>(worldModel.getMyAbsPosition
 }  // namespace
 
 void Decision::attackerWingPlayWithBall() {
-  const WithBallZones zones = {
-      &Decision::attackerWingLocation1DecisionWithBall,
-      &Decision::attackerWingLocation2_A_DecisionWithBall,
-      &Decision::attackerWingLocation2_B_DecisionWithBall,
-      &Decision::attackerWingLocation3DecisionWithBall,
-      &Decision::attackerWingLocation4DecisionWithBall,
-      &Decision::attackerWingLocation5DecisionWithBall,
-      &Decision::attackerWingLocation6DecisionWithBall};
+  const WithBallZones zones = {&Decision::attackerWingLocation1DecisionWithBall,
+                               &Decision::attackerWingLocation2_A_DecisionWithBall,
+                               &Decision::attackerWingLocation2_B_DecisionWithBall,
+                               &Decision::attackerWingLocation3DecisionWithBall,
+                               &Decision::attackerWingLocation4DecisionWithBall,
+                               &Decision::attackerWingLocation5DecisionWithBall,
+                               &Decision::attackerWingLocation6DecisionWithBall};
   playWithBallByZone(zones);
 }
 

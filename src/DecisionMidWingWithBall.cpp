@@ -6,14 +6,13 @@
 #include "WorldModel.h"
 
 void Decision::midFielderWingPlayWithBall() {
-  const WithBallZones zones = {
-      &Decision::midFielderWingLocation1DecisionWithBall,
-      &Decision::midFielderWingLocation2_A_DecisionWithBall,
-      &Decision::midFielderWingLocation2_B_DecisionWithBall,
-      &Decision::midFielderWingLocation3DecisionWithBall,
-      &Decision::midFielderWingLocation4DecisionWithBall,
-      &Decision::attackerWingLocation5DecisionWithBall,
-      &Decision::attackerWingLocation6DecisionWithBall};
+  const WithBallZones zones = {&Decision::midFielderWingLocation1DecisionWithBall,
+                               &Decision::midFielderWingLocation2_A_DecisionWithBall,
+                               &Decision::midFielderWingLocation2_B_DecisionWithBall,
+                               &Decision::midFielderWingLocation3DecisionWithBall,
+                               &Decision::midFielderWingLocation4DecisionWithBall,
+                               &Decision::attackerWingLocation5DecisionWithBall,
+                               &Decision::attackerWingLocation6DecisionWithBall};
   playWithBallByZone(zones);
 }
 
@@ -62,8 +61,8 @@ void Decision::midFielderWingLocation2_B_DecisionWithBall() {
   if (turnAroundWithBall()) return;
   if (shotTest(0.7f)) return;
   // Early in a dribble run that a dribble did not begin.
-  const bool earlyRun = situation.dribbleDuration >= HOLD_BALL_LIMIT &&
-                        situation.lastSkillBeIntercept != DRIBBLE;
+  const bool earlyRun =
+      situation.dribbleDuration >= HOLD_BALL_LIMIT && situation.lastSkillBeIntercept != DRIBBLE;
   if (earlyRun && straightDribble(SA_SMALL_AREA)) return;
   if (simulatedPass(0.7f)) return;
   if (anyDribble()) return;

@@ -5,12 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "ActionHandle.h"
 #include "Decision.h"
 #include "Includes.h"
-#include "OpponentGaps.h"
 #include "Situation.h"
-#include "Utility.h"
 #include "WithBallScene.h"
 #include "WorldModel.h"
 #include "WorldState.h"
@@ -19,96 +16,43 @@ namespace {
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-typedef void (Decision::*Zone)();
+using namespace with_ball;
 
-// The kick into the widest gap of [min, max] seen from me.
 Command gapKick(float min, float max, float power) {
-  float widest = 0;
-  const float dir = getDirectionOfWidestAngleBetweenOpponent(worldModel.getMyAbsPosition(), min,
-                                                             max, 30, &widest);
-  Command c;
-  actionHandle.createCommand(DID_KICK, power, dirNormalize(dir - worldModel.getMyBodyDir()), c);
-  return c;
+  return WithBallScene::gapKick(worldModel.getMyAbsPosition(), min, max, power);
 }
 
-// The values the command's kind sends: a turn has no power, a dash no
-// direction.
 void expectSame(const Command& a, const Command& b, const std::string& what) {
-  EXPECT_EQ(a.action, b.action) << what;
-  if (a.action != DID_TURN) {
-    EXPECT_FLOAT_EQ(a.power, b.power) << what;
-  }
-  if (a.action != DID_DASH) {
-    EXPECT_FLOAT_EQ(a.dir, b.dir) << what;
-  }
+  WithBallScene::expectSame(a, b, what);
 }
 
-// One situation of a zone decision: the plan, the hold counter, the best
-// pass (to teammate 10) and back pass, below 0 for none, and who stands near.
-struct Case {
-  const char* what;
-  AbsCoordinates me;
-  float body;
-  DribbleType plan;  // DT_EMPTY: no plan
-  float hold;
-  float pass, back;
-  void (*arrange)(WorldState&);
-  SkillsType expected;
-  bool dribbleCommand;  // the planned dribble is played
-};
-
-void nobody(WorldState&) {}
-
-void runCases(Zone zone, const Case* cases, int n) {
-  for (int i = 0; i < n; i++) {
-    const Case& c = cases[i];
-    WithBallScene s(7, c.me, c.body);
-    if (c.plan != DT_EMPTY) s.plan(c.plan);
-    s.hold(c.hold);
-    const float x = static_cast<float>(c.me.x), y = static_cast<float>(c.me.y);
-    if (c.pass >= 0) s.pass(0, 10, c.pass, {x + 10, y});
-    if (c.back >= 0) s.back(c.back, {x - 10, y});
-    c.arrange(s.w);
-    (s.d.get()->*zone)();
-    EXPECT_EQ(s.d->skillType, c.expected) << c.what;
-    EXPECT_EQ(s.dribbled(), c.dribbleCommand) << c.what;
-    EXPECT_NE(s.d->primaryCommand.action, EMPTY) << c.what;
-  }
-}
-
-const float NONE = -1;
-const float NO_HOLD = MIN_INFINITY;
-const DribbleType RUN = DT_OVER_3_CYCLES;
-const DribbleType HOLD = DT_HOLD_BALL;
-
-// An opponent 3 m ahead of me on my line: no straight dribble in the
-// normal area.
-void blocked(WorldState& w) {
-  const AbsPosition me = worldModel.getMyAbsPosition();
-  w.opponent(5, {static_cast<float>(me.x) + 3, static_cast<float>(me.y)});
-}
+void runCases(Zone zone, const Case* cases, int n) { WithBallCase::run(zone, cases, n); }
 
 TEST(AttackerWingZone1, StepOrder) {
   const Case cases[] = {
-      {"facing back, free: turn round", {-30, 0}, 180, RUN, NO_HOLD, 0.9f, NONE, nobody, TURN, true},
+      {"facing back, free: turn round", {-30, 0}, 180, RUN, NO_HOLD, 0.9f, NONE, nobody, TURN,
+       true},
       {"facing back, opponent 1.5 m off: no turn", {-30, 0}, 180, RUN, NO_HOLD, NONE, NONE,
        [](WorldState& w) { w.opponent(5, {-30, 1.5f}); }, DRIBBLE, true},
       {"free ahead: straight dribble before a pass", {-30, 0}, 0, RUN, NO_HOLD, 0.9f, NONE, nobody,
        DRIBBLE, true},
-      {"blocked: the pass above 0.75", {-30, 0}, 0, RUN, NO_HOLD, 0.76f, NONE, blocked, PASS, false},
-      {"blocked, pass of 0.75: the planned dribble", {-30, 0}, 0, RUN, NO_HOLD, 0.75f, 0.9f, blocked,
-       DRIBBLE, true},
+      {"blocked: the pass above 0.75", {-30, 0}, 0, RUN, NO_HOLD, 0.76f, NONE, blocked, PASS,
+       false},
+      {"blocked, pass of 0.75: the planned dribble", {-30, 0}, 0, RUN, NO_HOLD, 0.75f, 0.9f,
+       blocked, DRIBBLE, true},
       {"recent hold: no pass tried, cleared", {-30, 0}, 0, HOLD, -3, 0.7f, 0.9f, blocked, SHOOT,
        false},
       {"hold past -3: the remembered pass at 0.65", {-30, 0}, 0, HOLD, -3.5f, 0.7f, 0.9f, blocked,
        PASS, false},
-      {"hold past -3: the back pass", {-30, 0}, 0, HOLD, -4, 0.6f, 0.71f, blocked, BACK_PASS, false},
+      {"hold past -3: the back pass", {-30, 0}, 0, HOLD, -4, 0.6f, 0.71f, blocked, BACK_PASS,
+       false},
       {"no plan: the back pass", {-30, 0}, 0, DT_EMPTY, NO_HOLD, NONE, 0.71f, blocked, BACK_PASS,
        false},
       {"no plan, back pass of 0.7: cleared", {-30, 0}, 0, DT_EMPTY, NO_HOLD, NONE, 0.7f, blocked,
        SHOOT, false},
   };
-  runCases(&Decision::attackerWingLocation1DecisionWithBall, cases, sizeof(cases) / sizeof(cases[0]));
+  runCases(&Decision::attackerWingLocation1DecisionWithBall, cases,
+           sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST(AttackerWingZone2A, StepOrder) {
@@ -148,16 +92,19 @@ TEST(AttackerWingZones3And4, StepOrder) {
       {"no plan: remembered pass at 0.65", {10, -25}, 0, DT_EMPTY, NO_HOLD, 0.66f, 0.9f, blocked,
        PASS, false},
   };
-  runCases(&Decision::attackerWingLocation3DecisionWithBall, zone3, sizeof(zone3) / sizeof(zone3[0]));
+  runCases(&Decision::attackerWingLocation3DecisionWithBall, zone3,
+           sizeof(zone3) / sizeof(zone3[0]));
   // Zone 4's straight dribble needs only the small area free: an opponent
   // 3.5 m ahead leaves it free.
   const Case zone4[] = {
       {"opponent 3.5 m ahead: straight dribble", {30, -25}, 0, RUN, NO_HOLD, 0.9f, NONE,
        [](WorldState& w) { w.opponent(5, {33.5f, -25}); }, DRIBBLE, true},
-      {"opponent 3 m ahead: the pass", {30, -25}, 0, RUN, NO_HOLD, 0.9f, NONE, blocked, PASS, false},
+      {"opponent 3 m ahead: the pass", {30, -25}, 0, RUN, NO_HOLD, 0.9f, NONE, blocked, PASS,
+       false},
       {"nothing: cleared", {30, -25}, 0, DT_EMPTY, NO_HOLD, NONE, NONE, blocked, SHOOT, false},
   };
-  runCases(&Decision::attackerWingLocation4DecisionWithBall, zone4, sizeof(zone4) / sizeof(zone4[0]));
+  runCases(&Decision::attackerWingLocation4DecisionWithBall, zone4,
+           sizeof(zone4) / sizeof(zone4[0]));
 }
 
 TEST(AttackerWingZones, ShotTestFirstInZonesFiveAndSix) {
@@ -373,13 +320,8 @@ TEST(AttackerWingZone6, BackPassMustReachBeyondX33) {
 }
 
 TEST(AttackerWingPlayWithBall, DispatchByZone) {
-  struct Spot {
-    const char* what;
-    AbsCoordinates me;
-    SkillsType last;
-    Zone zone;  // null: nothing is written
-  };
-  const Spot spots[] = {
+  // The zone decision of each zone; null: nothing is written.
+  const WithBallSpot spots[] = {
       {"zone 1", {-30, 0}, ETC_SKILLS, &Decision::attackerWingLocation1DecisionWithBall},
       {"zone 2A", {5, 0}, ETC_SKILLS, &Decision::attackerWingLocation2_A_DecisionWithBall},
       {"zone 2B", {20, 5}, ETC_SKILLS, &Decision::attackerWingLocation2_B_DecisionWithBall},
@@ -391,27 +333,16 @@ TEST(AttackerWingPlayWithBall, DispatchByZone) {
       {"right after a back pass", {-30, 0}, BACK_PASS, nullptr},
       {"behind their goal line", {53, 0}, ETC_SKILLS, nullptr},
   };
-  for (const Spot& s : spots) {
-    Command expected;
-    SkillsType expectedSkill = ETC_SKILLS;
-    // Each zone a different remembered back pass, so only that zone's
-    // decision gives this command.
-    if (s.zone) {
-      WithBallScene oracle(7, s.me);
-      oracle.w.opponent(1, {51, 0}).seen(0).theirGoalie(1);
-      oracle.plan(DT_HOLD_BALL).hold(-5).back(0.95f, {static_cast<float>(s.me.x) - 8, 3});
-      situation.lastSkillType = s.last;
-      (oracle.d.get()->*s.zone)();
-      expected = oracle.d->primaryCommand;
-      expectedSkill = oracle.d->skillType;
-    }
-    WithBallScene scene(7, s.me);
-    scene.w.opponent(1, {51, 0}).seen(0).theirGoalie(1);
-    scene.plan(DT_HOLD_BALL).hold(-5).back(0.95f, {static_cast<float>(s.me.x) - 8, 3});
-    situation.lastSkillType = s.last;
-    scene.d->attackerWingPlayWithBall();
-    expectSame(scene.d->primaryCommand, expected, s.what);
-    EXPECT_EQ(scene.d->skillType, expectedSkill) << s.what;
+  // An opponent 4 m ahead (in the normal straight-dribble area, not the
+  // small one), a hold past the limit, a middling pass and a good back
+  // pass: the zones tell apart by what they do with them.
+  auto scene = [](WithBallScene& w, const WithBallSpot& spot) {
+    const float x = static_cast<float>(spot.me.x), y = static_cast<float>(spot.me.y);
+    w.w.opponent(1, {51, 0}).seen(0).theirGoalie(1).opponent(5, {x + 4, y});
+    w.plan(DT_HOLD_BALL).hold(-5).back(0.95f, {x - 8, 3}).pass(0, 10, 0.68f, {x + 2, y / 2});
+  };
+  for (const WithBallSpot& spot : spots) {
+    spot.expectPlayedBy(&Decision::attackerWingPlayWithBall, scene);
   }
 }
 
