@@ -127,20 +127,24 @@ TEST(AttackerWingZones, ShotTestFirstInZonesFiveAndSix) {
 }
 
 TEST(AttackerWingZones, ClearsOfZonesOneAndTwoAEndInTheForwardKick) {
-  const AbsCoordinates spots[] = {{-30, 0}, {5, 0}};
-  const Zone zones[] = {&Decision::attackerWingLocation1DecisionWithBall,
-                        &Decision::attackerWingLocation2_A_DecisionWithBall};
-  for (int i = 0; i < 2; i++) {
-    WithBallScene s(7, spots[i]);
-    s.w.opponent(5, {static_cast<float>(spots[i].x) + 3, static_cast<float>(spots[i].y)});
-    (s.d.get()->*zones[i])();
+  struct Clear {
+    const char* what;
+    AbsCoordinates me;
+    Zone zone;
+  };
+  const Clear clears[] = {{"zone 1", {-30, 0}, &Decision::attackerWingLocation1DecisionWithBall},
+                          {"zone 2A", {5, 0}, &Decision::attackerWingLocation2_A_DecisionWithBall}};
+  for (const Clear& c : clears) {
+    const float x = static_cast<float>(c.me.x), y = static_cast<float>(c.me.y);
+    WithBallScene s(7, c.me);
+    s.w.opponent(5, {x + 3, y});
+    (s.d.get()->*c.zone)();
     std::unique_ptr<Decision> oracle(new Decision);
     Command expected;
-    oracle->kickTo(at(static_cast<float>(spots[i].x) + 10, static_cast<float>(spots[i].y)), 1.1f,
-                   expected);
+    oracle->kickTo(at(x + 10, y), 1.1f, expected);
     ASSERT_NE(expected.power, 100);
-    EXPECT_EQ(s.d->skillType, SHOOT) << i;
-    expectSame(s.d->primaryCommand, expected, "zone " + std::to_string(i));
+    EXPECT_EQ(s.d->skillType, SHOOT) << c.what;
+    expectSame(s.d->primaryCommand, expected, c.what);
   }
 }
 
