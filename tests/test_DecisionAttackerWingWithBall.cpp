@@ -351,3 +351,23 @@ TEST(AttackerWingPlayWithBall, DispatchByZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AttackerWingPlayWithBall, APassOfAMovingBallIsFrozenFirst) {
+  // A pass chosen in zone 1 with the ball rolling 0.4 m ahead and the
+  // nearest opponent 3 m off; after a freeze the pass goes.
+  const SkillsType lasts[] = {ETC_SKILLS, FREEZE};
+  for (SkillsType last : lasts) {
+    WithBallScene s(7, {-30, 0});
+    s.w.ball({-29.6f, 0}, {0.5f, 0});
+    WithBallCase::blocked(s.w);
+    s.plan(DT_OVER_3_CYCLES).pass(0, 10, 0.9f, {-20, 0});
+    situation.lastSkillType = last;
+    s.d->attackerWingPlayWithBall();
+    EXPECT_EQ(s.d->skillType, last == FREEZE ? PASS : FREEZE) << last;
+    EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << last;
+  }
+}
+
+}  // namespace

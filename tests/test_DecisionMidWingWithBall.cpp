@@ -17,6 +17,19 @@ namespace {
 
 using namespace with_ball;
 
+TEST(MidWingDribbleTarget, GoalLineAtMostThreeMetresOffItsCentre) {
+  struct Target {
+    float myY, y;
+  };
+  const Target targets[] = {{1.2f, 1.2f}, {-20, -3}, {0, 0}, {3, 3}, {-2.9f, -2.9f}, {30, 3}};
+  for (const Target& t : targets) {
+    WithBallScene s(7, {10, t.myY});
+    const AbsPosition c = s.d->wingDribbleTarget();
+    EXPECT_FLOAT_EQ(static_cast<float>(c.x), 52.5f) << t.myY;
+    EXPECT_FLOAT_EQ(static_cast<float>(c.y), t.y) << t.myY;
+  }
+}
+
 TEST(MidWingZone1, StepOrder) {
   const Case cases[] = {
       {"facing back, free: turn round", {-30, 0}, 180, RUN, NO_HOLD, 0.9f, NONE, nobody, TURN,
