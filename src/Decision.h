@@ -332,6 +332,36 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool playPlannedDribble();
   // Whether the plan is a dribble (and, unless holds count, not a mere hold).
   bool dribblePlanned(bool holdCounts) const;
+  // The zone decisions the central midfielder and the attacker share: near
+  // their goal (with the through-ball receiver), and beside it (with the
+  // dribble target and the depth pass's point).
+  void nearTheirGoalWithBall(int throughReceiverNO);
+  void besideTheirGoalWithBall(AbsPosition dribbleTarget, AbsPosition depthTarget);
+  // The openings the central midfielder and the attacker share in our half
+  // (the dribble plan, the turn, a pass, the plan) and in the wide zones
+  // before their goal (a shot, passes, the plan, a straight dribble); true
+  // when a step was taken.
+  bool ownHalfWithBallOpening();
+  bool wideAttackWithBallOpening();
+  // The attacker's hold or passes: a planned hold while its counter is above
+  // the limit, else the remembered pass and a fresh back pass.
+  bool attackerHoldOrPasses();
+  // The central midfielder's zone decisions, by zone group.
+  void midFielderCenterLocation1DecisionWithBall();
+  void midFielderCenterLocation2_A_DecisionWithBall();
+  void midFielderCenterLocation2_B_DecisionWithBall();
+  void midFielderCenterLocation3DecisionWithBall();
+  void midFielderCenterLocation4DecisionWithBall();
+  void midFielderCenterLocation5DecisionWithBall();
+  void midFielderCenterLocation6DecisionWithBall();
+  // The attacker's zone decisions, by zone group.
+  void attackerLocation1DecisionWithBall();
+  void attackerLocation2_A_DecisionWithBall();
+  void attackerLocation2_B_DecisionWithBall();
+  void attackerLocation3DecisionWithBall();
+  void attackerLocation4DecisionWithBall();
+  void attackerLocation5DecisionWithBall();
+  void attackerLocation6DecisionWithBall();
 
   // The wing posts' with-ball zone decisions.
   // (members of this topic follow)

@@ -120,7 +120,7 @@ bool Decision::cutBackPass() {
   const BestActionMemory& best = situation.bestPassActionsMemory[0];
   if (myAbsY() > CUT_BACK_MAX_Y || !slotAbove(best, 0.7f)) return false;
   const AbsPosition target = best.simBaseAction->absPos;
-  if (target.x <= WING_BACK_PASS_MIN_X) return false;
+  if (target.x <= NEAR_GOAL_BACK_PASS_MIN_X) return false;
   float dist = INFINIT;
   worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, target, dist, true, WITH_BALL_OPP_CONF, 0);
   if (dist < CUT_BACK_FREE_DIST || (best.NO != 10 && best.NO != 11)) return false;
@@ -151,15 +151,16 @@ void Decision::attackerWingLocation6DecisionWithBall() {
     if (goalieFar && plannedDribble()) return;
   }
   if (absY <= WING_BACK_PASS_MAX_Y && myX() > GOAL_LINE_RUN_MAX_X &&
-      simulatedBackPass(0.7f, false, WING_BACK_PASS_MIN_X))
+      simulatedBackPass(0.7f, false, NEAR_GOAL_BACK_PASS_MIN_X))
     return;
   if (!nearAxis) {
     planDribble(farGoalLineTarget());
     if (goalieFar && plannedDribble()) return;
   }
   const BestActionMemory& back = situation.bestBackPassActionsMemory[0];
-  if (back.valid && back.simBaseAction->absPos.x > WING_BACK_PASS_MIN_X && memoryBackPass(0.7f))
-    return;
+  const bool backBeyond =
+      back.valid && back.simBaseAction->absPos.x > NEAR_GOAL_BACK_PASS_MIN_X;
+  if (backBeyond && memoryBackPass(0.7f)) return;
   if (goalieFar && holdDribble(HOLD_BALL_LIMIT)) return;
   if (shotTest(0.75f)) return;
   cornerShot(true);

@@ -36,5 +36,3 @@ void Decision::midFielderCenterDecisionForTheirPlaceKick() {}
 void Decision::midFielderWingDecisionForTheirPlaceKick() {}
 void Decision::attackerWingDecisionForTheirPlaceKick() {}
 void Decision::attackerDecisionForTheirPlaceKick() {}
-void Decision::midFielderCenterPlayWithBall() {}
-void Decision::attackerPlayWithBall() {}

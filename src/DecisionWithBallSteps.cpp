@@ -311,3 +311,55 @@ bool Decision::cornerShot(bool final) {
   skillType = SHOOT;
   return true;
 }
+
+// ---------------------------------------------------------------------------
+// Zone decisions the central midfielder and the attacker share
+
+void Decision::nearTheirGoalWithBall(int throughReceiverNO) {
+  const float dG = ballToTheirGoalieDistance();
+  const bool goalieOff = dG > GOALIE_NEAR_BALL_DIST;
+  if (shotTest(0.8f)) return;
+  if (throughBallTo(throughReceiverNO)) return;
+  // Wide of the goal the dribble heads for its centre, near it straight on.
+  const bool wide = std::fabs(worldModel.getMyAbsPosition().y) >= GOAL_AXIS_NEAR_Y;
+  planDribble(wide ? point(static_cast<float>(configurationData.theirGoalPoint.x), 0)
+                   : goalLineTarget());
+  if (goalieOff && plannedDribble()) return;
+  if (dG < GOALIE_NEAR_BALL_DIST && cornerShot(false)) return;
+  if (shotTest(0.75f)) return;
+  if (straightDribble(SA_SMALL_AREA)) return;
+  if (simulatedPass(0.75f)) return;
+  if (simulatedBackPass(0.7f, false, NEAR_GOAL_BACK_PASS_MIN_X)) return;
+  if (goalieOff && holdDribble(HOLD_BALL_LIMIT)) return;
+  if (shotTest(0.7f)) return;
+  cornerShot(true);
+}
+
+void Decision::besideTheirGoalWithBall(AbsPosition dribbleTarget, AbsPosition depthTarget) {
+  const int s = mySideSign();
+  if (shotTest(0.7f)) return;
+  if (simulatedPass(0.75f)) return;
+  planDribble(dribbleTarget);
+  if (plannedDribble()) return;
+  if (memoryPass(0.65f)) return;
+  if (simulatedBackPass(0.7f)) return;
+  if (holdDribble(HOLD_BALL_LIMIT)) return;
+  depthPass(segmentSector(AbsCoordinates(35, -35.0f * s), AbsCoordinates(50, -35.0f * s)),
+            depthTarget, NORMAL_PASS);
+}
+
+bool Decision::ownHalfWithBallOpening() {
+  planDribble(goalLineTarget());
+  return turnAroundWithBall() || simulatedPass(0.75f) || plannedDribble();
+}
+
+bool Decision::wideAttackWithBallOpening() {
+  if (shotTest(0.85f) || simulatedPass(0.8f)) return true;
+  planDribble(goalLineTarget());
+  return straightDribble(SA_SMALL_AREA) || memoryPass(0.7f);
+}
+
+bool Decision::attackerHoldOrPasses() {
+  if (dribbleValue && situation.holdBallDuration > HOLD_BALL_LIMIT) return anyDribble();
+  return memoryPass(0.65f) || simulatedBackPass(0.7f);
+}

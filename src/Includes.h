@@ -599,6 +599,11 @@ const float FREEZE_PASS_STOP_DIST = 0.6f;
 // goal's axis, changes the steps.
 const float GOALIE_NEAR_BALL_DIST = 5;
 const float GOAL_AXIS_NEAR_Y = 8;
+// Near their goal a back pass must still land beyond this x.
+const float NEAR_GOAL_BACK_PASS_MIN_X = 33;
+// The numbers the central midfielder's and the attacker's through balls go to.
+const int MID_CENTER_THROUGH_RECEIVER_NO = 11;
+const int ATTACKER_THROUGH_RECEIVER_NO = 10;
 
 // Dribble simulator: dribble points lie this far ahead (a continued dribble
 // looks this far along its line), inside this box; a point is pulled back in
@@ -1026,16 +1031,15 @@ const float TEAMMATE_CLOSER_SLACK = 1;
 // The wing posts with the ball: they dribble at their goal line at most this
 // far off its centre, or run along it to this far out on the far side. Up to
 // this x a wing attacker runs at the line; beyond it he looks for a cut-back,
-// only this near the axis, to a target with nobody this near. A back pass
-// before their goal must reach beyond this x and is tried only this near the
-// axis; nearer the axis than this the dribble goes straight at the line. The
-// wing midfielder's softer clear.
+// only this near the axis, to a target with nobody this near. Before their
+// goal a back pass is tried only this near the axis; nearer the axis than
+// this the dribble goes straight at the line. The wing midfielder's softer
+// clear.
 const float WING_DRIBBLE_TARGET_Y = 3;
 const float WING_FAR_GOAL_LINE_Y = 27;
 const float GOAL_LINE_RUN_MAX_X = 43;
 const float CUT_BACK_MAX_Y = 20;
 const float CUT_BACK_FREE_DIST = 2.5f;
-const float WING_BACK_PASS_MIN_X = 33;
 const float WING_BACK_PASS_MAX_Y = 16;
 const float WING_GOAL_AXIS_NEAR_Y = 6;
 const float WING_MID_SOFT_CLEAR_POWER = 80;
