@@ -425,6 +425,39 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
 
   // The wing posts' with-ball zone decisions.
   // (members of this topic follow)
+  // The wing attacker's zone decisions; zones 5 and 6 serve the wing
+  // midfielder too.
+  void attackerWingLocation1DecisionWithBall();
+  void attackerWingLocation2_A_DecisionWithBall();
+  void attackerWingLocation2_B_DecisionWithBall();
+  void attackerWingLocation3DecisionWithBall();
+  void attackerWingLocation4DecisionWithBall();
+  void attackerWingLocation5DecisionWithBall();
+  void attackerWingLocation6DecisionWithBall();
+  // The wing midfielder's own zone decisions.
+  void midFielderWingLocation1DecisionWithBall();
+  void midFielderWingLocation2_A_DecisionWithBall();
+  void midFielderWingLocation2_B_DecisionWithBall();
+  void midFielderWingLocation3DecisionWithBall();
+  void midFielderWingLocation4DecisionWithBall();
+  // C: the point of their goal line at most 3 m off the goal's centre, on my side.
+  AbsPosition wingDribbleTarget() const;
+  // The point of their goal line 27 m out on the far side.
+  AbsPosition farGoalLineTarget() const;
+  // After a hold past the limit, or with no plan: the remembered pass, then a
+  // fresh back pass; otherwise, if asked, any planned dribble.
+  bool wingPassesAfterLongHold(bool otherwiseAnyDribble);
+  // The clear's sector towards the far touch line between x 20 and 36.
+  GapSector wingTouchLineSector() const;
+  // Plans the dribble towards target and plays it whatever the plan; always taken.
+  bool goalLineRun(AbsPosition target);
+  // The best simulated pass, from near the goal line back to 10 or 11 in
+  // front of their goal with room round its target; records BACK_PASS.
+  bool cutBackPass();
+  // The central midfielder's strategic position of this cycle.
+  AbsPosition centerMidfielderPoint();
+  // The clear into the widest gap seen from a point, kicked softer.
+  void softClear(GapSector sector, AbsPosition from);
 
   // Own set pieces and the place-kick taker.
   // (members of this topic follow)

@@ -1366,6 +1366,21 @@ const float GOALIE_AREA_RADIUS = 17;
 const float GOALIE_AREA_LINE_NEAR_Y = 8.01f;
 const float GOALIE_AREA_LINE_FAR_X = -36;
 const float GOALIE_AREA_LINE_FAR_Y = 13.5f;
+// The wing posts with the ball: they dribble at their goal line at most this
+// far off its centre, or run along it to this far out on the far side. Up to
+// this x a wing attacker runs at the line; beyond it he looks for a cut-back,
+// only this near the axis, to a target with nobody this near. Before their
+// goal a back pass is tried only this near the axis; nearer the axis than
+// this the dribble goes straight at the line. The wing midfielder's softer
+// clear.
+const float WING_DRIBBLE_TARGET_Y = 3;
+const float WING_FAR_GOAL_LINE_Y = 27;
+const float GOAL_LINE_RUN_MAX_X = 43;
+const float CUT_BACK_MAX_Y = 20;
+const float CUT_BACK_FREE_DIST = 2.5f;
+const float WING_BACK_PASS_MAX_Y = 16;
+const float WING_GOAL_AXIS_NEAR_Y = 6;
+const float WING_MID_SOFT_CLEAR_POWER = 80;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;
