@@ -472,7 +472,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   AbsPosition placeKickFieldPosition(int takerNO) const;
   AbsPosition placeKickBoxPosition() const;
   void keepAwayFromPlaceKickBall(AbsPosition& position) const;
-  void placeKickLowViewQuality();
   void placeKickHighViewQuality(AbsPosition position, bool intercept);
   // A number outside 1..11 stands at the ball: nobody to wait for.
   AbsPosition placeKickPlayerPosition(int NO) const;
@@ -532,7 +531,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The shared opening of the keeper's chains: the search for a lost ball or,
   // with a low view quality, the keep-head-angle step. True when one applied.
   bool goalieLooksForBall();
-  void goalieKeepHeadAngle();
   // Shared pieces of the play with the ball and after the catch.
   void goaliePassTo(int teammateNO);
   void goalieClear(float gapDistance);
@@ -583,11 +581,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void defenderFrame(int& recordTime, DefenderStep myPlaceKick, DefenderStep playing,
                      DefenderStep stop, DefenderStep theirPlaceKick);
   void defenderGoalKickPlayOn();
-  void defenderDecisionForStop();
-  // The opening rules of the chain: the lost ball (sent at once) and the low
-  // view quality.
-  bool defenderLostBallOrLowView();
-  void defenderLowViewQuality();
   // Back to the point when off it by more than the ball distance over 45
   // plus margin.
   bool defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed, bool isFocus);
@@ -623,9 +616,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The style of a post; a post without one of its own gets the wing defender's.
   static const TheirKickStyle& theirKickStyle(PlayerPost post);
   void theirPlaceKickPositioning(const TheirKickStyle& style);
-  // The ball search (sent at once) or the keep-head-angle step; false when
-  // neither applies.
-  bool theirKickBallUnseen();
   // The formation of the place kick; false ends the cycle without a command.
   bool theirKickFormation(const TheirKickStyle& style);
   AbsPosition theirKickOwnPosition(PlayerPost post);

@@ -69,22 +69,9 @@ void Decision::defenderGoalKickPlayOn() {
   situation.setPlayMode(PM_PLAY_ON);
 }
 
-void Decision::defenderWingDecisionForStop() { defenderDecisionForStop(); }
+void Decision::defenderWingDecisionForStop() { moveHomeOrLookAround(); }
 
 void Decision::defenderWingDecisionForMyPlaceKick() { decisionForMyPlaceKick(); }
-
-void Decision::defenderDecisionForStop() {
-  formations.setFormation(FT_INITIAL);
-  const AbsPosition point = worldModel.getStrategicPosition(0);
-  if (worldModel.getMyAbsPosition().dist(point) > DEFENDER_STOP_MOVE_DIST) {
-    actionHandle.createCommand(DID_MOVE, static_cast<float>(point.x), static_cast<float>(point.y),
-                               primaryCommand);
-    skillType = ETC_SKILLS;
-  } else {
-    actionHandle.createCommand(DID_TURN, DEFENDER_STOP_LOOK_TURN, primaryCommand);
-    skillType = LOOK_AROUND_FOR_STOP_MATCH;
-  }
-}
 
 // ---------------------------------------------------------------------------
 // Playing chain
@@ -93,7 +80,7 @@ void Decision::defenderWingDecisionForPlaying() {
   if (formations.getFormation() == FT_INITIAL) formations.setFormation(FT_4231_DEFENSIVE);
   const int blockedOppNO = situation.mostProbOpponentToBall;
   const AbsPosition mySPPosition = getStrategicPositionForDefenderWing();
-  if (defenderLostBallOrLowView()) return;
+  if (searchLostBall() || keepHeadOnBall(false)) return;
   if (worldModel.isBallKickable(SELF, 0)) {
     defenderWingPlayWithBall();
     return;
@@ -114,40 +101,7 @@ void Decision::defenderWingDecisionForPlaying() {
   defenderBackOrFaceOpponent(mySPPosition);
 }
 
-bool Decision::defenderLostBallOrLowView() {
-  if (situation.ballLost) {
-    contact.searchBall(primaryCommand);
-    sendData();
-    skillType = SEARCH_BALL;
-    return true;
-  }
-  if (worldModel.getMyViewQuality() != VQ_LOW) return false;
-  defenderLowViewQuality();
-  return true;
-}
 
-// Turn to the ball when the head is well off the body or the ball is near,
-// else dash on; either way the next see should hold the ball.
-void Decision::defenderLowViewQuality() {
-  const float body = worldModel.getMyBodyDir();
-  const RelPosition seen = worldModel.getObjectsRelPosition(BALL, 0);
-  const float fromBody = ballPosition().absToRel(worldModel.getMyAbsPosition(), body).dir;
-  const float neck = dirNormalize(fromBody - seen.dir);
-  contact.setMustHaveSee(true);
-  contact.setMustHaveBall(true);
-  contact.changeViewWidthDecision();
-  if ((std::fabs(neck) > DEFENDER_LOW_VIEW_NECK && std::fabs(seen.dir) > DEFENDER_LOW_VIEW_BALL_DIR) ||
-      seen.dist < DEFENDER_LOW_VIEW_BALL_DIST) {
-    skillType = KEEP_HEAD_ANGLE_TURN;
-    const float wanted = dirNormalize(seen.dir + (worldModel.getMyHeadDir() - body));
-    const double speed = worldModel.getMyAbsVelocity().getMagnitude();
-    actionHandle.createCommand(DID_TURN, getDirForTurn(wanted, speed, false), primaryCommand);
-  } else {
-    skillType = KEEP_HEAD_ANGLE_DASH;
-    actionHandle.createCommand(DID_DASH, DEFENDER_LOW_VIEW_DASH, primaryCommand);
-  }
-  situation.insert(SKILL_CRT, skillType, RECIEVE_DATA_CT, 1, false);
-}
 
 bool Decision::defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed,
                                    bool isFocus) {

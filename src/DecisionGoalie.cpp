@@ -58,33 +58,9 @@ bool Decision::goalieLooksForBall() {
     skillType = SEARCH_BALL;
     return true;
   }
-  if (worldModel.getMyViewQuality() == VQ_LOW) {
-    goalieKeepHeadAngle();
-    return true;
-  }
-  return false;
+  return keepHeadOnBall(true);
 }
 
-void Decision::goalieKeepHeadAngle() {
-  skillType = KEEP_HEAD_ANGLE;
-  const RelPosition ball = worldModel.getObjectsRelPosition(BALL, 0);
-  const float head = worldModel.getMyHeadDir();
-  const float computed = ballPosition().absToRel(worldModel.getMyAbsPosition(), head).dir;
-  // How far the stored direction has drifted from where the ball is.
-  const float drift = dirNormalize(computed - ball.dir);
-  contact.setMustHaveSee(true);
-  contact.setMustHaveBall(true);
-  contact.changeViewWidthDecision();
-  if ((std::fabs(drift) > KEEP_HEAD_OFF_DIR && std::fabs(ball.dir) > KEEP_HEAD_BALL_DIR) ||
-      ball.dist < KEEP_HEAD_NEAR_BALL) {
-    skillType = KEEP_HEAD_ANGLE_TURN;
-    turnBy(dirNormalize(ball.dir + (head - worldModel.getMyBodyDir())), primaryCommand);
-  } else {
-    skillType = KEEP_HEAD_ANGLE_DASH;
-    actionHandle.createCommand(DID_DASH, KEEP_HEAD_DASH_POWER, primaryCommand);
-  }
-  situation.insert(SKILL_CRT, skillType, RECIEVE_DATA_CT, 1, false);
-}
 
 int Decision::goalieDecisionForStop() {
   const AbsPosition stopPoint = point(GOALIE_STOP_X, 0);

@@ -209,31 +209,6 @@ AbsPosition Decision::placeKickPosition(int takerNO) const {
   return placeKickBoxPosition();
 }
 
-// The ball seen only poorly: face it, or step on while the head looks.
-void Decision::placeKickLowViewQuality() {
-  skillType = KEEP_HEAD_ANGLE;
-  const AbsPosition me = worldModel.getMyAbsPosition();
-  const RelPosition ballRel = worldModel.getObjectsRelPosition(BALL, 0);
-  const float body = worldModel.getMyBodyDir();
-  const float d = dirNormalize(
-      dirNormalize(static_cast<float>((ballPosition() - me).angle()) - body) - ballRel.dir);
-  contact.setMustHaveSee(true);
-  contact.setMustHaveBall(true);
-  contact.changeViewWidthDecision();
-  if ((std::fabs(d) > MPK_LOW_QUALITY_OFF_DIR && std::fabs(ballRel.dir) > MPK_LOW_QUALITY_BALL_DIR) ||
-      ballRel.dist < MPK_LOW_QUALITY_NEAR_DIST) {
-    skillType = KEEP_HEAD_ANGLE_TURN;
-    const float speed = static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude());
-    actionHandle.createCommand(
-        DID_TURN,
-        getDirForTurn(dirNormalize(ballRel.dir + worldModel.getMyHeadDir() - body), speed, false),
-        primaryCommand);
-  } else {
-    skillType = KEEP_HEAD_ANGLE_DASH;
-    actionHandle.createCommand(DID_DASH, MPK_LOW_QUALITY_DASH, primaryCommand);
-  }
-  situation.insert(SKILL_CRT, skillType, RECIEVE_DATA_CT, 1, false);
-}
 
 void Decision::placeKickHighViewQuality(AbsPosition position, bool intercept) {
   const AbsPosition ball = ballPosition();
@@ -283,11 +258,9 @@ void Decision::decisionForMyPlaceKick() {
   const AbsPosition position = placeKickPosition(tempInterceptNO);
   if (situation.ballLost || gap) {
     contact.searchBall(primaryCommand);
-    sendData();
+    sendAtOnce();
     skillType = SEARCH_BALL;
-  } else if (worldModel.getMyViewQuality() == VQ_LOW) {
-    placeKickLowViewQuality();
-  } else {
+  } else if (!keepHeadOnBall(false)) {
     placeKickHighViewQuality(position, intercept);
   }
   placeKickCalled_ = true;

@@ -19,7 +19,7 @@ void Decision::defenderSweeperDecision() {
                 &Decision::defenderSweeperDecisionForTheirPlaceKick);
 }
 
-void Decision::defenderSweeperDecisionForStop() { defenderDecisionForStop(); }
+void Decision::defenderSweeperDecisionForStop() { moveHomeOrLookAround(); }
 
 void Decision::defenderSweeperDecisionForMyPlaceKick() { decisionForMyPlaceKick(); }
 
@@ -38,7 +38,7 @@ void Decision::defenderSweeperDecisionForPlaying() {
   const int blockedOppNO = situation.mostProbOpponentToBall;
   const AbsPosition mySPPosition = getStrategicPositionForDefenderSweeper();
   const Speed speed = sweeperReturnSpeed(mySPPosition);
-  if (defenderLostBallOrLowView()) return;
+  if (searchLostBall() || keepHeadOnBall(false)) return;
   if (worldModel.isBallKickable(SELF, 0)) {
     defenderSweeperPlayWithBall();
     return;

@@ -109,7 +109,7 @@ void Decision::attackerDecisionForTheirPlaceKick() {
 }
 
 void Decision::theirPlaceKickPositioning(const TheirKickStyle& style) {
-  if (theirKickBallUnseen() || !theirKickFormation(style)) return;
+  if (searchLostBall() || keepHeadOnBall(false) || !theirKickFormation(style)) return;
   const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
   const bool ownPosition =
       ball.x < THEIR_KICK_NORMAL_BALL_X && situation.getPlayMode() != PM_THEIR_KICK_OFF;
@@ -122,38 +122,6 @@ void Decision::theirPlaceKickPositioning(const TheirKickStyle& style) {
   theirKickLookAtBall(style, theirKickMove(style, target, ball), ball);
 }
 
-bool Decision::theirKickBallUnseen() {
-  if (situation.ballLost) {
-    contact.searchBall(primaryCommand);
-    skillType = SEARCH_BALL;
-    sendData();
-    // The search turn has gone out already; the close then sends only the
-    // look commands, as the server takes one body command a cycle.
-    primaryCommand.action = EMPTY;
-    return true;
-  }
-  if (worldModel.getMyViewQuality() != VQ_LOW) return false;
-  const RelPosition rel = worldModel.getObjectsRelPosition(BALL, 0);
-  const float neck = dirNormalize(ballDirFromBody() - rel.dir);
-  contact.setMustHaveSee(true);
-  contact.setMustHaveBall(true);
-  contact.changeViewWidthDecision();
-  if ((std::fabs(neck) > THEIR_KICK_HEAD_NECK_DEGREES &&
-       std::fabs(rel.dir) > THEIR_KICK_HEAD_BALL_DEGREES) ||
-      rel.dist < THEIR_KICK_HEAD_NEAR_BALL) {
-    skillType = KEEP_HEAD_ANGLE_TURN;
-    const float offBody =
-        dirNormalize(rel.dir + worldModel.getMyHeadDir() - worldModel.getMyBodyDir());
-    actionHandle.createCommand(
-        DID_TURN, getDirForTurn(offBody, worldModel.getMyAbsVelocity().getMagnitude(), false),
-        primaryCommand);
-  } else {
-    skillType = KEEP_HEAD_ANGLE_DASH;
-    actionHandle.createCommand(DID_DASH, THEIR_KICK_HEAD_DASH_POWER, primaryCommand);
-  }
-  situation.insert(SKILL_CRT, skillType, RECIEVE_DATA_CT, 1, false);
-  return true;
-}
 
 bool Decision::theirKickFormation(const TheirKickStyle& style) {
   const bool reset = afterResetMode();

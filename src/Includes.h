@@ -201,10 +201,6 @@ const double MPK_MOVE_DISTANCE_BACK = 2.0;
 const float MPK_TAKER_RUN_NOISE = 15;
 const int MPK_BALL_OLD_CONF = -5;            // older than this the ball is looked at
 const float MPK_BALL_OFF_DIR = 20;
-const float MPK_LOW_QUALITY_OFF_DIR = 45;
-const float MPK_LOW_QUALITY_BALL_DIR = 10;
-const float MPK_LOW_QUALITY_NEAR_DIST = 10;
-const float MPK_LOW_QUALITY_DASH = 50;
 const float MPK_SUPPORT_WING_DIST = 30;      // a far attacker helps taker 6 from this near
 const float MPK_SUPPORT_NEAR_DIST = 20;
 const float MPK_SUPPORT_BALL_DIST = 9.2f;    // anyone this near the ball helps
@@ -1184,15 +1180,7 @@ const float THEIR_KICK_TOUCHLINE_SHIFT = 10;
 const float THEIR_KICK_GOAL_KICK_X = 36;       // a wing attacker this far up at their goal kick
 const float THEIR_KICK_GOAL_KICK_LIMIT_X = 35.5f;
 const float THEIR_KICK_CROSS_DEGREES = 15;     // the ball's foot counts as ahead within this
-// Keeping the head angle at their place kick with a low view quality.
-const float THEIR_KICK_HEAD_NECK_DEGREES = 45;
-const float THEIR_KICK_HEAD_BALL_DEGREES = 10;
-const float THEIR_KICK_HEAD_NEAR_BALL = 10;
-const float THEIR_KICK_HEAD_DASH_POWER = 50;
-// Wing defender and sweeper decisions. At a stop a player this far from his
-// point moves there, else looks round by this turn.
-const float DEFENDER_STOP_MOVE_DIST = 0.5f;
-const float DEFENDER_STOP_LOOK_TURN = 81;
+// Wing defender and sweeper decisions.
 // Our goalkeeper's kick rolling faster than this towards my side restarts play.
 const float DEFENDER_GOAL_KICK_SPEED = 0.7f;
 // Off the point by more than the ball distance over this plus a margin, a
@@ -1208,12 +1196,6 @@ const float DEFENDER_SWEEPER_FOCUS_BALL_X = -35;
 const float SWEEPER_SLOW_OUR_BALL_DX = 20;
 const float SWEEPER_SLOW_OTHER_BALL_DX = 25;
 const float SWEEPER_NORMAL_BALL_DX = 10;
-// Low view quality: turn to the ball when the head is this far off the body
-// and the ball this far off the head, or the ball is this near; else dash.
-const float DEFENDER_LOW_VIEW_NECK = 45;
-const float DEFENDER_LOW_VIEW_BALL_DIR = 10;
-const float DEFENDER_LOW_VIEW_BALL_DIST = 10;
-const float DEFENDER_LOW_VIEW_DASH = 50;
 const float DEFENDER_HEARD_PASS_BACK_DIST = 4;  // a heard pass point this near behind is backed into
 // With the ball: a teammate is passed to above this confidence, and ahead
 // receivers must stand this far ahead of me.
@@ -1286,10 +1268,6 @@ const int FIRST_CENTRE_BACK_NO = 3, SECOND_CENTRE_BACK_NO = 4;
 const float GOALIE_STOP_X = -48;
 const float GOALIE_STOP_TOLERANCE = 0.1f;
 const float GOALIE_FACING_TOLERANCE = 10;
-const float KEEP_HEAD_OFF_DIR = 45;
-const float KEEP_HEAD_BALL_DIR = 10;
-const float KEEP_HEAD_NEAR_BALL = 10;
-const float KEEP_HEAD_DASH_POWER = 50;
 // The ball counts as at hand this far inside the catchable length, or this
 // far beyond it while the keeper would meet it outside the area.
 const float GOALIE_AT_HAND_INSIDE = 0.1f;

@@ -99,8 +99,8 @@ TEST(DefenderWingFrame, NoCommandBeforeTheGameStateIsKnown) {
   EXPECT_EQ(d->skillType, ETC_SKILLS);
 }
 
-// A lost ball is searched for and sent at once; the close sends again, and
-// nothing more goes out in that cycle.
+// A lost ball is searched for and sent at once; the close sends the look
+// commands without a second body command, and nothing more goes out.
 class DefenderEarlySend : public ::testing::Test {
  protected:
   void SetUp() override { connection.setSendHook(recordDatagram, &sent_); }
@@ -118,7 +118,10 @@ TEST_F(DefenderEarlySend, LostBallSendsTheSearchOnceBeforeTheClose) {
     EXPECT_TRUE(situation.ballLost) << number;
     EXPECT_EQ(d->skillType, SEARCH_BALL) << number;
     ASSERT_EQ(sent_.size(), 2u) << number;
-    for (const std::string& s : sent_) EXPECT_EQ(s.rfind("(turn ", 0), 0u) << number << ": " << s;
+    // The search turn goes out once; the close carries no second body command.
+    EXPECT_EQ(sent_[0].rfind("(turn ", 0), 0u) << number << ": " << sent_[0];
+    for (const char* body : {"(turn ", "(dash ", "(kick ", "(move ", "(tackle ", "(catch "})
+      EXPECT_EQ(sent_[1].find(body), std::string::npos) << number << ": " << sent_[1];
     // Past the send deadline the timer sends nothing more.
     for (short ms = 10; ms <= 90; ms = static_cast<short>(ms + 10)) situation.setMilliSecond(ms);
     EXPECT_EQ(sent_.size(), 2u) << number;

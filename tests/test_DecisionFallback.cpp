@@ -95,26 +95,29 @@ TEST(FallbackChain, FarStrategicPositionComesBeforeTheVerdicts) {
   expectSameCommand(d->primaryCommand, want, "far strategic position");
 }
 
-TEST(FallbackChain, InterceptOnlyAFreeBallAndADeclinedBlockFallsThrough) {
+TEST(FallbackChain, InterceptOnlyAFreeBallAndABlockOnlyAKnownOpponent) {
   struct Case {
-    bool ballFree, intercept, block, intercepts;
+    bool ballFree, intercept, block;
+    int oppNO;
+    SkillsType skill;  // ETC_SKILLS: the chain falls through to the positioning
     const char* what;
   };
   const Case cases[] = {
-      {true, true, false, true, "free ball, intercept verdict"},
-      {false, true, false, false, "controlled ball, intercept verdict"},
-      {true, false, true, false, "block declined"},
+      {true, true, false, 9, INTERCEPT, "free ball, intercept verdict"},
+      {false, true, false, 9, ETC_SKILLS, "controlled ball, intercept verdict"},
+      {true, false, true, 9, BLOCK, "block verdict against the ball's opponent"},
+      {true, false, true, 0, ETC_SKILLS, "block verdict without a known opponent"},
   };
   for (const Case& c : cases) {
     playingWorld(3, {-40, -5}, {-30, -5}).formation(FT_4231_DEFENSIVE).opponent(9, {-29, -5});
-    situation.mostProbOpponentToBall = 9;
+    situation.mostProbOpponentToBall = c.oppNO;
     situation.ballFree = c.ballFree;
     std::unique_ptr<Decision> d = freshDecision();
     d->interceptFlag = c.intercept;
     d->blockFlag = c.block;
     d->decisionForPlaying();
-    if (c.intercepts) {
-      EXPECT_EQ(d->skillType, INTERCEPT) << c.what;
+    if (c.skill != ETC_SKILLS) {
+      EXPECT_EQ(d->skillType, c.skill) << c.what;
     } else {
       EXPECT_TRUE(d->skillType == GOTO_STRATEGIC_POSITION || d->skillType == TURN_TO_BALL_POINT)
           << c.what << ": " << d->skillType;

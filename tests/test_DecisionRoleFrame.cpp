@@ -183,7 +183,7 @@ TEST(RoleFrameChain, KickableBallGoesToThePlayWithTheBall) {
   std::unique_ptr<Decision> d = chain(CENTRE_MID, {true, true, true, true});
   EXPECT_EQ(d->skillType, oracle->skillType);
   expectSameCommand(d->primaryCommand, oracle->primaryCommand, "kickable");
-  EXPECT_TRUE(situation.receiverPassFlag) << "the intercept rule never ran";
+  EXPECT_NE(d->skillType, INTERCEPT) << "the intercept rule ran";
 }
 
 TEST(RoleFrameChain, TackleWinsOverTheVerdictsAndRecordsNothing) {
@@ -228,19 +228,33 @@ TEST(RoleFrameChain, InterceptStayAndHeardPassInTheirOrder) {
   }
 }
 
-TEST(RoleFrameChain, DeclinedBlockFallsThroughToThePlayWithoutTheBall) {
-  for (int no : {CENTRE_MID, ATTACKER}) {
-    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
-    situation.mostProbOpponentToBall = 3;
+TEST(RoleFrameChain, BlockVerdictBlocksOrFallsThroughToThePlayWithoutTheBall) {
+  struct Case {
+    int no, oppNO;
+    bool blocks;
+  };
+  // Both posts take the block against the ball's opponent; without a known
+  // opponent there is nothing to block and the chain goes on.
+  const Case cases[] = {
+      {CENTRE_MID, 3, true}, {ATTACKER, 3, true}, {CENTRE_MID, 0, false}, {ATTACKER, 0, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.no) + " against " + std::to_string(c.oppNO);
+    playingWorld(c.no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    situation.mostProbOpponentToBall = c.oppNO;
     std::unique_ptr<Decision> oracle = freshDecision();
-    if (no == ATTACKER) oracle->attackerPlayWithoutBall();
+    if (c.no == ATTACKER) oracle->attackerPlayWithoutBall();
     else oracle->midFielderCenterPlayWithoutBall();
-    playingWorld(no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
-    situation.mostProbOpponentToBall = 3;
-    std::unique_ptr<Decision> d = chain(no, {false, false, true, false});
+    playingWorld(c.no, {-10, 4}, {0, 0}).opponent(3, {2, 0});
+    situation.mostProbOpponentToBall = c.oppNO;
+    std::unique_ptr<Decision> d = chain(c.no, {false, false, true, false});
+    if (c.blocks) {
+      EXPECT_EQ(d->skillType, BLOCK) << what;
+      EXPECT_NE(d->primaryCommand.action, EMPTY) << what;
+      continue;
+    }
     ASSERT_NE(oracle->skillType, BLOCK);
-    EXPECT_EQ(d->skillType, oracle->skillType) << no;
-    expectSameCommand(d->primaryCommand, oracle->primaryCommand, std::to_string(no));
+    EXPECT_EQ(d->skillType, oracle->skillType) << what;
+    expectSameCommand(d->primaryCommand, oracle->primaryCommand, what);
   }
 }
 
