@@ -358,10 +358,8 @@ int Parser::parseSenseData(const char* kind) {
 
 int Parser::parseConfigurationData(const char* kind) {
   if (std::strcmp(kind, "init") == 0) return parseInit();
-  // The reply to a reconnect only confirms it; its side and play mode are
-  // left to later messages. An error is told apart so that a refused
-  // registration can be seen.
-  if (std::strcmp(kind, "reconnect") == 0) return INIT_MSG;
+  // An error is told apart so that a refused registration can be seen.
+  if (std::strcmp(kind, "reconnect") == 0) return parseReconnect();
   if (std::strcmp(kind, "error") == 0) return ERROR_MSG;
   if (std::strcmp(kind, "server_param") == 0) return parseServerParam();
   if (std::strcmp(kind, "player_param") == 0) return parsePlayerParam();
@@ -765,23 +763,44 @@ int Parser::parseRefereeMessage() {
 // ---------------------------------------------------------------------------
 // Registration and parameters
 
-int Parser::parseInit() {
-  char side[WORD_SIZE];
-  readWord(side, sizeof(side));
+bool Parser::readSide(Side& side) {
+  char word[WORD_SIZE];
+  readWord(word, sizeof(word));
   skipSpaces();
-  Side s;
-  if (std::strcmp(side, "l") == 0)
-    s = SIDE_LEFT;
-  else if (std::strcmp(side, "r") == 0)
-    s = SIDE_RIGHT;
+  if (std::strcmp(word, "l") == 0)
+    side = SIDE_LEFT;
+  else if (std::strcmp(word, "r") == 0)
+    side = SIDE_RIGHT;
   else
-    return ETC_MSG;
+    return false;
+  return true;
+}
+
+void Parser::takeSide(Side side) {
+  situation.setSide(side);
+  configurationData.updateMarkerLocation(side);
+}
+
+int Parser::parseInit() {
+  Side s;
+  if (!readSide(s)) return ETC_MSG;
   int no;
   if (!scanInt(no) || !isUniformNumber(no)) return ETC_MSG;
-  situation.setSide(s);
-  configurationData.updateMarkerLocation(s);
+  takeSide(s);
   worldModel.setMyUniformNO(static_cast<short>(no));
   configurationData.uniformNO = static_cast<char>(no);
+  parseRefereeMessage();
+  return INIT_MSG;
+}
+
+// A process that rejoins knows neither its side nor the play mode: the
+// reply tells both, as the init reply does (without a number). Left to
+// later messages, the player took the match for not yet kicked off and
+// sent moves in play.
+int Parser::parseReconnect() {
+  Side s;
+  if (!readSide(s)) return INIT_MSG;
+  takeSide(s);
   parseRefereeMessage();
   return INIT_MSG;
 }

@@ -41,6 +41,9 @@ class Parser {
   int parseHearData();
   int parseRefereeMessage();
   int parseInit();
+  int parseReconnect();
+  bool readSide(Side& side);
+  void takeSide(Side side);
   int parseServerParam();
   int parsePlayerParam();
   int parsePlayerType();

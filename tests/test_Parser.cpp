@@ -356,6 +356,20 @@ TEST_F(ParserTest, InitReplySetsSideFlagsNumberAndMode) {
   EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(-52.5f, 0)));
 }
 
+// A rejoining process learns its side and the play mode from the reply; the
+// number stays the one it asked for, and a reply it cannot read changes nothing.
+TEST_F(ParserTest, ReconnectReplySetsSideFlagsAndModeButNotTheNumber) {
+  worldModel.setMyUniformNO(7);
+  EXPECT_EQ(run("(reconnect r free_kick_l)"), INIT_MSG);
+  EXPECT_EQ(situation.getSide(), SIDE_RIGHT);
+  EXPECT_EQ(situation.getPlayMode(), PM_THEIR_FREE_KICK);
+  EXPECT_EQ(worldModel.getMyUniformNO(), 7);
+  EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(52.5f, 0)));
+  EXPECT_EQ(run("(reconnect x play_on)"), INIT_MSG);
+  EXPECT_EQ(situation.getSide(), SIDE_RIGHT);
+  EXPECT_EQ(situation.getPlayMode(), PM_THEIR_FREE_KICK);
+}
+
 TEST_F(ParserTest, ServerParamReadsOnlySlowDownFactor) {
   configurationData.simulatorStep = 50;
   worldModel.setMyUniformNO(4);
