@@ -236,7 +236,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int countOfWaitForFindPassReciver = 0;
 
   // The fallback decision of a number without a post.
-  // (members of this topic follow)
   void decisionForStop();
   void decisionForPlaying();
   void decisionForTheirPlaceKick();
@@ -250,7 +249,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int fallbackLoggedCycle = -1;  // server cycle last written to the analysis log
 
   // The forward posts' role frame.
-  // (members of this topic follow)
   typedef void (Decision::*RoleStep)();
   void midFielderCenterDecisionForStop();
   void midFielderWingDecisionForStop();
@@ -301,8 +299,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   Time wingAttackerBlockTime = 0;      // own cycle the block last ran
   Time wingAttackerRealBlockTime = 0;  // own cycle of the last block made
 
-  // The shared with-ball steps and the central midfielder's and attacker's zone decisions.
-  // (members of this topic follow)
+  // The shared with-ball steps and the central midfielder's and attacker's
+  // zone decisions.
   // A step returns true when it is taken: it wrote primaryCommand and
   // recorded skillType, and the zone decision ends. A step that is not taken
   // leaves both as they were, but the simulations it ran stay in effect.
@@ -424,7 +422,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void attackerLocation6DecisionWithBall();
 
   // The wing posts' with-ball zone decisions.
-  // (members of this topic follow)
   // The wing attacker's zone decisions; zones 5 and 6 serve the wing
   // midfielder too.
   void attackerWingLocation1DecisionWithBall();
@@ -460,7 +457,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void softClear(GapSector sector, AbsPosition from);
 
   // Own set pieces and the place-kick taker.
-  // (members of this topic follow)
   int findBallAttackerINMyPlaceKick();
   // The taker by the formation, the keeper's ball and the grid cell, before
   // any hand-over to the nearest of us.
@@ -510,7 +506,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   AbsPosition goalieTakerBallPos_ = AbsCoordinates(0, 0);
 
   // The goalkeeper's play and its analysis.
-  // (members of this topic follow)
   // The role frame's decisions by game state.
   int goalieDecisionForStop();
   int goalieDecisionForPlaying();
@@ -555,7 +550,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool goToOpponentInterceptPoint_ = false;
 
   // The wing defender's and the sweeper's decisions.
-  // (members of this topic follow)
   void defenderWingDecisionForStop();
   void defenderWingDecisionForPlaying();
   void defenderWingDecisionForMyPlaceKick();
@@ -610,7 +604,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void defenderWidestGapClear(float minDir, float maxDir);
 
   // Positioning at their place kick.
-  // (members of this topic follow)
   // One procedure for every post, told apart by a style of the post.
   struct TheirKickStyle;
   // The style of a post; a post without one of its own gets the wing defender's.

@@ -587,6 +587,47 @@ bool Rectangle::rayIntersection(Ray ray, AbsCoordinates& point) const {
 // ---------------------------------------------------------------------------
 // List
 
+namespace {
+
+// The chains are built and freed many times a cycle (each see and each look
+// sector scored), so freed nodes wait on a free list for the next chain: it
+// grows to the most nodes ever alive at once and then the cycle allocates
+// nothing. Under AddressSanitizer every node is its own allocation, so a
+// node used after its chain was freed is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+const bool POOL_NODES = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const bool POOL_NODES = false;
+#else
+const bool POOL_NODES = true;
+#endif
+#else
+const bool POOL_NODES = true;
+#endif
+
+PNode* freeNodes = nullptr;
+
+PNode* takeNode(AbsCoordinates p) {
+  if (!POOL_NODES || !freeNodes) return new PNode(p);
+  PNode* n = freeNodes;
+  freeNodes = n->pointer;
+  n->point = p;
+  n->pointer = nullptr;
+  return n;
+}
+
+void giveNode(PNode* n) {
+  if (!POOL_NODES) {
+    delete n;
+    return;
+  }
+  n->pointer = freeNodes;
+  freeNodes = n;
+}
+
+}  // namespace
+
 List::List(const List& o) : root_(nullptr), pointNums_(0) {
   for (PNode* n = o.root_; n; n = n->pointer) append(n->point);
 }
@@ -601,7 +642,7 @@ List& List::operator=(const List& o) {
 List::~List() { delList(root_); }
 
 int List::append(AbsCoordinates p) {
-  PNode* node = new PNode(p);
+  PNode* node = takeNode(p);
   if (!root_) {
     root_ = node;
   } else if (p.y > root_->point.y) {
@@ -627,7 +668,7 @@ namespace {
 void freeChain(PNode* n) {
   while (n) {
     PNode* next = n->pointer;
-    delete n;
+    giveNode(n);
     n = next;
   }
 }
@@ -867,9 +908,19 @@ const PNode* edgeAtHeight(const List& chain, double y) {
   return nullptr;
 }
 
+// Farther than the band from an edge's box is off the edge: the grid tests
+// every cell corner against every edge, and most are far off.
+bool outsideEdgeBox(AbsCoordinates a, AbsCoordinates b, AbsCoordinates p) {
+  const double px = p.x, py = p.y;
+  return px < min(a.x, b.x) - EPSILON || px > max(a.x, b.x) + EPSILON ||
+         py < min(a.y, b.y) - EPSILON || py > max(a.y, b.y) + EPSILON;
+}
+
 bool onChain(const List& chain, AbsCoordinates p) {
-  for (const PNode* n = chain.first(); n && n->pointer; n = n->pointer)
+  for (const PNode* n = chain.first(); n && n->pointer; n = n->pointer) {
+    if (outsideEdgeBox(n->point, n->pointer->point, p)) continue;
     if (onEdgeSegment(edgeFrom(n, UNKNOWN_SIDE), p)) return true;
+  }
   return false;
 }
 

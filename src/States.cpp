@@ -1,6 +1,7 @@
 #include "States.h"
 
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "Utility.h"
@@ -108,16 +109,27 @@ int States::markStatesInSector(const Convex& wedge, const Circle& circle, bool m
   if (wedge.isEmpty() || !extractYThersholds(minY, maxY, wedge) ||
       !scanRange(std::ceil(minY), maxY, GRID_MIN_Y, GRID_MAX_Y, y0, y1))
     return 0;
+  // A corner is shared by four cells: each is tested once, for the two rows
+  // of corners a row of cells needs (-1: not tested yet).
+  signed char inSector[2][FIELD_ROW + 1];
+  std::memset(inSector, -1, sizeof(inSector));
+  auto inside = [&](int x, int y) {
+    signed char& known = inSector[y & 1][x - GRID_MIN_X];
+    if (known < 0) known = isWithinSector(wedge, circle, AbsCoordinates(x, y)) ? 1 : 0;
+    return known == 1;
+  };
   int sum = 0;
   for (int y = y0; y <= y1; y++) {
+    // The upper row of corners is new; the lower one was the row before's upper.
+    if (y > y0) std::memset(inSector[(y + 1) & 1], -1, sizeof(inSector[0]));
     float minX, maxX;
     int x0, x1;
     if (!extractXThersholds(minX, maxX, wedge, y) ||
         !scanRange(std::ceil(minX - 0.5), maxX, GRID_MIN_X, GRID_MAX_X, x0, x1))
       continue;
     for (int x = x0; x <= x1; x++) {
-      bool corner = isWithinSector(wedge, circle, AbsCoordinates(x, y));
-      bool full = corner && isWithinSector(wedge, circle, AbsCoordinates(x + 1, y + 1));
+      bool corner = inside(x, y);
+      bool full = corner && inside(x + 1, y + 1);
       int& cell = stateMatrix_[x - GRID_MIN_X][y - GRID_MIN_Y];
       if (mark) {
         if (full) cell = currentTime_;
@@ -125,16 +137,15 @@ int States::markStatesInSector(const Convex& wedge, const Circle& circle, bool m
       }
       int staleness = currentTime_ - cell;
       if (full) sum += staleness;
-      if (corner && (isWithinSector(wedge, circle, AbsCoordinates(x + 1, y)) ||
-                     isWithinSector(wedge, circle, AbsCoordinates(x, y + 1))))
-        sum += staleness;
+      if (corner && (inside(x + 1, y) || inside(x, y + 1))) sum += staleness;
     }
   }
   return mark ? 0 : sum;
 }
 
 bool States::isWithinSector(const Convex& wedge, const Circle& circle, AbsCoordinates p) const {
-  return wedge.isWithinRect(p) && circle.isInside(p);
+  // The circle test is the cheaper: it goes first.
+  return circle.isInside(p) && wedge.isWithinRect(p);
 }
 
 int States::extractYThersholds(float& minY, float& maxY, const Convex& wedge) const {
