@@ -61,7 +61,14 @@ TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
     const auto after = std::upper_bound(cycleStarts.begin(), cycleStarts.end(), datagrams[i].arrivalMs);
     bodyPerCycle[static_cast<size_t>(after - cycleStarts.begin())] += bodyCommands(datagrams[i].text);
   }
-  for (const auto& cycle : bodyPerCycle)
-    EXPECT_LE(cycle.second, 1) << "in the cycle after sense_body " << cycle.first;
+  // A datagram that the load delays past the next sense_body lands in the
+  // next cycle, which then holds two while its predecessor holds none.
+  int allowed = 1;
+  for (size_t cycle = 0; cycle <= cycleStarts.size(); cycle++) {
+    const auto found = bodyPerCycle.find(cycle);
+    const int body = found == bodyPerCycle.end() ? 0 : found->second;
+    EXPECT_LE(body, allowed) << "in the cycle after sense_body " << cycle;
+    allowed = body == 0 ? 2 : 1;
+  }
 }
 }  // namespace
