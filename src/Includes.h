@@ -83,6 +83,8 @@ const int MAXMESG = 5000;            // largest datagram read
 const int MAXARG = 200;
 const int RECEIVE_BUFFER_SIZE = 8000;
 const int PARSE_BUFFER_SIZE = 8000;  // the parser's copy of one datagram
+// A sense_body longer than this is never taken for a copy of the one before.
+const int SENSE_BODY_COPY_SIZE = 512;
 const int SILENCE_LIMIT_STEPS = 1000;  // timer steps without input before exit
 const int TIMER_STEP_MS = 10;
 const long long TIMER_STEP_US = TIMER_STEP_MS * 1000LL;

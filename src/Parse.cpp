@@ -10,6 +10,7 @@
 
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Synchronize.h"
 #include "Utility.h"
 
 namespace {
@@ -616,7 +617,25 @@ const CounterField COUNTERS[] = {
     {"(change_view ", &DynamicObjectsModel::setMyChangeViewCount}};
 }  // namespace
 
+bool Parser::isCopyOfLastSenseBody(long long nowUs) const {
+  const long long halfStepUs =
+      static_cast<long long>(configurationData.simulatorStep) * 500 *
+      (configurationData.slowDownFactor < 1 ? 1 : configurationData.slowDownFactor);
+  const long long sinceUs = nowUs - lastSenseBodyUs_;
+  return lastSenseBody_[0] != '\0' && sinceUs >= 0 && sinceUs < halfStepUs &&
+         std::strcmp(buffer1_, lastSenseBody_) == 0;
+}
+
 int Parser::parseBodySenseData() {
+  const long long nowUs = clockNowUs();
+  if (isCopyOfLastSenseBody(nowUs)) return ETC_MSG;
+  const size_t length = std::strlen(buffer1_);
+  if (length < sizeof(lastSenseBody_)) {
+    std::memcpy(lastSenseBody_, buffer1_, length + 1);
+    lastSenseBodyUs_ = nowUs;
+  } else {
+    lastSenseBody_[0] = '\0';
+  }
   int cycle = 0;
   scanInt(cycle);
   worldModel.initializeDuringMatch();

@@ -38,6 +38,7 @@ class Parser {
   int parseConfigurationData(const char* kind);
   int parseSeeData();
   int parseBodySenseData();
+  bool isCopyOfLastSenseBody(long long nowUs) const;
   int parseHearData();
   int parseRefereeMessage();
   int parseInit();
@@ -74,6 +75,12 @@ class Parser {
   bool seek(const char* key);
   bool seekInt(const char* key, int& value);
   bool seekFloat(const char* key, float& value);
+  // The last sense_body as it came and when. A player that rejoined before
+  // the server noticed its old connection had gone gets every message
+  // twice, at once; a copy must not start a second cycle. A stopped clock
+  // repeats the cycle number too, but a step later.
+  char lastSenseBody_[SENSE_BODY_COPY_SIZE] = {};
+  long long lastSenseBodyUs_ = 0;
 };
 
 #endif

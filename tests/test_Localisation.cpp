@@ -290,8 +290,10 @@ TEST_F(Localisation, RecordedSeesAfterAMovePlaceThePlayerAtTheMovedToPoint) {
     reset();
     bool moved = false;
     int sees = 0;
+    RecordingClock clock;
     for (const std::string& line : readRecording(c.recording)) {
       if (line.rfind("(hear 0 referee kick_off", 0) == 0) break;
+      clock.before(line);
       if (line.rfind("(sense_body", 0) == 0 && line.find("(move 1)") != std::string::npos)
         moved = true;
       if (!moved || line.rfind("(see ", 0) != 0) {

@@ -9,6 +9,7 @@
 #include "ConfigurationData.h"
 #include "Parse.h"
 #include "Situation.h"
+#include "Synchronize.h"
 #include "TestSupport.h"
 #include "WorldModel.h"
 
@@ -370,6 +371,27 @@ TEST_F(ParserTest, ReconnectReplySetsSideFlagsAndModeButNotTheNumber) {
   EXPECT_EQ(situation.getPlayMode(), PM_THEIR_FREE_KICK);
 }
 
+// After a reconnection the server may send everything twice at once: the copy
+// of a sense_body starts no second cycle. A stopped clock repeats the same
+// sense_body a step later, and that is a new cycle.
+TEST_F(ParserTest, ASenseBodyCopiedAtOnceStartsNoSecondCycle) {
+  useVirtualClock(true);
+  configurationData.simulatorStep = 100;
+  const int start = situation.getTime();
+  EXPECT_EQ(run(FIRST_SENSE_BODY), SENSE_MSG);
+  EXPECT_EQ(run(FIRST_SENSE_BODY), ETC_MSG);
+  EXPECT_EQ(situation.getTime(), start + 1);
+  virtualClock.nowUs += 100000;
+  EXPECT_EQ(run(FIRST_SENSE_BODY), SENSE_MSG);
+  EXPECT_EQ(situation.getTime(), start + 2);
+  // Another body at once is no copy.
+  std::string other(FIRST_SENSE_BODY);
+  other.replace(other.find("(stamina 4000 1)"), 16, "(stamina 3990 1)");
+  EXPECT_EQ(run(other), SENSE_MSG);
+  EXPECT_EQ(situation.getTime(), start + 3);
+  useVirtualClock(false);
+}
+
 TEST_F(ParserTest, ServerParamReadsOnlySlowDownFactor) {
   configurationData.simulatorStep = 50;
   worldModel.setMyUniformNO(4);
@@ -508,8 +530,10 @@ struct Replay {
 Replay replay(Parser& parser, const FixedObject& fixed, const TemporaryWorldModel& temp,
               const std::vector<std::string>& lines) {
   Replay r;
+  RecordingClock clock;
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
+    clock.before(line);
     const bool prints = line.rfind("(server_param ", 0) == 0;
     if (prints) testing::internal::CaptureStdout();
     int kind = parser.run(line.c_str());

@@ -7,6 +7,7 @@
 #include "ConfigurationData.h"
 #include "Contact.h"
 #include "Situation.h"
+#include "Synchronize.h"
 #include "WorldModel.h"
 
 std::vector<std::string> readRecording(const std::string& name) {
@@ -42,4 +43,16 @@ void ParserRig::reset() {
   parser.setFixedObject(&fixed);
   parser.setTemporaryWorldModel(&temp);
   temp.setFixedObject(&fixed);
+}
+
+RecordingClock::RecordingClock() { useVirtualClock(true); }
+
+RecordingClock::~RecordingClock() { useVirtualClock(false); }
+
+// Only the time moves on: no timer step runs, as none would between the
+// lines of a parse test.
+void RecordingClock::before(const std::string& line) {
+  if (line.rfind("(sense_body", 0) != 0) return;
+  nowUs_ += 100000;
+  virtualClock.nowUs = nowUs_;
 }

@@ -33,6 +33,19 @@ inline std::string sourcePath(const std::string& name) {
 // time and its tab.
 std::vector<std::string> readRecording(const std::string& name);
 
+// A recording read without its timing, fed to a parser on the virtual clock:
+// each sense_body comes a simulator step after the one before, as from the
+// server (the parser takes a copy arriving at once for a repeated message).
+class RecordingClock {
+ public:
+  RecordingClock();
+  ~RecordingClock();
+  void before(const std::string& line);
+
+ private:
+  long long nowUs_ = 0;
+};
+
 // How often `what` occurs in `text`.
 int countOf(const std::string& text, const char* what);
 
