@@ -108,6 +108,7 @@ class CpuSampler(threading.Thread):
         self.first = {}  # pid -> (wall, cpu ns)
         self.last = {}
         self.max_window = {}  # pid -> the largest CPU ns in one 100 ms window
+        self.max_window_at = {}  # pid -> when it ended, s after the first sample
         self.peak_rss_kb = {}
         self.stop_flag = threading.Event()
 
@@ -130,8 +131,10 @@ class CpuSampler(threading.Thread):
                 if pid not in self.first:
                     self.first[pid] = (now, cpu)
                 elif now - self.first[pid][0] > 2.0:  # start-up excluded
-                    self.max_window[pid] = max(cpu - self.last[pid][1],
-                                               self.max_window.get(pid, 0))
+                    window = cpu - self.last[pid][1]
+                    if window > self.max_window.get(pid, 0):
+                        self.max_window[pid] = window
+                        self.max_window_at[pid] = now - self.first[pid][0]
                 self.last[pid] = (now, cpu)
             time.sleep(0.1)
 
@@ -488,6 +491,11 @@ def main():
           "play_on_body_command_share=%.3f cycles=%d"
           % (mean_ms, max(cycles_ms or [0]), max(window_ms or [0]), max(rss or [0]),
              score[0], score[1], share, last_cycle))
+    if sampler.max_window:
+        busiest = max(sampler.max_window, key=sampler.max_window.get)
+        print("busiest 100 ms: %s, %.2f ms of CPU, %.1f s after its start"
+              % (sampler.pids.get(busiest, busiest), sampler.max_window[busiest] / 1e6,
+                 sampler.max_window_at[busiest]))
     # The CPU targets are figures of the machine as much as of the player
     # (most of a cycle's cost on a virtual machine is the kernel's wake-ups),
     # so a figure over its target is reported, not failed.
