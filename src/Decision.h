@@ -368,8 +368,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The clear's sector between my directions to a and b.
   GapSector segmentSector(AbsCoordinates a, AbsCoordinates b) const;
   // A full-power kick into the widest opponent gap in sector, seen from me or from a point; records SHOOT.
-  bool widestGapClear(GapSector sector);
-  bool widestGapClear(GapSector sector, AbsPosition from);
+  bool widestGapClear(GapSector sector, float power = WITH_BALL_CLEAR_POWER);
+  bool widestGapClear(GapSector sector, AbsPosition from, float power = WITH_BALL_CLEAR_POWER);
   // The clear's kind, power and direction overwritten by a pass to target; records SHOOT.
   bool depthPass(GapSector sector, AbsPosition target, float endSpeed);
   // The clear overwritten by a kick to 10 m ahead of me along x; records SHOOT.
@@ -601,7 +601,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool defenderDribbleUpField();
   bool defenderDribbleAhead(bool allowed);
   void defenderCornerClear();
-  void defenderWidestGapClear(float minDir, float maxDir);
 
   // Positioning at their place kick.
   // One procedure for every post, told apart by a style of the post.

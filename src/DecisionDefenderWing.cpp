@@ -261,15 +261,6 @@ void Decision::defenderCornerClear() {
   skillType = SHOOT;
 }
 
-void Decision::defenderWidestGapClear(float minDir, float maxDir) {
-  float widest = 0;
-  const float dir = getDirectionOfWidestAngleBetweenOpponent(worldModel.getMyAbsPosition(), minDir,
-                                                             maxDir, CLEAR_GAP_DIST, &widest);
-  actionHandle.createCommand(DID_KICK, SHOOT_POWER, dirNormalize(dir - worldModel.getMyBodyDir()),
-                             primaryCommand);
-  skillType = SHOOT;
-}
-
 // ---------------------------------------------------------------------------
 // The wing defender's zones. Number 2 plays the positive-y wing with 6 and 7,
 // any other number the negative-y wing with 9 and 8.

@@ -62,28 +62,12 @@ struct ZoneSteps {
     return true;
   }
 
-  bool widestGapClear(float minDir, float maxDir, float power) {
-    float widest = 0;
-    float dir = getDirectionOfWidestAngleBetweenOpponent(me, minDir, maxDir, CLEAR_GAP_DIST, &widest);
-    actionHandle.createCommand(DID_KICK, power, dirNormalize(dir - body), d.primaryCommand);
-    d.skillType = SHOOT;
-    return true;
-  }
+  bool positionSectorClear(float power) { return d.widestGapClear(d.positionSector(), power); }
 
-  bool positionSectorClear(float power) {
-    if (me.y > 20 || (me.x < -33 && me.y > 0)) return widestGapClear(0, 90, power);
-    if (me.y < -20 || (me.x < -33 && me.y < 0)) return widestGapClear(-90, 0, power);
-    return widestGapClear(-60, 60, power);
-  }
-
-  bool sideSectorClear(float power) {
-    return me.y > 0 ? widestGapClear(0, 90, power) : widestGapClear(-90, 0, power);
-  }
+  bool sideSectorClear(float power) { return d.widestGapClear(d.sideSector(true), power); }
 
   bool segmentSectorClear(AbsCoordinates a, AbsCoordinates b, float power) {
-    float dirA = std::trunc(radianToDegree(Segment(me, a).angle()));
-    float dirB = std::trunc(radianToDegree(Segment(me, b).angle()));
-    return widestGapClear(min(dirA, dirB), max(dirA, dirB), power);
+    return d.widestGapClear(d.segmentSector(a, b), power);
   }
 
   static AbsPosition point(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }

@@ -98,13 +98,13 @@ void Decision::defenderSweeperLocation1DecisionWithBall() {
   // (the positive side from the centre line).
   if (me.x > SWEEPER_CLEAR_DEEP_X) {
     if (me.y < SWEEPER_CLEAR_WIDE_Y)
-      defenderWidestGapClear(0, SWEEPER_CLEAR_OPEN);
+      widestGapClear({0, SWEEPER_CLEAR_OPEN});
     else
-      defenderWidestGapClear(-SWEEPER_CLEAR_OPEN, 0);
+      widestGapClear({-SWEEPER_CLEAR_OPEN, 0});
   } else if (me.y >= 0) {
-    defenderWidestGapClear(SWEEPER_CLEAR_DEEP_MIN, SWEEPER_CLEAR_DEEP_MAX);
+    widestGapClear({SWEEPER_CLEAR_DEEP_MIN, SWEEPER_CLEAR_DEEP_MAX});
   } else {
-    defenderWidestGapClear(-SWEEPER_CLEAR_DEEP_MAX, -SWEEPER_CLEAR_DEEP_MIN);
+    widestGapClear({-SWEEPER_CLEAR_DEEP_MAX, -SWEEPER_CLEAR_DEEP_MIN});
   }
 }
 

@@ -237,16 +237,16 @@ Decision::GapSector Decision::segmentSector(AbsCoordinates a, AbsCoordinates b) 
   return {min(dirA, dirB), max(dirA, dirB)};
 }
 
-bool Decision::widestGapClear(GapSector sector) {
-  return widestGapClear(sector, worldModel.getMyAbsPosition());
+bool Decision::widestGapClear(GapSector sector, float power) {
+  return widestGapClear(sector, worldModel.getMyAbsPosition(), power);
 }
 
-bool Decision::widestGapClear(GapSector sector, AbsPosition from) {
+bool Decision::widestGapClear(GapSector sector, AbsPosition from, float power) {
   float widest = 0;
   const float dir =
       getDirectionOfWidestAngleBetweenOpponent(from, sector.min, sector.max, CLEAR_GAP_DIST, &widest);
-  actionHandle.createCommand(DID_KICK, WITH_BALL_CLEAR_POWER,
-                             dirNormalize(dir - worldModel.getMyBodyDir()), primaryCommand);
+  actionHandle.createCommand(DID_KICK, power, dirNormalize(dir - worldModel.getMyBodyDir()),
+                             primaryCommand);
   skillType = SHOOT;
   return true;
 }
