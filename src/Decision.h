@@ -589,7 +589,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   static float defenderSideOf(short no);
   Speed sweeperReturnSpeed(AbsPosition mySPPosition) const;
   void defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, DefenderStep zone3);
-  void defenderFreezePass(float oppDist);
   // Zone steps: the smaller distance of the opponents nearest to me and to
   // the ball, room to turn out of a backward body, the passes to the first
   // candidate with a good enough confidence (the first `anywhere` of them

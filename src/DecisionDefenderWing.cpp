@@ -183,27 +183,7 @@ void Decision::defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, Defe
     case LOC_3A: case LOC_3B: (this->*zone3)(); break;
     default: break;  // up field a defender has no play of its own
   }
-  defenderFreezePass(dist);
-}
-
-// A pass chosen while the ball still rolls, or lies off the foot, with
-// nobody near gives way to stopping the ball first; not twice running.
-void Decision::defenderFreezePass(float oppDist) {
-  if (skillType != PASS && skillType != BACK_PASS) return;
-  if (situation.lastSkillType == FREEZE) return;
-  const double ballSpeed = worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude();
-  const float ballDist = ballDistance();
-  const bool rolling = ballSpeed > DEFENDER_FREEZE_BALL_SPEED && oppDist > FREEZE_OPP_DIST;
-  const bool offFoot = ballDist > DEFENDER_FREEZE_BALL_DIST && oppDist > DEFENDER_FREEZE_OFF_OPP_DIST;
-  if (!rolling && !offFoot) return;
-  const float body = worldModel.getMyBodyDir();
-  const float diffDir =
-      dirNormalize(static_cast<float>((ballPosition() - worldModel.getMyAbsPosition()).angle()) - body);
-  if (std::fabs(diffDir) < DEFENDER_FREEZE_FRONT_DIR && ballDist < DEFENDER_FREEZE_STOP_BALL_DIST)
-    freezeBall(primaryCommand);
-  else
-    kickBallCloseToBody(body, primaryCommand, Command(), 1, ETC_SKILLS);
-  skillType = FREEZE;
+  freezeBeforePass(dist);
 }
 
 // ---------------------------------------------------------------------------

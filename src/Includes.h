@@ -1204,13 +1204,6 @@ const float DEFENDER_HEARD_PASS_BACK_DIST = 4;  // a heard pass point this near 
 const float DEFENDER_PASS_CONF = 0.7f;
 const float DEFENDER_PASS_AHEAD_X = 5;
 const float DEFENDER_RECEIVER_PROB = 0.4f;  // receivers are recognised from this chance on
-// The freeze of a pass just chosen: the ball still rolls or lies off the
-// foot with nobody near.
-const float DEFENDER_FREEZE_BALL_SPEED = 0.4f;
-const float DEFENDER_FREEZE_BALL_DIST = 0.7f;
-const float DEFENDER_FREEZE_OFF_OPP_DIST = 3;
-const float DEFENDER_FREEZE_STOP_BALL_DIST = 0.6f;  // nearer and in front the ball is stopped
-const float DEFENDER_FREEZE_FRONT_DIR = 90;
 // Zone 1: room to turn out of a backward body direction (the near test, the
 // wider one off their end), and the dribble's room.
 const float DEFENDER_TURN_ROOM = 1.75f;

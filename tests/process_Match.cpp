@@ -1,6 +1,7 @@
 // The player process through the opening of a real match: the stand-in
 // server answers the init and replays a recording on its timing; the player
-// sends at most one body command a cycle and ends by the silence limit.
+// never sends more body commands than sense_bodies came, and ends by the
+// silence limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,28 +48,26 @@ TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
   // Silent for about ten seconds after the last datagram it got.
   EXPECT_GT(server.elapsedMs() - server.lastSentMs(), 9000);
 
-  // The server executes one body command a cycle: however a decision splits
-  // its datagrams, none of its cycles carries a second one. A cycle runs from
-  // one sense_body to the next.
+  // The server executes one body command a cycle, and the player decides at
+  // most once a sense_body: however a decision splits its datagrams, and
+  // however late the load makes one, the body commands never outnumber the
+  // sense_bodies sent before them.
   std::vector<double> cycleStarts;
   for (const Datagram& line : server.sentLines())
     if (line.text.compare(0, 11, "(sense_body") == 0) cycleStarts.push_back(line.arrivalMs);
   ASSERT_GT(cycleStarts.size(), 20u);
-  std::map<size_t, int> bodyPerCycle;
+  std::map<size_t, int> bodyAfter;  // by the number of sense_bodies sent before
   std::vector<Datagram> datagrams = server.datagrams();
   for (size_t i = registration; i < datagrams.size(); i++) {
     EXPECT_EQ(datagrams[i].fromPort, datagrams[0].fromPort);
     const auto after = std::upper_bound(cycleStarts.begin(), cycleStarts.end(), datagrams[i].arrivalMs);
-    bodyPerCycle[static_cast<size_t>(after - cycleStarts.begin())] += bodyCommands(datagrams[i].text);
+    bodyAfter[static_cast<size_t>(after - cycleStarts.begin())] += bodyCommands(datagrams[i].text);
   }
-  // A datagram that the load delays past the next sense_body lands in the
-  // next cycle, which then holds two while its predecessor holds none.
-  int allowed = 1;
-  for (size_t cycle = 0; cycle <= cycleStarts.size(); cycle++) {
-    const auto found = bodyPerCycle.find(cycle);
-    const int body = found == bodyPerCycle.end() ? 0 : found->second;
-    EXPECT_LE(body, allowed) << "in the cycle after sense_body " << cycle;
-    allowed = body == 0 ? 2 : 1;
+  int body = 0;
+  for (const auto& senses : bodyAfter) {
+    body += senses.second;
+    EXPECT_LE(body, static_cast<int>(senses.first)) << "after sense_body " << senses.first;
   }
 }
+
 }  // namespace

@@ -440,7 +440,7 @@ TEST(DefenderFreeze, APassGivesWayToStoppingTheBall) {
     d->skillType = c.chosen;
     d->primaryCommand.action = DID_KICK;
     d->primaryCommand.power = 55;
-    d->defenderFreezePass(c.oppDist);
+    d->freezeBeforePass(c.oppDist);
     EXPECT_EQ(d->skillType == FREEZE, c.frozen) << c.what;
     if (!c.frozen) {
       EXPECT_FLOAT_EQ(d->primaryCommand.power, 55) << c.what;
@@ -462,7 +462,7 @@ TEST(DefenderFreeze, StopsABallInFrontElseReplacesIt) {
     else stop->kickBallCloseToBody(0, expected, Command(), 1, ETC_SKILLS);
     auto d = newDecision();
     d->skillType = PASS;
-    d->defenderFreezePass(INFINIT);
+    d->freezeBeforePass(INFINIT);
     EXPECT_EQ(d->skillType, FREEZE);
     EXPECT_EQ(d->primaryCommand.action, expected.action) << c.ball.x;
     EXPECT_FLOAT_EQ(d->primaryCommand.power, expected.power) << c.ball.x;
