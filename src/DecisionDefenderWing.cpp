@@ -106,7 +106,7 @@ void Decision::defenderWingDecisionForPlaying() {
 bool Decision::defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed,
                                    bool isFocus) {
   const float off = worldModel.getMyAbsPosition().dist(mySPPosition);
-  if (off <= ballDistance() / DEFENDER_RETURN_DIST_SCALE + margin) return false;
+  if (off <= ballDistance() / BALL_DIST_TOLERANCE_SCALE + margin) return false;
   gotoStrategicPosition(mySPPosition, primaryCommand, speed, isFocus, false);
   skillType = GOTO_STRATEGIC_POSITION;
   return true;

@@ -67,7 +67,7 @@ void Decision::decisionForPlaying() {
 // The farther the ball, the more slack the position gets.
 void Decision::goToPositionOrFaceBall(AbsPosition strategicPos, float margin) {
   const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
-  if (worldModel.getMyAbsPosition().dist(strategicPos) > ballDist / WING_MID_DIST_SCALE + margin) {
+  if (worldModel.getMyAbsPosition().dist(strategicPos) > ballDist / BALL_DIST_TOLERANCE_SCALE + margin) {
     gotoStrategicPosition(strategicPos, primaryCommand, FAST, false, false);
     skillType = GOTO_STRATEGIC_POSITION;
     return;

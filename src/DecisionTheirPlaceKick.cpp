@@ -194,7 +194,7 @@ void Decision::theirKickKeepAway(const TheirKickStyle& style, AbsPosition& targe
 
 bool Decision::theirKickMove(const TheirKickStyle& style, AbsPosition target, AbsPosition ball) {
   const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
-  const float slack = ballDist / WING_MID_DIST_SCALE + THEIR_KICK_ARRIVED;
+  const float slack = ballDist / BALL_DIST_TOLERANCE_SCALE + THEIR_KICK_ARRIVED;
   if (worldModel.getMyAbsPosition().dist(target) <= slack) return false;
   gotoStrategicPosition(target, primaryCommand, NORMAL, false, false);
   skillType = GOTO_STRATEGIC_POSITION;

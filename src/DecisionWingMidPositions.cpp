@@ -60,7 +60,7 @@ void Decision::wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTir
                                 float slowMinBallX, Speed speed, bool mustFocus) {
   const float b = ballDistance();
   const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
-  if (worldModel.getMyAbsPosition().dist(point) > b / WING_MID_DIST_SCALE + noise) {
+  if (worldModel.getMyAbsPosition().dist(point) > b / BALL_DIST_TOLERANCE_SCALE + noise) {
     if (slowWhenTired && b > WING_MID_FAR_BALL &&
         worldModel.getMyStamina() < WING_MID_TIRED_STAMINA && ball.x > slowMinBallX)
       speed = SLOW;
@@ -104,7 +104,7 @@ void Decision::midFielderWingPlayWithoutBall() {
 void Decision::midFielderWingLocation1DecisionWithoutBall() {
   const AbsPosition S = getStrategicPositionForMidFielderWing();
   const bool far = worldModel.getMyAbsPosition().dist(S) >
-                   ballDistance() / WING_MID_DIST_SCALE + WING_MID_MIDDLE_NOISE;
+                   ballDistance() / BALL_DIST_TOLERANCE_SCALE + WING_MID_MIDDLE_NOISE;
   const Speed speed = worldModel.getMyStamina() > WING_MID_FRESH_STAMINA && far ? FAST : NORMAL;
   wingMidRunOrTurn(S, WING_MID_ZONE_NOISE, false, 0, speed, false);
 }

@@ -806,7 +806,8 @@ const float WING_MID_PRESS_SHARE = 0.12f;  // share of the ball distance pulled 
 const float WING_MID_MIDDLE_X = 19;        // the ball within this |x|: the middle rules
 const float WING_MID_SAME_SIDE_AHEAD = 5;
 const float WING_MID_FRESH_STAMINA = 3000;
-const float WING_MID_DIST_SCALE = 45;      // tolerance grows by the ball distance over this
+// How near counts as at a point grows by the ball distance over this.
+const float BALL_DIST_TOLERANCE_SCALE = 45;
 const float WING_MID_MIDDLE_NOISE = 1.5f, WING_MID_ZONE_NOISE = 1.0f;
 const float WING_MID_FAR_BALL = 30, WING_MID_TIRED_STAMINA = 2600, WING_MID_SLOW_BALL_X = 25;
 const float WING_MID_DEFENCE_BALL_BACK = 1.5f;  // the sweeper's point for a ball this far back
@@ -1175,7 +1176,7 @@ const float THEIR_KICK_SWEEPER_AWAY_DIST = 9.4f;
 const float THEIR_KICK_PATH_RADIUS = 9.3f;     // the circle a path must not cut
 const float THEIR_KICK_TARGET_RADIUS = 10;     // a moved target lies on this circle
 const float THEIR_KICK_MAX_Y = 34.5f;          // a moved target stays within this |y|
-const float THEIR_KICK_ARRIVED = 1;            // plus the ball distance / WING_MID_DIST_SCALE
+const float THEIR_KICK_ARRIVED = 1;            // plus the ball distance / BALL_DIST_TOLERANCE_SCALE
 const int THEIR_KICK_UNSEEN_CONF = -2;         // a ball older than this is looked at
 const float THEIR_KICK_TOUCHLINE_BALL_Y = 16;  // the wing midfielder's shift needs |y| beyond
 const float THEIR_KICK_TOUCHLINE_SHIFT = 10;
@@ -1185,9 +1186,8 @@ const float THEIR_KICK_CROSS_DEGREES = 15;     // the ball's foot counts as ahea
 // Wing defender and sweeper decisions.
 // Our goalkeeper's kick rolling faster than this towards my side restarts play.
 const float DEFENDER_GOAL_KICK_SPEED = 0.7f;
-// Off the point by more than the ball distance over this plus a margin, a
+// Off the point by more than the ball distance's tolerance plus a margin, a
 // defender goes back; the wider margin holds while the point lies up field.
-const float DEFENDER_RETURN_DIST_SCALE = 45;
 const float DEFENDER_RETURN_FAR_MARGIN = 0.8f;
 const float DEFENDER_RETURN_NEAR_MARGIN = 0.6f;
 const float DEFENDER_WING_FOCUS_BALL_X = -30;  // a ball behind this is kept in view on the way
