@@ -81,8 +81,6 @@ AbsPosition teammatePosition(int no) {
   return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(no));
 }
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
 bool ballAtMyFeetNowOrNext() {
   return worldModel.isBallKickable(SELF, 0) || worldModel.willBeBallKickable(SELF, 0);
 }
@@ -115,7 +113,7 @@ bool AuditoryProcess::isBallSeenNow() const {
 }
 
 bool AuditoryProcess::ballSign() const {
-  const float ballY = static_cast<float>(ballPosition().y);
+  const float ballY = static_cast<float>(worldModel.ballPosition().y);
   return worldModel.getMyAbsPosition().y * ballY <= 0 && std::fabs(ballY) >= BALL_SIGN_MIN_Y;
 }
 
@@ -150,7 +148,7 @@ int AuditoryProcess::commonAuditorySystem(short, bool, const Command& command) {
   startSay();
   const int me = worldModel.getMyUniformNO();
   const PlayerPost post = formations.getPlayerType(me - 1);
-  const float ballX = static_cast<float>(ballPosition().x);
+  const float ballX = static_cast<float>(worldModel.ballPosition().x);
   const bool wingOffside = (post == PT_MIDFIELDER_WING && ballX > WING_MID_OFFSIDE_BALL_X) ||
                            (post == PT_ATTACKER_WING && ballX < WING_ATTACK_OFFSIDE_BALL_X);
   if (situation.amIAdvisor) {
@@ -322,7 +320,7 @@ int AuditoryProcess::attentionForIntercept() {
 }
 
 int AuditoryProcess::nearestTeammateToBall(bool negativePath, int skipA, int skipB) const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const int me = worldModel.getMyUniformNO();
   const int m = situation.mostProbTeammateToBall;
   int best = 0;
@@ -375,7 +373,7 @@ int AuditoryProcess::findBestAttentionPlayerForBall() const {
 }
 
 int AuditoryProcess::findLocationBasedAttentionPlayerForBall(bool negativePathFlag) const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const float y = static_cast<float>(ball.y);
   switch (situation.getLocation(ball)) {
     case LOC_1A: return bySide(y, 3, 4);
@@ -395,7 +393,7 @@ int AuditoryProcess::findLocationBasedAttentionPlayerForBall(bool negativePathFl
 }
 
 int AuditoryProcess::findBestAttentionPlayerForOffside() const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const int controller = situation.myBallController[0];
   if (situation.numMyBallController > 0 && ball.x > OFFSIDE_TELLER_BALL_X &&
       (controller == OFFSIDE_SPEAKER_A || controller == OFFSIDE_SPEAKER_B))

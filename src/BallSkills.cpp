@@ -16,7 +16,6 @@
 
 namespace {
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
 AbsVelocity ballVelocity() { return worldModel.getObjectsAbsVelocity(BALL, 0); }
 
 AbsCoordinates polar(float length, float dir) {
@@ -40,14 +39,14 @@ bool kickDirOntoLine(float wantedDir, const AbsVelocity& ballVel, float accel, f
 
 // The first velocity that brings the ball to endPosition with endSpeed.
 AbsVelocity velocityForTravel(AbsPosition endPosition, float endSpeed) {
-  const RelCoordinates toTarget = (endPosition - ballPosition()).cartesianToPolar();
+  const RelCoordinates toTarget = (endPosition - worldModel.ballPosition()).cartesianToPolar();
   return polar(getKickSpeedToTravel(endSpeed, toTarget.dist), toTarget.dir);
 }
 
 }  // namespace
 
 bool BasicSkills::kickForPass(AbsPosition endPosition, float endSpeed, Command& command) {
-  getKickCommandForVelocity(ballPosition(), endPosition, ballVelocity(),
+  getKickCommandForVelocity(worldModel.ballPosition(), endPosition, ballVelocity(),
                             velocityForTravel(endPosition, endSpeed), command,
                             worldModel.getMyBodyDir());
   return true;
@@ -111,7 +110,7 @@ bool BasicSkills::kickForShoot(AbsPosition endPosition, float minSpeed, Command&
   const AbsVelocity ballVel = ballVelocity();
   const double v = ballVel.getMagnitude();
   const float phi = ballVel.angle();
-  const float theta = (endPosition - ballPosition()).angle();
+  const float theta = (endPosition - worldModel.ballPosition()).angle();
   const double A = getActualKickPowerRate() * SHOOT_POWER;
   if (A >= v) {
     // The kick is the ball's velocity mirrored at the shot line plus x along
@@ -144,7 +143,7 @@ bool BasicSkills::kickForShoot(AbsPosition endPosition, float minSpeed, Command&
 bool BasicSkills::placeBallBeside(AbsPosition center, float radius, float angle, int cycle,
                                   Command& command) {
   const ConfigurationData& c = configurationData;
-  getKickCommandForTravel(ballPosition(), center + polar(radius, angle), ballVelocity(), command,
+  getKickCommandForTravel(worldModel.ballPosition(), center + polar(radius, angle), ballVelocity(), command,
                           worldModel.getMyBodyDir(), cycle, false);
   const AbsPosition ballNext = worldModel.predictObjectsPosAfterCommand(BALL, 0, command, 1);
   const AbsPosition meNext = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
@@ -163,7 +162,7 @@ bool BasicSkills::kickBallCloseToBody(float angle, Command& primaryCommand, Comm
   if (placeBallBeside(center, far, angle, cycle, primaryCommand)) return true;
   if (skillType == DRIBBLE) return false;
   // Halfway round from the wanted side to where the ball is, the short way.
-  const float ballDir = (ballPosition() - worldModel.getMyAbsPosition()).angle();
+  const float ballDir = (worldModel.ballPosition() - worldModel.getMyAbsPosition()).angle();
   placeBallBeside(center, far, dirNormalize(angle + dirNormalize(ballDir - angle) / 2), cycle,
                   primaryCommand);
   return false;
@@ -187,7 +186,7 @@ void BasicSkills::clear(Command& command) {
   }
   if (me.x < CLEAR_PASS_MAX_X && n != CLEAR_FORWARD_NO_A && n != CLEAR_FORWARD_NO_B) {
     kickForPass(AbsCoordinates(configurationData.pitchLength / 2,
-                               CLEAR_WING_Y * sign(static_cast<float>(ballPosition().y))),
+                               CLEAR_WING_Y * sign(static_cast<float>(worldModel.ballPosition().y))),
                 FAST_PASS, command);
     return;
   }
@@ -206,7 +205,7 @@ bool BasicSkills::throughPass(int receiverNO, AbsCoordinates targetPos, Command&
   const AbsPosition target = targetPos;
   const int n = worldModel.predictNrCyclesToPoint(TEAMMATE, static_cast<char>(receiverNO), target,
                                                   c.kickableArea / 2, true);
-  const double dist = ballPosition().dist(target);
+  const double dist = worldModel.ballPosition().dist(target);
   const double start =
       min(static_cast<double>(c.ballSpeedMax), getFirstGeomSeries(dist, c.ballDecay, n + 1));
   float end = static_cast<float>(getEndSpeedFromFirstSpeed(start, n));
@@ -225,7 +224,7 @@ bool BasicSkills::throughPass(int receiverNO, AbsCoordinates targetPos, Command&
 bool BasicSkills::isTackleCalledFor() const {
   const ConfigurationData& c = configurationData;
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   int ours = situation.myInf.cycles;
   if (isUniformNumber(situation.mostProbTeammateToBall))
     ours = min(ours, situation.teammateInf[situation.mostProbTeammateToBall].cycles);
@@ -279,7 +278,7 @@ bool BasicSkills::canTackle(Command& command, bool checkCon) {
   if (checkCon && !isTackleCalledFor()) return false;
   const double prob = worldModel.tackleSuccess(SELF, 0);
   if (worldModel.getObjectsConfidence(BALL, 0) != 0 ||
-      worldModel.getMyAbsPosition().dist(ballPosition()) >= TACKLE_MAX_BALL_DIST ||
+      worldModel.getMyAbsPosition().dist(worldModel.ballPosition()) >= TACKLE_MAX_BALL_DIST ||
       worldModel.getMyTackleExpires() != 0 || prob <= TACKLE_MIN_PROB)
     return false;
   actionHandle.createCommand(DID_TACKLE, tacklePower(), command);

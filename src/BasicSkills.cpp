@@ -162,7 +162,7 @@ bool BasicSkills::focusAndMove(AbsPosition focusePoint, AbsPosition targetPoint,
 
 bool BasicSkills::gotoStrategicPosition(AbsPosition position, Command& command, Speed speed,
                                         bool isFocus, bool mustFocus) {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const int n = worldModel.getMyUniformNO();
   if (!configurationData.defendingThird.isWithin(ball) && n >= 1 && n <= 5) isFocus = false;
   if (ball.x < CENTRE_MID_FOCUS_BALL_X && formations.getPlayerType(n - 1) == PT_MIDFIELDER_CENTER)
@@ -182,7 +182,7 @@ bool BasicSkills::gotoStrategicPosition(AbsPosition position, Command& command, 
 }
 
 float BasicSkills::restartBodyDir() const {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition me = worldModel.getMyAbsPosition();
   const FieldLocation L = configurationData.getLocationEnum(ball, NEW);
   const int n = worldModel.getMyUniformNO();

@@ -324,7 +324,7 @@ int CBitAuditory::sayBallFull(const Command& command) {
     pos = worldModel.ballModel_.predictPosAfterNrCycles(1, &vel);
   } else {
     // Someone holds the ball: it goes where he takes it, not where it rolls.
-    pos = worldModel.getObjectsAbsPosition(BALL, 0);
+    pos = worldModel.ballPosition();
     vel = AbsVelocity();
   }
   addField(msg, CAudio_ball, CAudio_type_bits);
@@ -349,7 +349,7 @@ int CBitAuditory::sayBallControl(bool amIBallController) {
   const int me = worldModel.getMyUniformNO();
   const bool kickable = worldModel.isBallKickable(SELF, 0);
   if (!kickable) {
-    float ballDist = worldModel.getMyAbsPosition().dist(worldModel.getObjectsAbsPosition(BALL, 0));
+    float ballDist = worldModel.ballDistance();
     if (situation.ballFreeCycles == 1 || situation.numTheirBallController > 0 ||
         (situation.ballFreeCycles == 2 && ballDist > BALL_CONTROL_FAR_DIST))
       return 1;
@@ -502,7 +502,7 @@ bool CBitAuditory::processMsg(const char* text, short NO) {
   if (!text || !isUniformNumber(NO)) return false;
   situation.sayNO = NO;
   const char no = static_cast<char>(NO);
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   bool lastControllerNearOrUnseen = false;
   if (NO == situation.lastBallControllerPlayer)
     lastControllerNearOrUnseen =
@@ -566,7 +566,7 @@ bool CBitAuditory::parseMsgBall(CParseBit& bits, short NO) {
   const bool accepted = hearBallConfidende(age, NO);
   if (accepted) hearBallPos(pos);
   if (withVelocity &&
-      (accepted || worldModel.getMyAbsPosition().dist(worldModel.getObjectsAbsPosition(BALL, 0)) >=
+      (accepted || worldModel.ballDistance() >=
                        HEARD_BALL_VEL_DIST))
     hearBallVel(vel);
   return true;
@@ -583,7 +583,7 @@ bool CBitAuditory::hearBallConfidende(int age, short NO) {
     worldModel.setObjectsConfidence(BALL, 0, stamp);
     return true;
   }
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const float myDist = worldModel.getMyAbsPosition().dist(ball);
   const int conf = worldModel.getObjectsConfidence(BALL, 0);
   if (myDist < HEARD_BALL_NEAR_DIST && conf >= VERY_GOOD_CONF &&

@@ -121,7 +121,7 @@ bool Block::setBlockPointBlock(Ray blockRay) {
 void Block::endBlock() {
   const AbsPosition opp = worldModel.getObjectsAbsPosition(OPPONENT, blockOppNO_);
   ballWithOpponent_ = isBlockOppNumber() &&
-                      opp.dist(worldModel.getObjectsAbsPosition(BALL, 0)) <= ballAtOpponentDist();
+                      opp.dist(worldModel.ballPosition()) <= ballAtOpponentDist();
   whenUpdate_ = situation.getServerTime();
 }
 
@@ -138,7 +138,7 @@ void Block::setBlockType() {
 bool Block::currentBallWithOpponent() const {
   if (!isBlockOppNumber()) return false;
   const AbsPosition opp = worldModel.getObjectsAbsPosition(OPPONENT, blockOppNO_);
-  return opp.dist(worldModel.getObjectsAbsPosition(BALL, 0)) <= ballAtOpponentDist() &&
+  return opp.dist(worldModel.ballPosition()) <= ballAtOpponentDist() &&
          !worldModel.isPlayerTackled(OPPONENT, blockOppNO_, BLOCK_TACKLED_CYCLES);
 }
 
@@ -160,7 +160,7 @@ AbsPosition Block::getImportantPoint() {
   }
   const int likely = situation.mostProbOpponentToBall;
   const InterceptionInfo& inf = situation.oppInf(likely);
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition likelyPos =
       worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(likely));
   const bool ballAtMeetPoint = ball.dist(inf.point) < BLOCK_MEET_POINT_DIST &&

@@ -93,7 +93,7 @@ bool Block::isOnZoneSide(AbsPosition P, Ray blockRay) {
 
 bool Block::getCorrectBlockPointForAll(Ray blockRay, AbsPosition& blockPoint) {
   const ConfigurationData& c = configurationData;
-  const AbsPosition ballNow = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ballNow = worldModel.ballPosition();
   const AbsPosition ball = worldModel.predictObjectsPosAfterNrCycles(BALL, 0, 1, 0);
   const AbsPosition me = worldModel.getMyAbsPosition();
   const AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0);

@@ -44,7 +44,7 @@ bool Block::isNecessaryUpdate(char oppNO) {
   bool result = sameOppSeen || situation.dropBall || stale ||
                 (!ballWithOpponent_ && P.dist(lastImportantPoint_) > BLOCK_REPLAN_POINT_MOVE);
   if (!result && !goalie) {
-    const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+    const AbsPosition ball = worldModel.ballPosition();
     const AbsPosition opp = worldModel.getObjectsAbsPosition(OPPONENT, oppNO);
     result = (c.ourPenaltyArea.isWithin(P) && std::fabs(P.y) < BLOCK_GOAL_FRONT_Y &&
               next.x <= P.x && next.dist(P) < BLOCK_CLOSE_DIST && isBack1_) ||
@@ -119,7 +119,7 @@ bool Block::isNecessaryUpdateNormal(char oppNO, bool goalie, ReplanMemory& memor
   memory.lastBallVel = ballVel;
   memory.isNecessaryCheckVel =
       isUniformNumber(oppNO) && worldModel.getObjectsAbsPosition(OPPONENT, oppNO)
-                                        .dist(worldModel.getObjectsAbsPosition(BALL, 0)) <
+                                        .dist(worldModel.ballPosition()) <
                                     BLOCK_OPP_PLAYED_DIST;
 
   const bool onCurrentRay =

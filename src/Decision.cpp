@@ -185,7 +185,7 @@ void Decision::saveDataInToMemory() {
   else if (situation.numTheirBallController > 0)
     situation.lastBallControllerPlayer = situation.theirBallController[0] + OPPONENT_NO_OFFSET;
   situation.haveBeenBallFree = situation.ballFree;
-  situation.prevBallPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  situation.prevBallPos = worldModel.ballPosition();
   situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   situation.prevCommand = primaryCommand;
 }

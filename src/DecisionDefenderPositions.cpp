@@ -53,11 +53,11 @@ void Decision::startDefenderLine(DefenderLineState& line) {
     line.time = situation.getTime();
   }
   formations.setFormation(FT_4231_DEFENSIVE);
-  line.maxX = lineLimit(static_cast<float>(worldModel.getObjectsAbsPosition(BALL, 0).x), line.maxX);
+  line.maxX = lineLimit(static_cast<float>(worldModel.ballPosition().x), line.maxX);
 }
 
 AbsPosition Decision::defenderReferenceBall() const {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
   const int freeCycles = situation.ballFreeCycles;
   const double ahead = ball.x - worldModel.getMyAbsPosition().x;

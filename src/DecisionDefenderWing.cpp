@@ -19,10 +19,6 @@
 
 namespace {
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
-float ballDistance() { return worldModel.getObjectsRelPosition(BALL, 0).dist; }
-
 float nearestOpponentDist(AbsPosition point, bool useGoalie) {
   float dist = INFINIT;
   worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, point, dist, useGoalie, GOOD_CONF, 0);
@@ -88,7 +84,7 @@ void Decision::defenderWingDecisionForPlaying() {
   // Up field the wing defender only keeps its point, unless it is to win the ball.
   if (!configurationData.defendingThird.isWithin(mySPPosition) && !interceptFlag) {
     defenderReturnIfFar(mySPPosition, DEFENDER_RETURN_FAR_MARGIN, FAST,
-                        ballPosition().x < DEFENDER_WING_FOCUS_BALL_X);
+                        worldModel.ballPosition().x < DEFENDER_WING_FOCUS_BALL_X);
     return;
   }
   if (defenderTackleInterceptOrHeardPass(situation.ballFree && interceptFlag)) return;
@@ -106,7 +102,7 @@ void Decision::defenderWingDecisionForPlaying() {
 bool Decision::defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed,
                                    bool isFocus) {
   const float off = worldModel.getMyAbsPosition().dist(mySPPosition);
-  if (off <= ballDistance() / BALL_DIST_TOLERANCE_SCALE + margin) return false;
+  if (off <= worldModel.ballDistance() / BALL_DIST_TOLERANCE_SCALE + margin) return false;
   gotoStrategicPosition(mySPPosition, primaryCommand, speed, isFocus, false);
   skillType = GOTO_STRATEGIC_POSITION;
   return true;
@@ -145,7 +141,7 @@ void Decision::defenderBackOrFaceOpponent(AbsPosition mySPPosition) {
 
 bool Decision::defenderHeldBackByOpponent() const {
   return configurationData.holdsDefenceBack(configurationData.myOpponentTeamName) &&
-         ballPosition().x > DEFENDER_GATE_BAND_X;
+         worldModel.ballPosition().x > DEFENDER_GATE_BAND_X;
 }
 
 // The lens between the corner of the penalty area on my side and our goal,
@@ -153,7 +149,7 @@ bool Decision::defenderHeldBackByOpponent() const {
 // never deep in a corner. My side is the one the formation gives my home.
 bool Decision::defenderWingStartDefence() {
   if (defenderHeldBackByOpponent()) return false;
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   if (ball.x < DEFENDER_GATE_X && std::fabs(ball.y) > DEFENDER_GATE_CORNER_Y) return false;
   const float s = defenderSideOf(worldModel.getMyUniformNO());
   const AbsCoordinates lensEnd(DEFENDER_GATE_X, DEFENDER_GATE_LENS_Y * s);
@@ -191,7 +187,7 @@ void Decision::defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, Defe
 
 float Decision::defenderZoneOppDist() const {
   const float toMe = nearestOpponentDist(worldModel.getMyAbsPosition(), true);
-  const float toBall = nearestOpponentDist(ballPosition(), true);
+  const float toBall = nearestOpponentDist(worldModel.ballPosition(), true);
   return min(toMe, toBall);
 }
 

@@ -66,13 +66,13 @@ void Decision::decisionForPlaying() {
 
 // The farther the ball, the more slack the position gets.
 void Decision::goToPositionOrFaceBall(AbsPosition strategicPos, float margin) {
-  const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
+  const float ballDist = worldModel.ballDistance();
   if (worldModel.getMyAbsPosition().dist(strategicPos) > ballDist / BALL_DIST_TOLERANCE_SCALE + margin) {
     gotoStrategicPosition(strategicPos, primaryCommand, FAST, false, false);
     skillType = GOTO_STRATEGIC_POSITION;
     return;
   }
-  turnToPoint(worldModel.getObjectsAbsPosition(BALL, 0), primaryCommand, 1);
+  turnToPoint(worldModel.ballPosition(), primaryCommand, 1);
   skillType = TURN_TO_BALL_POINT;
 }
 
@@ -94,7 +94,7 @@ int homeSide(int no) {
 // The most probable teammate to the ball is the wing defender on my side of
 // the formation, and he is at the ball.
 bool Decision::isWideBallWithMyPartner() const {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   if (ball.x >= MARK_ALLOW_BALL_X || std::fabs(ball.y) <= MARK_ALLOW_BALL_Y) return false;
   const int me = worldModel.getMyUniformNO();
   const int partner = situation.mostProbTeammateToBall;

@@ -21,7 +21,7 @@ AbsPosition Decision::myFormationPosition(FormationType type) {
 // between x 15 and 24.
 void Decision::forwardUrgency(bool attackerTable, float looseNoise, Speed& speed, float& noiseX,
                               float& noiseY, bool& stopFlag) const {
-  const float bx = static_cast<float>(worldModel.getObjectsAbsPosition(BALL, 0).x);
+  const float bx = static_cast<float>(worldModel.ballPosition().x);
   const bool ours = situation.ballControllerTeam == TEAMMATE_TEAM;
   speed = FAST;
   stopFlag = false;
@@ -85,7 +85,7 @@ AbsPosition Decision::getStrategicPositionForMidFielderCenter(Speed& speed, floa
   forwardUrgency(false, me == STRIKER_NO ? STRIKER_LOOSE_NOISE : FWD_LOOSE_NOISE, speed, noiseX,
                  noiseY, stopFlag);
 
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition my = worldModel.getMyAbsPosition();
   const bool ours = situation.ballControllerTeam == TEAMMATE_TEAM;
   AbsPosition p;
@@ -147,7 +147,7 @@ AbsPosition Decision::getStrategicPositionForAttacker(Speed& speed, float& noise
   forwardUrgency(true, me == STRIKER_NO ? STRIKER_LOOSE_NOISE : FWD_LOOSE_NOISE, speed, noiseX,
                  noiseY, stopFlag);
 
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   AbsPosition p;
   if (ball.x < FWD_DEFENSIVE_BALL_X || (ball.x < FWD_MID_BALL_X && me == CENTRE_MID_NO)) {
     p = myFormationPosition(FT_4222_DEFENSIVE);
@@ -177,7 +177,7 @@ AbsPosition Decision::getStrategicPositionForAttacker(Speed& speed, float& noise
 AbsPosition Decision::getStrategicPositionForAttackerWing(Speed& speed, float& noiseX,
                                                           float& noiseY, bool& stopFlag) {
   forwardUrgency(true, FWD_LOOSE_NOISE, speed, noiseX, noiseY, stopFlag);
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition my = worldModel.getMyAbsPosition();
   const float bx = static_cast<float>(ball.x);
   const float by = static_cast<float>(ball.y);
@@ -245,7 +245,7 @@ AbsPosition Decision::getStrategicPositionForAttackerWing(Speed& speed, float& n
 }
 
 float Decision::ballDirFromBody() const {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   return dirNormalize(static_cast<float>((ball - worldModel.getMyAbsPosition()).angle()) -
                       worldModel.getMyBodyDir());
 }
@@ -259,7 +259,7 @@ void Decision::forwardPlayWithoutBall(ForwardPosition strategicPosition, float w
   bool stopFlag;
   const AbsPosition position = (this->*strategicPosition)(speed, noiseX, noiseY, stopFlag);
   const AbsPosition my = worldModel.getMyAbsPosition();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const float stamina = worldModel.getMyStamina();
   const float offsideNoise =
       situation.ballControllerTeam == TEAMMATE_TEAM ? FWD_OFFSIDE_NOISE_OURS : FWD_OFFSIDE_NOISE;

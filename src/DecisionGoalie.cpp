@@ -17,11 +17,7 @@
 namespace {
 AbsPosition point(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
-float ballDistance() { return worldModel.getObjectsRelPosition(BALL, 0).dist; }
-
-bool isBallInOurArea() { return configurationData.ourPenaltyArea.isWithin(ballPosition()); }
+bool isBallInOurArea() { return configurationData.ourPenaltyArea.isWithin(worldModel.ballPosition()); }
 
 double mySpeed() { return worldModel.getMyAbsVelocity().getMagnitude(); }
 
@@ -79,7 +75,7 @@ int Decision::goalieDecisionForStop() {
 
 int Decision::goalieDecisionForPlaying() {
   if (goalieLooksForBall()) return 1;
-  const float dist = ballDistance();
+  const float dist = worldModel.ballDistance();
   const float length = catchableLength();
   const bool meetOutsideArea = !configurationData.ourPenaltyArea.isWithin(situation.myInf.point);
   const bool atHand = isBallInOurArea() &&
@@ -105,7 +101,7 @@ void Decision::goaliePassTo(int teammateNO) {
 
 // A full-power kick into the widest gap on the ball's side of straight ahead.
 void Decision::goalieClear(float gapDistance) {
-  const bool lowSide = ballPosition().y < 0;
+  const bool lowSide = worldModel.ballPosition().y < 0;
   const float angleMin = lowSide ? -GOALIE_CLEAR_SECTOR : 0;
   const float angleMax = lowSide ? 0 : GOALIE_CLEAR_SECTOR;
   float widest = 0;
@@ -142,7 +138,7 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
   // Kickable inside the area while a new catch is still refused: hold the
   // ball until the ban ends if no opponent gets there first.
   const int wait = configurationData.catchBanCycle - sinceCatch;
-  const int free = getBallFreeCyclesInThisSituation(ballPosition(), AbsVelocity());
+  const int free = getBallFreeCyclesInThisSituation(worldModel.ballPosition(), AbsVelocity());
   if (wait < free) {
     if (worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() > GOALIE_STILL_BALL_SPEED) {
       freezeBall(primaryCommand);
@@ -310,7 +306,7 @@ bool Decision::goalieDecisionForMoveToDefensivePosition() {
 }
 
 AbsCoordinates Decision::getNoiseForMoveToDefPos() {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   if (ball.x < GOALIE_NOISE_DEEP_X && std::fabs(ball.y) >= GOALIE_NOISE_WIDE_Y)
     return AbsCoordinates(GOALIE_NOISE_TIGHT, GOALIE_NOISE_LOOSE);
   if (ball.x >= 0) return AbsCoordinates(GOALIE_NOISE_LOOSE, GOALIE_NOISE_TIGHT);

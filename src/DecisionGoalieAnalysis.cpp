@@ -12,8 +12,6 @@
 #include "WorldModel.h"
 
 namespace {
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
 AbsPosition playerPosition(ObjectTypes type, int no) {
   return worldModel.getObjectsAbsPosition(type, static_cast<char>(no));
 }
@@ -35,7 +33,7 @@ bool isInsideSideLine(const AbsPosition& p, float side) {
 bool Decision::isShotOnOurGoal(bool shotSeen, bool& threat) {
   const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
   short direct = 0;
-  threat = keepAwayFromMyGoal(ballPosition(), vel, direct) && direct == GOAL_LINE_STRAIGHT;
+  threat = keepAwayFromMyGoal(worldModel.ballPosition(), vel, direct) && direct == GOAL_LINE_STRAIGHT;
   if (vel.getMagnitude() <= GOALIE_SHOT_MIN_SPEED || !threat) return false;
   if (shotSeen) return true;
   const int opp = situation.mostProbOpponentToBall;
@@ -160,7 +158,7 @@ bool Decision::goalieBlocksByRace(int mateNO) {
 bool Decision::goalieBlocksNearGoal(int mateNO, bool lastBlockFlag) {
   const AbsPosition oppPos = playerPosition(OPPONENT, situation.mostProbOpponentToBall);
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const float toBall = me.dist(ballPosition());
+  const float toBall = me.dist(worldModel.ballPosition());
   const float toOpp = me.dist(oppPos);
   float mateToOpp = INFINIT;
   worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, oppPos, mateToOpp, true, VERY_GOOD_CONF,
@@ -187,7 +185,7 @@ int Decision::analyseInterceptModeForGoalie(bool& tempInterceptFlag) {
   tempInterceptFlag = false;
   goToOpponentInterceptPoint_ = false;
   float dist = INFINIT;
-  const int nearest = worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, ballPosition(), dist,
+  const int nearest = worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, worldModel.ballPosition(), dist,
                                                               true, VERY_GOOD_CONF, 0);
   if (situation.numTheirBallController > 0)
     opponentNO_ = situation.theirBallController[0];

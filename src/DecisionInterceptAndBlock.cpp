@@ -15,8 +15,6 @@
 namespace {
 PlayerPost myPost() { return formations.getPlayerType(worldModel.getMyUniformNO() - 1); }
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
 AbsPosition opponentPosition(int no) {
   return worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(no));
 }
@@ -119,7 +117,7 @@ int Decision::analyseInterceptModeForDeffender() {
   if (situation.oppInf(opp).cycles - cMe >
       opponentPosition(opp).dist(me) / VERDICT_DIST_PER_CYCLE + 1)
     return 1;  // he is clearly slower
-  if (ballPosition().x - me.x > DEFENDER_BALL_AHEAD_X) {
+  if (worldModel.ballPosition().x - me.x > DEFENDER_BALL_AHEAD_X) {
     interceptFlag = false;
     return 1;
   }
@@ -139,7 +137,7 @@ int Decision::analyseBlockModeForDeffender() {
   const int mate = situation.mostProbTeammateToBall;
   const bool mateGiven = isUniformNumber(mate);
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition oppPos = opponentPosition(opp);
   const float dBall = me.dist(ball);
   const float dOpp = me.dist(oppPos);
@@ -215,7 +213,7 @@ namespace {
 // Whether I had better wait on the ball's path than run to it.
 bool shouldStayForBall(int opp, int cMe, int cOpp) {
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
   const bool movesUsefully = vel.getMagnitude() > STAY_MIN_BALL_SPEED &&
                              (vel.x > 0 || ball.x > STAY_ATTACK_BALL_X);
@@ -224,7 +222,7 @@ bool shouldStayForBall(int opp, int cMe, int cOpp) {
   const bool oppLate = !isUniformNumber(opp) || cOpp - cMe > STAY_OPP_LATE_CYCLES;
   const bool comesMyWay =
       std::fabs(dirNormalize(vel.angle() - (me - ball).angle())) <= 90;
-  if (!oppLate || !comesMyWay || worldModel.getObjectsRelPosition(BALL, 0).dist <= STAY_MIN_BALL_DIST ||
+  if (!oppLate || !comesMyWay || worldModel.ballDistance() <= STAY_MIN_BALL_DIST ||
       situation.ballControllerTeam != TEAMMATE_TEAM || situation.raceIntercept ||
       me.x >= STAY_MAX_X)
     return false;
@@ -269,7 +267,7 @@ int Decision::analyseInterceptModeForMidFielder() {
   const int cMate = situation.mateInf(mate).cycles;
   const int cOpp = situation.oppInf(opp).cycles;
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition myPoint = situation.myInf.point;
 
   if (!interceptFlag && situation.ballControllerTeam == OPPONENT_TEAM)

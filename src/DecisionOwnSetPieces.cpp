@@ -15,8 +15,6 @@
 
 namespace {
 
-AbsPosition ballPosition() { return worldModel.getObjectsAbsPosition(BALL, 0); }
-
 bool isGridCell(FieldLocation cell, FieldLocation a, FieldLocation b, FieldLocation c) {
   return cell == a || cell == b || cell == c;
 }
@@ -37,7 +35,7 @@ bool sameSide(float a, float b) { return sign(a) == sign(b); }
 }  // namespace
 
 AbsPosition Decision::placeKickPlayerPosition(int NO) const {
-  if (!isUniformNumber(NO)) return ballPosition();
+  if (!isUniformNumber(NO)) return worldModel.ballPosition();
   return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(NO));
 }
 
@@ -52,7 +50,7 @@ int Decision::serverCyclesSinceMyPlaceKick() const {
 }
 
 int Decision::placeKickTakerBySlot() {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   float dist = INFINIT;
   int NO = worldModel.getNearestObjInFormationToPoint(ball, dist, false);
   if (!situation.ballLost && configurationData.ourPenaltyArea.isWithin(ball) &&
@@ -74,12 +72,12 @@ int Decision::placeKickTakerBySlot() {
 // After long waiting the nearest of us takes over from a taker who has not
 // reached the ball.
 int Decision::handOverPlaceKick(int NO) {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   int tNO;
   float tDist = INFINIT;
   if (amINearestToBall()) {
     tNO = worldModel.getMyUniformNO();
-    tDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
+    tDist = worldModel.ballDistance();
   } else {
     tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, true,
                                                   RECENTLY_SEEN_CONF, worldModel.getMyUniformNO());
@@ -109,9 +107,9 @@ int Decision::findBallAttackerINMyPlaceKick() {
 
 bool Decision::isPlaceKickSupport(int NO) const {
   const int me = worldModel.getMyUniformNO();
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const FieldLocation ballLoc = configurationData.getLocationEnum(ball, NEW);
-  const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
+  const float ballDist = worldModel.ballDistance();
   switch (NO) {
     case 1: return me == 2 || me == 5;
     case 2: return me == 7 || me == 6;
@@ -144,13 +142,13 @@ int Decision::analyseInterceptAndPosModeForMyPlaceKick() {
     return 1;
   }
   positioning = isPlaceKickSupport(NO) ||
-                worldModel.getObjectsRelPosition(BALL, 0).dist < MPK_SUPPORT_BALL_DIST;
+                worldModel.ballDistance() < MPK_SUPPORT_BALL_DIST;
   return 0;
 }
 
 // Pushes a position too near the ball onto the keep-away circle along its y.
 void Decision::keepAwayFromPlaceKickBall(AbsPosition& position) const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   if (position.dist(ball) >= MPK_KEEP_AWAY_DIST) return;
   const PlayerPost post = formations.getPlayerType(worldModel.getMyUniformNO() - 1);
   if (post == PT_DEFENDER_SWEEPER || post == PT_DEFENDER_WING ||
@@ -163,7 +161,7 @@ void Decision::keepAwayFromPlaceKickBall(AbsPosition& position) const {
 }
 
 AbsPosition Decision::placeKickFieldPosition(int takerNO) const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const int me = worldModel.getMyUniformNO();
   const PlayMode mode = situation.getPlayMode();
   AbsPosition sp;
@@ -190,7 +188,7 @@ AbsPosition Decision::placeKickFieldPosition(int takerNO) const {
 // The ball in our goalie box, or held by our keeper: everybody stands as for
 // a ball further up, and no field player comes near our goal.
 AbsPosition Decision::placeKickBoxPosition() const {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const int me = worldModel.getMyUniformNO();
   AbsPosition sp = formations.getStrategicPosition(
       me, AbsCoordinates(ball.x + MPK_BOX_BALL_AHEAD_X, ball.y), MPK_BOX_MAX_X);
@@ -204,14 +202,14 @@ AbsPosition Decision::placeKickBoxPosition() const {
 }
 
 AbsPosition Decision::placeKickPosition(int takerNO) const {
-  if (!configurationData.ourGoalieBoxArea.isWithin(ballPosition()) && !situation.goalieCatch)
+  if (!configurationData.ourGoalieBoxArea.isWithin(worldModel.ballPosition()) && !situation.goalieCatch)
     return placeKickFieldPosition(takerNO);
   return placeKickBoxPosition();
 }
 
 
 void Decision::placeKickHighViewQuality(AbsPosition position, bool intercept) {
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   const RelPosition ballRel = worldModel.getObjectsRelPosition(BALL, 0);
   if (worldModel.isBallKickable(SELF, 0) && intercept) {
     playWithBallInMPK();
@@ -246,7 +244,7 @@ void Decision::decisionForMyPlaceKick() {
   const Time now = situation.getTime();
   // The first call of a place kick, or one after a gap, starts it afresh.
   const bool gap = !placeKickCalled_ || now - placeKickTime_ >= 2;
-  const AbsPosition ball = ballPosition();
+  const AbsPosition ball = worldModel.ballPosition();
   if (gap || ball.dist(placeKickBallPos_) > MPK_NEW_SITUATION_BALL_MOVE ||
       tempInterceptNO != placeKickTakerNO_) {
     countOfWaitForFindPassReciver = 0;

@@ -60,7 +60,7 @@ bool Decision::takePlaceKickByCounter(PlaceKickTakerStyle style) {
   const bool wingAttacker = style == MPK_TAKER_WING_ATTACKER;
   if (countOfWaitForFindPassReciver <= MPK_TAKER_LATE_COUNT) {
     if (wingAttacker || situation.getPlayMode() == PM_MY_CORNER_KICK ||
-        worldModel.getObjectsAbsPosition(BALL, 0).x > MPK_TAKER_EARLY_BALL_X)
+        worldModel.ballPosition().x > MPK_TAKER_EARLY_BALL_X)
       return simulatedKickInMPK(BACK_PASS, MPK_BACK_PASS_VALUE);
     return simulatedKickInMPK(PASS, MPK_PASS_VALUE);
   }
@@ -88,7 +88,7 @@ void Decision::takePlaceKick(PlaceKickTakerStyle style) {
 int Decision::goaliePlayWithBallInMPK() {
   primaryCommand.action = EMPTY;
   const Time now = situation.getTime();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   if (!goalieTakerCalled_ || now - goalieTakerTime_ >= 2 ||
       (numOfMoveForGoalie_ == 0 && ball.dist(goalieTakerBallPos_) > MPK_NEW_SITUATION_BALL_MOVE))
     countOfWaitForFindPassReciver = 0;
@@ -153,7 +153,7 @@ int Decision::whichNOIsSuitableForPass(char* tNO, int count) {
 
 bool Decision::calculateIsSuitableForPass(char tNO) {
   const AbsPosition mate = worldModel.getObjectsAbsPosition(TEAMMATE, tNO);
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   char NO1 = 0, NO2 = 0;
   const int n = numOfOpponentInMyRay(Ray(mate, ball - mate), NO1, NO2, false);
   if (n == 0) return true;
@@ -181,7 +181,7 @@ bool Decision::isOpponentOnMyRay(const Ray& myRay, char NO, bool flagDistNoDir) 
 int Decision::numOfOpponentInMyRay(Ray myRay, float& minD, char& NO1, char& NO2,
                                    bool flagDistNoDir) {
   const float ballToMe =
-      static_cast<float>(myRay.origin.dist(worldModel.getObjectsAbsPosition(BALL, 0)));
+      static_cast<float>(myRay.origin.dist(worldModel.ballPosition()));
   minD = INFINIT;
   float secondD = INFINIT;
   int count = 0;

@@ -112,7 +112,7 @@ void Decision::midFielderWingFormationDecision() { formations.setFormation(FT_42
 
 void Decision::attackerWingFormationDecision() {
   if (situation.ballFree) return;
-  const bool deep = worldModel.getObjectsAbsPosition(BALL, 0).x > WING_ATT_DEEP_FORMATION_BALL_X;
+  const bool deep = worldModel.ballPosition().x > WING_ATT_DEEP_FORMATION_BALL_X;
   formations.setFormation(deep ? FT_4231_DEFENSIVE : FT_4222_NORMAL);
 }
 
@@ -144,7 +144,7 @@ bool Decision::keepHeadOnBall(bool headReference) {
   const float head = worldModel.getMyHeadDir();
   const float reference = headReference ? head : body;
   const float moved =
-      dirNormalize(worldModel.getObjectsAbsPosition(BALL, 0).absToRel(me, reference).dir - stored.dir);
+      dirNormalize(worldModel.ballPosition().absToRel(me, reference).dir - stored.dir);
   contact.setMustHaveSee(true);
   contact.setMustHaveBall(true);
   contact.changeViewWidthDecision();
@@ -172,7 +172,7 @@ bool Decision::followBallVerdicts(bool intercept) {
   }
   if (stayForBallFlag) {
     situation.receiverPassFlag = false;
-    const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+    const AbsPosition ball = worldModel.ballPosition();
     // The angle keeps the line defined for a ball at rest.
     const Line ballLine(Ray(ball, worldModel.getObjectsAbsVelocity(BALL, 0).angle()));
     const AbsPosition targetPos(ballLine.projectPoint(worldModel.getMyAbsPosition()));

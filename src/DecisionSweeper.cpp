@@ -25,7 +25,7 @@ void Decision::defenderSweeperDecisionForMyPlaceKick() { decisionForMyPlaceKick(
 
 Speed Decision::sweeperReturnSpeed(AbsPosition mySPPosition) const {
   const float dx =
-      static_cast<float>(worldModel.getObjectsAbsPosition(BALL, 0).x - mySPPosition.x);
+      static_cast<float>(worldModel.ballPosition().x - mySPPosition.x);
   const float slowDx = situation.ballControllerTeam == TEAMMATE_TEAM ? SWEEPER_SLOW_OUR_BALL_DX
                                                                      : SWEEPER_SLOW_OTHER_BALL_DX;
   if (dx > slowDx) return SLOW;
@@ -48,7 +48,7 @@ void Decision::defenderSweeperDecisionForPlaying() {
       defenderIntercept();
     else
       defenderReturnIfFar(mySPPosition, DEFENDER_RETURN_FAR_MARGIN, speed,
-                          worldModel.getObjectsAbsPosition(BALL, 0).x < DEFENDER_SWEEPER_FOCUS_BALL_X);
+                          worldModel.ballPosition().x < DEFENDER_SWEEPER_FOCUS_BALL_X);
     return;
   }
   if (defenderTackleInterceptOrHeardPass(interceptFlag)) return;

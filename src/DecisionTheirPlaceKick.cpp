@@ -110,7 +110,7 @@ void Decision::attackerDecisionForTheirPlaceKick() {
 
 void Decision::theirPlaceKickPositioning(const TheirKickStyle& style) {
   if (searchLostBall() || keepHeadOnBall(false) || !theirKickFormation(style)) return;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const bool ownPosition =
       ball.x < THEIR_KICK_NORMAL_BALL_X && situation.getPlayMode() != PM_THEIR_KICK_OFF;
   AbsPosition target =
@@ -129,7 +129,7 @@ bool Decision::theirKickFormation(const TheirKickStyle& style) {
                     situation.getPlayMode() == PM_THEIR_KICK_OFF;
   if (!reset && !keep) {
     const bool offensive = style.formation != TKF_NORMAL &&
-                           worldModel.getObjectsAbsPosition(BALL, 0).x >= THEIR_KICK_NORMAL_BALL_X;
+                           worldModel.ballPosition().x >= THEIR_KICK_NORMAL_BALL_X;
     formations.setFormation(offensive ? FT_4222_OFFENSIVE : FT_4222_NORMAL);
   }
   const bool lineUp = formations.getFormation() == FT_INITIAL;
@@ -193,7 +193,7 @@ void Decision::theirKickKeepAway(const TheirKickStyle& style, AbsPosition& targe
 }
 
 bool Decision::theirKickMove(const TheirKickStyle& style, AbsPosition target, AbsPosition ball) {
-  const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
+  const float ballDist = worldModel.ballDistance();
   const float slack = ballDist / BALL_DIST_TOLERANCE_SCALE + THEIR_KICK_ARRIVED;
   if (worldModel.getMyAbsPosition().dist(target) <= slack) return false;
   gotoStrategicPosition(target, primaryCommand, NORMAL, false, false);

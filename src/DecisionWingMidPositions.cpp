@@ -23,8 +23,6 @@ int likelyOpponentCycles() {
   return situation.opponentInf[no].cycles;
 }
 
-float ballDistance() { return worldModel.getObjectsRelPosition(BALL, 0).dist; }
-
 // The x of the point keeps a gap of want ± slack in front of the sweeper's.
 void keepGapToDefence(AbsPosition& S, const AbsPosition& defenceP, float want) {
   const float gap = std::fabs(static_cast<float>(S.x - defenceP.x));
@@ -44,13 +42,13 @@ void keepOwnHalfOfWidth(AbsPosition& S) {
 void Decision::analyseMidFielderWingSPPosition() {
   situation.mySPPosition = worldModel.getStrategicPosition(0);
   const AbsPosition my = worldModel.getMyAbsPosition();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const double diffPosX = my.x - ball.x + WING_MID_PRESS_AHEAD;
   const bool theirEnd = configurationData.location6.isWithin(ball) ||
                         configurationData.location5_a.isWithin(ball) ||
                         configurationData.location5_b.isWithin(ball);
   if (diffPosX < 0 && theirEnd) {
-    const RelPosition pressPos(WING_MID_PRESS_SHARE * ballDistance(),
+    const RelPosition pressPos(WING_MID_PRESS_SHARE * worldModel.ballDistance(),
                                static_cast<float>((ball - my).angle()));
     situation.mySPPosition += pressPos.relToAbs(AbsCoordinates(0, 0), 0);
   }
@@ -58,8 +56,8 @@ void Decision::analyseMidFielderWingSPPosition() {
 
 void Decision::wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTired,
                                 float slowMinBallX, Speed speed, bool mustFocus) {
-  const float b = ballDistance();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const float b = worldModel.ballDistance();
+  const AbsPosition ball = worldModel.ballPosition();
   if (worldModel.getMyAbsPosition().dist(point) > b / BALL_DIST_TOLERANCE_SCALE + noise) {
     if (slowWhenTired && b > WING_MID_FAR_BALL &&
         worldModel.getMyStamina() < WING_MID_TIRED_STAMINA && ball.x > slowMinBallX)
@@ -74,7 +72,7 @@ void Decision::wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTir
 
 void Decision::midFielderWingPlayWithoutBall() {
   const AbsPosition S = getStrategicPositionForMidFielderWing();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition my = worldModel.getMyAbsPosition();
   if (std::fabs(ball.x) <= WING_MID_MIDDLE_X) {
     const bool sameSideBehind =
@@ -104,7 +102,7 @@ void Decision::midFielderWingPlayWithoutBall() {
 void Decision::midFielderWingLocation1DecisionWithoutBall() {
   const AbsPosition S = getStrategicPositionForMidFielderWing();
   const bool far = worldModel.getMyAbsPosition().dist(S) >
-                   ballDistance() / BALL_DIST_TOLERANCE_SCALE + WING_MID_MIDDLE_NOISE;
+                   worldModel.ballDistance() / BALL_DIST_TOLERANCE_SCALE + WING_MID_MIDDLE_NOISE;
   const Speed speed = worldModel.getMyStamina() > WING_MID_FRESH_STAMINA && far ? FAST : NORMAL;
   wingMidRunOrTurn(S, WING_MID_ZONE_NOISE, false, 0, speed, false);
 }
@@ -135,7 +133,7 @@ void Decision::midFielderWingLocation6DecisionWithoutBall() {
 }
 
 AbsPosition Decision::getStrategicPositionForMidFielderWing() {
-  const AbsPosition ballPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ballPos = worldModel.ballPosition();
   const float bx = static_cast<float>(ballPos.x);
   const float by = static_cast<float>(ballPos.y);
   const int me = worldModel.getMyUniformNO();
@@ -211,8 +209,8 @@ void Decision::normalizeStrategicPositionForMidFielderWing(AbsPosition& SPositio
     }
     return;
   }
-  const float b = ballDistance();
-  const float bx = static_cast<float>(worldModel.getObjectsAbsPosition(BALL, 0).x);
+  const float b = worldModel.ballDistance();
+  const float bx = static_cast<float>(worldModel.ballPosition().x);
   const bool spent = st < WING_MID_SPENT_STAMINA && ahead &&
                      (b > WING_MID_SPENT_FAR || (b > WING_MID_SPENT_NEAR && bx > 0));
   const bool threat =

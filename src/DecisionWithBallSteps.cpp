@@ -63,12 +63,12 @@ bool Decision::freezeBeforePass(float dOpp) {
   if (skillType != PASS && skillType != BACK_PASS) return false;
   if (situation.lastSkillType == FREEZE) return false;
   const float ballSpeed = worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude();
-  const float ballDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
+  const float ballDist = worldModel.ballDistance();
   const bool moving = (ballSpeed > FREEZE_PASS_BALL_SPEED && dOpp > FREEZE_PASS_FAST_OPP_DIST) ||
                       (ballDist > FREEZE_PASS_BALL_DIST && dOpp > FREEZE_PASS_FAR_OPP_DIST);
   if (!moving) return false;
   const float body = worldModel.getMyBodyDir();
-  const AbsPosition toBall = worldModel.getObjectsAbsPosition(BALL, 0) - worldModel.getMyAbsPosition();
+  const AbsPosition toBall = worldModel.ballPosition() - worldModel.getMyAbsPosition();
   const bool ahead = std::fabs(dirNormalize(toBall.angle() - body)) < FREEZE_PASS_AHEAD_DEGREES;
   if (ahead && ballDist < FREEZE_PASS_STOP_DIST) {
     freezeBall(primaryCommand);
@@ -101,7 +101,7 @@ bool Decision::bodyFacesBackwards() const { return isWithin(90, -90, worldModel.
 float Decision::ballToTheirGoalieDistance() const {
   const char goalie = static_cast<char>(worldModel.getTheirGoalieNO());
   return static_cast<float>(
-      worldModel.getObjectsAbsPosition(BALL, 0).dist(worldModel.getObjectsAbsPosition(OPPONENT, goalie)));
+      worldModel.ballPosition().dist(worldModel.getObjectsAbsPosition(OPPONENT, goalie)));
 }
 
 bool Decision::slotAbove(const BestActionMemory& slot, float threshold) {
@@ -277,7 +277,7 @@ bool Decision::kickAhead() {
   const float body = worldModel.getMyBodyDir();
   const AbsPosition ahead =
       worldModel.getMyAbsPosition() + AbsCoordinates(KICK_AHEAD_DIST, 0).rotate(body);
-  getKickCommandForTravel(worldModel.getObjectsAbsPosition(BALL, 0), ahead,
+  getKickCommandForTravel(worldModel.ballPosition(), ahead,
                           worldModel.getObjectsAbsVelocity(BALL, 0), primaryCommand, body,
                           KICK_AHEAD_CYCLES, false);
   skillType = SHOOT;

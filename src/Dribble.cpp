@@ -181,7 +181,7 @@ bool Dribble::runSpecial() {
 
 void Dribble::correctCollision() {
   if (!situation.isCollision || situation.prevBallVel.getMagnitude() <= 0.15f) return;
-  const AbsPosition p1 = worldModel.getObjectsAbsPosition(BALL, 0) + situation.prevBallVel;
+  const AbsPosition p1 = worldModel.ballPosition() + situation.prevBallVel;
   const AbsPosition p2 = ballCoastedPosition();
   const float limit = configurationData.kickableArea - 0.15f;
   // Strongest forward dash first, then weaker ones, then backward.
@@ -264,7 +264,7 @@ double Dribble::tackleSuccessWithDashMax(AbsPosition ballNextPosition, char oppo
 
   // Standing still and turned towards the ball as far as one turn allows.
   const AbsPosition still = worldModel.predictObjectsPosAfterNrCycles(OPPONENT, opponentNO, 1, 0.0f);
-  const float needed = (worldModel.getObjectsAbsPosition(BALL, 0) - still).angle();
+  const float needed = (worldModel.ballPosition() - still).angle();
   float facing = needed;
   if (worldModel.getObjectsFlag(OPPONENT, opponentNO) >= 3) {
     const double speed = worldModel.getObjectsAbsVelocity(OPPONENT, opponentNO).getMagnitude();
@@ -296,7 +296,7 @@ void Dribble::getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity,
     } else if (afterMyKick) {
       facing = situation.prevBallPos;
     } else {
-      float d = q.dist(worldModel.getObjectsAbsPosition(BALL, 0));
+      float d = q.dist(worldModel.ballPosition());
       int ahead = d > 2.9f ? 2 : d > 1.4f ? 1 : 0;
       facing = worldModel.predictObjectsPosAfterNrCycles(BALL, 0, ahead, 0.0f);
     }
@@ -306,7 +306,7 @@ void Dribble::getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity,
     return;
   }
   const AbsPosition facing =
-      afterMyKick ? situation.prevBallPos : worldModel.getObjectsAbsPosition(BALL, 0);
+      afterMyKick ? situation.prevBallPos : worldModel.ballPosition();
   bodyDir = (facing - q).angle();
   const float speed = configurationData.playerSpeedMax *
                       worldModel.getPlayerPointer(OPPONENT, no)->motionParams().playerDecay;

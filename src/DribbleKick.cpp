@@ -55,7 +55,7 @@ float lateralAngle(int sideSign, float lateral) {
 
 int Dribble::calculateMaxDribbleCycles(bool flagTurnDash) {
   if (worldModel.getMyStamina() < 1500) return 1;
-  if (configurationData.location6.isWithin(worldModel.getObjectsAbsPosition(BALL, 0)) ||
+  if (configurationData.location6.isWithin(worldModel.ballPosition()) ||
       (std::fabs(dirNormalize(dribbleAngle_ - worldModel.getMyBodyDir())) > 15 && !flagTurnDash))
     return 4;
   return 6;
@@ -90,7 +90,7 @@ int Dribble::findBestCycleForDribble(bool flagTurnDash) {
   while (n < maxCycles) {
     const float power = min(getAdmissibellPower(c.maxPower, stamina), static_cast<float>(c.maxPower));
     const float neck = std::fabs(dirNormalize(body - worldModel.getMyHeadDir()));
-    if (worldModel.getObjectsAbsPosition(BALL, 0).x < situation.getOffSideX() - 3) {
+    if (worldModel.ballPosition().x < situation.getOffSideX() - 3) {
       // Far from the offside line there is no hurry: save stamina, or look
       // where we run.
       if (power < c.maxPower - 20 && freeAround) break;
@@ -109,7 +109,7 @@ int Dribble::findBestCycleForDribble(bool flagTurnDash) {
   ballFromBody(body, ballDist, ballDir);
   const int sideSign = sign(ballDir);
   const float lateral0 = static_cast<float>(std::fabs(ballDist * std::sin(degreeToRadian(ballDir))));
-  const int state = findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
+  const int state = findObjectState(worldModel.ballPosition(), false);
   float lateral;
   if (ballRunsSideways(body, sideSign))
     lateral = adjustLateral(lateral0, PLAN_SIDEWAYS, 3, PLAN_LATERAL_FLOOR);
@@ -152,7 +152,7 @@ bool Dribble::findBestKickForRunWithBall(DribbleType& dribbleType, bool turnDash
 
   const float body = worldModel.getMyBodyDir();
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   float ballDist, ballDir;
   ballFromBody(body, ballDist, ballDir);
   const int sideSign = sign(ballDir);
@@ -206,7 +206,7 @@ bool Dribble::findBestKickForRunWithBall(DribbleType& dribbleType, bool turnDash
 void Dribble::kickToBestPosition(AbsPosition targetPosition, int cycles, bool flag, bool yFlag,
                                  AbsPosition myNextIth, float dist) {
   const ConfigurationData& c = configurationData;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity ballVelocity = worldModel.getObjectsAbsVelocity(BALL, 0);
   const float body = worldModel.getMyBodyDir();
   getKickCommandForTravel(ball, targetPosition, ballVelocity, command_, body, cycles, flag);

@@ -28,7 +28,7 @@ bool Dribble::runWithBall1(bool turnDash) {
 }
 
 bool Dribble::runWithBall1Normal() {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity ballVelocity = worldModel.getObjectsAbsVelocity(BALL, 0);
   const AbsPosition rolled = ballCoastedPosition();
   const bool afterShortKick = lastDribbleType_ == DT_LESS_3_CYCLES_NOT_ALIGN;
@@ -112,7 +112,7 @@ bool Dribble::findBestDashCommand() {
   const Stamina stamina = worldModel.getMyStamina2();
   const float body = worldModel.getMyBodyDir();
   const AbsPosition ballNext = ballCoastedPosition();
-  const float dirBall = dirNormalize((worldModel.getObjectsAbsPosition(BALL, 0) - me).angle() - body);
+  const float dirBall = dirNormalize((worldModel.ballPosition() - me).angle() - body);
 
   const float margin = std::fabs(dirBall) <= 90 ? 0.14f : 0.2f;
   const float r = c.kickableArea -

@@ -117,7 +117,7 @@ bool Dribble::turnWithBallNormal(AbsPosition targetPoint) {
 
   turnToPoint(targetPoint, command_, 1);
   const Command turn = command_;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const double ballSpeed = worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude();
   const float keep = c.kickableArea - max(0.1f, static_cast<float>(0.105 * ballSpeed));
   const float thr = static_cast<float>(15 - 8 * std::exp(-0.15 * me.dist(targetPoint)));
@@ -186,7 +186,7 @@ bool Dribble::mislead() {
   const int q = findObjectState(o, false);
   const int target = q == 1 ? 4 : q == 2 ? 3 : 0;
   if (target == 0) return false;
-  const int b = findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
+  const int b = findObjectState(worldModel.ballPosition(), false);
   // The ball already there, or on the same side in front, needs no feint.
   if (b == target || (target == 3 && b == 2) || (target == 4 && b == 1)) return false;
   if (findBestKickForBestPositionInState(target, b, q) &&
@@ -222,11 +222,11 @@ bool Dribble::misleadPlayer() {
   int oppNum = 0, oppNO1 = 0, oppNO2 = 0;
   findNumOfOpponentNearMe(oppNum, oppNO1, oppNO2);
   skill = DRIBBLE;
-  if (oppNum == 2 && configurationData.location2.isWithin(worldModel.getObjectsAbsPosition(BALL, 0)))
+  if (oppNum == 2 && configurationData.location2.isWithin(worldModel.ballPosition()))
     return false;
   // Nobody watched: nobody to mislead or to hold the ball against.
   if (!hasOpponent()) return false;
-  const int b = findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
+  const int b = findObjectState(worldModel.ballPosition(), false);
   const int q =
       findObjectState(worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(opponentNO_)),
                       false);

@@ -145,8 +145,8 @@ AbsPosition BasicSkills::getDefensivePosition1(float distanceFromGoalLine, float
                                                bool inBlock) {
   bodyDir = GOALIE_NO_BODY_DIR;
   const int n = situation.mostProbOpponentToBall;
-  const float myBallDist = worldModel.getObjectsRelPosition(BALL, 0).dist;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const float myBallDist = worldModel.ballDistance();
+  const AbsPosition ball = worldModel.ballPosition();
 
   AbsPosition B = ballAfter(2);
   if (isOpponent(n)) {
@@ -220,7 +220,7 @@ float BasicSkills::calculateMaxYFromGoalPoint(float distanceFromGoalLine,
 AbsPosition BasicSkills::cutBallPath(AbsPosition myPosition, float bodyDir) {
   const AbsVelocity v = worldModel.getObjectsAbsVelocity(BALL, 0);
   if (v.getMagnitude() < GOALIE_PATH_MIN_SPEED) return noPoint();
-  const Ray path(worldModel.getObjectsAbsPosition(BALL, 0), v);
+  const Ray path(worldModel.ballPosition(), v);
   AbsCoordinates crossing(0, 0);
   if (!Line(Ray(myPosition, bodyDir)).rayIntersection(path, crossing)) return noPoint();
   if (std::fabs(crossing.y) >= GOALIE_LINE_HALF_Y)
@@ -240,7 +240,7 @@ bool haveDangerousOpponent() {
 bool isOurGoalieCatchBall() {
   const AbsPosition goalie = worldModel.getObjectsAbsPosition(TEAMMATE, 1);
   return worldModel.isBallKickable(TEAMMATE, 1) ||
-         worldModel.getObjectsAbsPosition(BALL, 0).dist(goalie) < GOALIE_CATCH_NEAR_DIST;
+         worldModel.ballPosition().dist(goalie) < GOALIE_CATCH_NEAR_DIST;
 }
 
 // ---------------------------------------------------------------------------
@@ -262,7 +262,7 @@ bool BasicSkills::moveToDefensivePosition(AbsPosition defensivePosition, float b
     ball = worldModel.getObjectsAbsPosition(TEAMMATE,
                                             static_cast<char>(situation.myBallController[0]));
   else
-    ball = worldModel.getObjectsAbsPosition(BALL, 0);
+    ball = worldModel.ballPosition();
 
   const bool moved = focusAndMoveGoalie(ball, defensivePosition, primaryCommand, FAST);
   const bool idleMove = (primaryCommand.action == DID_DASH && primaryCommand.power == 0) ||
@@ -380,7 +380,7 @@ bool BasicSkills::moveToPos(AbsPosition desiredPosition, AbsCoordinates distance
   if (std::fabs(r.y) < distance.y) desiredPosition.y = M.y;
 
   const AbsPosition ball =
-      situation.ballFree ? ballAfter(1) : worldModel.getObjectsAbsPosition(BALL, 0);
+      situation.ballFree ? ballAfter(1) : worldModel.ballPosition();
   const float change1 = offBody(M, desiredPosition, B);
   const float change2 = dirNormalize(change1 + 180);
   const int myCycles =
@@ -415,7 +415,7 @@ bool BasicSkills::moveToPos(AbsPosition desiredPosition, AbsCoordinates distance
 bool BasicSkills::catchTheBall(Command& primaryCommand) {
   primaryCommand.action = DID_CATCH;
   primaryCommand.dir =
-      offBody(worldModel.getMyAbsPosition(), worldModel.getObjectsAbsPosition(BALL, 0),
+      offBody(worldModel.getMyAbsPosition(), worldModel.ballPosition(),
               worldModel.getMyBodyDir());
   return true;
 }
@@ -427,7 +427,7 @@ bool BasicSkills::catchTheBall2(Command& primaryCommand) {
   const float edge = static_cast<float>(
       radianToDegree(static_cast<float>(std::acos(L / std::sqrt(L * L + halfW * halfW)))));
   const float ballDir =
-      (worldModel.getObjectsAbsPosition(BALL, 0) - worldModel.getMyAbsPosition()).angle();
+      (worldModel.ballPosition() - worldModel.getMyAbsPosition()).angle();
   float dir = dirNormalize(ballDir - (edge - GOALIE_CATCH_EDGE_MARGIN));
   dir = dirNormalize(dir - worldModel.getMyBodyDir());
   primaryCommand.action = DID_CATCH;

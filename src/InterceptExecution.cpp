@@ -51,7 +51,7 @@ bool mouthInTime(const AbsVelocity& ballVel, AbsPosition& mouth) {
   const Line line{Segment(pointAt(GOALIE_MOUTH_X, GOALIE_MOUTH_HALF_Y),
                           pointAt(GOALIE_MOUTH_X, -GOALIE_MOUTH_HALF_Y))};
   AbsCoordinates crossing(0, 0);
-  if (!Ray(worldModel.getObjectsAbsPosition(BALL, 0), ballVel).intersection(line, crossing))
+  if (!Ray(worldModel.ballPosition(), ballVel).intersection(line, crossing))
     return false;
   mouth = crossing;
   if (!configurationData.ourPenaltyArea.isWithin(mouth)) return false;
@@ -69,7 +69,7 @@ bool Intercept::intercept(Command& command) {
     if (!myInf->valid) return false;
     const AbsPosition me = worldModel.getMyAbsPosition();
     const float off = dirNormalize(myInf->angle - worldModel.getMyBodyDir());
-    const float toBall = me.dist(worldModel.getObjectsAbsPosition(BALL, 0));
+    const float toBall = me.dist(worldModel.ballPosition());
     if (std::fabs(off) > directionTolerance(INTERCEPT_TURN_MAX, toBall)) {
       primaryCommand.action = DID_TURN;
       primaryCommand.dir = getDirForTurn(off, mySpeed(), false);

@@ -77,7 +77,7 @@ bool Intercept::simpleIntercept() {
   if (goalie && situation.gameState == GS_PLAYING) desiredDist = c.catchableArea_L - GOALIE_CATCH_MARGIN;
 
   const AbsVelocity ballVel = ballVelocityForEstimates();
-  const AbsPosition ballPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ballPos = worldModel.ballPosition();
   AbsPosition myPos;
   AbsVelocity myVel;
   float body, head;
@@ -366,7 +366,7 @@ bool Intercept::solveCollision(Command& command) {
   const AbsVelocity myVel = worldModel.getMyAbsVelocity();
   const float body = worldModel.getMyBodyDir();
   const Stamina stamina = worldModel.getMyStamina2();
-  const AbsPosition ballPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ballPos = worldModel.ballPosition();
   const AbsVelocity ballVel = worldModel.getObjectsAbsVelocity(BALL, 0);
 
   AbsVelocity v = ballVel;

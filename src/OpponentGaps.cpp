@@ -114,7 +114,7 @@ float getDirectionOfWidestAngleBetweenOpponent(AbsPosition basicPosition, float 
 }
 
 bool isOpponentOnThroughPassLine(AbsPosition endPoint) {
-  Segment pass(worldModel.getObjectsAbsPosition(BALL, 0), endPoint);
+  Segment pass(worldModel.ballPosition(), endPoint);
   Line line(pass);
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     if (worldModel.getObjectsConfidence(OPPONENT, static_cast<char>(no)) < GOOD_CONF) continue;

@@ -160,7 +160,7 @@ void BallPerception::determineBallSituation() {
   listControllers();
   setFirstToBall();
   setTeamControl();
-  situation.effectiveBallPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  situation.effectiveBallPos = worldModel.ballPosition();
 
   if (situation.numTheirBallController > 0)
     situation.ballControllerTeam = OPPONENT_TEAM;

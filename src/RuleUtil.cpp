@@ -91,7 +91,7 @@ int RuleUtil::updateShootValue(Rule& rule, int NO, AbsPosition targetPos) {
   rule.valid = false;
   rule.value = 0;
   if (receiver.dist(configurationData.theirGoalPoint) > SHOOT_RULE_GOAL_DIST) return 1;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity kick = (targetPos - ball).normalize() * SHOOT_RULE_BALL_SPEED;
   InterceptionInfo inf;
   getInterceptionInfo(inf, kick, true, TEAMMATE, NO, ball, false);

@@ -82,7 +82,7 @@ bool BasicSkills::shootTowardGoal(AbsPosition& tgPoint, float shootThersholdProb
   AbsPosition goalie =
       worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(worldModel.getTheirGoalieNO()));
   float p = shootTowardGoalProb(tgPoint, worldModel.getMyAbsPosition(), goalie,
-                                worldModel.getObjectsAbsPosition(BALL, 0));
+                                worldModel.ballPosition());
   // Without a target there is nothing to shoot at, whatever the threshold.
   return tgPoint != noTarget() && p >= shootThersholdProb;
 }

@@ -192,7 +192,7 @@ int SimplePlayerAction::updateBaseValue(int NO, int ballOwnerNO) {
   baseValue = 0;
   if (pc <= (isThroughKind(skillType) ? THROUGH_PASS_VIEW_CONF : DIRECT_PASS_VIEW_CONF)) return 1;
   const char no = static_cast<char>(NO);
-  if (!passDataGrabber(worldModel.getObjectsAbsPosition(BALL, 0), absPos, ballOwnerNO, NO,
+  if (!passDataGrabber(worldModel.ballPosition(), absPos, ballOwnerNO, NO,
                        worldModel.getObjectsConfidence(TEAMMATE, no), skillType))
     return 1;
   baseValue = successProbEvaluation();

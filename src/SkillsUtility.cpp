@@ -155,7 +155,7 @@ float directionTolerance(float widest, float d) {
 
 float getActualKickPowerRate() {
   RelCoordinates ball =
-      (worldModel.getObjectsAbsPosition(BALL, 0) - worldModel.getMyAbsPosition()).cartesianToPolar();
+      (worldModel.ballPosition() - worldModel.getMyAbsPosition()).cartesianToPolar();
   return actionHandle.kickRate(ball.dir - worldModel.getMyBodyDir(), ball.dist,
                                worldModel.getMyEffort());
 }
@@ -384,7 +384,7 @@ int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballV
 }
 
 bool amINearestToBall() {
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const Circle mine(ball, worldModel.getMyAbsPosition().dist(ball));
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     const char n = static_cast<char>(no);

@@ -154,7 +154,7 @@ void Intercept::refreshTeammate(int no, bool initialize, const AbsVelocity& ball
     compute = situation.isBlockedSenseProcess() ? c >= 0 : c >= BEST_CONF;
 
   if (compute) {
-    getInterceptionInfo(inf, ballVel, true, TEAMMATE, no, worldModel.getObjectsAbsPosition(BALL, 0),
+    getInterceptionInfo(inf, ballVel, true, TEAMMATE, no, worldModel.ballPosition(),
                         false);
     inf.updateType = SEE;
     inf.time = situation.getTime();
@@ -172,7 +172,7 @@ void Intercept::refreshOpponent(int no, bool initialize, const AbsVelocity& ball
       (initialize && c >= OPPONENT_REESTIMATE_CONF && (c >= 0 || !inf.valid || inf.cycles != 0)) ||
       (fresh && worldModel.getMyViewQuality() != VQ_LOW);
   if (compute) {
-    getInterceptionInfo(inf, ballVel, true, OPPONENT, no, worldModel.getObjectsAbsPosition(BALL, 0),
+    getInterceptionInfo(inf, ballVel, true, OPPONENT, no, worldModel.ballPosition(),
                         false);
     inf.updateType = SEE;
     inf.time = situation.getTime();
@@ -189,7 +189,7 @@ void Intercept::refreshOpponent(int no, bool initialize, const AbsVelocity& ball
 bool Intercept::opponentAtBallContradicted(int no) const {
   if (confidenceOf(BALL, 0) != 0) return false;
   const AbsPosition me = worldModel.getMyAbsPosition();
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const bool oppSeen = confidenceOf(OPPONENT, no) == 0;
   if (ball.dist(me) < BALL_AT_ME_DIST)
     return !oppSeen || worldModel.getObjectsAbsPosition(OPPONENT, no8(no)).dist(ball) > OPP_AT_BALL_DIST;
@@ -236,7 +236,7 @@ void Intercept::applyHeardInterception() {
 bool Intercept::setInterceptionInfo() {
   const ConfigurationData& c = configurationData;
   const AbsVelocity ballVel = ballVelocityForEstimates();
-  const AbsPosition ballPos = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ballPos = worldModel.ballPosition();
 
   if (!simpleIntercept()) {
     // The planner's near miss against the generic estimate: a near miss well

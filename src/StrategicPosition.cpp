@@ -65,7 +65,7 @@ bool StrategicPosition::isSkippedDirection(int j, const AbsPosition& ball,
 AbsPosition StrategicPosition::findStrategicPosition(AbsPosition, float& ret, float& dir) {
   const AbsPosition M = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0);
   const AbsPosition goal = configurationData.theirGoalPoint;
-  const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  const AbsPosition ball = worldModel.ballPosition();
   const short ballConf = worldModel.getObjectsConfidence(BALL, 0);
   const float body = worldModel.getMyBodyDir();
   const float offsideX = situation.getOffSideX();

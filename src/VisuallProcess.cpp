@@ -35,10 +35,6 @@ float ownSpeed() { return static_cast<float>(worldModel.getMyAbsVelocity().getMa
 
 }  // namespace
 
-float VisualProcess::ballDistance() {
-  return worldModel.getMyAbsPosition().dist(worldModel.getObjectsAbsPosition(BALL, 0));
-}
-
 float VisualProcess::directionFrom(AbsCoordinates from, AbsCoordinates to) {
   return static_cast<float>((to - from).angle());
 }
@@ -80,10 +76,10 @@ bool VisualProcess::judgeBallLost() {
   bool wasLost = situation.ballLost;
   int conf = worldModel.getObjectsConfidence(BALL, 0);
   if (conf == 0 || situation.seeBallInPlayStop) return false;
-  AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  AbsPosition ball = worldModel.ballPosition();
   if (std::fabs(ball.x) > BALL_OFF_FIELD_X || std::fabs(ball.y) > BALL_OFF_FIELD_Y) return true;
   if (wasLost) return true;
-  float d = ballDistance();
+  float d = worldModel.ballDistance();
   int now = situation.getServerTime();
   // Its place was in view (or it was close enough to feel) and it was not seen.
   if (situation.isSeeRecieved() && conf < 0 && (d < BALL_NEAR_LOST_DIST || wasInViewAt(ball, now)))
@@ -140,7 +136,7 @@ int VisualProcess::changeViewWidthDecision() {
   }
   if (situation.ballLost) return needSeeInNextCycle(true);
   if (mustHaveSee_) return needSeeInNextCycle(false);
-  float d = ballDistance();
+  float d = worldModel.ballDistance();
   if (d > WIDE_VIEW_BALL_DIST) return optimizeWideViewWidth();
   if (d > NORMAL_VIEW_BALL_DIST) return optimizeNormalViewWidth();
   return needSeeInNextCycle(false);
@@ -187,7 +183,7 @@ int VisualProcess::searchBall(Command& command) {
   changeViewWidthDecision();
   float turn;
   if (worldModel.getMyViewQuality() == VQ_HIGH) {
-    turn = getDirForTurn(worldModel.getObjectsAbsPosition(BALL, 0), ownSpeed());
+    turn = getDirForTurn(worldModel.ballPosition(), ownSpeed());
   } else {
     // A low-quality see shows no ball: sweep on by what the two views cover.
     float sweep =
@@ -220,7 +216,7 @@ bool VisualProcess::isBallSensible() const {
 }
 
 int VisualProcess::updateBallImportance() {
-  float d = ballDistance();
+  float d = worldModel.ballDistance();
   ballImportance_ =
       !((d > BALL_UNIMPORTANT_DIST && situation.ballFreeCycles > BALL_UNIMPORTANT_FREE_CYCLES) ||
         d < BALL_SENSIBLE_DIST);
@@ -266,7 +262,7 @@ bool VisualProcess::isLateSee() const {
 }
 
 void VisualProcess::lookAtBallNow() {
-  finalNeckDir_ = dirNormalize(directionFrom(myNextPosition_, worldModel.getObjectsAbsPosition(BALL, 0)) -
+  finalNeckDir_ = dirNormalize(directionFrom(myNextPosition_, worldModel.ballPosition()) -
                                myNextHeadDir_);
 }
 
@@ -288,7 +284,7 @@ int VisualProcess::contactVisuallResponse(ContactRequirement* requirement) {
 }
 
 int VisualProcess::contactVResponseSkill(ContactRequirement* requirement) {
-  AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
+  AbsPosition ball = worldModel.ballPosition();
   switch (requirement->skillType) {
     case SEARCH_BALL:
     case DRIBBLE_ALIGN_NECK_WITH_BODY:
@@ -381,7 +377,7 @@ int VisualProcess::generalLook(ContactRequirement* requirement) {
   changeViewWidthDecision();
   if (lateSeeLooksAtBall(requirement)) return 1;
   PlayerPost post = myPost();
-  bool ballNear = ballDistance() < TEAMMATE_LOOK_BALL_DIST;
+  bool ballNear = worldModel.ballDistance() < TEAMMATE_LOOK_BALL_DIST;
   if (post == PT_ATTACKER_WING && ballNear) {
     const char wingMate = 11;
     AbsPosition target;
@@ -396,7 +392,7 @@ int VisualProcess::generalLook(ContactRequirement* requirement) {
     lookBetweenMates(lookCounters_.plSign1, 10, 9);
     return 1;
   }
-  if (post == PT_MIDFIELDER_CENTER && ballNear && worldModel.getObjectsAbsPosition(BALL, 0).x > 0) {
+  if (post == PT_MIDFIELDER_CENTER && ballNear && worldModel.ballPosition().x > 0) {
     lookBetweenMates(lookCounters_.plSign2, 11, 6);
     return 1;
   }

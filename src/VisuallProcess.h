@@ -96,9 +96,8 @@ class VisualProcess : public States {
   LookCounters lookCounters_;
 
  protected:
-  // The ball's distance from me now, the absolute direction between two
-  // points and my post in the current formation.
-  static float ballDistance();
+  // The absolute direction between two points and my post in the current
+  // formation.
   static float directionFrom(AbsCoordinates from, AbsCoordinates to);
   static PlayerPost myPost();
 

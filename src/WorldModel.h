@@ -718,6 +718,12 @@ class WorldModel : public DynamicObjectsModel {
   // own directions kept.
   int resetAtStop();
 
+  // The believed ball: where it is and how far from the own position.
+  AbsPosition ballPosition() const { return getObjectsAbsPosition(BALL, 0); }
+  float ballDistance() const {
+    return getMyAbsPosition().dist(ballPosition());
+  }
+
   // Ball contact.
   bool isBallKickable(ObjectTypes type, char NO) const;
   bool willBeBallKickable(ObjectTypes type, char NO) const;
