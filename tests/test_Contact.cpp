@@ -69,7 +69,6 @@ void midfield(float body = 0, float neck = 0, float ballX = 20) {
   situation.seeTimeData_.milliSecond = 0;
   situation.ballFree = true;
   situation.ballFreeCycles = 9;
-  worldModel.setMyViewQuality(VQ_HIGH);
 }
 
 TEST_F(ContactHub, ACycleWithoutRequestsGetsTheDefaultLookAndOneSay) {
@@ -245,7 +244,6 @@ TEST_F(DecisionEnd, OneDatagramEndsWithNeckViewAttentionAndOneSay) {
     w.cycle(NOW).ownCycle(OWN_NOW).number(7).self({-5, 0}).body(0).ball(c.ball).seen(c.ballAge);
     w.teammate(10, {5, 8}).seen(0).teammate(6, {-15, -10}).seen(0).opponent(4, {10, 2}).seen(0);
     w.playOn();
-    worldModel.setMyViewQuality(VQ_HIGH);
     situation.seeTimeData_.time = OWN_NOW;
     situation.seeTimeData_.milliSecond = 10;
     situation.seeRecieved_ = true;

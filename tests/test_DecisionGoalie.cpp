@@ -34,7 +34,6 @@ AbsCoordinates shifted(AbsCoordinates p, double dx, double dy) {
 WorldState keeper(AbsCoordinates me, AbsCoordinates ball, PlayMode mode = PM_PLAY_ON) {
   WorldState w;
   w.cycle(SERVER).ownCycle(OWN).number(1).goalie().self(me).body(0).ball(ball).playMode(mode);
-  worldModel.setMyViewQuality(VQ_HIGH);
   return w;
 }
 

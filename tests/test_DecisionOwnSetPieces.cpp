@@ -27,7 +27,6 @@ WorldState placeKick(PlayMode mode, int number, AbsCoordinates me, AbsCoordinate
   WorldState w;
   w.cycle(SERVER).ownCycle(NOW).number(number).self(me).body(0).ball(ball).playMode(mode);
   w.formation(FT_4222_DEFENSIVE);
-  worldModel.setMyViewQuality(VQ_HIGH);
   return w;
 }
 

@@ -42,7 +42,6 @@ WorldState world(int no, AbsPosition me, float body, AbsPosition ball,
   WorldState w;
   w.cycle(100).ownCycle(NOW).offsideLine(48).number(no).self(me).body(body).ball(ball);
   w.playMode(prev).playMode(mode);
-  worldModel.setMyViewQuality(VQ_HIGH);
   situation.ballLost = false;
   lastDefenderLine(-45);
   return w;

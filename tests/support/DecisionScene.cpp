@@ -7,7 +7,6 @@
 WorldState playingWorld(int number, AbsCoordinates me, AbsCoordinates ball) {
   WorldState w;
   w.cycle(100).playOn().number(number).self(me).body(0).ball(ball);
-  worldModel.setMyViewQuality(VQ_HIGH);
   return w;
 }
 

@@ -21,7 +21,6 @@ inline WorldState defenderWorld(int number, AbsCoordinates me, AbsCoordinates ba
   WorldState w;
   w.cycle(100).ownCycle(40).playOn().offsideLine(48).number(number).self(me).body(0);
   w.ball(ball, ballVel).updated(SEE);
-  worldModel.setMyViewQuality(VQ_HIGH);
   situation.ballFreeCycles = 50;
   return w;
 }

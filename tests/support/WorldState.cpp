@@ -56,6 +56,7 @@ WorldState::WorldState() : current_(&worldModel.selfModel_) {
   number(DEFAULT_OWN_NO);
   stamina(configurationData.staminaMax, configurationData.effortMax, 1);
   worldModel.selfModel_.updateType_ = SEE;
+  worldModel.setMyViewQuality(VQ_HIGH);
   place(worldModel.ballModel_, AbsCoordinates(0, 0));
   self(AbsCoordinates(0, 0));
 }

@@ -7,7 +7,8 @@
 // leftovers: fresh belief, situation, parameter store and command output, the
 // repository's formations file read into `formations` (current formation
 // FT_INITIAL), our side left, the own player number 7 at the centre spot with
-// full stamina, the ball known at the centre spot at rest, and every other
+// full stamina and a high view quality (a test of the low-view rules sets
+// VQ_LOW itself), the ball known at the centre spot at rest, and every other
 // player forgotten until a test places him.
 //
 // Setters that describe one object (vel, body, seen, ...) apply to the object
