@@ -8,13 +8,13 @@
 #include "Decision.h"
 #include "Includes.h"
 #include "Situation.h"
-#include "WithBallSetup.h"
+#include "WithBallScene.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
 namespace {
 
-using namespace withball;
+using namespace with_ball;
 
 const DribbleType RUN = DT_OVER_3_CYCLES;
 const DribbleType HOLD = DT_HOLD_BALL;

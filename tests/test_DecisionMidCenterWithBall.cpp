@@ -8,13 +8,13 @@
 #include "Decision.h"
 #include "Includes.h"
 #include "Situation.h"
-#include "WithBallSetup.h"
+#include "WithBallScene.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
 namespace {
 
-using namespace withball;
+using namespace with_ball;
 
 const DribbleType RUN = DT_OVER_3_CYCLES;
 const DribbleType HOLD = DT_HOLD_BALL;
@@ -80,10 +80,9 @@ TEST(MidFielderCenterWithBall, Zone2AClearsByMySideFromMyStrategicPosition) {
   for (const auto& c : cases) {
     const ZoneCase zc = {"clear", {5, c.y}, 20, NONE, NONE, NO_PLAN, -1000, -1000, ANY, nullptr,
                          SHOOT, FULL_KICK};
-    Slots slots;
-    std::unique_ptr<Decision> d =
-        runZone(zc, &Decision::midFielderCenterLocation2_A_DecisionWithBall, slots);
-    EXPECT_NEAR(d->primaryCommand.dir, c.middle - 20, 1e-3) << c.y;
+    std::unique_ptr<WithBallScene> s =
+        runZone(zc, &Decision::midFielderCenterLocation2_A_DecisionWithBall);
+    EXPECT_NEAR(s->d->primaryCommand.dir, c.middle - 20, 1e-3) << c.y;
   }
 }
 

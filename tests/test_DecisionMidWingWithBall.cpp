@@ -205,7 +205,7 @@ TEST(MidWingZone4, KickAheadThreeMetresInFourCycles) {
   s.d->midFielderWingLocation4DecisionWithBall();
   Command expected;
   const AbsPosition me = worldModel.getMyAbsPosition();
-  getKickCommandForTravel(worldModel.getObjectsAbsPosition(BALL, 0),
+  getKickCommandForTravel(worldModel.ballPosition(),
                           me + AbsCoordinates(3, 0).rotate(30),
                           worldModel.getObjectsAbsVelocity(BALL, 0), expected, 30, 4, false);
   EXPECT_EQ(s.d->skillType, SHOOT);

@@ -12,20 +12,20 @@
 #include "Includes.h"
 #include "Situation.h"
 #include "Utility.h"
+#include "WithBallScene.h"
 #include "WorldModel.h"
-#include "WithBallSetup.h"
 #include "WorldState.h"
 
 namespace {
 
 const int NOW = 300;
 
-using withball::onMemories;
-using withball::passKick;
-using withball::plan;
-using withball::plannedDash;
-using withball::same;
-using withball::Slots;
+using with_ball::onMemories;
+using with_ball::passKick;
+using with_ball::plan;
+using with_ball::plannedDash;
+using with_ball::same;
+using with_ball::Slots;
 
 WorldState atMidfield(AbsCoordinates me, float body) {
   WorldState w;

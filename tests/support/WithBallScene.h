@@ -9,11 +9,16 @@
 //
 // Their goal is out of view and their goalkeeper unknown, so the shot test
 // fails unless a test changes that; their offside line lies far up.
+//
+// Below the scene: tables of zone cases on it (WithBallCase, ZoneCase), and
+// the same pieces (onMemories, plan, Slots) for a test that builds its world
+// itself.
 #ifndef KESTADUN_WITHBALLSCENE_H
 #define KESTADUN_WITHBALLSCENE_H
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,16 +32,54 @@
 #include "WorldModel.h"
 #include "WorldState.h"
 
+namespace with_ball {
+
+// The planned dribble's command, told apart from every kick the steps make.
+inline Command plannedDash() {
+  Command c;
+  c.action = DID_DASH;
+  c.power = 77;
+  c.dir = 0;
+  return c;
+}
+
+// A decision whose steps play on the memories and the plan as they stand.
+inline std::unique_ptr<Decision> onMemories() {
+  std::unique_ptr<Decision> d(new Decision);
+  d->simulateSteps = false;
+  return d;
+}
+
+inline void plan(Decision& d, bool value, DribbleType type) {
+  d.dribbleValue = value;
+  d.dribbleType_ = type;
+  d.command_ = plannedDash();
+}
+
+// One remembered best action; the memory points into `action`, which must
+// outlive the steps' run.
+inline void remember(BestActionMemory& memory, SimBaseAction& action, SkillsType kind, int NO,
+                     AbsCoordinates target, float base) {
+  action.skillType = kind;
+  action.absPos = AbsPosition(target);
+  action.value = action.baseValue = base;
+  memory.simBaseAction = &action;
+  memory.NO = NO;
+  memory.valid = true;
+}
+
+// The same command as far as its kind sends: a turn has no power, a dash no
+// direction.
+inline bool same(const Command& a, const Command& b) {
+  return a.action == b.action && (a.action == DID_TURN || std::fabs(a.power - b.power) < 1e-4f) &&
+         (a.action == DID_DASH || std::fabs(a.dir - b.dir) < 1e-3f);
+}
+
+}  // namespace with_ball
+
 class WithBallScene {
  public:
   static const int NOW = 100;
-  // The planned dribble's command, told apart from every other command.
-  static Command dribbleMarker() {
-    Command c;
-    c.action = DID_DASH;
-    c.power = 77;
-    return c;
-  }
   static void goalSeenAgo(int cycles) {
     for (auto& row : contact.stateMatrix_)
       for (int& cell : row) cell = NOW - cycles;
@@ -48,11 +91,8 @@ class WithBallScene {
     goalSeenAgo(10);
     situation.holdBallDuration = MIN_INFINITY;
     situation.dribbleDuration = MIN_INFINITY;
-    d.reset(new Decision);
-    d->simulateSteps = false;
-    d->dribbleValue = false;
-    d->dribbleType_ = DT_EMPTY;
-    d->command_ = dribbleMarker();
+    d = with_ball::onMemories();
+    with_ball::plan(*d, false, DT_EMPTY);
   }
 
   WithBallScene& plan(DribbleType type) {
@@ -67,11 +107,13 @@ class WithBallScene {
   // Slot 0 or 1 of the passes, with the receiver's number.
   WithBallScene& pass(int slot, int NO, float baseValue, AbsCoordinates target,
                       SkillsType kind = PASS) {
-    remember(situation.bestPassActionsMemory[slot], passes[slot], NO, baseValue, target, kind);
+    with_ball::remember(situation.bestPassActionsMemory[slot], passes[slot], kind, NO, target,
+                        baseValue);
     return *this;
   }
-  WithBallScene& back(float baseValue, AbsCoordinates target) {
-    remember(situation.bestBackPassActionsMemory[0], backPass, 4, baseValue, target, BACK_PASS);
+  WithBallScene& back(float baseValue, AbsCoordinates target, int NO = 4) {
+    with_ball::remember(situation.bestBackPassActionsMemory[0], backPass, BACK_PASS, NO, target,
+                        baseValue);
     return *this;
   }
 
@@ -86,33 +128,16 @@ class WithBallScene {
   // The values the command's kind sends: a turn has no power, a dash no
   // direction.
   static void expectSame(const Command& a, const Command& b, const std::string& what) {
-    EXPECT_EQ(a.action, b.action) << what;
-    if (a.action != DID_TURN) {
-      EXPECT_FLOAT_EQ(a.power, b.power) << what;
-    }
-    if (a.action != DID_DASH) {
-      EXPECT_FLOAT_EQ(a.dir, b.dir) << what;
-    }
+    EXPECT_TRUE(with_ball::same(a, b))
+        << what << ": " << a.action << " " << a.power << " " << a.dir << " against " << b.action
+        << " " << b.power << " " << b.dir;
   }
 
-  bool dribbled() const {
-    return d->primaryCommand.action == DID_DASH && d->primaryCommand.power == 77;
-  }
+  bool dribbled() const { return with_ball::same(d->primaryCommand, with_ball::plannedDash()); }
 
   WorldState w;
   std::unique_ptr<Decision> d;
   SimBaseAction passes[2], backPass;
-
- private:
-  static void remember(BestActionMemory& m, SimBaseAction& a, int NO, float baseValue,
-                       AbsCoordinates target, SkillsType kind) {
-    a.skillType = kind;
-    a.value = a.baseValue = baseValue;
-    a.absPos = AbsPosition(target);
-    m.simBaseAction = &a;
-    m.NO = NO;
-    m.valid = true;
-  }
 };
 
 // One situation of a zone decision for a table of cases: the plan, the hold
@@ -198,6 +223,112 @@ const DribbleType RUN = DT_OVER_3_CYCLES;
 const DribbleType HOLD = DT_HOLD_BALL;
 inline void nobody(WorldState& w) { WithBallCase::nobody(w); }
 inline void blocked(WorldState& w) { WithBallCase::blocked(w); }
+
+// Remembered actions for a world a test builds itself; the memories point
+// into this record, so it must outlive the steps' run.
+struct Slots {
+  SimBaseAction pass[2], back;
+
+  void setPass(int k, SkillsType kind, int NO, AbsCoordinates target, float base) {
+    remember(situation.bestPassActionsMemory[k], pass[k], kind, NO, target, base);
+  }
+  void setBack(SkillsType kind, int NO, AbsCoordinates target, float base) {
+    remember(situation.bestBackPassActionsMemory[0], back, kind, NO, target, base);
+  }
+};
+
+inline Command passKick(AbsCoordinates target, float speed) {
+  std::unique_ptr<Decision> oracle(new Decision);
+  Command c;
+  oracle->kickForPass(AbsPosition(target), speed, c);
+  return c;
+}
+
+// A zone decision's case: where I stand and face, what the simulator and the
+// dribble plan hold, what else the world has, and what the zone should play.
+// The best pass goes to teammate 9 at me + (8, 4), the back pass to teammate 6
+// at me + (-6, 5); their opponents' line is far up unless a case moves it.
+// FULL_KICK: a kick at full power, a clear's, a shot's or a long pass's.
+enum Outcome { PLANNED, PASSED, BACK_PASSED, FULL_KICK, OTHER };
+
+struct ZoneCase {
+  const char* what;
+  AbsCoordinates me;
+  float body;
+  float pass, back;   // base values, NONE for none
+  DribbleType plan;   // DT_EMPTY: no dribble planned
+  float hold;         // the hold counter
+  int duration;       // the dribble counter
+  SkillsType lastBeIntercept;
+  void (*extra)(WorldState&);  // may be null
+  SkillsType skill;
+  Outcome outcome;
+};
+
+inline AbsCoordinates passTarget(AbsCoordinates me) { return me + AbsCoordinates(8, 4); }
+inline AbsCoordinates backTarget(AbsCoordinates me) { return me + AbsCoordinates(-6, 5); }
+
+inline Outcome outcomeOf(const Command& c, AbsCoordinates me) {
+  if (same(c, plannedDash())) return PLANNED;
+  if (same(c, passKick(passTarget(me), FAST_PASS))) return PASSED;
+  if (same(c, passKick(backTarget(me), NORMAL_PASS))) return BACK_PASSED;
+  if (c.action == DID_KICK && c.power == 100) return FULL_KICK;
+  return OTHER;
+}
+
+// Runs the zone decision in the case's scene, for number 8, and returns the
+// scene.
+inline std::unique_ptr<WithBallScene> runZone(const ZoneCase& c, void (Decision::*zone)()) {
+  std::unique_ptr<WithBallScene> s(new WithBallScene(8, c.me, c.body));
+  s->w.teammate(9, passTarget(c.me)).teammate(6, backTarget(c.me));
+  if (c.extra) c.extra(s->w);
+  situation.holdBallDuration = c.hold;
+  situation.dribbleDuration = c.duration;
+  situation.lastSkillBeIntercept = c.lastBeIntercept;
+  if (c.pass != NONE) s->pass(0, 9, c.pass, passTarget(c.me));
+  if (c.back != NONE) s->back(c.back, backTarget(c.me), 6);
+  if (c.plan != DT_EMPTY) s->plan(c.plan);
+  (s->d.get()->*zone)();
+  return s;
+}
+
+template <size_t N>
+void expectZoneCases(const ZoneCase (&cases)[N], void (Decision::*zone)()) {
+  for (const ZoneCase& c : cases) {
+    std::unique_ptr<WithBallScene> s = runZone(c, zone);
+    EXPECT_EQ(s->d->skillType, c.skill) << c.what;
+    EXPECT_EQ(outcomeOf(s->d->primaryCommand, c.me), c.outcome) << c.what;
+  }
+}
+
+// The zone decision's command in the case, against the expected one.
+inline void expectZoneCommand(const ZoneCase& c, void (Decision::*zone)(), const Command& expected) {
+  WithBallScene::expectSame(runZone(c, zone)->d->primaryCommand, expected, c.what);
+}
+
+// Extras: an opponent 2.5 m ahead of me, which shuts the straight dribble's
+// small and normal areas but not the very small one; an opponent 1.5 m to my
+// side; their goalkeeper 5, 6 m or just over 5 m ahead of the ball.
+inline void blockAhead(WorldState& w) {
+  w.opponent(4, worldModel.getMyAbsPosition() + AbsCoordinates(2.5f, 0));
+}
+inline void besideMe(WorldState& w) {
+  w.opponent(4, worldModel.getMyAbsPosition() + AbsCoordinates(0, 1.5f));
+}
+inline void goalieAt(WorldState& w, float ahead) {
+  w.opponent(1, worldModel.ballPosition() + AbsCoordinates(ahead, 0)).theirGoalie(1);
+}
+inline void goalie5(WorldState& w) { goalieAt(w, 5); }
+inline void goalie6(WorldState& w) { goalieAt(w, 6); }
+inline void blockGoalie5(WorldState& w) {
+  blockAhead(w);
+  goalie5(w);
+}
+inline void blockGoalie6(WorldState& w) {
+  blockAhead(w);
+  goalie6(w);
+}
+
 }  // namespace with_ball
 
 #endif
