@@ -47,10 +47,12 @@ bool queueBareLook() { return situation.insert(ETC_CRT, RECIEVE_DATA_CT); }
 
 bool queueBallLook() { return situation.insert(OBJECT_CRT, BALL, 0, RECIEVE_DATA_CT, 1, false); }
 
-// A player's stamp of the forgotten mark: where it stands is not known.
-bool isForgotten(ObjectTypes type, int NO) {
+// A player whose stamp is the forgotten mark or the start state's (never seen
+// or heard of in play, as every other player after a reconnect): where it
+// stands is not known, a teammate's home or the centre spot is only a guess.
+bool isUnknownWhere(ObjectTypes type, int NO) {
   return worldModel.getObjectsConfidence(type, static_cast<char>(NO)) + situation.getServerTime() <=
-         MIN_INFINITY;
+         START_STAMP;
 }
 
 }  // namespace
@@ -158,7 +160,7 @@ bool Contact::wantsFreshLook(ObjectTypes type, int NO) const {
   if (worldModel.getObjectsRelPosition(type, n).dist >= WORLD_LOOK_MAX_DIST) return false;
   if (type == TEAMMATE && worldModel.getObjectsUpdateType(type, n) == HEAR) return false;
   // Unseen for longer than MAX_CONF cycles, yet still somewhere we know of.
-  return worldModel.getObjectsConfidence(type, n) < -MAX_CONF && !isForgotten(type, NO);
+  return worldModel.getObjectsConfidence(type, n) < -MAX_CONF && !isUnknownWhere(type, NO);
 }
 
 int Contact::getWorldModelRequirement(AbsPosition& position) const {

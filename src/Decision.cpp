@@ -62,6 +62,9 @@ int Decision::initializeDecision() {
   contact.initialize();
   setInterceptionInfo();
   perception.determineBallSituation();
+  // From the second server cycle on: the chance that the teammate first to
+  // the ball can pass to me.
+  if (situation.getServerTime() > 0) situation.passProbForSay = getMyPassConfidence();
   checkRaceIntercept();
   analyseInterceptAndBlockMode();
   logPreDecisionInfo();

@@ -133,7 +133,7 @@ AbsPosition Decision::getStrategicPositionForMidFielderCenter(Speed& speed, floa
   if (me == STRIKER_NO) p.x = max(static_cast<float>(p.x), STRIKER_MIN_X);
   // Stay ahead of wing midfielder 6 when he alone carries the ball.
   const char carrier = static_cast<char>(CARRYING_WING_MID_NO);
-  if (me != CARRYING_WING_MID_NO && situation.numMyBallController == 1 &&
+  if (situation.numMyBallController == 1 &&
       situation.myBallController[0] == CARRYING_WING_MID_NO && p.x < CARRIER_SUPPORT_MAX_X &&
       worldModel.getObjectsConfidence(TEAMMATE, carrier) == 0)
     p.x = max(static_cast<float>(p.x),

@@ -145,6 +145,9 @@ void Decision::playSimulatedActions(bool simulate) {
   simulateOwnAction(simulate, DRIBBLE);
   const SimBaseAction* dribble = remembered(situation.bestDribbleActionsMemory[0]);
   if (dribble && dribble->value > PLAY_ACTION_VALUE) {
+    // The rating plans no command: without this plan the dribble would send
+    // whatever an earlier cycle's dribble planned.
+    Dribble::run(dribble->absPos, false);
     exec(primaryCommand, DRIBBLE);
     skillType = DRIBBLE;
     return;

@@ -15,13 +15,9 @@ namespace {
 
 bool sameSide(float a, float b) { return sign(a) == sign(b); }
 
-// Cycles of the opponent most likely to reach the ball; with none known no
-// opponent threatens, so the answer is beyond any bound.
-int likelyOpponentCycles() {
-  const int no = situation.mostProbOpponentToBall;
-  if (no <= 0 || no >= MAX_TEAM_AGENTS) return INFINIT;
-  return situation.opponentInf[no].cycles;
-}
+// Cycles of the opponent most likely to reach the ball. With none known it
+// is the table's empty slot 0, whose 0 cycles count as a threat.
+int likelyOpponentCycles() { return situation.oppInf(situation.mostProbOpponentToBall).cycles; }
 
 // The x of the point keeps a gap of want ± slack in front of the sweeper's.
 void keepGapToDefence(AbsPosition& S, const AbsPosition& defenceP, float want) {

@@ -17,6 +17,8 @@ const int BEST_CONF = -1;
 const int VERY_GOOD_CONF = -3;
 const int GOOD_CONF = -5;
 const int THERSHOLD_CONF = -9;
+// The position stamp of the belief's start state: no sighting in play.
+const int START_STAMP = 0;
 
 // Sizes of the world model.
 const int MAX_TEAM_AGENTS = 12;      // uniform numbers 1..11, slot 0 unused

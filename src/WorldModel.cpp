@@ -16,7 +16,7 @@
 DynamicObjects::DynamicObjects()
     : objectType_(TEAMMATE), absPosition_(), relPosition_(0, 0), absVelocity_(),
       relVelocity_(0, 0), updateType_(HEAR), timeInfoChange_(0), timeInfoChangeUsingSee_(0),
-      confidence_(0), velConfidence_(-1), flag_(0) {}
+      confidence_(START_STAMP), velConfidence_(-1), flag_(0) {}
 
 PlayerModel::PlayerModel()
     : playerTeam_(TEAMMATE_TEAM), uniformNO_(0), headDir_(0), bodyDir_(0), pointDir_(0),
@@ -323,7 +323,7 @@ int WorldModel::initialize() {
     mate.flag_ = 0;
     mate.tackle_ = false;
     mate.isPointedTo_ = false;
-    mate.confidence_ = 0;
+    mate.confidence_ = START_STAMP;
     mate.absPosition_ = formations.getHomePositionForPlayerNO(no);
     mate.relPosition_ = mate.absPosition_.absToRel(selfModel_.absPosition_, selfModel_.headDir_);
     mate.absVelocity_ = AbsVelocity();

@@ -291,4 +291,37 @@ TEST(Advisor, TheTeammateOnTheBallListensToMe) {
   }
 }
 
+// After a reconnect the belief holds only its start state: teammates at
+// their homes, opponents at the centre spot, none seen in play. None of them
+// is a place worth a look; a player seen in play since is.
+TEST(StaleLook, OnlyPlayersSeenInPlayAreLookedFor) {
+  struct Case {
+    const char* name;
+    ObjectTypes type;  // SELF: nobody seen since the reconnect
+    int no;
+  };
+  const Case cases[] = {{"nobody seen since the reconnect", SELF, 0},
+                        {"an opponent seen 8 cycles ago", OPPONENT, 4},
+                        {"a teammate seen 8 cycles ago", TEAMMATE, 9}};
+  const AbsPosition at(AbsCoordinates(5, 5));
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).playOn();
+    // The belief as the process builds it at its start.
+    worldModel = WorldModel();
+    worldModel.initialize();
+    w.number(6).self({0, 0}).body(0);
+    if (c.type != SELF) {
+      const char no = static_cast<char>(c.no);
+      worldModel.setObjectsAbsPosition(c.type, no, at);
+      worldModel.setObjectsRelPosition(c.type, no, at.absToRel(AbsPosition(), 0));
+      worldModel.setObjectsUpdateType(c.type, no, SEE);
+      worldModel.setObjectsConfidence(c.type, no, NOW - 8);
+    }
+    AbsPosition p(AbsCoordinates(-1, -1));
+    EXPECT_EQ(contact.getWorldModelRequirement(p), c.type == SELF ? 0 : 1) << c.name;
+    EXPECT_FLOAT_EQ(p.x, c.type == SELF ? -1 : 5) << c.name;
+  }
+}
+
 }  // namespace

@@ -252,6 +252,16 @@ TEST(CentreMidPosition, StaysAheadOfWingMidSixCarryingTheBall) {
       EXPECT_LT(p.x, 25) << c.six.x << " seen " << c.seenAgo << " controllers " << c.controllers;
     }
   }
+  // Number 6 asking for himself, the lone carrier at (-10.5, 0) with the
+  // ball at (-10, 0): the deep formation's 0.55 * -10 - 25 = -30.5, pushed to
+  // his own x + 1 = -9.5.
+  for (short controllers : {1, 2}) {
+    world(6, {-10.5f, 0}, {-10, 0}, TEAMMATE_TEAM);
+    situation.numMyBallController = controllers;
+    situation.myBallController[0] = 6;
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_NEAR(ask(*d, CENTRE).p.x, controllers == 1 ? -9.5 : -30.5, 1e-4) << controllers;
+  }
 }
 
 // -------------------------------------------------------------------------

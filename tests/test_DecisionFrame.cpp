@@ -1,6 +1,7 @@
 // The decision's cycle frame: set-up, dispatch by post, close and memory.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,24 @@ TEST_F(DecisionFrame, NoAdviceWithTheBallAtMyFeet) {
   situation.myInf = entry(5);
   Decision decision;
   EXPECT_FALSE(decision.mayAdvise());
+}
+
+TEST_F(DecisionFrame, PassChanceFromTheTeammateOnTheBallFromTheSecondServerCycle) {
+  for (int cycle : {0, 1, 100}) {
+    SCOPED_TRACE(cycle);
+    WorldState w;
+    w.cycle(cycle).ownCycle(NOW).number(9).self({10, 5}).ball({0.3f, 0}).playOn();
+    w.teammate(6, {0, 0}).opponent(4, {5, 1});
+    situation.passProbForSay = -1;
+    Decision decision;
+    decision.initializeDecision();
+    ASSERT_EQ(situation.mostProbTeammateToBall, 6);
+    std::unique_ptr<Decision> rater(new Decision);
+    rater->passDataGrabber(at(0, 0), at(10, 5), 6, 9, 0, PASS);
+    const float chance = rater->successProbEvaluation();
+    ASSERT_GT(chance, 0);
+    EXPECT_FLOAT_EQ(situation.passProbForSay, cycle == 0 ? -1 : chance);
+  }
 }
 
 }  // namespace

@@ -341,3 +341,39 @@ TEST(ZoneDecisions, ReceiverNotBeyondTheZoneLimitIsNotPassedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dribble step plans its command in its own cycle, towards the rating's
+// best target: a kick planned in an earlier cycle is never sent again.
+TEST(PlayWithBallForAll, TheDribbleIsPlannedInItsOwnCycle) {
+  struct Case {
+    const char* what;
+    AbsCoordinates target;  // of the best dribble
+    Actions action;
+  };
+  const Case cases[] = {{"ahead: run after the ball", {10, 0}, DID_DASH},
+                        {"behind: turn with the ball", {-10, 0}, DID_TURN}};
+  for (const Case& c : cases) {
+    Decision d;
+    {
+      // The cycle before, with the ball behind me, the dribble kicked it.
+      WorldState w;
+      w.cycle(NOW - 1).number(7).self({0, 0}).body(0).ball({-0.5f, 0}).playOn();
+      Command earlier;
+      ASSERT_TRUE(d.Dribble::run(earlier, AbsPosition(AbsCoordinates(10, 0)), false));
+      ASSERT_EQ(earlier.action, DID_KICK);
+    }
+    WorldState w;
+    w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+    ballSpeed(0);
+    Memories m;
+    m.set(-1, 0.8f, 0.8f, -1);
+    m.dribble.absPos = AbsPosition(c.target);
+    d.playSimulatedActions(false);
+    EXPECT_EQ(d.skillType, DRIBBLE) << c.what;
+    EXPECT_EQ(d.primaryCommand.action, c.action) << c.what;
+  }
+}
+
+}  // namespace

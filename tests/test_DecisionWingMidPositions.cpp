@@ -24,11 +24,15 @@ void lastDefenderLine(float x) {
 // Number 6 (home on the top side, y < 0) in play in the normal formation,
 // the opponents' line far up; by default far behind our last-defender line,
 // so the hysteresis never lets it stand and the point passes through as is.
+// Their likeliest to the ball, 3, is 50 cycles away: nobody threatens unless
+// a case says so.
 WorldState world(int number, AbsCoordinates me, AbsCoordinates ball, PlayerTeam team) {
   WorldState w;
   w.cycle(100).playOn().offsideLine(48).number(number).self(me).ball(ball);
   w.formation(FT_4222_NORMAL);
   situation.ballControllerTeam = team;
+  situation.mostProbOpponentToBall = 3;
+  situation.opponentInf[3].cycles = 50;
   lastDefenderLine(52);
   return w;
 }
@@ -146,7 +150,8 @@ TEST(WingMidPoint, PlainWhenNobodyThreatens) {
     int myCycles;
     bool plain;
   };
-  const Case cases[] = {{"no opponent known", 0, 0, 5, true},
+  // No opponent known reads the table's empty slot 0: 0 cycles, a threat.
+  const Case cases[] = {{"no opponent known", 0, 9, 5, false},
                         {"their nearest slower than me", 3, 6, 5, true},
                         {"their nearest as quick as me", 3, 5, 5, false},
                         {"their nearest quicker", 3, 2, 5, false}};
@@ -155,10 +160,16 @@ TEST(WingMidPoint, PlainWhenNobodyThreatens) {
     situation.mostProbOpponentToBall = c.opponent;
     situation.opponentInf[3].cycles = c.opponentCycles;
     situation.myInf.cycles = c.myCycles;
+    // Number 6 at home (-17, -10), ball (-30, 2): 0.6 * -30 - 17, 0.4 * 2 - 10.
     const AbsPosition plain = plainPoint();
+    ASSERT_NEAR(plain.x, -35, 1e-4) << "premise";
+    ASSERT_NEAR(plain.y, -9.2, 1e-4) << "premise";
     std::unique_ptr<Decision> d(new Decision);
     const AbsPosition S = d->getStrategicPositionForMidFielderWing();
-    EXPECT_EQ(S.x == plain.x && S.y == plain.y, c.plain) << c.what;
+    // Pulled: 2 m in from -9.2, and 8 m before the deep sweeper 3, whose x
+    // 0.45 * -31.5 - 39 is held at its least, -47.
+    EXPECT_NEAR(S.x, c.plain ? -35 : -39, 1e-4) << c.what;
+    EXPECT_NEAR(S.y, c.plain ? -9.2 : -7.2, 1e-4) << c.what;
   }
   // A teammate quicker than the opponent keeps our point plain.
   world(6, {-45, 0}, {-30, 2}, TEAMMATE_TEAM);
@@ -263,7 +274,7 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
       {"they control it level, not ahead of our line", 3500, {3, 5}, 1, 0, 0, false, false},
       {"their nearest 3 cycles away", 3500, {-0.5f, 5}, 0, 4, 3, true, true},
       {"their nearest 4 cycles away", 3500, {-0.5f, 5}, 0, 4, 4, true, false},
-      {"no opponent known", 3500, {-0.5f, 5}, 0, 0, 0, true, false},
+      {"no opponent known: the empty slot's 0 cycles", 3500, {-0.5f, 5}, 0, 0, 9, true, true},
   };
   for (const Case& c : cases) {
     world(6, {0, 0}, c.ball, TEAMMATE_TEAM).stamina(c.stamina);

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+
+#include "TestSupport.h"
 
 namespace {
 
@@ -21,7 +24,46 @@ std::string learn(int seed, const std::string& name) {
   return text.str();
 }
 
+// The form a tree's source must keep: every test of a counter at 0, 1 or 2,
+// of the point age at -1 to -4, of a float feature between -118.561 and
+// 145.866; its leaves between 0.0325 and 0.9795699. Counts its tests and
+// leaves.
+void expectTreeForm(const std::string& source, const std::string& what, int& tests, int& leaves) {
+  tests = leaves = 0;
+  const std::regex test(R"(if \(([A-Za-z0-9_]+(\[[0-9]+\]\.[a-z]+)?) <= (-?[0-9.e+-]+)\))");
+  for (std::sregex_iterator m(source.begin(), source.end(), test), end; m != end; ++m, ++tests) {
+    const std::string feature = (*m)[1];
+    const double t = std::stod((*m)[3]);
+    if (feature == "pointConf_") {
+      EXPECT_TRUE(t >= -4 && t <= -1) << what << ": " << m->str();
+    } else if (feature.size() > 2 && feature.compare(feature.size() - 2, 2, "NO") == 0) {
+      EXPECT_TRUE(t == 0 || t == 1 || t == 2) << what << ": " << m->str();
+    } else {
+      EXPECT_TRUE(t >= -118.561 && t <= 145.866) << what << ": " << m->str();
+    }
+  }
+  const std::regex leaf(R"(return (-?[0-9.]+)f;)");
+  for (std::sregex_iterator m(source.begin(), source.end(), leaf), end; m != end; ++m, ++leaves) {
+    const float v = std::stof((*m)[1]);
+    EXPECT_TRUE(v >= 0.0325f && v <= 0.9795699f) << what << ": " << m->str();
+  }
+}
+
 }  // namespace
+
+TEST(PassTreeTool, TheCommittedTreeKeepsItsForm) {
+  std::ifstream in(sourcePath("src/PassTree.cpp"));
+  std::stringstream text;
+  text << in.rdbuf();
+  int tests = 0, leaves = 0;
+  expectTreeForm(text.str(), "src/PassTree.cpp", tests, leaves);
+  EXPECT_EQ(tests, 238);
+  EXPECT_EQ(leaves, 239);
+  const std::string learned = learn(13, "tree-d.cpp");
+  ASSERT_FALSE(learned.empty());
+  expectTreeForm(learned, "a small learned tree", tests, leaves);
+  EXPECT_EQ(leaves, tests + 1);
+}
 
 TEST(PassTreeTool, SameSeedAndSampleCountGiveTheSameTree) {
   const std::string first = learn(11, "tree-a.cpp");

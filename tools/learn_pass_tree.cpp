@@ -48,6 +48,7 @@ const int SAMPLE_CYCLE = 300;     // server cycle of every situation
 const int PASSER_NO = 7;
 const float HALF_LENGTH = 52.5f, HALF_WIDTH = 34;
 const float UNSEEN_DRIFT = 0.45f;  // metres a player may have moved per cycle unseen
+const int OLDEST_POINT_AGE = -4;
 
 // ---------------------------------------------------------------------------
 // Random numbers: straight from the engine, so every library draws the same.
@@ -73,22 +74,34 @@ struct Feature {
   const char* code;  // as it reads in the generated source
   FeatureKind kind;
   double (*read)(const Pass&);
+  double lowest, highest;  // the thresholds a test of it may have
 };
 
-#define COUNT(name)                                                         \
-  {                                                                         \
-#name, WHOLE, [](const Pass& p) { return static_cast<double>(p.name); } \
+// The thresholds the tree's tests keep to: a counter is tested at 0, 1 or 2,
+// the point age at -1 to -4, a float feature between these two values.
+const double COUNT_LOWEST = 0, COUNT_HIGHEST = 2;
+const double AGE_LOWEST = -4, AGE_HIGHEST = -1;
+const double REAL_LOWEST = -118.561, REAL_HIGHEST = 145.866;
+
+#define COUNT(name)                                                                         \
+  {                                                                                         \
+#name, WHOLE, [](const Pass& p) { return static_cast<double>(p.name); }, COUNT_LOWEST, \
+        COUNT_HIGHEST                                                                       \
   }
-#define ENTRY(list, i, field)                                              \
-  {                                                                        \
-#list "[" #i "]." #field, REAL,                                        \
-        [](const Pass& p) { return static_cast<double>(p.list[i].field); } \
+#define ENTRY(list, i, field)                                                             \
+  {                                                                                       \
+#list "[" #i "]." #field, REAL,                                                       \
+        [](const Pass& p) { return static_cast<double>(p.list[i].field); }, REAL_LOWEST, \
+        REAL_HIGHEST                                                                      \
   }
 const Feature FEATURES[] = {
     {"senderReceiverDist_", REAL,
-     [](const Pass& p) { return static_cast<double>(p.senderReceiverDist_); }},
-    {"passAngle_", REAL, [](const Pass& p) { return static_cast<double>(p.passAngle_); }},
-    {"pointConf_", WHOLE, [](const Pass& p) { return static_cast<double>(p.pointConf_); }},
+     [](const Pass& p) { return static_cast<double>(p.senderReceiverDist_); }, REAL_LOWEST,
+     REAL_HIGHEST},
+    {"passAngle_", REAL, [](const Pass& p) { return static_cast<double>(p.passAngle_); },
+     REAL_LOWEST, REAL_HIGHEST},
+    {"pointConf_", WHOLE, [](const Pass& p) { return static_cast<double>(p.pointConf_); },
+     AGE_LOWEST, AGE_HIGHEST},
     COUNT(passerOurDistLessThan24AngLessThan24NO),
     COUNT(passerOurDistLessThan24AngLessThan12NO),
     COUNT(passerOurDistLessThan24AngLessThan8NO),
@@ -262,7 +275,8 @@ void drawSituation(Random& r, PassScene& s) {
                       receiver.y + ahead * std::sin(degreeToRadian(static_cast<float>(aim))));
   }
   double u = r.uniform(0, 1);
-  s.pointConf = u < 0.45 ? 0 : u < 0.8 ? -r.integer(1, 3) : -r.integer(4, 8);
+  // The simulator rates no pass to a point seen longer than 4 cycles ago.
+  s.pointConf = u < 0.45 ? 0 : u < 0.8 ? -r.integer(1, 3) : OLDEST_POINT_AGE;
 
   int mates = r.integer(1, 10), opps = r.integer(2, 11);
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
@@ -544,7 +558,7 @@ Split bestSplit(const Node& node, const std::vector<Sample>& samples) {
       const double left = static_cast<double>(k + 1);
       if (left < MIN_LEAF_SAMPLES || n - left < MIN_LEAF_SAMPLES) continue;
       double t = FEATURES[f].kind == WHOLE ? lo : shortThreshold((lo + hi) / 2);
-      if (!(lo <= t && t < hi)) continue;
+      if (!(lo <= t && t < hi) || t < FEATURES[f].lowest || t > FEATURES[f].highest) continue;
       double gain = before - gini(leftYes, left) - gini(yes - leftYes, n - left);
       if (gain > best.gain + 1e-9) {
         best.feature = f;
