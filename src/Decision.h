@@ -130,6 +130,9 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Zeroes in the candidate list the receivers it finds unreachable.
   bool findBestPassReceiver(float passThersholdProb, bool backPass);
   void getPassConfForPlayers();
+  // The candidate list and the chances by number, fresh for this cycle's
+  // play with the ball.
+  void refreshPassCandidates();
   bool isTeammateInValidLocation(int teammateNO);
   bool findBestThroughPassReceiver(float passThersholdProb);
   bool defenderWingFindBestThroughPassReceiver(float passThersholdProb);

@@ -85,8 +85,12 @@ int Decision::goalieDecisionForPlaying() {
   const bool atHand = isBallInOurArea() &&
                       (dist <= length - GOALIE_AT_HAND_INSIDE ||
                        (dist <= length + GOALIE_AT_HAND_BEYOND && meetOutsideArea));
-  if (atHand || dist <= configurationData.kickableArea || (dist <= length && opponentNO_ > 0))
+  if (atHand || dist <= configurationData.kickableArea || (dist <= length && opponentNO_ > 0)) {
+    // Its passes read the candidate list, which nothing else keeps fresh
+    // for the keeper.
+    if (worldModel.isBallKickable(SELF, 0)) refreshPassCandidates();
     return goalieDecisionForPlayByBallStrategy();
+  }
   decisionForMoveGoalie();
   return 1;
 }

@@ -626,4 +626,38 @@ TEST_F(GoalieCycle, OneDatagramACycleWhateverTheChainChose) {
   }
 }
 
+// With the ball at his feet outside the area the keeper's pass step reads
+// the candidate list as this cycle leaves it: a free teammate seen now is
+// found, and one listed as free in an earlier cycle but marked now is not
+// passed to.
+TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
+  struct Case {
+    const char* what;
+    bool marked, listedBefore;
+    SkillsType skill;
+  } cases[] = {
+      {"a free teammate, nobody listed before", false, false, PASS},
+      {"listed as free before, marked now", true, true, CLEAR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-35.5f, 5}, {-35, 5});
+    w.teammate(6, {-25, 10});
+    if (c.marked) w.opponent(9, {-24, 13});
+    auto d = decision();
+    if (c.listedBefore) candidates(*d, 6, 0.99f);
+    d->run();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, DID_KICK);
+    // From LOC_1A to LOC_1B the chance weighs 0.95.
+    const float best = d->receiversNum > 0 ? 0.95f * d->receiversAndProbs[1][0] : 0;
+    if (c.skill == PASS) {
+      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+      EXPECT_GT(best, 0.8f) << "premise: the free teammate is rated high";
+    } else {
+      EXPECT_LE(best, 0.8f) << "premise: the marked teammate is rated low";
+    }
+  }
+}
+
 }  // namespace
