@@ -532,6 +532,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Shared pieces of the play with the ball and after the catch.
   void goaliePassTo(int teammateNO);
   void goalieClear(float gapDistance);
+  // A pass to the best candidate above passProb, else the clear.
+  void goaliePassOrClear(float passProb, float gapDistance);
   void goalieKickToward(float direction);
   void goalieTurnSideways();
   // The shot test of both analyses; shotSeen is the analysis' own memory

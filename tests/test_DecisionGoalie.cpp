@@ -353,6 +353,42 @@ TEST(GoaliePlayByBall, PassesWhenAReceiverBeatsTheThreshold) {
   }
 }
 
+// A ball one of ours played last is not caught (the referee would call a
+// back pass): the keeper intercepts it, or kicks it when it is at his feet,
+// and holds nothing for a catch to come. My own kick, or an opponent's touch
+// since, leaves the catch as it was.
+TEST(GoaliePlayByBall, NoCatchOfABallATeammatePlayedLast) {
+  struct Case {
+    const char* what;
+    bool kickable;
+    int sinceCatch;  // the ban lasts 5
+    int lastOurs;    // who of us played the ball last, 0 none since an opponent
+    SkillsType skill;
+    Actions action;
+  } cases[] = {
+      {"at hand, nobody of ours", false, 6, 0, CATCH_INTENTION, DID_CATCH},
+      {"at hand, my own kick", false, 6, 1, CATCH_INTENTION, DID_CATCH},
+      {"at hand, teammate 4's", false, 6, 4, INTERCEPT, DID_DASH},
+      {"at the feet, nobody of ours", true, 6, 0, CATCH_INTENTION, DID_CATCH},
+      {"at the feet, teammate 4's", true, 6, 4, CLEAR, DID_KICK},
+      {"at the feet during the ban, nobody of ours: held", true, 2, 0, FREEZE, DID_KICK},
+      {"at the feet during the ban, teammate 4's: cleared", true, 2, 4, CLEAR, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-48, 0}, {c.kickable ? -47.5f : -46.5f, 0});
+    w.ball({c.kickable ? -47.5f : -46.5f, 0}, {-0.2f, 0});
+    situation.myInf = plan(2, at(-47, 0));
+    situation.myInf.angle = 0;
+    situation.lastOurBallPlayer = c.lastOurs;
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // After a catch
 
@@ -657,6 +693,25 @@ TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
     } else {
       EXPECT_LE(best, 0.8f) << "premise: the marked teammate is rated low";
     }
+  }
+}
+
+// Whole cycles: the keeper sees teammate 4 with the ball, then (or not) an
+// opponent with it, then the ball rolls into his hands.
+TEST_F(GoalieCycle, TheBallATeammatePlayedLastIsNotCaught) {
+  for (bool opponentSince : {false, true}) {
+    SCOPED_TRACE(opponentSince ? "an opponent had it since" : "nobody had it since");
+    WorldState w = keeper({-48, 0}, {-42, 0});
+    w.teammate(4, {-42.5f, 0});
+    auto d = decision();
+    d->run();
+    w.cycle(SERVER + 1).ownCycle(OWN + 1).teammate(4, {-40, 10});
+    if (opponentSince) w.opponent(9, {-41.5f, 0});
+    d->run();
+    w.cycle(SERVER + 2).ownCycle(OWN + 2).ball({-46.5f, 0}, {-0.3f, 0});
+    if (opponentSince) w.opponent(9, {-38, 0});
+    d->run();
+    EXPECT_EQ(d->primaryCommand.action == DID_CATCH, opponentSince);
   }
 }
 
