@@ -157,6 +157,8 @@ bool Block::getBlockPoint(Ray blockRay, AbsPosition& blockPoint, bool actual) {
     const float dir = dirNormalize(180 + w * side);
     const Line L(Ray(next, dir));
     const AbsPosition opp = worldModel.getObjectsAbsPosition(OPPONENT, blockOppNO_);
+    // O is level with him, so only rounding can put it behind him; the
+    // comparison allows for that, or the two sides of the field would differ.
     const AbsPosition O = Line(Ray(next, 180.0f)).projectPoint(opp);
     const InterceptionInfo& inf = blockOppInf();
 
@@ -167,7 +169,7 @@ bool Block::getBlockPoint(Ray blockRay, AbsPosition& blockPoint, bool actual) {
         backState = 1;
       } else if (!worldModel.isBallKickable(OPPONENT, blockOppNO_) &&
                  inf.cycles > BLOCK_BACK_OPP_CYCLES && std::fabs(next.y) <= std::fabs(opp.y) &&
-                 O.x <= opp.x) {
+                 O.x <= opp.x + EPSILON) {
         backState = 1;
       } else {
         backState = 2;
@@ -198,11 +200,16 @@ bool Block::getBlockPoint(Ray blockRay, AbsPosition& blockPoint, bool actual) {
     auto oppTo = [&](AbsPosition point) {
       return oppCyclesTo(point) + (blockType_ == GIVER_OWNER ? inf.cycles : 0);
     };
-    if (R.intersection(myRay, blockPoint) && c.ourFieldRect.isWithin(blockPoint)) {
+    // Either race counts only a meeting point on our half; the turned run
+    // may meet the ray far behind our goal line.
+    auto meetsOnOurHalf = [&](const Ray& run) {
+      return R.intersection(run, blockPoint) && c.ourFieldRect.isWithin(blockPoint);
+    };
+    if (meetsOnOurHalf(myRay)) {
       result = ownCyclesTo(blockPoint, BLOCK_REACH_DIST, true) <= oppTo(blockPoint);
     } else if (backState == 1) {
       myRay.setValues(me, dirNormalize(180 - BLOCK_BACK_DEFENDER_TURN * side));
-      if (R.intersection(myRay, blockPoint))
+      if (meetsOnOurHalf(myRay))
         result = ownCyclesTo(blockPoint, BLOCK_REACH_DIST, true) <= oppTo(blockPoint) + 1;
     }
 

@@ -130,6 +130,9 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Zeroes in the candidate list the receivers it finds unreachable.
   bool findBestPassReceiver(float passThersholdProb, bool backPass);
   void getPassConfForPlayers();
+  // The candidate list and the chances by number, fresh for this cycle's
+  // play with the ball.
+  void refreshPassCandidates();
   bool isTeammateInValidLocation(int teammateNO);
   bool findBestThroughPassReceiver(float passThersholdProb);
   bool defenderWingFindBestThroughPassReceiver(float passThersholdProb);
@@ -529,6 +532,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Shared pieces of the play with the ball and after the catch.
   void goaliePassTo(int teammateNO);
   void goalieClear(float gapDistance);
+  // A pass to the best candidate above passProb, else the clear.
+  void goaliePassOrClear(float passProb, float gapDistance);
   void goalieKickToward(float direction);
   void goalieTurnSideways();
   // The shot test of both analyses; shotSeen is the analysis' own memory

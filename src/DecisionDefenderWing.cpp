@@ -169,8 +169,7 @@ void Decision::defenderWingPlayWithBall() {
 }
 
 void Decision::defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, DefenderStep zone3) {
-  receiversRecognition(DEFENDER_RECEIVER_PROB);
-  getPassConfForPlayers();
+  refreshPassCandidates();
   situation.receiverPassFlag = false;
   const float dist = nearestOpponentDist(worldModel.getMyAbsPosition(), true);
   switch (ourPlayersLocation(0)) {

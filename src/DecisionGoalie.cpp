@@ -9,6 +9,7 @@
 #include "Contact.h"
 #include "Decision.h"
 #include "OpponentGaps.h"
+#include "Perception.h"
 #include "Situation.h"
 #include "SkillsUtility.h"
 #include "Utility.h"
@@ -81,8 +82,12 @@ int Decision::goalieDecisionForPlaying() {
   const bool atHand = isBallInOurArea() &&
                       (dist <= length - GOALIE_AT_HAND_INSIDE ||
                        (dist <= length + GOALIE_AT_HAND_BEYOND && meetOutsideArea));
-  if (atHand || dist <= configurationData.kickableArea || (dist <= length && opponentNO_ > 0))
+  if (atHand || dist <= configurationData.kickableArea || (dist <= length && opponentNO_ > 0)) {
+    // Its passes read the candidate list, which nothing else keeps fresh
+    // for the keeper.
+    if (worldModel.isBallKickable(SELF, 0)) refreshPassCandidates();
     return goalieDecisionForPlayByBallStrategy();
+  }
   decisionForMoveGoalie();
   return 1;
 }
@@ -111,20 +116,27 @@ void Decision::goalieClear(float gapDistance) {
   setGoalieMemory();
 }
 
+void Decision::goaliePassOrClear(float passProb, float gapDistance) {
+  if (findBestPassReceiver(passProb, false))
+    goaliePassTo(passReceiverPlayerNO);
+  else
+    goalieClear(gapDistance);
+}
+
 int Decision::goalieDecisionForPlayByBallStrategy() {
   const bool kickable = worldModel.isBallKickable(SELF, 0);
   const bool inArea = isBallInOurArea();
   if (kickable && !inArea) {
-    if (findBestPassReceiver(GOALIE_PASS_PROB, false))
-      goaliePassTo(passReceiverPlayerNO);
-    else
-      goalieClear(GOALIE_CLEAR_REACH);
+    goaliePassOrClear(GOALIE_PASS_PROB, GOALIE_CLEAR_REACH);
     return 1;
   }
   if (situation.goalieCatch) return goalieDecisionWhenCatchBall();
 
+  // A ball one of ours played last is a back pass in the keeper's hands:
+  // the referee gives them an indirect free kick in our area.
+  const bool backPass = perception.isBallLastPlayedByTeammate();
   const int sinceCatch = cyclesSinceCatch(catchTime_);
-  if (sinceCatch > configurationData.catchBanCycle && inArea) {
+  if (sinceCatch > configurationData.catchBanCycle && inArea && !backPass) {
     catchTheBall(primaryCommand);
     catchTime_ = situation.getServerTime();
     skillType = CATCH_INTENTION;
@@ -136,21 +148,18 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
     return 1;
   }
   // Kickable inside the area while a new catch is still refused: hold the
-  // ball until the ban ends if no opponent gets there first.
+  // ball until the ban ends if no opponent gets there first. No catch ends
+  // a back pass, so that ball is played at once.
   const int wait = configurationData.catchBanCycle - sinceCatch;
   const int free = getBallFreeCyclesInThisSituation(worldModel.ballPosition(), AbsVelocity());
-  if (wait < free) {
-    if (worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() > GOALIE_STILL_BALL_SPEED) {
-      freezeBall(primaryCommand);
-      skillType = FREEZE;
-    } else {
-      actionHandle.createCommand(DID_TURN, GOALIE_LOOK_AROUND_TURN, primaryCommand);
-      skillType = LOOK_AROUND;
-    }
-  } else if (findBestPassReceiver(GOALIE_BAN_PASS_PROB, false)) {
-    goaliePassTo(passReceiverPlayerNO);
+  if (backPass || wait >= free) {
+    goaliePassOrClear(GOALIE_BAN_PASS_PROB, CLEAR_GAP_DIST);
+  } else if (worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() > GOALIE_STILL_BALL_SPEED) {
+    freezeBall(primaryCommand);
+    skillType = FREEZE;
   } else {
-    goalieClear(CLEAR_GAP_DIST);
+    actionHandle.createCommand(DID_TURN, GOALIE_LOOK_AROUND_TURN, primaryCommand);
+    skillType = LOOK_AROUND;
   }
   return 1;
 }

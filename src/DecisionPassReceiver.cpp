@@ -145,6 +145,11 @@ bool Decision::findBestPassReceiver(float passThersholdProb, bool backPass) {
   return passReceiverPlayerProb != 0 && passReceiverPlayerNO != 0;
 }
 
+void Decision::refreshPassCandidates() {
+  receiversRecognition(DEFENDER_RECEIVER_PROB);
+  getPassConfForPlayers();
+}
+
 void Decision::getPassConfForPlayers() {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) passConfForPlayers[no] = 0;
   int count = min(receiversNum, MAX_TEAM_AGENTS);

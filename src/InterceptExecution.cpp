@@ -32,17 +32,20 @@ float goalieTurnMoment(float front, float back, float s) {
   return getDirForTurn(front, s, false);
 }
 
+// Who is first at a point: the goalkeeper within his catch, the ball near
+// enough for him to take it. A point the ball never gets to is no place to
+// be in time for; the goalkeeper is as late there as he can be.
 struct Arrival {
   int mine;
-  int ball;
+  int ball;  // INFINIT: the ball never gets there
+  bool inTime() const { return ball != INFINIT && ball >= mine; }
+  bool late() const { return ball == INFINIT || ball + 1 < mine; }
 };
 
-// Who is first at the point: the goalkeeper within his catch, the ball
-// near enough for him to take it.
 Arrival arrivalAt(const AbsPosition& point) {
   const float reach = configurationData.catchableArea_L - GOALIE_AT_POINT_MARGIN;
   return {worldModel.predictNrCyclesToPoint(SELF, 0, point, reach, true),
-          worldModel.predictNrCyclesToPoint(BALL, 0, point, GOALIE_BALL_AT_POINT_DIST, true)};
+          worldModel.predictBallCyclesToReach(point, GOALIE_BALL_AT_POINT_DIST)};
 }
 
 // Where the ball's path crosses the goal-mouth line, when that lies in our
@@ -55,8 +58,7 @@ bool mouthInTime(const AbsVelocity& ballVel, AbsPosition& mouth) {
     return false;
   mouth = crossing;
   if (!configurationData.ourPenaltyArea.isWithin(mouth)) return false;
-  const Arrival at = arrivalAt(mouth);
-  return at.ball >= at.mine;
+  return arrivalAt(mouth).inTime();
 }
 
 }  // namespace
@@ -116,14 +118,14 @@ void Intercept::replanGoalieMeetingPoint() {
   const AbsPosition me = worldModel.getMyAbsPosition();
   const AbsPosition cut = cutBallPath(me, worldModel.getMyBodyDir());
   const bool hasCut = isPoint(cut);
-  // Without a cut point there is nothing to be late for; its cycles would
-  // be counted to the no-point sentinel.
-  const Arrival atCut = hasCut ? arrivalAt(cut) : Arrival{INFINIT, 0};
+  // Without a cut point the ball comes to none; its cycles would be counted
+  // to the no-point sentinel.
+  const Arrival atCut = hasCut ? arrivalAt(cut) : Arrival{INFINIT, INFINIT};
 
-  const bool cutInTime = hasCut && area.isWithin(cut) && atCut.ball >= atCut.mine;
+  const bool cutInTime = hasCut && area.isWithin(cut) && atCut.inTime();
   AbsPosition mouth;
   AbsPosition point;
-  if (!cutInTime && atCut.ball + 1 < atCut.mine && mouthInTime(ballVel, mouth))
+  if (!cutInTime && atCut.late() && mouthInTime(ballVel, mouth))
     point = mouth;
   else if (hasCut)
     point = cut;

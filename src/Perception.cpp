@@ -14,6 +14,8 @@ bool seenNow(ObjectTypes type, int no) {
   return worldModel.getObjectsConfidence(type, static_cast<char>(no)) == 0;
 }
 
+bool seenWithBall(ObjectTypes type, int no) { return seenNow(type, no) && kickable(type, no); }
+
 // Cycles to the ball, less a tenth of the distance: far players are seen
 // less well, so their estimate is trusted less.
 int raceCycles(const InterceptionInfo& inf, ObjectTypes type, int no) {
@@ -55,12 +57,31 @@ int BallPerception::getControllerNUM(PlayerTeam team) const {
 
 TriForm BallPerception::isBallInMyControl() const { return kickable(SELF, 0) ? TRUE : FALSE; }
 
+bool BallPerception::isBallLastPlayedByTeammate() const {
+  const int last = situation.lastOurBallPlayer;
+  return last != 0 && last != myNO();
+}
+
 bool BallPerception::anyPlayerSeenWithBall() const {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
-    if (seenNow(TEAMMATE, no) && kickable(TEAMMATE, no)) return true;
-    if (seenNow(OPPONENT, no) && kickable(OPPONENT, no)) return true;
+    if (seenWithBall(TEAMMATE, no)) return true;
+    if (seenWithBall(OPPONENT, no)) return true;
   }
   return false;
+}
+
+// Who of us played the ball last: my own kick of the last cycle, then
+// whoever is seen with the ball now; an opponent seen with it wins over
+// everyone of ours. A referee's stop starts afresh, but the taker of a set
+// play is still seen with the ball.
+void BallPerception::updateLastOurBallPlayer() {
+  int& last = situation.lastOurBallPlayer;
+  if (situation.getPlayMode() != PM_PLAY_ON) last = 0;
+  if (situation.prevCommand.action == DID_KICK) last = myNO();
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++)
+    if (no != myNO() && seenWithBall(TEAMMATE, no)) last = no;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++)
+    if (seenWithBall(OPPONENT, no)) last = 0;
 }
 
 bool BallPerception::anyListedControllerStillHasBall() const {
@@ -68,13 +89,13 @@ bool BallPerception::anyListedControllerStillHasBall() const {
     int no = situation.myBallController[k];
     if (no == myNO()) {
       if (kickable(SELF, 0)) return true;
-    } else if (no > 0 && no < MAX_TEAM_AGENTS && seenNow(TEAMMATE, no) && kickable(TEAMMATE, no)) {
+    } else if (no > 0 && no < MAX_TEAM_AGENTS && seenWithBall(TEAMMATE, no)) {
       return true;
     }
   }
   for (int k = 0; k < situation.numTheirBallController && k < MAX_TEAM_AGENTS; k++) {
     int no = situation.theirBallController[k];
-    if (no > 0 && no < MAX_TEAM_AGENTS && seenNow(OPPONENT, no) && kickable(OPPONENT, no))
+    if (no > 0 && no < MAX_TEAM_AGENTS && seenWithBall(OPPONENT, no))
       return true;
   }
   return false;
@@ -160,6 +181,7 @@ void BallPerception::determineBallSituation() {
   listControllers();
   setFirstToBall();
   setTeamControl();
+  updateLastOurBallPlayer();
   situation.effectiveBallPos = worldModel.ballPosition();
 
   if (situation.numTheirBallController > 0)

@@ -21,8 +21,11 @@ class BallPerception {
   bool amIMostProbTeamateToBall() const;
   int getControllerNUM(PlayerTeam team) const;
   TriForm isBallInMyControl() const;
+  // Whether a teammate other than me played the ball last, as far as I know.
+  bool isBallLastPlayedByTeammate() const;
 
  private:
+  void updateLastOurBallPlayer();
   bool anyListedControllerStillHasBall() const;
   bool anyPlayerSeenWithBall() const;
   void listControllers();

@@ -627,7 +627,25 @@ int SelfModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desired
 
 int BallModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
                                       AbsPosition absPosition, AbsVelocity absVelocity) const {
+  float left = 0;
+  return roll(desiredPosition, desiredDistance, absPosition, absVelocity, left);
+}
+
+int BallModel::predictNrCyclesToReach(AbsPosition desiredPosition, float desiredDistance,
+                                      AbsPosition absPosition, AbsVelocity absVelocity) const {
+  float left = 0;
+  const int cycles = roll(desiredPosition, desiredDistance, absPosition, absVelocity, left);
+  // The roll counts a point behind the ball as if it lay ahead.
+  const AbsCoordinates toPoint = desiredPosition - absPosition;
+  const bool behind = toPoint.x * absVelocity.x + toPoint.y * absVelocity.y < 0;
+  if (cycles > 0 && behind) return INFINIT;
+  return left <= desiredDistance ? cycles : INFINIT;
+}
+
+int BallModel::roll(AbsPosition desiredPosition, float desiredDistance, AbsPosition absPosition,
+                    AbsVelocity absVelocity, float& left) const {
   float r = absPosition.dist(desiredPosition);
+  left = r;
   // A ball at rest has no path: it is there already or it never gets there.
   const Line path(Ray(absPosition, absVelocity));
   if (absVelocity.getMagnitude() == 0 || path.isDegenerate())
@@ -643,7 +661,14 @@ int BallModel::predictNrCyclesToPoint(AbsPosition desiredPosition, float desired
     speed *= configurationData.ballDecay;
     cycles++;
   }
+  left = r;
   return cycles;
+}
+
+int WorldModel::predictBallCyclesToReach(AbsPosition desiredPosition,
+                                         float desiredDistance) const {
+  return ballModel_.predictNrCyclesToReach(desiredPosition, desiredDistance,
+                                           ballModel_.absPosition_, ballModel_.absVelocity_);
 }
 
 int WorldModel::predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,

@@ -32,6 +32,11 @@ class BallSituation {
   float teamController = 0;
   int mostProbTeammateToBall = 0;  // 0 for none
   int mostProbOpponentToBall = 0;
+  // The last of our side to have played the ball as far as I know: a
+  // teammate seen with it at his feet, or I after a kick of mine. 0 once an
+  // opponent was seen with it, and while play stands; kept by the ball
+  // perception every cycle.
+  int lastOurBallPlayer = 0;
   AbsPosition effectiveBallPos;
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
   InterceptionInfo opponentInf[MAX_TEAM_AGENTS];

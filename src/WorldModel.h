@@ -255,6 +255,16 @@ class BallModel : public DynamicObjects {
   // 10000 when the point is off the path (or the ball rests out of reach).
   int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
                              AbsPosition absPosition, AbsVelocity absVelocity) const;
+  // The same count, but 10000 for every ball that never gets there: one
+  // that rolls away from the point, comes to rest short of it, or still
+  // rolls towards it when the count gives up.
+  int predictNrCyclesToReach(AbsPosition desiredPosition, float desiredDistance,
+                             AbsPosition absPosition, AbsVelocity absVelocity) const;
+
+ private:
+  // The roll of both counts; left is the distance still to go at its end.
+  int roll(AbsPosition desiredPosition, float desiredDistance, AbsPosition absPosition,
+           AbsVelocity absVelocity, float& left) const;
 };
 
 class SelfModel : public PlayerModel {
@@ -769,6 +779,9 @@ class WorldModel : public DynamicObjectsModel {
                                                   bool& flagVelocityCorrect) const;
   int predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
                              float desiredDistance, bool isBodyImportant) const;
+  // The ball's cycles to come within desiredDistance of a point, 10000 when
+  // it never gets there (BallModel::predictNrCyclesToReach).
+  int predictBallCyclesToReach(AbsPosition desiredPosition, float desiredDistance) const;
   int predictNrCyclesToPoint(ObjectTypes type, char NO, AbsPosition desiredPosition,
                              float desiredDistance, AbsPosition absPosition,
                              bool isBodyImportant) const;

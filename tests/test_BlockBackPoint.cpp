@@ -2,6 +2,9 @@
 // fall-back, the goal-mouth points and the back states of a field player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
@@ -18,6 +21,14 @@ AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 WorldState& holder(WorldState& w, AbsCoordinates P) {
   w.ball(AbsCoordinates(static_cast<float>(P.x + 0.3), static_cast<float>(P.y)));
   return w.opponent(OPP, P).updated(SEE, 2);
+}
+
+// Opponent OPP at `pos`, away from the ball, 6 cycles from his meeting point.
+void receiver(WorldState& w, AbsCoordinates pos, AbsPosition meeting) {
+  w.opponent(OPP, pos).updated(SEE, 2);
+  situation.mostProbOpponentToBall = OPP;
+  situation.opponentInf[OPP].cycles = 6;
+  situation.opponentInf[OPP].point = meeting;
 }
 
 }  // namespace
@@ -161,14 +172,65 @@ TEST(BlockBackPoint, BackStateOneForAReceiverWhoIsFarFromTheBall) {
   // level with him in y, nearer the touchline than P (his meeting point).
   WorldState w;
   w.cycle(100).self({0, 14}).body(0).ball({10, 20}, {0.5f, 0});
-  w.opponent(OPP, {-20, 15}).updated(SEE, 2);
-  situation.mostProbOpponentToBall = OPP;
-  situation.opponentInf[OPP].cycles = 6;
-  situation.opponentInf[OPP].point = at(-20, 10);
+  receiver(w, {-20, 15}, at(-20, 10));
   Block b;
   b.blockOppNO_ = OPP;
   AbsPosition point;
   b.getBlockPoint(b.getBlockRay(7), point, true);
   EXPECT_EQ(b.blockType_, GIVER_OWNER);
   EXPECT_EQ(b.backState_, 1);
+}
+
+// A receiver far from the ball, stood wider than me while I am wider than
+// his meeting point P (so the first rule of back state 1 fails whatever the
+// post): back state 1 while I am no wider than he is, else 2, and the same
+// on both sides of the field.
+TEST(BlockBackPoint, BackStateOfAReceiverIsTheSameOnBothSidesOfTheField) {
+  struct Case {
+    int own;
+    float meY;
+    int backState;
+  };
+  const Case cases[] = {{3, 3.5f, 1}, {3, 4.5f, 1}, {7, 3.5f, 1}, {7, 4.5f, 1},
+                        {3, 5.5f, 2}, {7, 5.5f, 2}};
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(std::to_string(c.own) + " at y " + std::to_string(side * c.meY));
+      WorldState w;
+      w.cycle(100).number(c.own).self({0, side * c.meY}).body(0).playOn();
+      w.ball({10, side * 20}, {0.5f, 0});
+      receiver(w, {-20, side * 5}, at(-20, side * 3));
+      Block b;
+      b.blockOppNO_ = OPP;
+      AbsPosition point;
+      b.getBlockPoint(b.getBlockRay(static_cast<char>(c.own)), point, true);
+      ASSERT_TRUE(b.isBack1_) << "premise: no block point on the ray";
+      EXPECT_EQ(static_cast<int>(b.backState_), c.backState);
+    }
+  }
+}
+
+// Wing midfielder 6 behind a receiver, with back state 1: the turned run
+// meets the ray far behind our goal line, so it is no block point; the run
+// goes on to where the ray meets our goal line.
+TEST(BlockBackPoint, TheTurnedRunCountsOnlyOnOurHalf) {
+  WorldState w;
+  w.cycle(100).number(6).self({-10, 1}).body(0).playOn();
+  w.ball({0, 20}, {-0.5f, 0});
+  receiver(w, {-30, 2.5f}, at(-30, 2.5f));
+  Block b;
+  b.blockOppNO_ = OPP;
+  const Ray R = b.getBlockRay(6);
+  AbsPosition behind;
+  // From me at (-10, 1) the turned run goes at 180 + 10 (P is on my +y side).
+  ASSERT_TRUE(R.intersection(Ray(at(-10, 1), -170.0f), behind)) << "premise";
+  ASSERT_LT(behind.x, -52.5) << "premise: the turned run meets the ray behind our goal";
+  ASSERT_GT(std::fabs(R.angle), 90) << "premise: the ray points back";
+  AbsPosition point;
+  EXPECT_TRUE(b.getBlockPoint(R, point, true));
+  EXPECT_EQ(b.backState_, 1);
+  // Where the ray meets the goal line, worked out from the ray.
+  const double t = (-52.5 - R.origin.x) / std::cos(R.angle * PI / 180);
+  EXPECT_NEAR(point.x, -52.5, 1e-3);
+  EXPECT_NEAR(point.y, R.origin.y + t * std::sin(R.angle * PI / 180), 1e-3);
 }

@@ -119,22 +119,27 @@ TEST_F(CyclesToPoint, BallRollsAlongItsPath) {
     AbsVelocity velocity;
     AbsPosition point;
     int cycles;
+    int reached;  // the count of a ball that must get there
   };
   const Case cases[] = {
-      // 2, 1.88, 1.7672, ... m a cycle.
-      {"on the path", AbsVelocity(2.0, 0.0), at(10, 0), 6},
-      {"off the path", AbsVelocity(2.0, 0.0), at(10, 3), INFINIT},
-      {"behind, on the path line", AbsVelocity(2.0, 0.0), at(-5, 0), 3},
+      // 2, 1.88, 1.7672, ... m a cycle, 33.3 m in all.
+      {"on the path", AbsVelocity(2.0, 0.0), at(10, 0), 6, 6},
+      {"off the path", AbsVelocity(2.0, 0.0), at(10, 3), INFINIT, INFINIT},
+      {"behind, on the path line", AbsVelocity(2.0, 0.0), at(-5, 0), 3, INFINIT},
+      {"behind but within the distance", AbsVelocity(2.0, 0.0), at(-0.5f, 0), 0, 0},
       // Stops short: counted until its speed changes by 0.0001 or less.
-      {"stops short", AbsVelocity(0.01, 0.0), at(20, 0), 30},
-      {"at rest, point near", AbsVelocity(), at(0.5f, 0), 0},
-      {"at rest, point far", AbsVelocity(), at(5, 0), INFINIT},
+      {"stops short", AbsVelocity(0.01, 0.0), at(20, 0), 30, INFINIT},
+      // After the 65 cycles of the count (32.74 m) it still rolls, 1.26 m off.
+      {"the count gives up short", AbsVelocity(2.0, 0.0), at(34, 0), 65, INFINIT},
+      {"at rest, point near", AbsVelocity(), at(0.5f, 0), 0, 0},
+      {"at rest, point far", AbsVelocity(), at(5, 0), INFINIT, INFINIT},
   };
   for (const Case& c : cases) {
     worldModel.ballModel_.absPosition_ = at(0, 0);
     worldModel.ballModel_.absVelocity_ = c.velocity;
     EXPECT_EQ(worldModel.predictNrCyclesToPoint(BALL, 0, c.point, 1.0f, false), c.cycles)
         << c.name;
+    EXPECT_EQ(worldModel.predictBallCyclesToReach(c.point, 1.0f), c.reached) << c.name;
   }
 }
 

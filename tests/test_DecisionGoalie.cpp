@@ -352,6 +352,42 @@ TEST(GoaliePlayByBall, PassesWhenAReceiverBeatsTheThreshold) {
   }
 }
 
+// A ball one of ours played last is not caught (the referee would call a
+// back pass): the keeper intercepts it, or kicks it when it is at his feet,
+// and holds nothing for a catch to come. My own kick, or an opponent's touch
+// since, leaves the catch as it was.
+TEST(GoaliePlayByBall, NoCatchOfABallATeammatePlayedLast) {
+  struct Case {
+    const char* what;
+    bool kickable;
+    int sinceCatch;  // the ban lasts 5
+    int lastOurs;    // who of us played the ball last, 0 none since an opponent
+    SkillsType skill;
+    Actions action;
+  } cases[] = {
+      {"at hand, nobody of ours", false, 6, 0, CATCH_INTENTION, DID_CATCH},
+      {"at hand, my own kick", false, 6, 1, CATCH_INTENTION, DID_CATCH},
+      {"at hand, teammate 4's", false, 6, 4, INTERCEPT, DID_DASH},
+      {"at the feet, nobody of ours", true, 6, 0, CATCH_INTENTION, DID_CATCH},
+      {"at the feet, teammate 4's", true, 6, 4, CLEAR, DID_KICK},
+      {"at the feet during the ban, nobody of ours: held", true, 2, 0, FREEZE, DID_KICK},
+      {"at the feet during the ban, teammate 4's: cleared", true, 2, 4, CLEAR, DID_KICK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-48, 0}, {c.kickable ? -47.5f : -46.5f, 0});
+    w.ball({c.kickable ? -47.5f : -46.5f, 0}, {-0.2f, 0});
+    situation.myInf = plan(2, at(-47, 0));
+    situation.myInf.angle = 0;
+    situation.lastOurBallPlayer = c.lastOurs;
+    auto d = decision();
+    d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // After a catch
 
@@ -622,6 +658,59 @@ TEST_F(GoalieCycle, OneDatagramACycleWhateverTheChainChose) {
     auto d = decision();
     d->run();
     EXPECT_EQ(sent_.size(), 1u);
+  }
+}
+
+// With the ball at his feet outside the area the keeper's pass step reads
+// the candidate list as this cycle leaves it: a free teammate seen now is
+// found, and one listed as free in an earlier cycle but marked now is not
+// passed to.
+TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
+  struct Case {
+    const char* what;
+    bool marked, listedBefore;
+    SkillsType skill;
+  } cases[] = {
+      {"a free teammate, nobody listed before", false, false, PASS},
+      {"listed as free before, marked now", true, true, CLEAR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper({-35.5f, 5}, {-35, 5});
+    w.teammate(6, {-25, 10});
+    if (c.marked) w.opponent(9, {-24, 13});
+    auto d = decision();
+    if (c.listedBefore) candidates(*d, 6, 0.99f);
+    d->run();
+    EXPECT_EQ(d->skillType, c.skill);
+    EXPECT_EQ(d->primaryCommand.action, DID_KICK);
+    // From LOC_1A to LOC_1B the chance weighs 0.95.
+    const float best = d->receiversNum > 0 ? 0.95f * d->receiversAndProbs[1][0] : 0;
+    if (c.skill == PASS) {
+      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+      EXPECT_GT(best, 0.8f) << "premise: the free teammate is rated high";
+    } else {
+      EXPECT_LE(best, 0.8f) << "premise: the marked teammate is rated low";
+    }
+  }
+}
+
+// Whole cycles: the keeper sees teammate 4 with the ball, then (or not) an
+// opponent with it, then the ball rolls into his hands.
+TEST_F(GoalieCycle, TheBallATeammatePlayedLastIsNotCaught) {
+  for (bool opponentSince : {false, true}) {
+    SCOPED_TRACE(opponentSince ? "an opponent had it since" : "nobody had it since");
+    WorldState w = keeper({-48, 0}, {-42, 0});
+    w.teammate(4, {-42.5f, 0});
+    auto d = decision();
+    d->run();
+    w.cycle(SERVER + 1).ownCycle(OWN + 1).teammate(4, {-40, 10});
+    if (opponentSince) w.opponent(9, {-41.5f, 0});
+    d->run();
+    w.cycle(SERVER + 2).ownCycle(OWN + 2).ball({-46.5f, 0}, {-0.3f, 0});
+    if (opponentSince) w.opponent(9, {-38, 0});
+    d->run();
+    EXPECT_EQ(d->primaryCommand.action == DID_CATCH, opponentSince);
   }
 }
 

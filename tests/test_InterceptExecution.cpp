@@ -212,8 +212,14 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
        at(-30, -7), at(-41.53f, -5.47f)},
       {"too late at the cut, in time at the goal mouth", {-52, 5}, -45, {-38, -6}, slowBall,
        at(-30, -7), at(-52.2f, -3.87f)},
-      {"the cut outside the area, the mouth too far: the cut anyway", {-46, 0}, 0, {-30, 2},
-       {-2.2f, -0.1f}, at(-20, 0), at(-74, 0)},
+      // The ball rolls 36.7 m and so comes to rest short of the cut (-74, 0);
+      // it reaches the goal mouth (-52.2, 0.99) in 14 cycles, the keeper in 6.
+      {"the ball never gets to the cut: the goal mouth", {-46, 0}, 0, {-30, 2}, {-2.2f, -0.1f},
+       at(-20, 0), at(-52.2f, 0.991f)},
+      // Rolling 20 m, the ball reaches the cut (-38, 0) in 7 cycles, long
+      // before the keeper, and comes to rest 0.55 m too far from the mouth.
+      {"late at the cut, the ball never gets to the mouth: the cut", {-38, 20}, -90, {-30, 0},
+       {-1.2f, 0}, at(-30, 5), at(-38, 0)},
       {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
        {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
       {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,

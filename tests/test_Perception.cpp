@@ -121,3 +121,39 @@ TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
   perception.initializeBallSituation();
   EXPECT_TRUE(situation.ballFree);
 }
+
+// Who of us played the ball last, over a run of cycles: each step is one
+// cycle's determination on top of the ones before.
+TEST_F(BallPerceptionTest, TheLastOfUsOnTheBallUntilAnOpponentHasItOrPlayStands) {
+  struct Step {
+    const char* what;
+    PlayMode mode;
+    bool myKick;                   // the last cycle's command was a kick of mine
+    float mateX;                   // teammate 8 seen at (mateX, 30); 30.5 has the ball
+    bool opponentSeen;             // opponent 9 at the ball, seen now or long ago
+    int last;
+    bool byTeammate;
+  };
+  const Step steps[] = {
+      {"a teammate seen with the ball", PM_PLAY_ON, false, 30.5f, false, 8, true},
+      {"the ball has left him", PM_PLAY_ON, false, 20, false, 8, true},
+      {"my own kick", PM_PLAY_ON, true, 20, false, ME, false},
+      {"the teammate again, an opponent seen on it too", PM_PLAY_ON, false, 30.5f, true, 0, false},
+      {"an opponent there, but not seen now", PM_PLAY_ON, false, 30.5f, false, 8, true},
+      {"the referee stops play", PM_THEIR_KICK_IN, false, 20, false, 0, false},
+      {"the taker of our free kick", PM_MY_FREE_KICK, false, 30.5f, false, 8, true},
+      {"play on after his kick", PM_PLAY_ON, false, 20, false, 8, true},
+  };
+  worldModel.setObjectsAbsPosition(OPPONENT, 9, AbsPosition(AbsCoordinates(29.5f, 30)));
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    situation.setPlayMode(s.mode);
+    situation.prevCommand = Command();
+    if (s.myKick) situation.prevCommand.action = DID_KICK;
+    seePlayer(TEAMMATE, 8, s.mateX, 30);
+    worldModel.setObjectsConfidence(OPPONENT, 9, s.opponentSeen ? CYCLE : CYCLE - 5);
+    perception.determineBallSituation();
+    EXPECT_EQ(situation.lastOurBallPlayer, s.last);
+    EXPECT_EQ(perception.isBallLastPlayedByTeammate(), s.byTeammate);
+  }
+}
