@@ -291,6 +291,55 @@ TEST(InterceptionTable, OwnEntryFallsBackToTheEstimate) {
   EXPECT_EQ(situation.myInf.valid, estimate.valid);
 }
 
+TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
+  // Each scene: the planner commits nothing but passes the ball at `nearMiss`
+  // after which the generic estimate needs `estimate` cycles. The near miss
+  // stands when the estimate needs more than 4 cycles and it passes within
+  // the kickable area less 0.1 (0.985; for our goalkeeper also the catchable
+  // length less 0.1, 1.9), or whenever the estimate needs more than 10.
+  struct Case {
+    const char* what;
+    int number;
+    AbsCoordinates me, ball, vel;
+    float nearMiss;  // to 0.001
+    int estimate;
+    bool nearMissStands;
+  };
+  const Case cases[] = {
+      {"estimate 4, close miss", 7, {0, 0}, {-3, 1.3f}, {-0.3f, -0.5f}, 0.913f, 4, false},
+      {"estimate 5, close miss", 7, {0, 0}, {-5, 1.6f}, {0, -0.5f}, 0.904f, 5, true},
+      {"estimate 6, miss beyond the margin", 7, {0, 0}, {-8, 0.9f}, {0.6f, -0.25f}, 1.020f, 6, false},
+      {"estimate 10, wide miss", 7, {0, 0}, {-4, 1.3f}, {1.5f, 0.5f}, 1.055f, 10, false},
+      {"estimate 11, wide miss", 7, {0, 0}, {0, 2}, {1.2f, -0.5f}, 1.006f, 11, true},
+      {"goalkeeper, within the catch", 1, {-45, 0}, {-52, 1.3f}, {0.3f, 0}, 1.859f, 5, true},
+      {"goalkeeper, beyond the catch margin", 1, {-45, 0}, {-48, 2.3f}, {-0.6f, -0.5f}, 1.902f, 5,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto scene = [&] {
+      WorldState w;
+      w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).body(0).ball(c.ball, c.vel).playOn();
+      situation.ballFree = true;
+    };
+    scene();
+    ASSERT_FALSE(Intercept().simpleIntercept());
+    const InterceptionInfo nearMiss = situation.myInf;
+    ASSERT_NEAR(nearMiss.dist, c.nearMiss, 0.001);
+    InterceptionInfo estimate;
+    getInterceptionInfo(estimate, AbsVelocity(c.vel.x, c.vel.y), true, SELF, 0,
+                        at(c.ball.x, c.ball.y), false);
+    ASSERT_EQ(estimate.cycles, c.estimate);
+
+    scene();
+    Intercept().setInterceptionInfo();
+    const InterceptionInfo& expected = c.nearMissStands ? nearMiss : estimate;
+    EXPECT_EQ(situation.myInf.isCloseBall, c.nearMissStands);
+    EXPECT_EQ(situation.myInf.cycles, expected.cycles);
+    EXPECT_EQ(situation.myInf.point, expected.point);
+  }
+}
+
 TEST(InterceptionTable, TheDecisionFillsTheTableEveryCycle) {
   WorldState w;
   w.cycle(100).ownCycle(NOW).self({0, 0}).body(0).ball({5, 0}, {-0.5f, 0}).playOn();
