@@ -137,6 +137,51 @@ TEST(InterceptionTable, EntriesAgeWhileTheBallRollsOn) {
   EXPECT_EQ(situation.teammateInf[7].cycles, 5);
 }
 
+TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
+  // Estimated anew when seen last cycle, or this cycle when the decision
+  // waited for the see; never under a low view quality. Otherwise counted
+  // down. A heard teammate entry is only counted down.
+  struct Case {
+    const char* what;
+    int seenAgo;
+    ViewQuality quality;
+    bool waitedForSee;
+    bool estimated;
+  };
+  const Case cases[] = {
+      {"seen last cycle", 1, VQ_HIGH, false, true},
+      {"seen two cycles ago", 2, VQ_HIGH, false, false},
+      {"seen last cycle, waited for this one's see", 1, VQ_HIGH, true, false},
+      {"seen now, waited for the see", 0, VQ_HIGH, true, true},
+      {"seen last cycle, low view quality", 1, VQ_LOW, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.teammate(9, {25, 0}).seen(c.seenAgo).teammate(10, {25, 5}).seen(c.seenAgo);
+    w.opponent(5, {30, 0}).seen(c.seenAgo);
+    worldModel.setMyViewQuality(c.quality);
+    if (!c.waitedForSee) {
+      situation.viewFrequency_ = 150;
+      situation.tempSeeTimeData_.time = NOW + 2;
+    }
+    ASSERT_EQ(situation.isBlockedSenseProcess(), c.waitedForSee);
+    situation.teammateInf[9] = entry(5, SEE, 1);
+    situation.teammateInf[10] = entry(5, HEAR, 1);
+    situation.opponentInf[5] = entry(5, SEE, 1);
+    Intercept().setInterceptionInfo();
+    for (const InterceptionInfo* inf : {&situation.teammateInf[9], &situation.opponentInf[5]}) {
+      EXPECT_TRUE(inf->valid);
+      EXPECT_EQ(inf->time, c.estimated ? NOW : NOW - 1);
+      if (!c.estimated) {
+        EXPECT_EQ(inf->cycles, 4);
+      }
+    }
+    EXPECT_EQ(situation.teammateInf[10].time, NOW - 1);
+    EXPECT_EQ(situation.teammateInf[10].cycles, 4);
+  }
+}
+
 TEST(InterceptionTable, NewBallReinitialises) {
   struct Case {
     const char* what;
@@ -210,18 +255,26 @@ TEST(InterceptionTable, SetPlayInvalidatesOnceOnEntering) {
 TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
   struct Case {
     const char* what;
-    AbsCoordinates opponent;
+    AbsCoordinates ball, opponent;
     int seenAgo;
     bool valid;
   };
+  // Facing +x with a normal (90 degree) view: its left edge runs along -45.
   const Case cases[] = {
-      {"not seen by a ball at our feet", {1.5f, 0}, 2, false},
-      {"seen at the ball at our feet", {1.5f, 0}, 0, true},
+      {"not seen by a ball at our feet", {1.0f, 0}, {1.5f, 0}, 2, false},
+      {"seen at the ball at our feet", {1.0f, 0}, {1.5f, 0}, 0, true},
+      {"seen 1.3 from the ball at our feet", {1.0f, 0}, {1, 1.3f}, 0, true},
+      {"seen 1.5 from the ball at our feet", {1.0f, 0}, {1, 1.5f}, 0, false},
+      {"not seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 2, false},
+      {"seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 0, true},
+      // 0.8 / sqrt(2) = 0.57 from the edge line: he may be just outside it.
+      {"not seen by a ball at the view's left edge", {7, -6.2f}, {7.5f, -6.2f}, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w = freeBall();
-    w.ball({1.0f, 0}).opponent(5, c.opponent).seen(c.seenAgo);
+    w.neck(0).ball(c.ball).seen(0).opponent(5, c.opponent).seen(c.seenAgo);
+    worldModel.setMyViewWidth(VW_NORMAL);
     situation.opponentInf[5] = entry(0);
     Intercept().setInterceptionInfo();
     EXPECT_EQ(situation.opponentInf[5].valid, c.valid);
