@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BasicSkills.h"
 #include "Contact.h"
 #include "ConfigurationData.h"
 #include "Simulator.h"
@@ -435,6 +436,11 @@ TEST(SimulatorExec, CommandOfTheChosenKind) {
   ASSERT_TRUE(situation.bestPassActionsMemory[0].valid);
   EXPECT_EQ(sim->exec(command, PASS), 1);
   EXPECT_EQ(command.action, DID_KICK);
+  // A direct pass is kicked to arrive at 1.5.
+  Command fast;
+  BasicSkills().kickForPass(situation.bestPassActionsMemory[0].simBaseAction->absPos, 1.5f, fast);
+  EXPECT_FLOAT_EQ(command.power, fast.power);
+  EXPECT_FLOAT_EQ(command.dir, fast.dir);
   Command other;
   EXPECT_EQ(sim->exec(other, SHOOT), 0);
   EXPECT_EQ(other.action, EMPTY);
