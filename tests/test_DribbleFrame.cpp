@@ -193,6 +193,7 @@ TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
       {"facing 170 off, standing: one turn", false, 170, 0, 3, 0, 0, 1},
       // At 0.3 the turn needs 2.5 times the moment: 250 for 100 degrees.
       {"facing 100 off, moving: two turns", false, 100, 0.3f, 3, 0, 0, 0},
+      {"facing the ball's way, moving", false, 10, 0.3f, 3, 0, 0, 1},
       {"moving, body not seen", false, 100, 0.3f, 2, 0, 0, 1},
       {"moving, seen last cycle", false, 100, 0.3f, 3, 0, 1, 0},
       {"seen 3 cycles ago", false, 100, 0.3f, 3, 0, 3, -1},
