@@ -174,6 +174,25 @@ TEST(DribbleReach, PointSafetyByConfidenceAndDistance) {
   }
 }
 
+TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
+  // I reach the ball 10 m ahead in 10 cycles; an opponent beyond it facing
+  // me, with one cycle of noise, must need more than 11 both from where he
+  // stands and after one full dash towards it (a cycle less).
+  struct Case {
+    float oppX;
+    bool safe;
+  };
+  for (const Case& c : {Case{22, false}, Case{23, true}}) {
+    SCOPED_TRACE(c.oppX);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(9, {c.oppX, 0}).body(180);
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
+  }
+}
+
 TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
   // The ball about to roll along +x; the cycles an opponent's estimate is
   // trusted less (or more, when negative).
