@@ -140,6 +140,31 @@ TEST(DribbleHold, OpponentJumpsOffMeWhenIStandInHisDash) {
   }
 }
 
+TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
+  // Quadrants around the body: 1 front left, 2 front right, 3 back right,
+  // 4 back left. The ball goes first to the quadrant across from him: 4 for
+  // 1, 3 for 2, 2 for 3 and 1 for 4.
+  struct Case {
+    float oppDir;  // relative to my body, 2 m away
+    int oppQuadrant, target;
+  };
+  const Case cases[] = {{45, 1, 4}, {-45, 2, 3}, {-135, 3, 2}, {135, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oppQuadrant);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    const AbsPosition opp = towards({0, 0}, 2, c.oppDir);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(c.oppDir + 180);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.findObjectState(worldModel.getObjectsAbsPosition(OPPONENT, 3), false),
+              c.oppQuadrant);
+    const int ball = d.findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
+    EXPECT_TRUE(d.findAmbiushBallPosition(ball, c.oppQuadrant));
+    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.target);
+  }
+}
+
 TEST(DribbleHold, NoHoldAmongThreeOpponents) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
