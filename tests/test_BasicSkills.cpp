@@ -234,9 +234,19 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
        static_cast<float>(std::atan2(34, -10) * 180 / M_PI)},
       {"near the offside line, ball on our y <= 0", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 22, 145},
       {"near the offside line, ball at y > 0", 7, {20, 0}, {0, 5}, FT_4222_NORMAL, 22, -145},
+      // The line answers 2 short of where it is seen.
+      {"2.5 short of the offside line", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 24.5f, 145},
+      {"3.5 short of the offside line", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 25.5f, 0},
       {"winger high with the ball in B3", 7, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
+      {"winger high with the ball in C3", 7, {34, 0}, {40, 5}, FT_4222_NORMAL, 45, -135},
+      {"9 with the ball in C3", 9, {20, 0}, {30, 5}, FT_4222_NORMAL, 40, 135},
+      {"6 with the ball in C3 faces (0, -34)", 6, {10, 0}, {30, 5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-34, -10) * 180 / M_PI)},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
+      {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
+      {"kick-off formation, ball off the centre spot", 7, {-10, 0}, {0, 1.5f}, FT_INITIAL, 40,
+       static_cast<float>(std::atan2(0, 10) * 180 / M_PI)},
       {"our half, not kick-off", 7, {-10, 5}, {0, 0}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(-5, 10) * 180 / M_PI)},
       {"their half", 7, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
@@ -283,6 +293,17 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
       {"opponent close, both behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, false, 180},
+      // Square to the opponent-ball line o->b.
+      {"opponent close and near, ball on the other side", {2, -5}, {0, 0}, {0.5f, 2.3f}, 0, false,
+       static_cast<float>(std::atan2(-7.3, 1.5) * 180 / M_PI + 90)},
+      {"opponent 3.16 away below, ball above", {2, 5}, {0, 0}, {1, -3}, 0, false,
+       static_cast<float>(std::atan2(8, 1) * 180 / M_PI + 90)},
+      {"opponent close, ball rolling back past us", {1, 5}, {-0.2f, 0}, {2, 3}, 0, false, 180},
+      {"opponent close, ball rolling back slowly", {1, 5}, {-0.1f, 0}, {2, 3}, 0, false, 0},
+      {"opponent close, ball more than 2 behind", {-2.2f, 5}, {0, 0}, {1, 3}, 0, false, 180},
+      {"opponent close, both behind, our ball 5 behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, true, 180},
+      {"opponent nearer, ball 25 away nearly straight ahead", {25, 1.5f}, {0, 0}, {3, 0}, 0, false,
+       -90},
   };
   for (const Case& c : cases) {
     WorldState w;

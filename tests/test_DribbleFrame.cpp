@@ -174,6 +174,60 @@ TEST(DribbleReach, PointSafetyByConfidenceAndDistance) {
   }
 }
 
+TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
+  // I reach the ball 10 m ahead in 10 cycles; an opponent beyond it facing
+  // me, with one cycle of noise, must need more than 11 both from where he
+  // stands and after one full dash towards it (a cycle less).
+  struct Case {
+    float oppX;
+    bool safe;
+  };
+  for (const Case& c : {Case{22, false}, Case{23, true}}) {
+    SCOPED_TRACE(c.oppX);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(9, {c.oppX, 0}).body(180);
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
+  }
+}
+
+TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
+  // The ball about to roll along +x; the cycles an opponent's estimate is
+  // trusted less (or more, when negative).
+  struct Case {
+    const char* what;
+    bool turnDash;
+    float body, speed;
+    char seeDetail;
+    int tackledAgo;  // 0: no tackle
+    int seenAgo;
+    int noise;
+  };
+  const Case cases[] = {
+      {"a turn-and-dash plan", true, 0, 0, 3, 0, 0, -1},
+      {"tackled 4 cycles ago: 6 more frozen", false, 0, 0, 3, 4, 0, -6},
+      {"tackled 10 cycles ago: free again", false, 0, 0, 3, 10, 0, 1},
+      {"facing 170 off, standing: one turn", false, 170, 0, 3, 0, 0, 1},
+      // At 0.3 the turn needs 2.5 times the moment: 250 for 100 degrees.
+      {"facing 100 off, moving: two turns", false, 100, 0.3f, 3, 0, 0, 0},
+      {"facing the ball's way, moving", false, 10, 0.3f, 3, 0, 0, 1},
+      {"moving, body not seen", false, 100, 0.3f, 2, 0, 0, 1},
+      {"moving, seen last cycle", false, 100, 0.3f, 3, 0, 1, 0},
+      {"seen 3 cycles ago", false, 100, 0.3f, 3, 0, 3, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(4, {5, 0}).body(c.body).vel({0, c.speed}).seen(c.seenAgo).updated(SEE, c.seeDetail);
+    if (c.tackledAgo > 0) w.tackled(c.tackledAgo);
+    Dribble d;
+    EXPECT_EQ(d.calculateNoiseCycles(c.turnDash, 4, AbsVelocity(1, 0)), c.noise);
+  }
+}
+
 TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
   struct Case {
     float prevSpeed;

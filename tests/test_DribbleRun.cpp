@@ -145,6 +145,17 @@ TEST(DribbleRun, RunWithTheBallDashesWhenFreeAndKicksWhenTheDashIsPoor) {
     EXPECT_GE(d.command_.power, 70);
   }
   {
+    // Right after a short kick the dash is no plan; a strong dash still
+    // beats a kick too weak to matter while the ball ahead stays safe.
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.6f, 0.4f}, {0.7f, 0});
+    Dribble d;
+    d.initialize(at(30, 0));
+    d.lastDribbleType_ = DT_LESS_3_CYCLES_NOT_ALIGN;
+    EXPECT_TRUE(d.runWithBall1(false));
+    EXPECT_EQ(d.command_.action, DID_DASH);
+    EXPECT_GT(d.command_.power, 55);
+  }
+  {
     // Ball at rest behind my side: only a weak dash keeps it and the run
     // would not meet it, so it is kicked ahead for a run of several cycles.
     WorldState().cycle(100).self({0, 0}).body(0).ball({-0.3f, 0.7f});

@@ -104,6 +104,67 @@ TEST(DribbleHold, HoldDurationCountsDownFromTheFirstHold) {
   }
 }
 
+TEST(DribbleHold, OpponentJumpsOffMeWhenIStandInHisDash) {
+  // The watched opponent at (2, 0): he jumps off me when my next position
+  // lies in the box spanned by him and his full-dash point, at least two
+  // body sizes (0.6) short of that point.
+  struct Case {
+    const char* what;
+    AbsCoordinates dashEnd, meNext;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {"in his dash, 1 short of its end", {0, 0}, {1, 0}, true},
+      {"in his dash, 0.65 short of its end", {0, 0}, {0.65f, 0}, true},
+      {"in his dash, 0.55 short of its end", {0, 0}, {0.55f, 0}, false},
+      {"behind him", {0, 0}, {2.5f, 0}, false},
+      {"beyond his dash", {0, 0}, {-0.8f, 0}, false},
+      {"off his line, inside the box", {0, 1}, {1.5f, 0.9f}, true},
+      {"outside the box", {0, 1}, {1, 1.2f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(3, {2, 0}).body(180);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    d.oppNextPosWithDashMax_ = at(c.dashEnd.x, c.dashEnd.y);
+    d.myNextPosition_ = at(c.meNext.x, c.meNext.y);
+    EXPECT_EQ(d.canOpponentJumpOffMe(), c.jumps);
+    // Where he can jump off me, holding the ball is no use.
+    if (c.jumps) {
+      EXPECT_FALSE(d.findSafeBallPosition(0));
+    }
+  }
+}
+
+TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
+  // Quadrants around the body: 1 front left, 2 front right, 3 back right,
+  // 4 back left. The ball goes first to the quadrant across from him: 4 for
+  // 1, 3 for 2, 2 for 3 and 1 for 4.
+  struct Case {
+    float oppDir;  // relative to my body, 2 m away
+    int oppQuadrant, target;
+  };
+  const Case cases[] = {{45, 1, 4}, {-45, 2, 3}, {-135, 3, 2}, {135, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oppQuadrant);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    const AbsPosition opp = towards({0, 0}, 2, c.oppDir);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(c.oppDir + 180);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.findObjectState(worldModel.getObjectsAbsPosition(OPPONENT, 3), false),
+              c.oppQuadrant);
+    const int ball = d.findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
+    EXPECT_TRUE(d.findAmbiushBallPosition(ball, c.oppQuadrant));
+    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.target);
+  }
+}
+
 TEST(DribbleHold, NoHoldAmongThreeOpponents) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});

@@ -158,6 +158,50 @@ TEST(InterceptPlanner, TurnThenDashForABallOffTheBodyLine) {
   EXPECT_TRUE(situation.myInf.isCloseBall);
 }
 
+TEST(InterceptPlanner, BackwardTurnThenDashMustBeatThePlainBackwardPlan) {
+  // Drifting forward at 0.3 with a standing ball behind to the left at
+  // (-1.5, 1): facing it takes two turns (146 degrees at 2.5 times the
+  // moment), turning the back to it one: -33.69 degrees, a moment of -84.23.
+  // Then backward dashes from where the turn leaves us, (0.3, 0), meet it
+  // in 3 cycles with the back to it. That plan counts only when the plain
+  // backward plan needs more.
+  const float back = static_cast<float>(std::atan2(1, -1.5) * 180 / M_PI) - 180;
+  const float angle = static_cast<float>(std::atan2(1, -1.8) * 180 / M_PI) - 180;
+  struct Case {
+    int backwardCycles;
+    bool accepted;
+  };
+  for (const Case& c : {Case{INFINIT, true}, Case{4, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.backwardCycles);
+    WorldState().self({0, 0}).vel({0.3f, 0}).body(0).ball({-1.5f, 1}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashIntercept(plan.command, &plan.my, 3, desiredDist(),
+                                           c.backwardCycles, AbsVelocity(), at(0, 0),
+                                           AbsVelocity(0.3f, 0), worldModel.getMyStamina2(), 0,
+                                           at(-1.5f, 1)),
+              c.accepted);
+    if (!c.accepted) {
+      // Nor does its arrival count as a near miss: the failed forward
+      // plan, without a near miss or a command, stands.
+      EXPECT_EQ(plan.command.getAction(), EMPTY);
+      EXPECT_EQ(plan.my.dist, INFINIT);
+      continue;
+    }
+    ASSERT_EQ(plan.command.getAction(), DID_TURN);
+    EXPECT_NEAR(plan.command.dir, back * 2.5f, 0.01);
+    EXPECT_EQ(plan.my.cycles, 3);
+    EXPECT_NEAR(plan.my.angle, angle, 0.01);
+  }
+
+  // The planner commits it: neither dash-only plan arrives.
+  WorldState().self({0, 0}).vel({0.3f, 0}).body(0).ball({-1.5f, 1}).playOn();
+  Intercept skill;
+  ASSERT_TRUE(skill.simpleIntercept());
+  ASSERT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+  EXPECT_NEAR(skill.primaryCommand.dir, back * 2.5f, 0.01);
+  EXPECT_EQ(situation.myInf.cycles, 3);
+}
+
 TEST(InterceptPlanner, HorizonsAfterADribble) {
   struct Case {
     int number;

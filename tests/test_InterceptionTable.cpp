@@ -137,6 +137,51 @@ TEST(InterceptionTable, EntriesAgeWhileTheBallRollsOn) {
   EXPECT_EQ(situation.teammateInf[7].cycles, 5);
 }
 
+TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
+  // Estimated anew when seen last cycle, or this cycle when the decision
+  // waited for the see; never under a low view quality. Otherwise counted
+  // down. A heard teammate entry is only counted down.
+  struct Case {
+    const char* what;
+    int seenAgo;
+    ViewQuality quality;
+    bool waitedForSee;
+    bool estimated;
+  };
+  const Case cases[] = {
+      {"seen last cycle", 1, VQ_HIGH, false, true},
+      {"seen two cycles ago", 2, VQ_HIGH, false, false},
+      {"seen last cycle, waited for this one's see", 1, VQ_HIGH, true, false},
+      {"seen now, waited for the see", 0, VQ_HIGH, true, true},
+      {"seen last cycle, low view quality", 1, VQ_LOW, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.teammate(9, {25, 0}).seen(c.seenAgo).teammate(10, {25, 5}).seen(c.seenAgo);
+    w.opponent(5, {30, 0}).seen(c.seenAgo);
+    worldModel.setMyViewQuality(c.quality);
+    if (!c.waitedForSee) {
+      situation.viewFrequency_ = 150;
+      situation.tempSeeTimeData_.time = NOW + 2;
+    }
+    ASSERT_EQ(situation.isBlockedSenseProcess(), c.waitedForSee);
+    situation.teammateInf[9] = entry(5, SEE, 1);
+    situation.teammateInf[10] = entry(5, HEAR, 1);
+    situation.opponentInf[5] = entry(5, SEE, 1);
+    Intercept().setInterceptionInfo();
+    for (const InterceptionInfo* inf : {&situation.teammateInf[9], &situation.opponentInf[5]}) {
+      EXPECT_TRUE(inf->valid);
+      EXPECT_EQ(inf->time, c.estimated ? NOW : NOW - 1);
+      if (!c.estimated) {
+        EXPECT_EQ(inf->cycles, 4);
+      }
+    }
+    EXPECT_EQ(situation.teammateInf[10].time, NOW - 1);
+    EXPECT_EQ(situation.teammateInf[10].cycles, 4);
+  }
+}
+
 TEST(InterceptionTable, NewBallReinitialises) {
   struct Case {
     const char* what;
@@ -210,18 +255,26 @@ TEST(InterceptionTable, SetPlayInvalidatesOnceOnEntering) {
 TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
   struct Case {
     const char* what;
-    AbsCoordinates opponent;
+    AbsCoordinates ball, opponent;
     int seenAgo;
     bool valid;
   };
+  // Facing +x with a normal (90 degree) view: its left edge runs along -45.
   const Case cases[] = {
-      {"not seen by a ball at our feet", {1.5f, 0}, 2, false},
-      {"seen at the ball at our feet", {1.5f, 0}, 0, true},
+      {"not seen by a ball at our feet", {1.0f, 0}, {1.5f, 0}, 2, false},
+      {"seen at the ball at our feet", {1.0f, 0}, {1.5f, 0}, 0, true},
+      {"seen 1.3 from the ball at our feet", {1.0f, 0}, {1, 1.3f}, 0, true},
+      {"seen 1.5 from the ball at our feet", {1.0f, 0}, {1, 1.5f}, 0, false},
+      {"not seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 2, false},
+      {"seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 0, true},
+      // 0.8 / sqrt(2) = 0.57 from the edge line: he may be just outside it.
+      {"not seen by a ball at the view's left edge", {7, -6.2f}, {7.5f, -6.2f}, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w = freeBall();
-    w.ball({1.0f, 0}).opponent(5, c.opponent).seen(c.seenAgo);
+    w.neck(0).ball(c.ball).seen(0).opponent(5, c.opponent).seen(c.seenAgo);
+    worldModel.setMyViewWidth(VW_NORMAL);
     situation.opponentInf[5] = entry(0);
     Intercept().setInterceptionInfo();
     EXPECT_EQ(situation.opponentInf[5].valid, c.valid);
@@ -289,6 +342,55 @@ TEST(InterceptionTable, OwnEntryFallsBackToTheEstimate) {
   EXPECT_EQ(situation.myInf.cycles, estimate.cycles);
   EXPECT_EQ(situation.myInf.point, estimate.point);
   EXPECT_EQ(situation.myInf.valid, estimate.valid);
+}
+
+TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
+  // Each scene: the planner commits nothing but passes the ball at `nearMiss`
+  // after which the generic estimate needs `estimate` cycles. The near miss
+  // stands when the estimate needs more than 4 cycles and it passes within
+  // the kickable area less 0.1 (0.985; for our goalkeeper also the catchable
+  // length less 0.1, 1.9), or whenever the estimate needs more than 10.
+  struct Case {
+    const char* what;
+    int number;
+    AbsCoordinates me, ball, vel;
+    float nearMiss;  // to 0.001
+    int estimate;
+    bool nearMissStands;
+  };
+  const Case cases[] = {
+      {"estimate 4, close miss", 7, {0, 0}, {-3, 1.3f}, {-0.3f, -0.5f}, 0.913f, 4, false},
+      {"estimate 5, close miss", 7, {0, 0}, {-5, 1.6f}, {0, -0.5f}, 0.904f, 5, true},
+      {"estimate 6, miss beyond the margin", 7, {0, 0}, {-8, 0.9f}, {0.6f, -0.25f}, 1.020f, 6, false},
+      {"estimate 10, wide miss", 7, {0, 0}, {-4, 1.3f}, {1.5f, 0.5f}, 1.055f, 10, false},
+      {"estimate 11, wide miss", 7, {0, 0}, {0, 2}, {1.2f, -0.5f}, 1.006f, 11, true},
+      {"goalkeeper, within the catch", 1, {-45, 0}, {-52, 1.3f}, {0.3f, 0}, 1.859f, 5, true},
+      {"goalkeeper, beyond the catch margin", 1, {-45, 0}, {-48, 2.3f}, {-0.6f, -0.5f}, 1.902f, 5,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto scene = [&] {
+      WorldState w;
+      w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).body(0).ball(c.ball, c.vel).playOn();
+      situation.ballFree = true;
+    };
+    scene();
+    ASSERT_FALSE(Intercept().simpleIntercept());
+    const InterceptionInfo nearMiss = situation.myInf;
+    ASSERT_NEAR(nearMiss.dist, c.nearMiss, 0.001);
+    InterceptionInfo estimate;
+    getInterceptionInfo(estimate, AbsVelocity(c.vel.x, c.vel.y), true, SELF, 0,
+                        at(c.ball.x, c.ball.y), false);
+    ASSERT_EQ(estimate.cycles, c.estimate);
+
+    scene();
+    Intercept().setInterceptionInfo();
+    const InterceptionInfo& expected = c.nearMissStands ? nearMiss : estimate;
+    EXPECT_EQ(situation.myInf.isCloseBall, c.nearMissStands);
+    EXPECT_EQ(situation.myInf.cycles, expected.cycles);
+    EXPECT_EQ(situation.myInf.point, expected.point);
+  }
 }
 
 TEST(InterceptionTable, TheDecisionFillsTheTableEveryCycle) {

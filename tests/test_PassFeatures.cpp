@@ -264,23 +264,35 @@ TEST(ThroughPassPoints, SecureRule) {
   struct Case {
     const char* what;
     AbsCoordinates point, mate;
-    bool opponent;  // 1.5 m beside the point, off the pass line
+    float opponentBeside;  // his distance beside the point, off the pass line; 0 none
     int opponentAge;
+    bool goalie;  // he is their goalkeeper
     bool secure;
   };
-  // The ball at my feet, a teammate short of the point along the pass.
+  // The ball at my feet, a teammate short of the point along the pass. To
+  // (15, 0) the ball (2.09 first speed) comes within 3 m 6 cycles after the
+  // kick's; a standing player needs 2 cycles for 1.5 m, 4 for 3.4 m, 5 for
+  // 4.4 m, 7 for 6 m and 8 for 7.5 m to come within half the kickable area.
   const Case cases[] = {
-      {"nobody to race against", {15, 0}, {9, 0}, false, 0, true},
-      {"an opponent waiting beside the point", {15, 0}, {9, 0}, true, 0, false},
-      {"that opponent seen too long ago to race against", {15, 0}, {9, 0}, true, 4, true},
-      {"a point 3.9 m from me", {3.9f, 0}, {4.9f, 0}, false, 0, false},
-      {"a point 4.1 m from me", {4.1f, 0}, {5.1f, 0}, false, 0, true},
+      {"nobody to race against", {15, 0}, {9, 0}, 0, 0, false, true},
+      {"an opponent waiting beside the point", {15, 0}, {9, 0}, 1.5f, 0, false, false},
+      {"their goalkeeper waiting beside the point", {15, 0}, {9, 0}, 1.5f, 0, true, true},
+      {"that opponent seen too long ago to race against", {15, 0}, {9, 0}, 1.5f, 4, false, true},
+      {"opponent 3 cycles sooner, teammate 2 after the ball", {15, 0}, {7.5f, 0}, 4.4f, 0, false,
+       false},
+      {"goalkeeper 3 cycles sooner, teammate 2 after the ball", {15, 0}, {7.5f, 0}, 4.4f, 0, true,
+       true},
+      {"opponent 3 cycles sooner, teammate 1 after the ball", {15, 0}, {9, 0}, 3.4f, 0, false, true},
+      {"a point 3.9 m from me", {3.9f, 0}, {4.9f, 0}, 0, 0, false, false},
+      {"a point 4.1 m from me", {4.1f, 0}, {5.1f, 0}, 0, 0, false, true},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).self({0, 0}).body(0).ball({0.4f, 0}).playOn();
     w.teammate(9, c.mate).body(0);
-    if (c.opponent) w.opponent(4, c.point + AbsCoordinates(0, 1.5f)).seen(c.opponentAge);
+    if (c.opponentBeside > 0)
+      w.opponent(4, c.point + AbsCoordinates(0, c.opponentBeside)).seen(c.opponentAge);
+    if (c.goalie) w.theirGoalie(4);
     Pass pass;
     EXPECT_EQ(pass.throughPassPointSecure(c.point, 9), c.secure) << c.what;
   }

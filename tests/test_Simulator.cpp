@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BasicSkills.h"
 #include "Contact.h"
 #include "ConfigurationData.h"
 #include "Simulator.h"
@@ -266,6 +267,24 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   a.updateShootValue(rule, 9, at(38, 4));
   EXPECT_FALSE(rule.valid);
   EXPECT_EQ(rule.value, 0);
+  // Within 15 m a chance above 0.7 counts in full (from (40, -8): 0.716),
+  // a smaller one (from (42, -8): 0.577) only as its value, not valid.
+  struct Case {
+    AbsCoordinates receiver;
+    bool counts;
+  };
+  for (const Case& c : {Case{{40, -8}, true}, Case{{42, -8}, false}}) {
+    SCOPED_TRACE(c.receiver.x);
+    WorldState().cycle(NOW).self({0, 0}).ball({0.5f, 0}).teammate(9, c.receiver)
+        .opponent(1, {50, 0}).theirGoalie(1);
+    a.updateShootValue(rule, 9, at(c.receiver.x + 0.5f, c.receiver.y));
+    EXPECT_EQ(rule.valid, c.counts);
+    if (c.counts) {
+      EXPECT_EQ(rule.value, 1);
+    } else {
+      EXPECT_NEAR(rule.value, 0.577, 0.001);
+    }
+  }
   // Without cycles or from beyond shooting range the estimate is 0, not a
   // division by zero.
   EXPECT_EQ(a.simulateShootTowardGoalProb(at(45, 0), 0), 0);
@@ -417,6 +436,11 @@ TEST(SimulatorExec, CommandOfTheChosenKind) {
   ASSERT_TRUE(situation.bestPassActionsMemory[0].valid);
   EXPECT_EQ(sim->exec(command, PASS), 1);
   EXPECT_EQ(command.action, DID_KICK);
+  // A direct pass is kicked to arrive at 1.5.
+  Command fast;
+  BasicSkills().kickForPass(situation.bestPassActionsMemory[0].simBaseAction->absPos, 1.5f, fast);
+  EXPECT_FLOAT_EQ(command.power, fast.power);
+  EXPECT_FLOAT_EQ(command.dir, fast.dir);
   Command other;
   EXPECT_EQ(sim->exec(other, SHOOT), 0);
   EXPECT_EQ(other.action, EMPTY);
