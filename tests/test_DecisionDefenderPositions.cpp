@@ -252,7 +252,7 @@ TEST(DefenderStep, StepUpAndFallBack) {
       // A sweeper falls back within 3 of the middle, or stays wide with a
       // wide ball on his side.
       {"sweeper ahead and out", 4, 12, {3, 4}, 0, 4, ABSOLUTE, {-50, 3}},
-      {"sweeper ahead, ball wide", 4, 20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      {"sweeper ahead, ball wide", 4, 12, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
   };
   for (const StepCase& c : cases) checkStep(c);
 }

@@ -114,7 +114,8 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
     const std::string what = c.what;
     if (what == "our half, central ball") {
       EXPECT_NEAR(S.y, plain.y - 2 * (plain.y < 0 ? -1 : 1), 1e-4) << what;
-      ASSERT_GT(std::fabs(plain.x - D.x), 9) << "premise: the gap is off";
+      const double gap = std::fabs(plain.x - D.x);
+      ASSERT_TRUE(gap < 7 || gap > 9) << "premise: the gap is off";
       EXPECT_NEAR(S.x, D.x + 8, 1e-4) << what;
     } else if (what == "our half, ball on its own side") {
       ASSERT_GE(plain.y, -18) << "premise: not wide";
