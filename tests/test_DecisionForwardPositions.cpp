@@ -408,11 +408,11 @@ TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
   EXPECT_EQ(formations.getFormation(), FT_4222_OFFENSIVE);
   // The ball on the far side beyond -23 clears the memory.
   worldModel.ballModel_.absPosition_ = AbsCoordinates(-19.5f, 10);
-  formations.setFormation(FT_4231_DEFENSIVE);
+  formations.setFormation(FT_4222_DEFENSIVE);
   p = ask(*d, WING).p;
   EXPECT_FALSE(d->wingAttackerBallInDefenseAreaFlag);
-  EXPECT_EQ(formations.getFormation(), FT_4231_DEFENSIVE) << "below -17 the current one stays";
-  const AbsPosition deep = formationPoint(FT_4231_DEFENSIVE);
+  EXPECT_EQ(formations.getFormation(), FT_4222_DEFENSIVE) << "below -17 the current one stays";
+  const AbsPosition deep = formationPoint(FT_4222_DEFENSIVE);
   ASSERT_LT(deep.x, -15.5) << "premise";
   EXPECT_FLOAT_EQ(p.x, -15.5f) << "never behind -15.5";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -240,6 +241,40 @@ TEST_F(ShippedFormations, KickOffLineUpInOwnHalfOutsideTheCentreCircle) {
     AbsPosition home = initial.getPosHome(k);
     EXPECT_LT(home.x, 0) << "number " << k + 1;
     EXPECT_GT(std::hypot(home.x, home.y), 9.15) << "number " << k + 1;
+  }
+}
+
+// The defenders play the defensive 4-2-3-1 and feed it a ball 1.5 m short of
+// the real one; near our box their line limit is -30. The back four stands
+// near that line there, not on the goal line: at most 2 m behind it with the
+// ball at -25 or beyond (-20 + 0.4 * -26.5 = -30.6 for the wings, -31.6 for
+// the sweepers), level with the ball deeper in, and never 7 m behind it.
+TEST_F(ShippedFormations, TheBackFourHoldsItsLineNearOurBox) {
+  f_.setFormation(FT_4231_DEFENSIVE);
+  for (float ballX = -35; ballX <= -20; ballX += 2.5f) {
+    for (float ballY : {-15.0f, 0.0f, 15.0f}) {
+      const AbsPosition ball = AbsCoordinates(ballX - 1.5f, ballY);
+      for (int no = 2; no <= 5; no++) {
+        const double x = f_.getStrategicPosition(no, ball, -30).x;
+        EXPECT_GE(x, ballX >= -25 ? -32 : -37) << "number " << no << ", ball " << ballX;
+        EXPECT_LE(x, -30) << "number " << no << ", ball " << ballX;
+      }
+    }
+  }
+}
+
+// Wherever the ball is, no midfielder or forward of the defensive 4-2-3-1
+// stands behind its back four.
+TEST_F(ShippedFormations, TheDefensiveMidfieldStandsBeforeItsBackFour) {
+  f_.setFormation(FT_4231_DEFENSIVE);
+  for (float ballX = -45; ballX <= 50; ballX += 5) {
+    const AbsPosition ball = AbsCoordinates(ballX, 0);
+    double deepestUp = 52.5, highestBack = -52.5;
+    for (int no = 2; no <= 5; no++)
+      highestBack = std::max(highestBack, f_.getStrategicPosition(no, ball, 52.5).x);
+    for (int no = 6; no <= 11; no++)
+      deepestUp = std::min(deepestUp, f_.getStrategicPosition(no, ball, 52.5).x);
+    EXPECT_GE(deepestUp, highestBack) << "ball " << ballX;
   }
 }
 
