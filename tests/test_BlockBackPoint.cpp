@@ -210,17 +210,17 @@ TEST(BlockBackPoint, BackStateOfAReceiverIsTheSameOnBothSidesOfTheField) {
   }
 }
 
-// Wing midfielder 6 behind a receiver, with back state 1: the turned run
+// Wing midfielder 9 (of the -y side) behind a receiver, with back state 1: the turned run
 // meets the ray far behind our goal line, so it is no block point; the run
 // goes on to where the ray meets our goal line.
 TEST(BlockBackPoint, TheTurnedRunCountsOnlyOnOurHalf) {
   WorldState w;
-  w.cycle(100).number(6).self({-10, 1}).body(0).playOn();
+  w.cycle(100).number(9).self({-10, 1}).body(0).playOn();
   w.ball({0, 20}, {-0.5f, 0});
   receiver(w, {-30, 2.5f}, at(-30, 2.5f));
   Block b;
   b.blockOppNO_ = OPP;
-  const Ray R = b.getBlockRay(6);
+  const Ray R = b.getBlockRay(9);
   AbsPosition behind;
   // From me at (-10, 1) the turned run goes at 180 + 10 (P is on my +y side).
   ASSERT_TRUE(R.intersection(Ray(at(-10, 1), -170.0f), behind)) << "premise";

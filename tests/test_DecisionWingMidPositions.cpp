@@ -160,19 +160,19 @@ TEST(WingMidPoint, PlainWhenNobodyThreatens) {
                         {"their nearest as quick as me", 3, 5, 5, false},
                         {"their nearest quicker", 3, 2, 5, false}};
   for (const Case& c : cases) {
-    world(6, {-45, 0}, {-30, 2}, TEAMMATE_TEAM);
+    world(9, {-45, 0}, {-30, 2}, TEAMMATE_TEAM);
     situation.mostProbOpponentToBall = c.opponent;
     situation.opponentInf[3].cycles = c.opponentCycles;
     situation.myInf.cycles = c.myCycles;
-    // Number 6 at home (-17, -10), ball (-30, 2): 0.6 * -30 - 17, 0.4 * 2 - 10.
+    // Number 9 at home (-17, -10), ball (-30, 2): 0.6 * -30 - 17, 0.4 * 2 - 10.
     const AbsPosition plain = plainPoint();
     ASSERT_NEAR(plain.x, -35, 1e-4) << "premise";
     ASSERT_NEAR(plain.y, -9.2, 1e-4) << "premise";
     std::unique_ptr<Decision> d(new Decision);
     const AbsPosition S = d->getStrategicPositionForMidFielderWing();
-    // Pulled: 2 m in from -9.2, and 8 m before the deep sweeper 3, whose x
-    // 0.45 * -31.5 - 39 is held at its least, -47.
-    EXPECT_NEAR(S.x, c.plain ? -35 : -39, 1e-4) << c.what;
+    // Pulled: 2 m in from -9.2, and 8 m before sweeper 4 of the deep
+    // formation, whose x 0.4 * -31.5 - 21 = -33.6 lies only 1.4 from ours.
+    EXPECT_NEAR(S.x, c.plain ? -35 : -25.6, 1e-4) << c.what;
     EXPECT_NEAR(S.y, c.plain ? -9.2 : -7.2, 1e-4) << c.what;
   }
   // A teammate quicker than the opponent keeps our point plain.

@@ -275,6 +275,9 @@ TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
     WorldState w = freeBall();
     w.neck(0).ball(c.ball).seen(0).opponent(5, c.opponent).seen(c.seenAgo);
     worldModel.setMyViewWidth(VW_NORMAL);
+    // A low view keeps his entry at the ball as it stands, so only the
+    // contradiction rule can clear it.
+    worldModel.setMyViewQuality(VQ_LOW);
     situation.opponentInf[5] = entry(0);
     Intercept().setInterceptionInfo();
     EXPECT_EQ(situation.opponentInf[5].valid, c.valid);
