@@ -705,14 +705,19 @@ namespace {
 // Side of p against an edge, measured in metres from the edge's line: the
 // value a*x + b*y + c grows with the edge's length, so an unscaled band
 // would widen to centimetres on an edge a few millimetres long.
-PointSituation sideOfEdge(const Segment& edge, AbsCoordinates p) {
-  Line l(edge);
-  double len = std::sqrt(l.a * l.a + l.b * l.b);
+double normalLength(const Line& l) { return std::sqrt(l.a * l.a + l.b * l.b); }
+
+PointSituation sideOfLine(const Line& l, double len, AbsCoordinates p) {
   if (len == 0) return ON_LINE;
   double v = (l.a * p.x + l.b * p.y + l.c) / len;
   if (v > EPSILON) return RIGHT;
   if (v < -EPSILON) return LEFT;
   return ON_LINE;
+}
+
+PointSituation sideOfEdge(const Segment& edge, AbsCoordinates p) {
+  Line l(edge);
+  return sideOfLine(l, normalLength(l), p);
 }
 
 // Within the band of the edge segment itself, ends included.
@@ -925,6 +930,75 @@ bool onChain(const List& chain, AbsCoordinates p) {
 }
 
 }  // namespace
+
+ConvexRows::ConvexRows(const Convex& c) : convex_(c) {
+  rightCount_ = addChain(c.rightPointList, rightFirst_);
+  leftCount_ = addChain(c.leftPointList, leftFirst_);
+  prepared_ = rightCount_ >= 0 && leftCount_ >= 0;
+}
+
+// The chain's edges from the top, each with its line and its widened box;
+// -1 when they do not fit.
+int ConvexRows::addChain(const List& chain, int& first) {
+  first = edgeCount_;
+  for (const PNode* n = chain.first(); n && n->pointer; n = n->pointer) {
+    if (edgeCount_ - first == MAX_EDGES) return -1;
+    Edge& e = edges_[edgeCount_++];
+    const AbsCoordinates a = n->point, b = n->pointer->point;
+    e.segment = edgeFrom(n, UNKNOWN_SIDE);
+    e.line = Line(e.segment);
+    e.length = normalLength(e.line);
+    e.minX = min(a.x, b.x) - EPSILON;
+    e.maxX = max(a.x, b.x) + EPSILON;
+    e.minY = min(a.y, b.y) - EPSILON;
+    e.maxY = max(a.y, b.y) + EPSILON;
+  }
+  return edgeCount_ - first;
+}
+
+const ConvexRows::Edge* ConvexRows::rightChain(int& count) const {
+  count = prepared_ ? rightCount_ : 0;
+  return edges_ + rightFirst_;
+}
+
+const ConvexRows::Edge* ConvexRows::leftChain(int& count) const {
+  count = prepared_ ? leftCount_ : 0;
+  return edges_ + leftFirst_;
+}
+
+void ConvexRows::atHeight(double y, Row& row) const {
+  row.y = y;
+  row.right = row.left = -1;
+  row.nearCount = 0;
+  if (!prepared_) return;
+  // The side edges are found as edgeAtHeight finds them: the first from the
+  // top whose ends bracket y.
+  auto sideEdge = [&](int first, int count) {
+    for (int k = first; k < first + count; k++)
+      if (edges_[k].segment.point1.y >= y && y >= edges_[k].segment.point2.y)
+        return static_cast<signed char>(k);
+    return static_cast<signed char>(-1);
+  };
+  row.right = sideEdge(rightFirst_, rightCount_);
+  row.left = sideEdge(leftFirst_, leftCount_);
+  for (int k = 0; k < edgeCount_; k++)
+    if (!(y < edges_[k].minY || y > edges_[k].maxY)) row.near[row.nearCount++] = static_cast<signed char>(k);
+}
+
+bool ConvexRows::isWithinRect(const Row& row, AbsCoordinates p) const {
+  if (!prepared_) return convex_.isWithinRect(p);
+  if (row.right < 0 || row.left < 0) return false;
+  const Edge& right = edges_[row.right];
+  const Edge& left = edges_[row.left];
+  if (sideOfLine(right.line, right.length, p) != LEFT || sideOfLine(left.line, left.length, p) != RIGHT)
+    return false;
+  for (int i = 0; i < row.nearCount; i++) {
+    const Edge& e = edges_[row.near[i]];
+    if (p.x < e.minX || p.x > e.maxX) continue;
+    if (onEdgeSegment(e.segment, p)) return false;
+  }
+  return true;
+}
 
 bool Convex::isWithinRect(AbsCoordinates p) const {
   const PNode* left = edgeAtHeight(leftPointList, p.y);

@@ -404,4 +404,49 @@ class Convex {
   int addToChain(const Segment& spine, AbsCoordinates p);
 };
 
+// A convex polygon prepared for testing many points row by row, as the
+// seen-time grid tests the cell corners of a view wedge: each edge's line is
+// built once, and at a row's height only the edges that reach it are looked
+// at. isWithinRect answers exactly as Convex::isWithinRect does.
+class ConvexRows {
+ public:
+  static const int MAX_EDGES = 8;  // per chain; a larger polygon is tested as it is
+
+  // The edges that matter at one height.
+  struct Row {
+    double y = 0;
+    signed char right = -1, left = -1;  // the side edges at this height, -1 for none
+    signed char near[2 * MAX_EDGES];    // edges whose box reaches this height
+    int nearCount = 0;
+  };
+
+  struct Edge {
+    Segment segment;  // from the upper end to the lower one
+    Line line;
+    double length;  // of the line's normal, which the side test divides by
+    double minX, maxX, minY, maxY;  // the edge's box widened by the band
+    Edge() : line(0.0f, 0.0f, 0.0f), length(0), minX(0), maxX(0), minY(0), maxY(0) {}
+  };
+
+  explicit ConvexRows(const Convex& c);
+  // False when a chain has more edges than fit: then only isWithinRect
+  // answers, by the polygon itself.
+  bool prepared() const { return prepared_; }
+  // A chain's edges from the top.
+  const Edge* rightChain(int& count) const;
+  const Edge* leftChain(int& count) const;
+  void atHeight(double y, Row& row) const;
+  // Whether p, a point at the row's height, lies strictly inside.
+  bool isWithinRect(const Row& row, AbsCoordinates p) const;
+
+ private:
+  int addChain(const List& chain, int& first);
+
+  const Convex& convex_;
+  bool prepared_ = false;
+  Edge edges_[2 * MAX_EDGES];
+  int edgeCount_ = 0;
+  int rightFirst_ = 0, rightCount_ = 0, leftFirst_ = 0, leftCount_ = 0;
+};
+
 #endif

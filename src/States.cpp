@@ -30,22 +30,48 @@ bool scanRange(double from, double to, int lo, int hi, int& first, int& last) {
   return true;
 }
 
+// Whether the edge from a down to b takes part in the crossing at height y.
+bool bracketsHeight(const AbsCoordinates& a, const AbsCoordinates& b, float y) {
+  return a.y + EPSILON >= y && y >= b.y - EPSILON;
+}
+
+// x where the horizontal line at y crosses the edge from a to b on line.
+float crossingX(const AbsCoordinates& a, const AbsCoordinates& b, const Line& line, float y,
+                bool wantLeft) {
+  // A level edge has no single crossing: its outer end bounds the row.
+  if (std::fabs(a.y - b.y) < EPSILON) return static_cast<float>(wantLeft ? min(a.x, b.x) : max(a.x, b.x));
+  return line.getX(y);
+}
+
 // x where the horizontal line at y crosses the chain: on its first edge
 // whose ends bracket y.
 bool chainX(const List& chain, float y, bool wantLeft, float& x) {
   for (const PNode* n = chain.first(); n && n->pointer; n = n->pointer) {
     const AbsCoordinates& a = n->point;
     const AbsCoordinates& b = n->pointer->point;
-    if (!(a.y + EPSILON >= y && y >= b.y - EPSILON)) continue;
-    if (std::fabs(a.y - b.y) < EPSILON) {
-      // A level edge has no single crossing: its outer end bounds the row.
-      x = static_cast<float>(wantLeft ? min(a.x, b.x) : max(a.x, b.x));
-    } else {
-      x = Line(Segment(a, b)).getX(y);
-    }
+    if (!bracketsHeight(a, b, y)) continue;
+    x = crossingX(a, b, Line(Segment(a, b)), y, wantLeft);
     return true;
   }
   return false;
+}
+
+// The same on a prepared chain, whose edges have their lines already.
+bool chainX(const ConvexRows::Edge* edges, int count, float y, bool wantLeft, float& x) {
+  for (int k = 0; k < count; k++) {
+    const Segment& e = edges[k].segment;
+    if (!bracketsHeight(e.point1, e.point2, y)) continue;
+    x = crossingX(e.point1, e.point2, edges[k].line, y, wantLeft);
+    return true;
+  }
+  return false;
+}
+
+bool xThresholds(const ConvexRows& rows, float y, float& minX, float& maxX) {
+  int leftCount = 0, rightCount = 0;
+  const ConvexRows::Edge* left = rows.leftChain(leftCount);
+  const ConvexRows::Edge* right = rows.rightChain(rightCount);
+  return chainX(left, leftCount, y, true, minX) && chainX(right, rightCount, y, false, maxX);
 }
 
 }  // namespace
@@ -113,18 +139,33 @@ int States::markStatesInSector(const Convex& wedge, const Circle& circle, bool m
   // of corners a row of cells needs (-1: not tested yet).
   signed char inSector[2][FIELD_ROW + 1];
   std::memset(inSector, -1, sizeof(inSector));
+  const ConvexRows rows(wedge);
+  ConvexRows::Row corners[2];
+  rows.atHeight(y0, corners[y0 & 1]);
+  rows.atHeight(y0 + 1, corners[(y0 + 1) & 1]);
   auto inside = [&](int x, int y) {
     signed char& known = inSector[y & 1][x - GRID_MIN_X];
-    if (known < 0) known = isWithinSector(wedge, circle, AbsCoordinates(x, y)) ? 1 : 0;
+    if (known < 0) {
+      // The same test as isWithinSector, with the wedge's edges prepared.
+      const AbsCoordinates p(x, y);
+      known = circle.isInside(p) && rows.isWithinRect(corners[y & 1], p) ? 1 : 0;
+    }
     return known == 1;
+  };
+  auto rowEnds = [&](float y, float& minX, float& maxX) {
+    return rows.prepared() ? xThresholds(rows, y, minX, maxX)
+                           : extractXThersholds(minX, maxX, wedge, y) != 0;
   };
   int sum = 0;
   for (int y = y0; y <= y1; y++) {
     // The upper row of corners is new; the lower one was the row before's upper.
-    if (y > y0) std::memset(inSector[(y + 1) & 1], -1, sizeof(inSector[0]));
+    if (y > y0) {
+      std::memset(inSector[(y + 1) & 1], -1, sizeof(inSector[0]));
+      rows.atHeight(y + 1, corners[(y + 1) & 1]);
+    }
     float minX, maxX;
     int x0, x1;
-    if (!extractXThersholds(minX, maxX, wedge, y) ||
+    if (!rowEnds(y, minX, maxX) ||
         !scanRange(std::ceil(minX - 0.5), maxX, GRID_MIN_X, GRID_MAX_X, x0, x1))
       continue;
     for (int x = x0; x <= x1; x++) {

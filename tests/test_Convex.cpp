@@ -449,3 +449,58 @@ TEST(ConvexOwnership, RepeatedBuildMergeAndCopy) {
   a = a;
   expectChain(a.rightPointList, {Pt(0, 1), Pt(1, 1), Pt(1, 0)});
 }
+
+namespace {
+// Every point of a grid over the polygon's box, at the given step, tested
+// row by row against the polygon's own test.
+void expectRowsAgree(const Convex& c, double x0, double x1, double y0, double y1, double step) {
+  const ConvexRows rows(c);
+  ConvexRows::Row row;
+  for (double y = y0; y <= y1; y += step) {
+    const Pt probe(0, static_cast<float>(y));
+    rows.atHeight(probe.y, row);
+    for (double x = x0; x <= x1; x += step) {
+      const Pt p(static_cast<float>(x), static_cast<float>(y));
+      ASSERT_EQ(rows.isWithinRect(row, p), c.isWithinRect(p)) << p.x << "," << p.y;
+    }
+  }
+}
+}  // namespace
+
+TEST(ConvexRows, AnswersAsThePolygonOnEveryCellCorner) {
+  // View wedges as the seen-time grid builds them, with corners on their
+  // vertices, on their edges' lines and beyond the ends of level edges.
+  struct {
+    Pt centre;
+    float radius, from, to;
+  } wedges[] = {
+      {Pt(0, 0), 15, -30, 30},   {Pt(0, 0), 10, 0, 90},       {Pt(0.5f, -0.25f), 15, 80, 90},
+      {Pt(3, 2), 20, 150, -150}, {Pt(0, 0), 10, 180, 0},      {Pt(0, 0), 10, 0, 180},
+      {Pt(-7, 4), 15, -100, -90}, {Pt(10, -3), 20, 45, 135}, {Pt(0, 0), 5, 90, -90},
+  };
+  for (const auto& w : wedges) {
+    Convex c;
+    c.createConvex(w.centre, w.radius, w.from, w.to);
+    SCOPED_TRACE(testing::Message() << "wedge " << w.from << " to " << w.to);
+    const double r = w.radius + 2;
+    expectRowsAgree(c, std::floor(w.centre.x - r), w.centre.x + r, std::floor(w.centre.y - r),
+                    w.centre.y + r, 1.0);
+  }
+  // A square's level top and bottom edges, and a fine grid that lands
+  // within the band of its sides.
+  expectRowsAgree(square(-1, -1, 1, 1), -2, 2, -2, 2, 0.25);
+  expectRowsAgree(square(-1, -1, 1, 1), 0.9999, 1.0001, -0.5, 0.5, 0.00002);
+}
+
+TEST(ConvexRows, APolygonWithMoreEdgesThanFitIsTestedAsItIs) {
+  // A near-circle of many vertices overflows the prepared chains.
+  std::vector<Pt> pts;
+  for (int k = 0; k < 4 * ConvexRows::MAX_EDGES; k++) {
+    const float a = 2 * 3.14159265f * k / (4 * ConvexRows::MAX_EDGES);
+    pts.push_back(Pt(5 * std::cos(a), 5 * std::sin(a)));
+  }
+  Convex c(pts.data(), static_cast<short>(pts.size()));
+  const ConvexRows rows(c);
+  EXPECT_FALSE(rows.prepared());
+  expectRowsAgree(c, -6, 6, -6, 6, 0.5);
+}

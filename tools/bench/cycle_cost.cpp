@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   for (const char* name : {"formations.conf", "player.conf"})
     if (!player.writeFile(name, readFile(sourcePath(name)))) return fail("cannot set up the player");
   if (!player.start({})) return fail("cannot start the player");
-  if (!server.waitForDatagrams(2, milliseconds(3000))) return fail("the player did not register");
+  if (!server.waitForDatagrams(1, milliseconds(3000))) return fail("the player did not register");
 
   const ProcessCost before = readCost(player.pid());
   const int sent = server.play(lines, limitMs);
