@@ -7,6 +7,7 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "WorldModel.h"
+#include "BlockScene.h"
 #include "WorldState.h"
 
 namespace {
@@ -31,9 +32,61 @@ WorldState& holder(WorldState& w, AbsCoordinates P, float body) {
 
 }  // namespace
 
-TEST(BlockPoint, OpponentCountIsRaisedByItsThird) {
-  const int cases[][2] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {9, 12}, {10000, 13333}};
-  for (const auto& c : cases) EXPECT_EQ(raisedByThird(c[0]), c[1]) << c[0];
+TEST(BlockPoint, TheRacedCandidates) {
+  // He holds the ball at P, his body unseen, so his count to a point r away
+  // is a turn plus one cycle a metre beyond the first half metre, raised by
+  // its third; mine is the dashes from rest (0.6, 1.44, 2.38, 3.35, 4.34 m,
+  // then about a metre each) plus a turn when my body is off the point.
+  struct Case {
+    const char* what;
+    AbsCoordinates P;
+    float rayAngle;
+    AbsCoordinates me;
+    float body;
+    int hisRecordCycles;
+    bool found;
+    AbsCoordinates point;
+  };
+  const Case cases[] = {
+      // Square to the side at (-23, 0): mine 5, his 4 raised to 5. The angle
+      // rule's point (-24.17, 0) has 6 against 6, not fewer of his.
+      {"square to the side", {-20, 0}, 180, {-23, 4}, 90, 0, true, {-23, 0}},
+      // Within 4 m of P the square point is not raced; my body line meets
+      // the ray at (-23, 0), 5 against his 4 raised to 5; the angle rule's
+      // way runs parallel to the ray.
+      {"along my body", {-20, 0}, 180, {-20, -3}, 135, 0, true, {-23, 0}},
+      // The angle rule's way, at 143.1 degrees, meets the ray at (-25, 0): a
+      // turn and 6 dashes against his 6 raised to 8.
+      {"the angle rule's way", {-20, 0}, 180, {-21, -3}, 0, 0, true, {-25, 0}},
+      // The square point (-28, 0) costs him 9 raised to 12, the angle rule's
+      // (-24.56, 0) 6 raised to 8: the fewer of his wins.
+      {"his fewest cycles win", {-20, 0}, 180, {-28, 3}, 0, 0, true, {-24.5625f, 0}},
+      // Square to the side misses a ray that leans to y > 0 from behind its
+      // origin, so the way runs straight back along y = 3, to (-25.2, 3): 8
+      // dashes against his 7 raised to 9.
+      {"straight back onto a leaning ray", {-20, 0}, 150, {-18, 3}, 0, 0, true, {-25.196f, 3}},
+      // Onto the ray at (-23, 0) in one dash: his count there is his record's
+      // 4 cycles raised to 5, beating the angle rule's 4 + 4 at (-21.67, 0).
+      {"straight onto the ray", {-20, 0}, 180, {-23, 1}, 90, 4, true, {-23, 0}},
+      {"straight onto the ray, his record 0", {-20, 0}, 180, {-23, 1}, 90, 0, true,
+       {-21.667f, 0}},
+      // Deep on our left the point nearest to P wins, whatever his counts.
+      {"deep: the nearest to P", {-40, 0}, 180, {-43, 1}, 90, 4, true, {-41.667f, 0}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self(c.me).body(c.body).playOn();
+    blockedHolder(w, c.P);
+    situation.opponentInf[OPP].cycles = c.hisRecordCycles;
+    Block b;
+    b.blockOppNO_ = OPP;
+    ASSERT_EQ(b.getImportantPoint().dist(AbsPosition(c.P)), 0) << c.what;
+    AbsPosition point;
+    EXPECT_EQ(b.getCorrectBlockPointForAll(Ray(AbsPosition(c.P), c.rayAngle), point), c.found)
+        << c.what;
+    EXPECT_NEAR(point.x, c.point.x, 0.01) << c.what;
+    EXPECT_NEAR(point.y, c.point.y, 0.01) << c.what;
+  }
 }
 
 TEST(BlockPoint, ChoiceByDistanceDeepOnTheLeftElseByCount) {
