@@ -150,6 +150,77 @@ TEST(MarkState, RunToThePointHoldsUntilAPauseOfMoreThanTwoCycles) {
   }
 }
 
+TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
+  // Beside the opponent at (-20, 0) (1 m off, within the tolerance), inside
+  // the box, facing 100 and so off his body by more than 20: a turn to the
+  // wanted facing F. The ball lies straight behind him towards our goal
+  // (A = 180), so the perpendicular pointing back is R = -90 and the sector
+  // runs from 180 through -180 to -90.
+  struct Case {
+    const char* what;
+    float ballDist;
+    float hisBody;
+    float turn;  // F - 100 at rest
+  };
+  const Case cases[] = {
+      {"ball within 5 m: his body", 4, 0, -100},
+      // |0 - R| = 90: F = 0 - 90 x (20 - 5) / 30 = -45.
+      {"between: from his body towards R", 20, 0, -145},
+      // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
+      {"between, his body nearer R", 20, -60, -175},
+      {"between, his body in the sector: straight back", 20, -120, 80},
+      {"between, his body far from R: R", 20, 60, 170},
+      {"35 m or more: R", 35, 0, 170},
+  };
+  for (const Case& c : cases) {
+    markSituation({-21, 0.1f}, 100, {-21 - c.ballDist, 0}, c.hisBody);
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, Mark::MS_TURN) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_NEAR(cmd.dir, c.turn, 0.05) << c.what;
+  }
+}
+
+TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
+  // Facing about his body direction, close to him: dash. My body line meets
+  // the opponent-ball line (y = 0) at K.
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball;
+    float hisBody;
+    AbsCoordinates K;
+    bool toK;  // else a plain dash of power 30
+    float boost;
+  };
+  const Case cases[] = {
+      // K (-20.78, 0) behind me in x and ahead of the ball: to K, 20 harder.
+      {"back to the line ahead of the ball", {-20.5f, 0.05f}, -170, {-25, 0}, 180,
+       {-20.5f - 0.05f / std::tan(10 * 3.14159265f / 180), 0}, true, 20},
+      {"back to the line behind the ball", {-20.5f, 0.05f}, -170, {-20.7f, 0}, 180,
+       {-20.5f - 0.05f / std::tan(10 * 3.14159265f / 180), 0}, true, 0},
+      // K 1.14 m ahead of me with the ball further ahead: to K.
+      {"on to the line, ball ahead", {-21.5f, 0.1f}, -5, {-10, 0}, 0,
+       {-21.5f + 0.1f / std::tan(5 * 3.14159265f / 180), 0}, true, 0},
+      // K 0.57 m ahead: less than a metre, a plain dash.
+      {"the line just ahead", {-21.5f, 0.1f}, -10, {-10, 0}, 0, {0, 0}, false, 0},
+  };
+  for (const Case& c : cases) {
+    markSituation(c.me, c.body, c.ball, c.hisBody);
+    Command toK;
+    BasicSkills().dashToPoint(AbsPosition(c.K), toK, FAST);
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, Mark::MS_DASH) << c.what;
+    EXPECT_EQ(cmd.action, DID_DASH) << c.what;
+    EXPECT_NEAR(cmd.power, c.toK ? toK.power + c.boost : 30, 0.01) << c.what;
+  }
+}
+
 }  // namespace
 
 namespace {
