@@ -67,6 +67,10 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Within 4 m of P my body line meets the ray at (-23, 0), 5 against his
       // 4 raised to 5; the angle rule's way runs parallel to the ray.
       {"along my body", {-20, 0}, 180, {-20, -3}, 135, 0, true, {-23, 0}},
+      // He is 1.12 m from (-23, 0), 2 cycles, but the ball reaches him in 3
+      // more: 5 raised to 6 against my 5.
+      {"along my body to a ball not yet his", {-20, 0}, 180, {-20, -3}, 135, 3, true, {-23, 0},
+       true, {-22, 0.5f}},
       // The angle rule's way, at 143.1 degrees, meets the ray at (-25, 0): a
       // turn and 6 dashes against his 6 raised to 8.
       {"the angle rule's way", {-20, 0}, 180, {-21, -3}, 0, 0, true, {-25, 0}},
@@ -78,6 +82,10 @@ TEST(BlockPoint, TheRacedCandidates) {
       // a turn and 10 against his 11 raised to 14.
       {"the angle rule's way to a ray leaning down", {-20, 0}, -150, {-37, 0}, 180, 0, true,
        {-28.5f, -4.9075f}},
+      // The same ray with m = 12.1: the way at -5.8 meets it at (-26.52,
+      // -3.76), a turn and 8 against his 9 raised to 12.
+      {"the angle rule's way from below to a ray leaning down", {-20, 0}, -150, {-34, -3}, 90, 0,
+       true, {-26.5154f, -3.7616f}},
       // The square point (-28, 0) costs him 9 raised to 12, the angle rule's
       // (-24.56, 0) 6 raised to 8: the fewer of his wins.
       {"his fewest cycles win", {-20, 0}, 180, {-28, 3}, 0, 0, true, {-24.5625f, 0}},

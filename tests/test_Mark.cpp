@@ -151,29 +151,42 @@ TEST(MarkState, RunToThePointHoldsUntilAPauseOfMoreThanTwoCycles) {
 }
 
 TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
-  // Beside the opponent at (-20, 0) (1 m off, within the tolerance), inside
-  // the box, facing 100 and so off his body by more than 20: a turn to the
-  // wanted facing F. The ball lies straight behind him towards our goal
-  // (A = 180), so the perpendicular pointing back is R = -90 and the sector
-  // runs from 180 through -180 to -90.
+  // Beside the opponent at (-20, 0), within the tolerance and inside the
+  // box, my body more than 20 off his: a turn at rest, by F minus my body,
+  // to the wanted facing F. From him the ball lies at A; R is the
+  // perpendicular to A that points back towards our goal, and the sector
+  // runs between A and R.
   struct Case {
     const char* what;
-    float ballDist;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball;
     float hisBody;
-    float turn;  // F - 100 at rest
+    float turn;
   };
+  // The ball straight behind him (A = 180): R = -90, the sector from 180
+  // through -180 to -90.
   const Case cases[] = {
-      {"ball within 5 m: his body", 4, 0, -100},
+      {"ball within 5 m: his body", {-21, 0}, 100, {-25, 0}, 0, -100},
+      {"ball 5 m away: his body", {-21, 0}, 100, {-26, 0}, 0, -100},
       // |0 - R| = 90: F = 0 - 90 x (20 - 5) / 30 = -45.
-      {"between: from his body towards R", 20, 0, -145},
+      {"between: from his body towards R", {-21, 0}, 100, {-41, 0}, 0, -145},
       // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
-      {"between, his body nearer R", 20, -60, -175},
-      {"between, his body in the sector: straight back", 20, -120, 80},
-      {"between, his body far from R: R", 20, 60, 170},
-      {"35 m or more: R", 35, 0, 170},
+      {"between, his body nearer R", {-21, 0}, 100, {-41, 0}, -60, -175},
+      {"between, his body in the sector: straight back", {-21, 0}, 100, {-41, 0}, -120, 80},
+      {"between, his body far from R: R", {-21, 0}, 100, {-41, 0}, 60, 170},
+      {"35 m: R", {-21, 0}, 100, {-56, 0}, 0, 170},
+      // The ball down to our left (A = -135): A + 90 points up the field,
+      // so R is its reverse, 135; his body 0 is 135 off it.
+      {"R turned back towards our goal", {-21, -1}, 60, {-30, -10}, 0, 75},
+      // The ball at A = 95: R = -175 and the sector from 95 wraps through
+      // 180 to -175; his body 120 lies in it.
+      {"the sector wrapping through 180", {-20, 1}, 60,
+       {-20 + 10 * std::cos(95 * 3.14159265f / 180), 10 * std::sin(95 * 3.14159265f / 180)}, 120,
+       120},
   };
   for (const Case& c : cases) {
-    markSituation({-21, 0.1f}, 100, {-21 - c.ballDist, 0}, c.hisBody);
+    markSituation(c.me, c.body, c.ball, c.hisBody);
     Mark marker;
     Command cmd;
     marker.mark(3, cmd);
@@ -207,6 +220,7 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
        {-21.5f + 0.1f / std::tan(5 * 3.14159265f / 180), 0}, true, 0},
       // K 0.57 m ahead: less than a metre, a plain dash.
       {"the line just ahead", {-21.5f, 0.1f}, -10, {-10, 0}, 0, {0, 0}, false, 0},
+      {"on to the line, ball behind me", {-21.5f, 0.1f}, -5, {-30, 0}, 0, {0, 0}, false, 0},
   };
   for (const Case& c : cases) {
     markSituation(c.me, c.body, c.ball, c.hisBody);
