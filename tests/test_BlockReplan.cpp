@@ -197,6 +197,7 @@ TEST(BlockReplan, BackStates) {
       {"stage 1, he runs back 6 m wide of me", {50, 4}, {-20, 10}, 1, true, 9, 180},
       {"stage 1, he runs back only 5 m wide of me", {50, 5}, {-20, 10}, 1, true, 2, 180},
       {"stage 1, he runs back, not quite away", {50, 4}, {-20, 10}, 1, true, 2, 160},
+      {"stage 1, he runs back, I am 6 m wider", {50, 16}, {-20, 10}, 1, true, 2, 180},
       // The ball not yet his: his record's 30 cycles come first, so he is
       // not at (-22.86, 10) before me and the stage holds.
       {"stage 1, the way back wins the race to a ball not yet his", {0, 12}, {-20, 10}, 1, true,

@@ -280,10 +280,12 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
     int mate;
     bool deep;  // the ball at most 6 m ahead of my strategic position
     bool block;
+    bool mateHasAPlan = true;
   } cases[] = {
       {"near our line, a forward at the ball", -40, 7, true, true},
       {"near our line, a back at the ball", -40, 4, true, false},
       {"up the field, a forward at the ball", -10, 7, false, false},
+      {"near our line, a back without a plan at the ball", -40, 4, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,7 +295,7 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
     w.opponent(4, {c.ballX + 1.5f, 0}).teammate(c.mate, {c.ballX - 0.5f, 0.5f});
     ASSERT_EQ(c.ballX <= worldModel.getStrategicPosition(0).x + 6, c.deep);
     table(0, 0, 4, 2, 9, AbsPosition(Q));
-    situation.teammateInf[c.mate] = entry(9);
+    if (c.mateHasAPlan) situation.teammateInf[c.mate] = entry(9);
     situation.opponentInf[4].point = AbsPosition(Q);
     situation.ballFree = true;
     Decision decision;
@@ -455,18 +457,19 @@ TEST(InterceptVerdict, AttackerRunsForOurBallNearTheirGoal) {
 }
 
 TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
-  // Opponent 4, 14 m away, reaches his point (12, 0), 2 m from him, in 2
-  // cycles; mine is 10 m from me, so I am no first to it and the ball at
-  // x 5 is a free one. I give up when my cycles exceed his by more than
-  // 1.4 + k: k 6 for the midfield posts, 10 for the others, 0 for the
-  // central midfielder and the attackers tired with the ball short of x 26.
+  // Opponent 4, 10 m away, reaches his point (12, 0), 2 m from him, in 2
+  // cycles; mine is 10 m from me, so I am not first to it. I give up when
+  // my cycles exceed his by more than 1 + k: k 6 for the midfield posts, 10
+  // for the others, 0 for the central midfielder and the attackers tired
+  // with the ball short of x 26.
   struct Case {
     const char* what;
-    int number;  // 10 central, 6 wing midfielder, 11 attacker
+    int number;  // 10 central, 6 wing midfielder, 11 attacker, 7 wing attacker
     float stamina;
     int myCycles;
     int freeCycles;
     bool intercept;
+    float ballX = 5;
   } cases[] = {
       {"central, 7 behind", 10, 4000, 9, 5, true},
       {"central, 8 behind", 10, 4000, 10, 5, false},
@@ -474,6 +477,9 @@ TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
       {"central tired, 2 behind", 10, 2800, 4, 5, false},
       {"central, 2 behind", 10, 3000, 4, 5, true},
       {"wing midfielder tired, 2 behind", 6, 2800, 4, 5, true},
+      {"wing midfielder, 8 behind", 6, 4000, 10, 5, false},
+      {"wing attacker tired, 2 behind", 7, 2800, 4, 5, false},
+      {"wing attacker short of breath, the ball beyond x 26", 7, 2800, 4, 5, true, 30},
       {"attacker, 11 behind", 11, 4000, 13, 5, true},
       {"attacker, 12 behind", 11, 4000, 14, 5, false},
       {"attacker tired, 2 behind", 11, 2800, 4, 5, false},
@@ -481,8 +487,8 @@ TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
-    w.cycle(100).ownCycle(NOW).number(c.number).self({0, 0}).stamina(c.stamina).ball({5, 0});
-    w.playOn().opponent(4, {14, 0}).teammate(9, {30, 10});
+    w.cycle(100).ownCycle(NOW).number(c.number).self({0, 0}).stamina(c.stamina).ball({c.ballX, 0});
+    w.playOn().opponent(4, {10, 0}).teammate(9, {30, 10});
     table(9, 1, 4, 2, c.myCycles, at(10, 0));
     situation.opponentInf[4].point = at(12, 0);
     situation.ballFree = true;
@@ -497,7 +503,7 @@ TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
 
 TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
   // Opponent 4 is first to a free ball, his point e metres ahead of me;
-  // he stands far from me. Teammate 9 is slower than I.
+  // he stands far from me. Teammate 8 is slower than I.
   struct Case {
     const char* what;
     int number;  // 6, 9 wing midfielders, 10 central
@@ -505,6 +511,8 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
     float stamina;
     float e;
     bool block;
+    AbsCoordinates him = {20, 20};  // from me
+    int opp = 4;
   } cases[] = {
       {"wing, our half, fresh: 10 m", 6, {-5, 0}, 4000, 9.5f, true},
       {"wing, our half, fresh: not 10.5", 6, {-5, 0}, 4000, 10.5f, false},
@@ -519,15 +527,19 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
       {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
       {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
+      {"central: not 5 exactly", 10, {-15, 0}, 4000, 5, false},
+      {"central: his point far, he within 3 m", 10, {-15, 0}, 4000, 8, true, {2, 2}},
+      {"their goalkeeper is not blocked", 10, {-15, 0}, 4000, 1, false, {20, 20}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
     const float x = static_cast<float>(c.me.x);
     w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).stamina(c.stamina);
-    w.ball({x + 3, 10}).playOn().opponent(4, {x + 20, 20}).teammate(9, {x, 30});
-    table(9, 12, 4, 2, 10);
-    situation.opponentInf[4].point = at(x + c.e, 0);
+    w.ball({x + 3, 10}).playOn().teammate(8, {x, 30});
+    w.opponent(c.opp, {x + static_cast<float>(c.him.x), static_cast<float>(c.him.y)});
+    table(8, 12, c.opp, 2, 10);
+    situation.opponentInf[c.opp].point = at(x + c.e, 0);
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
     Decision decision;

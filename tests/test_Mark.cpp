@@ -168,7 +168,8 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
   // through -180 to -90.
   const Case cases[] = {
       {"ball within 5 m: his body", {-21, 0}, 100, {-25, 0}, 0, -100},
-      {"ball 5 m away: his body", {-21, 0}, 100, {-26, 0}, 0, -100},
+      // His body 60 is far from R, so a metre more would turn me to R.
+      {"ball 5 m away: his body", {-21, 0}, 100, {-26, 0}, 60, -40},
       // |0 - R| = 90: F = 0 - 90 x (20 - 5) / 30 = -45.
       {"between: from his body towards R", {-21, 0}, 100, {-41, 0}, 0, -145},
       // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
@@ -176,6 +177,10 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
       {"between, his body in the sector: straight back", {-21, 0}, 100, {-41, 0}, -120, 80},
       {"between, his body far from R: R", {-21, 0}, 100, {-41, 0}, 60, 170},
       {"35 m: R", {-21, 0}, 100, {-56, 0}, 0, 170},
+      // The ball down to our left along (-4, -3), 35 m from me: R =
+      // 126.87; his body 90 is nearer the goal side than R, so short of
+      // 35 m I would turn to 2 x 90 - 126.87 = 53.13.
+      {"35 m: R, whatever his body", {-21, -0.75f}, 0, {-49, -21.75f}, 90, 126.87f},
       // The ball down to our left (A = -135): A + 90 points up the field,
       // so R is its reverse, 135; his body 0 is 135 off it.
       {"R turned back towards our goal", {-21, -1}, 60, {-30, -10}, 0, 75},
