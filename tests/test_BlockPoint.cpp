@@ -86,6 +86,12 @@ TEST(BlockPoint, TheRacedCandidates) {
       // -3.76), a turn and 8 against his 9 raised to 12.
       {"the angle rule's way from below to a ray leaning down", {-20, 0}, -150, {-34, -3}, 90, 0,
        true, {-26.5154f, -3.7616f}},
+      // The angle rule's way at 143.1 meets the ray at (-68, 0), beyond our
+      // goal line: not taken, and nothing else is won (the square point
+      // and the one straight onto the ray at (-52, 0) cost me 14 against his
+      // 6 and 0). The point tested last is left behind.
+      {"the angle rule's point beyond our goal line", {-48, 0}, 180, {-52, -12}, 0, 0, false,
+       {-68, 0}},
       // The square point (-28, 0) costs him 9 raised to 12, the angle rule's
       // (-24.56, 0) 6 raised to 8: the fewer of his wins.
       {"his fewest cycles win", {-20, 0}, 180, {-28, 3}, 0, 0, true, {-24.5625f, 0}},

@@ -284,8 +284,11 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // ...or, my body line away from it, straight back to the ray at
       // (-43.75, 7): 6 dashes against his 6 raised to 8.
       {"inside him: straight back to the ray", {-40, 10}, INFINIT, {-38, 7}, 0, {-43.75f, 7}},
+      // Nearer him, but still too far for the front rule.
+      {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
+       {-39.559f, 7.5f}},
       // Half a metre from that crossing by our goal line: P itself.
-      {"inside him by the goal line", {-46, 10}, INFINIT, {-45.2f, 7}, 180, {-46, 10}},
+      {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -300,21 +303,29 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
     EXPECT_NEAR(B.x, c.point.x, 0.01) << c.what;
     EXPECT_NEAR(B.y, c.point.y, 0.01) << c.what;
   }
-  // A ball he runs onto, rolling ahead of him past P away from me: the
-  // ball's next position.
-  WorldState w;
-  w.cycle(100).number(3).self({-19.5f, 1}).body(-90).playOn();
-  w.ball({-20, -1.5f}, {0, -0.5f}).opponent(OPP, {-20, 0}).body(-90);
-  situation.mostProbOpponentToBall = OPP;
-  situation.opponentInf[OPP].cycles = 0;
-  PlacementProbe b;
-  b.blockOppNO_ = OPP;
-  b.lastOppBody_ = INFINIT;
-  const AbsPosition P = b.getImportantPoint();
-  ASSERT_EQ(P.dist(at(-20, 0)), 0);
-  const AbsPosition B = b.seisBallPoint(P, at(-19.5f, 1));
-  EXPECT_NEAR(B.x, -20, 0.01);
-  EXPECT_NEAR(B.y, -2, 0.01);
+  // A ball he runs onto, rolling ahead of him away from P: its next
+  // position when P lies between it and me, else his next position (I am
+  // more than a metre from P, so the ball is not mine to take at once).
+  struct RunOnto {
+    AbsCoordinates me;
+    AbsCoordinates point;
+  };
+  const RunOnto runs[] = {{{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}}};
+  for (const RunOnto& r : runs) {
+    WorldState w;
+    w.cycle(100).number(3).self(r.me).body(-90).playOn();
+    w.ball({-20, -1.5f}, {0, -0.5f}).opponent(OPP, {-20, 0}).body(-90);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    PlacementProbe b;
+    b.blockOppNO_ = OPP;
+    b.lastOppBody_ = INFINIT;
+    const AbsPosition P = b.getImportantPoint();
+    ASSERT_EQ(P.dist(at(-20, 0)), 0);
+    const AbsPosition B = b.seisBallPoint(P, AbsPosition(r.me));
+    EXPECT_NEAR(B.x, r.point.x, 0.01) << r.me.y;
+    EXPECT_NEAR(B.y, r.point.y, 0.01) << r.me.y;
+  }
 }
 
 TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
