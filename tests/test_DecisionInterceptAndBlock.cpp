@@ -30,6 +30,17 @@ void table(int mate, int mateCycles, int opp, int oppCycles, int myCycles,
   situation.myInf = entry(myCycles, myPoint);
 }
 
+// Runs one analysis with the intercept verdict handed in and checks the two
+// verdicts it leaves.
+void expectVerdicts(int (Decision::*analysis)(), bool interceptBefore, bool intercept,
+                    bool block) {
+  Decision decision;
+  decision.interceptFlag = interceptBefore;
+  (decision.*analysis)();
+  EXPECT_EQ(decision.interceptFlag, intercept);
+  EXPECT_EQ(decision.blockFlag, block);
+}
+
 TEST(InterceptVerdict, AllPosts) {
   struct Case {
     const char* what;
@@ -261,11 +272,7 @@ TEST(BlockVerdict, SweeperInTheCornerOfOurGoalLine) {
     table(0, 0, 4, 2, 9, AbsPosition(c.Q));
     situation.opponentInf[4].point = AbsPosition(c.Q);
     situation.ballFree = true;
-    Decision decision;
-    decision.interceptFlag = true;
-    decision.analyseBlockModeForDeffender();
-    EXPECT_EQ(decision.interceptFlag, c.intercept);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, true, c.intercept, c.block);
   }
 }
 
@@ -298,10 +305,7 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
     if (c.mateHasAPlan) situation.teammateInf[c.mate] = entry(9);
     situation.opponentInf[4].point = AbsPosition(Q);
     situation.ballFree = true;
-    Decision decision;
-    decision.analyseBlockModeForDeffender();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
   }
 }
 
@@ -412,10 +416,7 @@ TEST(BlockVerdict, MidfielderBlocksAnOpponentFirstToAFreeBall) {
     situation.opponentInf[4].point = c.oppPoint;
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
-    Decision decision;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
   }
 }
 
@@ -450,9 +451,7 @@ TEST(InterceptVerdict, AttackerRunsForOurBallNearTheirGoal) {
     situation.teammateInf[9].updateType = c.mateKind;
     situation.lastBallControllerTeam = c.lastController;
     situation.ballFree = c.free;
-    Decision decision;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_EQ(decision.interceptFlag, c.intercept);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, c.intercept, false);
   }
 }
 
@@ -493,11 +492,7 @@ TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
     situation.opponentInf[4].point = at(12, 0);
     situation.ballFree = true;
     situation.ballFreeCycles = c.freeCycles;
-    Decision decision;
-    decision.interceptFlag = true;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_EQ(decision.interceptFlag, c.intercept);
-    EXPECT_FALSE(decision.blockFlag);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, true, c.intercept, false);
   }
 }
 
@@ -542,10 +537,7 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
     situation.opponentInf[c.opp].point = at(x + c.e, 0);
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
-    Decision decision;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
   }
 }
 
@@ -574,11 +566,7 @@ TEST(BlockVerdict, MidfielderBlocksAHolderNoTeammateIsNearer) {
     table(9, 2, 4, 0, 10);
     situation.ballFree = false;
     situation.ballFreeCycles = 0;
-    Decision decision;
-    decision.interceptFlag = true;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, true, false, c.block);
   }
 }
 
@@ -604,10 +592,7 @@ TEST(BlockVerdict, MidfielderKeepsBlockingWhileFarBehind) {
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
     situation.lastSkillType = c.lastSkill;
-    Decision decision;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
   }
 }
 
