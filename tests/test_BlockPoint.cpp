@@ -7,6 +7,7 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "WorldModel.h"
+#include "BlockScene.h"
 #include "WorldState.h"
 
 namespace {
@@ -31,9 +32,125 @@ WorldState& holder(WorldState& w, AbsCoordinates P, float body) {
 
 }  // namespace
 
-TEST(BlockPoint, OpponentCountIsRaisedByItsThird) {
-  const int cases[][2] = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {9, 12}, {10000, 13333}};
-  for (const auto& c : cases) EXPECT_EQ(raisedByThird(c[0]), c[1]) << c[0];
+TEST(BlockPoint, TheRacedCandidates) {
+  // The blocked opponent's body is unseen, so his count to a point r away is
+  // a turn plus one cycle a metre beyond the first half metre, raised by its
+  // third; mine is the dashes from rest (0.6, 1.44, 2.38, 3.35, 4.34 m, then
+  // about a metre each) plus a turn when my body line misses the point.
+  // He holds the ball at P unless the ball is free: then P is his
+  // interception point and his record's cycles count for him too.
+  struct Case {
+    const char* what;
+    AbsCoordinates P;
+    float rayAngle;
+    AbsCoordinates me;
+    float body;
+    int hisRecordCycles;
+    bool found;
+    AbsCoordinates point;
+    bool free = false;
+    AbsCoordinates him = {0, 0};
+  };
+  const Case cases[] = {
+      // Square to the side at (-23, 0): mine 5, his 4 raised to 5. The angle
+      // rule's point (-24.17, 0) has 6 against 6, not fewer of his.
+      {"square to the side", {-20, 0}, 180, {-23, 4}, 90, 0, true, {-23, 0}},
+      // Nearer P than 4 m the square point (-22, 0), 3 against 3 raised to
+      // 4, is not raced: the angle rule's (-22.56, 0) has 4 against 4 raised
+      // to 5.
+      {"square to the side, too near P", {-20, 0}, 180, {-22, 2.5f}, 90, 0, true, {-22.5625f, 0}},
+      // The square point (-26, 0) is 0.67 m from him, so he is there: the
+      // angle rule's (-24.33, 0), a turn and 5 against his 3 and 3 more for
+      // the ball, raised to 4 + 3.
+      {"square to the side, he is there", {-20, 0}, 180, {-26, 4}, 90, 3, true, {-24.333f, 0}, true,
+       {-26.3f, 0.6f}},
+      // Within 4 m of P my body line meets the ray at (-23, 0), 5 against his
+      // 4 raised to 5; the angle rule's way runs parallel to the ray.
+      {"along my body", {-20, 0}, 180, {-20, -3}, 135, 0, true, {-23, 0}},
+      // He is 1.12 m from (-23, 0), 2 cycles, but the ball reaches him in 3
+      // more: 5 raised to 6 against my 5.
+      {"along my body to a ball not yet his", {-20, 0}, 180, {-20, -3}, 135, 3, true, {-23, 0},
+       true, {-22, 0.5f}},
+      // The angle rule's way, at 143.1 degrees, meets the ray at (-25, 0): a
+      // turn and 6 dashes against his 6 raised to 8.
+      {"the angle rule's way", {-20, 0}, 180, {-21, -3}, 0, 0, true, {-25, 0}},
+      // At 28.1 degrees to (-24.25, 0): a turn and 5 dashes against his 5
+      // raised to 6, a tie he does not win; the square point (-28, 0), 12
+      // of his, comes second.
+      {"the angle rule's way, a tie", {-20, 0}, 180, {-28, -2}, 0, 0, true, {-24.25f, 0}},
+      // A ray at -150 and m = 0: the way at -30 meets it at (-28.5, -4.91),
+      // a turn and 10 against his 11 raised to 14.
+      {"the angle rule's way to a ray leaning down", {-20, 0}, -150, {-37, 0}, 180, 0, true,
+       {-28.5f, -4.9075f}},
+      // The same ray with m = 12.1: the way at -5.8 meets it at (-26.52,
+      // -3.76), a turn and 8 against his 9 raised to 12.
+      {"the angle rule's way from below to a ray leaning down", {-20, 0}, -150, {-34, -3}, 90, 0,
+       true, {-26.5154f, -3.7616f}},
+      // The angle rule's way at 143.1 meets the ray at (-68, 0), beyond our
+      // goal line: not taken, and nothing else is won (the square point
+      // and the one straight onto the ray at (-52, 0) cost me 14 against his
+      // 6 and 0). The point tested last is left behind.
+      {"the angle rule's point beyond our goal line", {-48, 0}, 180, {-52, -12}, 0, 0, false,
+       {-68, 0}},
+      // The square point (-28, 0) costs him 9 raised to 12, the angle rule's
+      // (-24.56, 0) 6 raised to 8: the fewer of his wins.
+      {"his fewest cycles win", {-20, 0}, 180, {-28, 3}, 0, 0, true, {-24.5625f, 0}},
+      // Square to the side misses a ray that leans to y > 0 from behind its
+      // origin, so the way runs straight back along y = 3, to (-25.2, 3): 8
+      // dashes against his 7 raised to 9.
+      {"straight back onto a leaning ray", {-20, 0}, 150, {-18, 3}, 0, 0, true, {-25.196f, 3}},
+      // Onto the ray at (-23, 0) in one dash: his count there is his record's
+      // 4 cycles raised to 5, beating the angle rule's 4 + 4 at (-21.67, 0).
+      {"straight onto the ray", {-20, 0}, 180, {-23, 1}, 90, 4, true, {-23, 0}},
+      {"straight onto the ray, his record 0", {-20, 0}, 180, {-23, 1}, 90, 0, true,
+       {-21.667f, 0}},
+      // 4 dashes to (-21, 0) against his record's 3 raised to 4.
+      {"straight onto the ray, by the third", {-20, 0}, 180, {-21, 3.5f}, 90, 3, true, {-21, 0}},
+      // A ray square to the side (90): onto it at (-20, 1), a turn and 4
+      // against his 0, within the 5 cycles such a ray allows.
+      {"straight onto a square ray", {-20, 0}, 90, {-23, 1}, 90, 0, true, {-20, 1}},
+      // In zone 3 from the inner side of P: (-40.6, 23.8), reached already.
+      {"straight onto the ray in zone 3", {-40, 25}, -116.565f, {-41, 24}, 180, 0, true,
+       {-40.6f, 23.8f}},
+      // In zone 4: (-40.2, -24.6), 1 against his record's 2.
+      {"straight onto the ray in zone 4", {-40, -25}, 116.565f, {-41, -25}, 180, 2, true,
+       {-40.2f, -24.6f}},
+      // Deep on our left the point nearest to P wins, whatever his counts.
+      {"deep: the nearest to P", {-40, 0}, 180, {-43, 1}, 90, 4, true, {-41.667f, 0}},
+      // In front of our goal behind P, within 4 m of it, one cycle short
+      // will do: 3 against his record's 2 at (-41.5, 0), nearer P than the
+      // angle rule's (-42.08, 0).
+      {"deep: straight onto the ray one cycle short", {-40, 0}, 180, {-41.5f, 2}, 90, 2, true,
+       {-41.5f, 0}},
+      // A square ray and the angle rule's way ahead of P, at -138.9 degrees
+      // to (-20, 6.64): 7 dashes against his 8 raised to 10.
+      {"the angle rule's way from ahead of P", {-20, 0}, 90, {-15, 11}, 45, 0, true,
+       {-20, 6.636f}},
+      // Behind P, but P behind x -25: at 28.1 degrees to (-30, 5.67), a turn
+      // and 6 against his 7 raised to 9.
+      {"the angle rule's way deep", {-30, 0}, 90, {-35, 3}, 0, 0, true, {-30, 5.667f}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self(c.me).body(c.body).playOn();
+    if (c.free) {
+      w.ball({-10, 10}).opponent(OPP, c.him).updated(SEE, 2);
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].point = AbsPosition(c.P);
+    } else {
+      blockedHolder(w, c.P);
+    }
+    situation.opponentInf[OPP].cycles = c.hisRecordCycles;
+    Block b;
+    b.blockOppNO_ = OPP;
+    ASSERT_EQ(b.getImportantPoint().dist(AbsPosition(c.P)), 0) << c.what;
+    ASSERT_EQ(b.blockType_, c.free ? GIVER_OWNER : OPPONENT_OWNER) << c.what;
+    AbsPosition point;
+    EXPECT_EQ(b.getCorrectBlockPointForAll(Ray(AbsPosition(c.P), c.rayAngle), point), c.found)
+        << c.what;
+    EXPECT_NEAR(point.x, c.point.x, 0.01) << c.what;
+    EXPECT_NEAR(point.y, c.point.y, 0.01) << c.what;
+  }
 }
 
 TEST(BlockPoint, ChoiceByDistanceDeepOnTheLeftElseByCount) {

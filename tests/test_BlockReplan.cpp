@@ -169,6 +169,8 @@ TEST(BlockReplan, BackStates) {
     char previous;
     bool applies;
     char backState;  // 9: left as handed in
+    float hisBody = INFINIT;  // unseen
+    int recordCycles = 0;     // he holds the ball
   };
   // He holds the ball; I am far up the field facing away, so no block point
   // is found on the straight-back ray.
@@ -181,11 +183,40 @@ TEST(BlockReplan, BackStates) {
       {"other side from stage 2", {0, -5}, {-20, 10}, 2, true, 3},
       {"other side without a stage", {0, -5}, {-20, 10}, 0, false, 9},
       {"same side without a stage", {0, 5}, {-20, 10}, 0, false, 9},
+      // Stage 1, working round him: the way back at 175 degrees from (0, 5)
+      // meets his line at (-57.2, 10), far beyond what I win, and P
+      // projects onto it behind his x.
+      {"stage 1, past him on his side: nothing new", {0, 5}, {-20, 10}, 1, false, 9},
+      // At 185 degrees the way meets his line at (-22.86, 10): a turn and 24
+      // dashes against his 4 raised to 5. Nearer the touchline than he: 2.
+      {"stage 1, nearer the touchline than he", {0, 12}, {-20, 10}, 1, true, 2},
+      // The way at 175 from (50, 4) meets his line behind P, and P projects
+      // onto it at x -19.99, short of him: not past him yet.
+      {"stage 1, not past him yet", {50, 4}, {-20, 10}, 1, true, 2},
+      // Six metres inside him while he runs for his own goal: stay on it.
+      {"stage 1, he runs back 6 m wide of me", {50, 4}, {-20, 10}, 1, true, 9, 180},
+      {"stage 1, he runs back only 5 m wide of me", {50, 5}, {-20, 10}, 1, true, 2, 180},
+      {"stage 1, he runs back, not quite away", {50, 4}, {-20, 10}, 1, true, 2, 160},
+      {"stage 1, he runs back, I am 6 m wider", {50, 16}, {-20, 10}, 1, true, 2, 180},
+      // The ball not yet his: his record's 30 cycles come first, so he is
+      // not at (-22.86, 10) before me and the stage holds.
+      {"stage 1, the way back wins the race to a ball not yet his", {0, 12}, {-20, 10}, 1, true,
+       9, INFINIT, 30},
   };
   for (const Case& c : cases) {
     WorldState w;
     Block b;
     sweeperBlocksHolder(w, b, c.me, 0, c.P);
+    if (c.hisBody != INFINIT) w.opponent(OPP, c.P).body(c.hisBody).updated(SEE, 3);
+    if (c.recordCycles) {
+      // He will get a ball now far away at P.
+      w.ball({10, -20});
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].point = AbsPosition(c.P);
+      situation.opponentInf[OPP].cycles = c.recordCycles;
+      ASSERT_EQ(b.getImportantPoint().dist(AbsPosition(c.P)), 0) << c.what;
+      ASSERT_EQ(b.blockType_, GIVER_OWNER) << c.what;
+    }
     b.backState_ = c.previous;
     char s = 9;
     EXPECT_EQ(b.changeBackState(Ray(b.getImportantPoint(), 180.0f), s), c.applies) << c.what;

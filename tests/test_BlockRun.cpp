@@ -243,6 +243,91 @@ TEST(BlockRun, DirectPlacementsDeclineANumberWithoutAnOpponent) {
   }
 }
 
+namespace {
+
+// The direct placement's point, asked of the block without the run.
+struct PlacementProbe : Block {
+  using Block::seisBallPoint;
+};
+
+}  // namespace
+
+TEST(BlockRun, DirectPlacementNextToTheHolder) {
+  // Our sweeper beside a holder at P: the first rule that gives a point.
+  struct Case {
+    const char* what;
+    AbsCoordinates P;
+    float hisBody;  // INFINIT: unseen
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates point;
+  };
+  const Case cases[] = {
+      // In front of a holder facing up the field (the ray is square, 90):
+      // my body line crosses his run at (-19.5, 0), a cycle away and within
+      // his reach, else his next position.
+      {"in front: where my line crosses his run", {-20, 0}, 0, {-19.5f, 1}, -90, {-19.5f, 0}},
+      {"in front: the crossing out of his reach", {-20, 0}, 0, {-18, 1}, -90, {-20, 0}},
+      // On his body line 3 m in front of him (too far for the front rule
+      // with a ray back to goal): far from our goal, his next position...
+      {"on his body line, far from goal", {-20, 0}, 180, {-23, 0.5f}, -90, {-20, 0}},
+      // ...deep in front of goal where the ray meets my body line, (-43, 0):
+      // reached at once against his 4 raised to 5.
+      {"on his body line in front of goal", {-40, 0}, 180, {-43, 0.5f}, -90, {-43, 0}},
+      // My body line misses the ray: on the ray, his next position.
+      {"on his body line in front of goal, my line away", {-40, 0}, 180, {-43, 0.5f}, 90, {-40, 0}},
+      // Behind him at P by the corner of our goal area: his next position.
+      {"at P by the corner of the goal area", {-45, 15}, 180, {-44.5f, 15.5f}, 0, {-45, 15}},
+      // Inside him deep in our half, ahead of P: the steep way back at -80
+      // from P meets my body line at (-39.47, 7)...
+      {"inside him: across his way", {-40, 10}, INFINIT, {-38, 7}, 180, {-39.471f, 7}},
+      // ...or, my body line away from it, straight back to the ray at
+      // (-43.75, 7): 6 dashes against his 6 raised to 8.
+      {"inside him: straight back to the ray", {-40, 10}, INFINIT, {-38, 7}, 0, {-43.75f, 7}},
+      // Nearer him, but still too far for the front rule.
+      {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
+       {-39.559f, 7.5f}},
+      // Half a metre from that crossing by our goal line: P itself.
+      {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self(c.me).body(c.body).playOn();
+    blockedHolder(w, c.P, c.hisBody != INFINIT, c.hisBody);
+    PlacementProbe b;
+    b.blockOppNO_ = OPP;
+    b.lastOppBody_ = INFINIT;
+    const AbsPosition P = b.getImportantPoint();
+    ASSERT_EQ(P.dist(AbsPosition(c.P)), 0) << c.what;
+    const AbsPosition B = b.seisBallPoint(P, AbsPosition(c.me));
+    EXPECT_NEAR(B.x, c.point.x, 0.01) << c.what;
+    EXPECT_NEAR(B.y, c.point.y, 0.01) << c.what;
+  }
+  // A ball he runs onto, rolling ahead of him away from P: its next
+  // position when P lies between it and me, else his next position (I am
+  // more than a metre from P, so the ball is not mine to take at once).
+  struct RunOnto {
+    AbsCoordinates me;
+    AbsCoordinates point;
+  };
+  const RunOnto runs[] = {{{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}}};
+  for (const RunOnto& r : runs) {
+    WorldState w;
+    w.cycle(100).number(3).self(r.me).body(-90).playOn();
+    w.ball({-20, -1.5f}, {0, -0.5f}).opponent(OPP, {-20, 0}).body(-90);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    PlacementProbe b;
+    b.blockOppNO_ = OPP;
+    b.lastOppBody_ = INFINIT;
+    const AbsPosition P = b.getImportantPoint();
+    ASSERT_EQ(P.dist(at(-20, 0)), 0);
+    const AbsPosition B = b.seisBallPoint(P, AbsPosition(r.me));
+    EXPECT_NEAR(B.x, r.point.x, 0.01) << r.me.y;
+    EXPECT_NEAR(B.y, r.point.y, 0.01) << r.me.y;
+  }
+}
+
 TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
   // On the ray from P to his point, ahead of P: the block point is P.
   WorldState w;

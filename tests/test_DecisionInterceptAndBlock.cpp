@@ -30,6 +30,17 @@ void table(int mate, int mateCycles, int opp, int oppCycles, int myCycles,
   situation.myInf = entry(myCycles, myPoint);
 }
 
+// Runs one analysis with the intercept verdict handed in and checks the two
+// verdicts it leaves.
+void expectVerdicts(int (Decision::*analysis)(), bool interceptBefore, bool intercept,
+                    bool block) {
+  Decision decision;
+  decision.interceptFlag = interceptBefore;
+  (decision.*analysis)();
+  EXPECT_EQ(decision.interceptFlag, intercept);
+  EXPECT_EQ(decision.blockFlag, block);
+}
+
 TEST(InterceptVerdict, AllPosts) {
   struct Case {
     const char* what;
@@ -237,6 +248,67 @@ TEST(BlockVerdict, OurBallOrOurFasterMateMeansNoBlock) {
   }
 }
 
+TEST(BlockVerdict, SweeperInTheCornerOfOurGoalLine) {
+  // No race (I am 7 cycles behind opponent 4), the ball free: his point Q
+  // deep and wide of our goal is the corner. The sweeper keeps going for a
+  // corner point less than 12.7 wide and drops one wider; a point short of
+  // the corner goes on to the block test (both near: block).
+  struct Case {
+    const char* what;
+    AbsCoordinates Q;
+    bool intercept, block;
+  } cases[] = {
+      {"in the corner, near the post", {-48, 10}, true, false},
+      {"in the corner, wide", {-48, 13}, false, false},
+      {"short of the goal line", {-47, 10}, false, true},
+      {"level with the goal", {-48, 6.5f}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float y = static_cast<float>(c.Q.y);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(3).self({-45, y - 2}).ball(c.Q).playOn();
+    w.opponent(4, {-47.5f, y});
+    table(0, 0, 4, 2, 9, AbsPosition(c.Q));
+    situation.opponentInf[4].point = AbsPosition(c.Q);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, true, c.intercept, c.block);
+  }
+}
+
+TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
+  // Wing defender 2, 5 m from the free ball at his point Q, opponent 4 3.5 m
+  // from me; no race. A teammate at Q, with a plan of his own, takes it from
+  // me unless the ball is within 6 m ahead of my strategic position and he
+  // is not one of numbers 1 to 5.
+  struct Case {
+    const char* what;
+    float ballX;
+    int mate;
+    bool deep;  // the ball at most 6 m ahead of my strategic position
+    bool block;
+    bool mateHasAPlan = true;
+  } cases[] = {
+      {"near our line, a forward at the ball", -40, 7, true, true},
+      {"near our line, a back at the ball", -40, 4, true, false},
+      {"up the field, a forward at the ball", -10, 7, false, false},
+      {"near our line, a back without a plan at the ball", -40, 4, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    const AbsCoordinates Q(c.ballX, 0);
+    w.cycle(100).ownCycle(NOW).number(2).self({c.ballX + 5, 0}).ball(Q).playOn();
+    w.opponent(4, {c.ballX + 1.5f, 0}).teammate(c.mate, {c.ballX - 0.5f, 0.5f});
+    ASSERT_EQ(c.ballX <= worldModel.getStrategicPosition(0).x + 6, c.deep);
+    table(0, 0, 4, 2, 9, AbsPosition(Q));
+    if (c.mateHasAPlan) situation.teammateInf[c.mate] = entry(9);
+    situation.opponentInf[4].point = AbsPosition(Q);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
+  }
+}
+
 TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
   for (float mateX : {-25.5f, -29.5f}) {
     SCOPED_TRACE(mateX);
@@ -262,18 +334,23 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
     PlayerTeam control;
     AbsCoordinates ballVel;
     bool stay;
+    AbsCoordinates myPoint = {10, 5};
   } cases[] = {
       {"pass along our line", false, TEAMMATE_TEAM, {1.5f, 0}, true},
       {"a race", true, TEAMMATE_TEAM, {1.5f, 0}, false},
       {"their ball", false, OPPONENT_TEAM, {1.5f, 0}, false},
       {"too slow", false, TEAMMATE_TEAM, {0.6f, 0}, false},
       {"rolling away", false, TEAMMATE_TEAM, {-1.5f, 0}, false},
+      // An interception point wider than I stand, on my side: go and get it.
+      {"my point wider on my side", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 6}},
+      {"my point wider on the other side", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, -6}},
+      {"my point nearer the middle", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball({0, 5}, c.ballVel).playOn();
-    table(0, 0, 0, 0, 8, at(10, 5));
+    table(0, 0, 0, 0, 8, AbsPosition(c.myPoint));
     situation.ballControllerTeam = c.control;
     situation.lastBallControllerTeam = c.control;
     situation.raceIntercept = c.race;
@@ -339,10 +416,183 @@ TEST(BlockVerdict, MidfielderBlocksAnOpponentFirstToAFreeBall) {
     situation.opponentInf[4].point = c.oppPoint;
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
-    Decision decision;
-    decision.analyseInterceptModeForMidFielder();
-    EXPECT_FALSE(decision.interceptFlag);
-    EXPECT_EQ(decision.blockFlag, c.block);
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
+  }
+}
+
+TEST(InterceptVerdict, AttackerRunsForOurBallNearTheirGoal) {
+  // Our team played the ball last and it is free; teammate 9 seen on his way.
+  struct Case {
+    const char* what;
+    int number;  // 11 the attacker, 10 the central midfielder
+    AbsCoordinates me, ball;
+    int mateCycles, myCycles;
+    UpdateType mateKind;
+    PlayerTeam lastController;
+    bool free;
+    bool intercept;
+  } cases[] = {
+      {"three cycles behind him", 11, {40, 0}, {45, 5}, 2, 5, SEE, TEAMMATE_TEAM, true, true},
+      {"four behind", 11, {40, 0}, {45, 5}, 2, 6, SEE, TEAMMATE_TEAM, true, false},
+      {"he has it already", 11, {40, 0}, {45, 5}, 0, 2, SEE, TEAMMATE_TEAM, true, false},
+      {"he is only heard", 11, {40, 0}, {45, 5}, 2, 5, HEAR, TEAMMATE_TEAM, true, false},
+      {"they played it last", 11, {40, 0}, {45, 5}, 2, 5, SEE, OPPONENT_TEAM, true, false},
+      {"the ball not free", 11, {40, 0}, {45, 5}, 2, 5, SEE, TEAMMATE_TEAM, false, false},
+      {"not the attacker", 10, {40, 0}, {45, 5}, 2, 5, SEE, TEAMMATE_TEAM, true, false},
+      {"only the ball near their goal", 11, {30, 0}, {40, 0}, 2, 5, SEE, TEAMMATE_TEAM, true, true},
+      {"neither near their goal", 11, {30, 0}, {30, 5}, 2, 5, SEE, TEAMMATE_TEAM, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).ball(c.ball).playOn();
+    w.teammate(9, {45, 10});
+    table(9, c.mateCycles, 0, 0, c.myCycles, AbsPosition(c.ball));
+    situation.teammateInf[9].updateType = c.mateKind;
+    situation.lastBallControllerTeam = c.lastController;
+    situation.ballFree = c.free;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, c.intercept, false);
+  }
+}
+
+TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
+  // Opponent 4, 10 m away, reaches his point (12, 0), 2 m from him, in 2
+  // cycles; mine is 10 m from me, so I am not first to it. I give up when
+  // my cycles exceed his by more than 1 + k: k 6 for the midfield posts, 10
+  // for the others, 0 for the central midfielder and the attackers tired
+  // with the ball short of x 26.
+  struct Case {
+    const char* what;
+    int number;  // 10 central, 6 wing midfielder, 11 attacker, 7 wing attacker
+    float stamina;
+    int myCycles;
+    int freeCycles;
+    bool intercept;
+    float ballX = 5;
+  } cases[] = {
+      {"central, 7 behind", 10, 4000, 9, 5, true},
+      {"central, 8 behind", 10, 4000, 10, 5, false},
+      {"central, 8 behind, a ball only just free", 10, 4000, 10, 3, true},
+      {"central tired, 2 behind", 10, 2800, 4, 5, false},
+      {"central, 2 behind", 10, 3000, 4, 5, true},
+      {"wing midfielder tired, 2 behind", 6, 2800, 4, 5, true},
+      {"wing midfielder, 8 behind", 6, 4000, 10, 5, false},
+      {"wing attacker tired, 2 behind", 7, 2800, 4, 5, false},
+      {"wing attacker short of breath, the ball beyond x 26", 7, 2800, 4, 5, true, 30},
+      {"attacker, 11 behind", 11, 4000, 13, 5, true},
+      {"attacker, 12 behind", 11, 4000, 14, 5, false},
+      {"attacker tired, 2 behind", 11, 2800, 4, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).self({0, 0}).stamina(c.stamina).ball({c.ballX, 0});
+    w.playOn().opponent(4, {10, 0}).teammate(9, {30, 10});
+    table(9, 1, 4, 2, c.myCycles, at(10, 0));
+    situation.opponentInf[4].point = at(12, 0);
+    situation.ballFree = true;
+    situation.ballFreeCycles = c.freeCycles;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, true, c.intercept, false);
+  }
+}
+
+TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
+  // Opponent 4 is first to a free ball, his point e metres ahead of me;
+  // he stands far from me. Teammate 8 is slower than I.
+  struct Case {
+    const char* what;
+    int number;  // 6, 9 wing midfielders, 10 central
+    AbsCoordinates me;
+    float stamina;
+    float e;
+    bool block;
+    AbsCoordinates him = {20, 20};  // from me
+    int opp = 4;
+  } cases[] = {
+      {"wing, our half, fresh: 10 m", 6, {-5, 0}, 4000, 9.5f, true},
+      {"wing, our half, fresh: not 10.5", 6, {-5, 0}, 4000, 10.5f, false},
+      {"wing, our half, tiring: 7 m", 6, {-5, 0}, 2300, 6.5f, true},
+      {"wing, our half, tiring: not 7.5", 6, {-5, 0}, 2300, 7.5f, false},
+      {"wing, ahead: 7 m", 6, {20, 0}, 4000, 6.5f, true},
+      {"wing, deep ahead, tired: 5 m", 6, {35, 0}, 2400, 4.5f, true},
+      {"wing, deep ahead, tired: not 5.5", 6, {35, 0}, 2400, 5.5f, false},
+      {"wing, deep ahead: 6 m", 6, {35, 0}, 3000, 5.5f, true},
+      {"wing, deep ahead: not 6.5", 6, {35, 0}, 3000, 6.5f, false},
+      {"number 9 behind x -10 does not block", 9, {-15, 0}, 4000, 1, false},
+      {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
+      {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
+      {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
+      {"central: not 5 exactly", 10, {-15, 0}, 4000, 5, false},
+      {"central: his point far, he within 3 m", 10, {-15, 0}, 4000, 8, true, {2, 2}},
+      {"their goalkeeper is not blocked", 10, {-15, 0}, 4000, 1, false, {20, 20}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    const float x = static_cast<float>(c.me.x);
+    w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).stamina(c.stamina);
+    w.ball({x + 3, 10}).playOn().teammate(8, {x, 30});
+    w.opponent(c.opp, {x + static_cast<float>(c.him.x), static_cast<float>(c.him.y)});
+    table(8, 12, c.opp, 2, 10);
+    situation.opponentInf[c.opp].point = at(x + c.e, 0);
+    situation.ballFree = true;
+    situation.ballFreeCycles = 2;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
+  }
+}
+
+TEST(BlockVerdict, MidfielderBlocksAHolderNoTeammateIsNearer) {
+  // The ball is not free (opponent 4 has it) and no teammate controls it:
+  // the central midfielder (reach 5) blocks him unless a teammate stands
+  // more than a metre nearer him, or he is 5 m or more from me.
+  struct Case {
+    const char* what;
+    AbsCoordinates opp;
+    AbsCoordinates mate;
+    bool mateTackled;
+    bool block;
+  } cases[] = {
+      {"teammate no nearer", {4, 0}, {4, 3.5f}, false, true},
+      {"teammate a metre and a half nearer", {4, 0}, {4, 2.5f}, false, false},
+      {"nearer teammate seen tackling", {4, 0}, {4, 2.5f}, true, true},
+      {"the opponent 5 m from me", {5, 0}, {5, 6}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(10).self({0, 0}).ball({4.3f, 0}).playOn();
+    w.opponent(4, c.opp).teammate(9, c.mate);
+    if (c.mateTackled) w.tackled(2);
+    table(9, 2, 4, 0, 10);
+    situation.ballFree = false;
+    situation.ballFreeCycles = 0;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, true, false, c.block);
+  }
+}
+
+TEST(BlockVerdict, MidfielderKeepsBlockingWhileFarBehind) {
+  // A free ball teammate 9 is first to; opponent 4, 14 m away, in 2 cycles.
+  struct Case {
+    const char* what;
+    int myCycles;
+    SkillsType lastSkill;
+    bool block;
+  } cases[] = {
+      {"2 behind after a block", 4, BLOCK, true},
+      {"1 behind after a block", 3, BLOCK, false},
+      {"2 behind after a mark", 4, MARK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(10).self({0, 0}).ball({5, 0}).playOn();
+    w.opponent(4, {14, 0}).teammate(9, {30, 10});
+    table(9, 1, 4, 2, c.myCycles, at(3, 0));
+    situation.opponentInf[4].point = at(12, 0);
+    situation.ballFree = true;
+    situation.ballFreeCycles = 2;
+    situation.lastSkillType = c.lastSkill;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, false, false, c.block);
   }
 }
 

@@ -32,6 +32,16 @@ WorldState markSituation(AbsCoordinates me, float body, AbsCoordinates ball, flo
   return w;
 }
 
+// Me, my body, the ball and the opponent's body around opponent 3 at (-20, 0).
+struct MarkScene {
+  AbsCoordinates me;
+  float body;
+  AbsCoordinates ball;
+  float hisBody;
+};
+
+WorldState markScene(const MarkScene& s) { return markSituation(s.me, s.body, s.ball, s.hisBody); }
+
 TEST(MarkPoint, GoalSideOrTowardTheBall) {
   struct Case {
     const char* name;
@@ -147,6 +157,91 @@ TEST(MarkState, RunToThePointHoldsUntilAPauseOfMoreThanTwoCycles) {
     markSituation({-17.5f, 1.5f}, 90, {-30, 5}).ownCycle(50 + c.gap);
     marker.mark(3, cmd);
     EXPECT_EQ(marker.markState, c.state) << "gap " << c.gap;
+  }
+}
+
+TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
+  // Beside the opponent at (-20, 0), within the tolerance and inside the
+  // box, my body more than 20 off his: a turn at rest, by F minus my body,
+  // to the wanted facing F. From him the ball lies at A; R is the
+  // perpendicular to A that points back towards our goal, and the sector
+  // runs between A and R.
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    float turn;
+  };
+  // The ball straight behind him (A = 180): R = -90, the sector from 180
+  // through -180 to -90.
+  const Case cases[] = {
+      {"ball within 5 m: his body", {{-21, 0}, 100, {-25, 0}, 0}, -100},
+      // His body 60 is far from R, so a metre more would turn me to R.
+      {"ball 5 m away: his body", {{-21, 0}, 100, {-26, 0}, 60}, -40},
+      // |0 - R| = 90: F = 0 - 90 x (20 - 5) / 30 = -45.
+      {"between: from his body towards R", {{-21, 0}, 100, {-41, 0}, 0}, -145},
+      // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
+      {"between, his body nearer R", {{-21, 0}, 100, {-41, 0}, -60}, -175},
+      {"between, his body in the sector: straight back", {{-21, 0}, 100, {-41, 0}, -120}, 80},
+      {"between, his body far from R: R", {{-21, 0}, 100, {-41, 0}, 60}, 170},
+      {"35 m: R", {{-21, 0}, 100, {-56, 0}, 0}, 170},
+      // The ball down to our left along (-4, -3), 35 m from me: R =
+      // 126.87; his body 90 is nearer the goal side than R, so short of
+      // 35 m I would turn to 2 x 90 - 126.87 = 53.13.
+      {"35 m: R, whatever his body", {{-21, -0.75f}, 0, {-49, -21.75f}, 90}, 126.87f},
+      // The ball down to our left (A = -135): A + 90 points up the field,
+      // so R is its reverse, 135; his body 0 is 135 off it.
+      {"R turned back towards our goal", {{-21, -1}, 60, {-30, -10}, 0}, 75},
+      // The ball at A = 95: R = -175 and the sector from 95 wraps through
+      // 180 to -175; his body 120 lies in it.
+      {"the sector wrapping through 180",
+       {{-20, 1}, 60,
+        {-20 + 10 * std::cos(95 * 3.14159265f / 180), 10 * std::sin(95 * 3.14159265f / 180)}, 120},
+       120},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene);
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, Mark::MS_TURN) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_NEAR(cmd.dir, c.turn, 0.05) << c.what;
+  }
+}
+
+TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
+  // Facing about his body direction, close to him: dash. My body line meets
+  // the opponent-ball line (y = 0) at K.
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    AbsCoordinates K;
+    bool toK;  // else a plain dash of power 30
+    float boost;
+  };
+  const Case cases[] = {
+      // K (-20.78, 0) behind me in x and ahead of the ball: to K, 20 harder.
+      {"back to the line ahead of the ball", {{-20.5f, 0.05f}, -170, {-25, 0}, 180},
+       {-20.5f - 0.05f / std::tan(10 * 3.14159265f / 180), 0}, true, 20},
+      {"back to the line behind the ball", {{-20.5f, 0.05f}, -170, {-20.7f, 0}, 180},
+       {-20.5f - 0.05f / std::tan(10 * 3.14159265f / 180), 0}, true, 0},
+      // K 1.14 m ahead of me with the ball further ahead: to K.
+      {"on to the line, ball ahead", {{-21.5f, 0.1f}, -5, {-10, 0}, 0},
+       {-21.5f + 0.1f / std::tan(5 * 3.14159265f / 180), 0}, true, 0},
+      // K 0.57 m ahead: less than a metre, a plain dash.
+      {"the line just ahead", {{-21.5f, 0.1f}, -10, {-10, 0}, 0}, {0, 0}, false, 0},
+      {"on to the line, ball behind me", {{-21.5f, 0.1f}, -5, {-30, 0}, 0}, {0, 0}, false, 0},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene);
+    Command toK;
+    BasicSkills().dashToPoint(AbsPosition(c.K), toK, FAST);
+    Mark marker;
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, Mark::MS_DASH) << c.what;
+    EXPECT_EQ(cmd.action, DID_DASH) << c.what;
+    EXPECT_NEAR(cmd.power, c.toK ? toK.power + c.boost : 30, 0.01) << c.what;
   }
 }
 
