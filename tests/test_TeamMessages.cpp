@@ -187,6 +187,20 @@ TEST(TeamMessages, OffsideLineIsNotSaidAboutFarOpponentsOrByATurnedWingMidfielde
   WorldState().cycle(60).number(9).self({20, 0});
   speaker.InitSay();
   EXPECT_EQ(speaker.sayOffside(), 0);
+  // A wing midfielder (number 6) says it only while facing within 80 degrees
+  // of their goal; another post whatever its body.
+  struct Turned {
+    int number;
+    float body;
+    bool said;
+  };
+  const Turned turned[] = {{6, 80, true},   {6, 81, false},  {6, -80, true},
+                           {6, -81, false}, {6, 180, false}, {11, 120, true}};
+  for (const Turned& t : turned) {
+    WorldState().cycle(60).number(t.number).self({10, 0}).body(t.body).opponent(5, {30, 5});
+    speaker.InitSay();
+    EXPECT_EQ(speaker.sayOffside(), t.said ? 1 : 0) << t.number << " facing " << t.body;
+  }
 }
 
 TEST(TeamMessages, PassItemSetsTheReceiverFlagOrTheTeammateToAttend) {
