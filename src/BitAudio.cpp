@@ -565,9 +565,7 @@ bool CBitAuditory::parseMsgBall(CParseBit& bits, short NO) {
   if (!isOnField(pos)) return true;
   const bool accepted = hearBallConfidende(age, NO);
   if (accepted) hearBallPos(pos);
-  if (withVelocity &&
-      (accepted || worldModel.ballDistance() >=
-                       HEARD_BALL_VEL_DIST))
+  if (withVelocity && (accepted || worldModel.ballDistance() >= HEARD_BALL_VEL_DIST))
     hearBallVel(vel);
   return true;
 }
@@ -584,7 +582,7 @@ bool CBitAuditory::hearBallConfidende(int age, short NO) {
     return true;
   }
   const AbsPosition ball = worldModel.ballPosition();
-  const float myDist = worldModel.getMyAbsPosition().dist(ball);
+  const float myDist = worldModel.ballDistance();
   const int conf = worldModel.getObjectsConfidence(BALL, 0);
   if (myDist < HEARD_BALL_NEAR_DIST && conf >= VERY_GOOD_CONF &&
       (situation.ballFree || conf == 0 || myDist < HEARD_BALL_TOO_NEAR_DIST))

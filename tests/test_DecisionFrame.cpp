@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ActionHandle.h"
+#include "Contact.h"
 #include "Decision.h"
 #include "DecisionTestKit.h"
 #include "Formations.h"
@@ -266,6 +267,50 @@ TEST_F(DecisionFrame, OwnBallControlIsRememberedSixCycles) {
     Decision decision;
     decision.saveDataInToMemory();
     EXPECT_EQ(situation.haveIBeenBallController, c.remembered);
+  }
+}
+
+TEST_F(DecisionFrame, TheCloseAsksToAlignTheNeckAfterATurnOrALastInterceptStep) {
+  // My neck 60 degrees left of my body, the ball free 20 m to my left: the
+  // default look would keep the neck towards the ball; the close's request
+  // brings it back in line with the body, a turn_neck of -60.
+  struct Case {
+    const char* what;
+    SkillsType skillType;
+    int interceptCycles;
+    SkillsType dribbleSkill;  // the dribble's own choice
+    bool aligned;
+  };
+  const Case cases[] = {
+      {"intercept, last step", INTERCEPT, 1, ETC_SKILLS, true},
+      {"intercept, two steps to go", INTERCEPT, 2, ETC_SKILLS, false},
+      {"turn", TURN, 5, ETC_SKILLS, true},
+      {"align", DRIBBLE_ALIGN_NECK_WITH_BODY, 5, ETC_SKILLS, true},
+      {"turn to the ball point", TURN_TO_BALL_POINT, 5, ETC_SKILLS, true},
+      {"dribble that aligns", DRIBBLE, 5, DRIBBLE_ALIGN_NECK_WITH_BODY, true},
+      {"dribble that does not", DRIBBLE, 5, ETC_SKILLS, false},
+      {"a pass, whatever the dribble chose", PASS, 5, DRIBBLE_ALIGN_NECK_WITH_BODY, false},
+      {"going to position", GOTO_STRATEGIC_POSITION, 5, ETC_SKILLS, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(6).self({-10, 0}).body(0).neck(60);
+    w.ball({-10, 20}).seen(1).playOn();
+    situation.seeTimeData_.time = NOW;
+    situation.seeTimeData_.milliSecond = 0;
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    Decision decision;
+    decision.initializeDecision();
+    situation.myInf.cycles = c.interceptCycles;  // the set-up's own estimate replaced
+    decision.skillType = c.skillType;
+    decision.skill = c.dribbleSkill;
+    decision.endOfDecision();
+    if (c.aligned) {
+      EXPECT_NEAR(contact.finalNeckDir_, -60, 1e-3) << c.what;
+    } else {
+      EXPECT_GT(contact.finalNeckDir_, -30) << c.what;
+    }
   }
 }
 

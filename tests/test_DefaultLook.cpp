@@ -141,6 +141,149 @@ TEST(DefaultLook, RulesByPost) {
   }
 }
 
+TEST(DefaultLook, FirstRuleThatAppliesDecides) {
+  // Number 6, a wing midfielder, at the origin facing +x with a normal next
+  // view; the ball ahead of me, free and seen a cycle ago. Each row names the
+  // rule that decides and is built so that the next rule down would answer
+  // otherwise. Looks: "ball" the ball request, "bare" the stalest window,
+  // "align" the neck aligned with the body, "goalie" their goalkeeper.
+  struct Case {
+    const char* name;
+    AbsCoordinates ball;
+    AbsCoordinates ballVel;
+    int ballAge;
+    bool free;
+    int freeCycles;
+    SkillsType skill, last;
+    int countView;  // the ball round robin before the call
+    void (*extra)(WorldState&);
+    const char* look;
+    bool mustSee;
+  };
+  const SkillsType GO = GOTO_STRATEGIC_POSITION;
+  const AbsCoordinates STILL(0, 0);
+  auto placeKick = [](WorldState& w) { w.playMode(PM_MY_FREE_KICK); };
+  auto placeKickSeen = [](WorldState& w) {
+    w.playMode(PM_MY_FREE_KICK);
+    situation.seeBallInPlayStop = true;
+  };
+  auto narrow = [](WorldState&) { seeEarly(30); };
+  auto lastTheirs = [](WorldState&) { situation.lastBallControllerTeam = OPPONENT_TEAM; };
+  auto theirController = [](WorldState&) { situation.numTheirBallController = 1; };
+  auto slowIntercept = [](WorldState&) { situation.myInf.cycles = 8; };
+  auto fastIntercept = [](WorldState&) { situation.myInf.cycles = 7; };
+  const Case cases[] = {
+      // Staying for the ball: a far ball is watched while my interception is slow.
+      {"staying, ball 20 m, my interception 8 cycles", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL,
+       GO, 0, slowIntercept, "stay", false},
+      {"staying, ball 20 m, my interception 7 cycles", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL,
+       GO, 0, fastIntercept, "ball", false},
+      // Marking wants a see whatever rule decides.
+      {"marking, far ball", {50, 0}, STILL, 1, true, 9, MARK, GO, 0, nullptr, "bare", true},
+      // Rule 4: our place kick, the ball not yet seen in the stop.
+      {"our place kick", {20, 0}, STILL, 1, true, 9, GO, GO, 0, placeKick, "ball", true},
+      {"our place kick, intercepting", {20, 0}, STILL, 1, true, 9, INTERCEPT, INTERCEPT, 0,
+       placeKick, "bare", true},
+      {"our place kick, ball seen in the stop", {20, 0}, STILL, 1, true, 9, GO, GO, 0,
+       placeKickSeen, "ball", false},
+      // Rule 8: a ball not free and not mine.
+      {"ball not free, 50 m", {50, 0}, STILL, 1, false, 9, GO, GO, 0, nullptr, "ball", true},
+      // Rule 9: the ball at my feet now or next cycle.
+      {"ball at my feet", {0.6f, 0}, STILL, 1, true, 9, GO, GO, 0, nullptr, "align", true},
+      {"ball at my feet, narrow view", {0.6f, 0}, STILL, 1, true, 9, GO, GO, 0, narrow, "bare",
+       true},
+      {"ball rolling to my feet", {1.5f, 0}, {-1, 0}, 1, true, 9, GO, GO, 0, nullptr, "align",
+       true},
+      {"ball at my feet rolling away", {1, 0}, {1, 0}, 1, true, 9, GO, GO, 0, nullptr, "align",
+       true},
+      // Rule 12: a ball free within 3 cycles and nearer than 15 m.
+      {"free in 3, 10 m", {10, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "ball", true},
+      {"free in 4, 10 m", {10, 0}, STILL, 1, true, 4, GO, GO, 1, nullptr, "bare", false},
+      {"free in 3, 15 m", {15, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "bare", false},
+      // Rule 13: the same within 30 m when the ball is theirs.
+      {"free in 3, 20 m, last controller theirs", {20, 0}, STILL, 1, true, 3, GO, GO, 1,
+       lastTheirs, "ball", true},
+      {"free in 3, 20 m, an opponent controls it", {20, 0}, STILL, 1, true, 3, GO, GO, 1,
+       theirController, "ball", true},
+      // Rule 17: otherwise two of three cycles.
+      {"free in 3, 20 m, first of three", {20, 0}, STILL, 1, true, 3, GO, GO, 0, nullptr, "ball",
+       true},
+      {"free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "bare",
+       false},
+      // Rule 14: within the visible distance, one cycle of three.
+      {"2.5 m, third of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", true},
+      {"2.5 m, first of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 2, nullptr, "ball", true},
+      // Rule 18: nearer than 8 m, two cycles of three; a ball seen now starts
+      // the round robin at 1.
+      {"5 m, third of three", {5, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "ball", true},
+      {"5 m, second of three", {5, 0}, STILL, 1, true, 9, GO, GO, 0, nullptr, "bare", true},
+      {"5 m, seen now", {5, 0}, STILL, 0, true, 9, GO, GO, 0, nullptr, "ball", true},
+      {"our place kick, 5 m, ball seen in the stop", {5, 0}, STILL, 1, true, 9, GO, GO, 0,
+       placeKickSeen, "ball", true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0);
+    w.ball(c.ball, c.ballVel).seen(c.ballAge).updated(SEE).playOn();
+    seeEarly();
+    situation.ballFree = c.free;
+    situation.ballFreeCycles = static_cast<short>(c.freeCycles);
+    situation.skillType = c.skill;
+    situation.lastSkillType = c.last;
+    contact.lookCounters_.countView = c.countView;
+    if (c.extra) c.extra(w);
+    decide();
+    const std::vector<Queued> q = queued();
+    ASSERT_EQ(q.size(), 1u) << c.name;
+    std::string look = "other: " + describe(q);
+    if (q[0].type == OBJECT_CRT && q[0].object == BALL) look = "ball";
+    if (q[0].type == ETC_CRT) look = "bare";
+    if (q[0].type == SKILL_CRT && q[0].skill == DRIBBLE_ALIGN_NECK_WITH_BODY) look = "align";
+    if (q[0].type == SKILL_CRT && q[0].skill == STAY_FOR_BALL) look = "stay";
+    EXPECT_EQ(look, c.look) << c.name;
+    EXPECT_EQ(contact.mustHaveSee_, c.mustSee) << c.name;
+  }
+}
+
+TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
+  // Rule 12 as the likeliest controller of a near free ball in front of their
+  // goal: their goalkeeper, seen at (50, 0) and not since, is looked at once
+  // four cycles have passed; else the ball.
+  struct Case {
+    const char* name;
+    AbsCoordinates me;
+    int goalieAge;
+    bool controller;
+    const char* look;
+  };
+  const Case cases[] = {
+      {"seen 4 cycles ago", {40, 0}, 4, true, "point 50.000000,0.000000"},
+      {"seen 3 cycles ago", {40, 0}, 3, true, "ball"},
+      {"not the likeliest controller", {40, 0}, 4, false, "ball"},
+      {"outside the area before their goal", {35, 0}, 4, true, "ball"},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self(c.me).body(0);
+    w.ball(c.me + AbsCoordinates(5, 0)).seen(1).updated(SEE);
+    w.opponent(1, {50, 0}).seen(c.goalieAge).theirGoalie(1).playOn();
+    seeEarly();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 2;
+    situation.skillType = GOTO_STRATEGIC_POSITION;
+    situation.lastSkillType = GOTO_STRATEGIC_POSITION;
+    situation.mostProbBallController = c.controller ? 6 : 9;
+    contact.lookCounters_.countView = 1;  // rule 17 would not look at the ball
+    decide();
+    const std::vector<Queued> q = queued();
+    ASSERT_EQ(q.size(), 1u) << c.name;
+    const std::string look =
+        q[0].type == OBJECT_CRT && q[0].object == BALL ? "ball" : describe(q);
+    EXPECT_EQ(look, c.look) << c.name;
+    EXPECT_TRUE(contact.mustHaveSee_) << c.name;
+  }
+}
+
 TEST(DefaultLook, StayingForTheBallIsWatchedAFewCyclesOnly) {
   WorldState w;
   w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();

@@ -187,6 +187,20 @@ TEST(TeamMessages, OffsideLineIsNotSaidAboutFarOpponentsOrByATurnedWingMidfielde
   WorldState().cycle(60).number(9).self({20, 0});
   speaker.InitSay();
   EXPECT_EQ(speaker.sayOffside(), 0);
+  // A wing midfielder (number 6) says it only while facing within 80 degrees
+  // of their goal; another post whatever its body.
+  struct Turned {
+    int number;
+    float body;
+    bool said;
+  };
+  const Turned turned[] = {{6, 80, true},   {6, 81, false},  {6, -80, true},
+                           {6, -81, false}, {6, 180, false}, {11, 120, true}};
+  for (const Turned& t : turned) {
+    WorldState().cycle(60).number(t.number).self({10, 0}).body(t.body).opponent(5, {30, 5});
+    speaker.InitSay();
+    EXPECT_EQ(speaker.sayOffside(), t.said ? 1 : 0) << t.number << " facing " << t.body;
+  }
 }
 
 TEST(TeamMessages, PassItemSetsTheReceiverFlagOrTheTeammateToAttend) {
@@ -412,6 +426,94 @@ TEST(TeamMessages, HeardBallTrust) {
     EXPECT_EQ(b.x == 25 && b.y == 5, c.taken) << c.what;
     EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0), c.taken ? -c.heardAge : -c.ownAge)
         << c.what;
+  }
+}
+
+TEST(TeamMessages, HeardVelocityOfAFarBallIsTakenEvenWhenItsPositionIsNot) {
+  // The speaker says the ball at (21, 9) rolling at (0.9, -0.3). Mine, seen
+  // now and at rest, is fresher: the position is refused, and the velocity
+  // taken only when my ball is 35 m or more from me. A lost ball takes both.
+  WorldState().cycle(80).number(4).self({0, 0}).ball({20, 9.7f}, {1.0f, -0.3f}).playOn();
+  situation.ballFree = true;
+  CBitAuditory speaker;
+  speaker.InitSay();
+  ASSERT_EQ(speaker.sayBallFull(Command()), 1);
+  const std::string text = rendered(speaker.msg);
+
+  struct Case {
+    float ballX;
+    bool lost;
+    bool taken;
+  };
+  const Case cases[] = {{35, false, false}, {34.9f, false, false}, {5, true, true}};
+  for (const Case& c : cases) {
+    WorldState().cycle(80).number(7).self({0, 0}).ball({c.ballX, 0}).teammate(4, {35, 20}).playOn();
+    situation.ballLost = c.lost;
+    CBitAuditory listener;
+    listener.processMsg(text.c_str(), 4);
+    EXPECT_FLOAT_EQ(worldModel.getObjectsAbsPosition(BALL, 0).x, c.taken ? 21 : c.ballX);
+    const AbsVelocity v = worldModel.getObjectsAbsVelocity(BALL, 0);
+    const bool velocity = c.taken || c.ballX >= 35;
+    EXPECT_NEAR(v.x, velocity ? 0.9 : 0, 1e-6) << c.ballX;
+    EXPECT_NEAR(v.y, velocity ? -0.3 : 0, 1e-6) << c.ballX;
+  }
+}
+
+TEST(TeamMessages, ASpeakersHeardInterceptionEndsWithHisPassOrHisSilenceOnIt) {
+  // Teammate 6's interception was heard; I am number 7 at the origin with the
+  // ball seen at (10, 0). After a pass item from him it goes unless he was
+  // seen by sight this cycle with the ball at his feet. After any message
+  // without an interception item it goes unless I am the goalkeeper, he has
+  // the ball at his feet, he was the last ball controller near the ball or
+  // unseen this cycle, or the ball became free or stopped being free.
+  enum Item { PASS_ITEM, CONTROL_ITEM, INTERCEPT_ITEM };
+  struct Case {
+    const char* what;
+    Item item;
+    bool goalie;
+    AbsCoordinates speaker;
+    int seenAgo;
+    UpdateType kind;
+    bool lastController;
+    bool beenFree;
+    bool disabled;
+  };
+  const AbsCoordinates atFeet(10.5f, 0), near(11.2f, 0), away(11.4f, 0), far(15, 0);
+  const Case cases[] = {
+      // The pass item; as goalkeeper the silence rule never applies.
+      {"pass, at his feet by sight now", PASS_ITEM, true, atFeet, 0, SEE, false, false, false},
+      {"pass, at his feet but heard", PASS_ITEM, true, atFeet, 0, HEAR, false, false, true},
+      {"pass, at his feet a cycle ago", PASS_ITEM, true, atFeet, 1, SEE, false, false, true},
+      {"pass, seen now away from it", PASS_ITEM, true, far, 0, SEE, false, false, true},
+      // The silence rule.
+      {"silent on it, far", CONTROL_ITEM, false, far, 0, SEE, false, false, true},
+      {"silent on it, I keep goal", CONTROL_ITEM, true, far, 0, SEE, false, false, false},
+      {"silent on it, at his feet", CONTROL_ITEM, false, atFeet, 0, SEE, false, false, false},
+      {"an interception item came", INTERCEPT_ITEM, false, far, 0, SEE, false, false, false},
+      {"last controller within 1.3 m", CONTROL_ITEM, false, near, 0, SEE, true, false, false},
+      {"last controller beyond 1.3 m", CONTROL_ITEM, false, away, 0, SEE, true, false, true},
+      {"last controller unseen now", CONTROL_ITEM, false, far, 1, SEE, true, false, false},
+      {"not the last controller, unseen", CONTROL_ITEM, false, far, 1, SEE, false, false, true},
+      {"the ball's freedom changed", CONTROL_ITEM, false, far, 0, SEE, false, true, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(50).number(c.goalie ? 1 : 7).self({0, 0}).ball({10, 0}).playOn();
+    if (c.goalie) w.goalie();
+    w.teammate(6, c.speaker).seen(c.seenAgo).updated(c.kind);
+    situation.lastBallControllerPlayer = c.lastController ? 6 : 0;
+    situation.ballFree = false;
+    situation.haveBeenBallFree = c.beenFree;
+    situation.hearInfNO = 6;
+    situation.hearInfDisableNO = 0;
+    Fields f;
+    if (c.item == PASS_ITEM) f.add(CAudio_pass, 4).add(9, 4).add(80, 7).add(64, 7);
+    if (c.item == CONTROL_ITEM) f.add(CAudio_ball_control, 4).add(13, 4);
+    if (c.item == INTERCEPT_ITEM) f.add(CAudio_intercept, 4).add(5, 7).add(0, 1);
+    CBitAuditory listener;
+    listener.processMsg(f.text().c_str(), 6);
+    EXPECT_EQ(situation.hearInfNO, c.disabled ? 0 : 6) << c.what;
+    EXPECT_EQ(situation.hearInfDisableNO, c.disabled ? 6 : 0) << c.what;
   }
 }
 
