@@ -172,6 +172,7 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
   auto theirController = [](WorldState&) { situation.numTheirBallController = 1; };
   auto slowIntercept = [](WorldState&) { situation.myInf.cycles = 8; };
   auto fastIntercept = [](WorldState&) { situation.myInf.cycles = 7; };
+  auto centralMidfielder = [](WorldState& w) { w.number(10); };
   const Case cases[] = {
       // Staying for the ball: a far ball is watched while my interception is slow.
       {"staying, ball 20 m, my interception 8 cycles", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL,
@@ -210,6 +211,9 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
        true},
       {"free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "bare",
        false},
+      // Rule 16: the central midfielder watches it every cycle.
+      {"central midfielder, free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO,
+       1, centralMidfielder, "ball", true},
       // Rule 14: within the visible distance, one cycle of three.
       {"2.5 m, third of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", true},
       {"2.5 m, first of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 2, nullptr, "ball", true},
