@@ -143,10 +143,10 @@ TEST(DefaultLook, RulesByPost) {
 
 TEST(DefaultLook, FirstRuleThatAppliesDecides) {
   // Number 6, a wing midfielder, at the origin facing +x with a normal next
-  // view; the ball ahead of me, free and seen a cycle ago. Each row names the
-  // rule that decides and is built so that the next rule down would answer
-  // otherwise. Looks: "ball" the ball request, "bare" the stalest window,
-  // "align" the neck aligned with the body, "goalie" their goalkeeper.
+  // view; the ball ahead of me, free and seen a cycle ago. Each row is built
+  // so that the next rule down would answer otherwise. Looks: "ball" the ball
+  // request, "bare" the stalest window, "align" the neck aligned with the
+  // body, "stay" the staying skill's look.
   struct Case {
     const char* name;
     AbsCoordinates ball;
@@ -172,6 +172,7 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
   auto theirController = [](WorldState&) { situation.numTheirBallController = 1; };
   auto slowIntercept = [](WorldState&) { situation.myInf.cycles = 8; };
   auto fastIntercept = [](WorldState&) { situation.myInf.cycles = 7; };
+  auto centralMidfielder = [](WorldState& w) { w.number(10); };
   const Case cases[] = {
       // Staying for the ball: a far ball is watched while my interception is slow.
       {"staying, ball 20 m, my interception 8 cycles", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL,
@@ -180,15 +181,15 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
        GO, 0, fastIntercept, "ball", false},
       // Marking wants a see whatever rule decides.
       {"marking, far ball", {50, 0}, STILL, 1, true, 9, MARK, GO, 0, nullptr, "bare", true},
-      // Rule 4: our place kick, the ball not yet seen in the stop.
+      // Our place kick, the ball not yet seen in the stop.
       {"our place kick", {20, 0}, STILL, 1, true, 9, GO, GO, 0, placeKick, "ball", true},
       {"our place kick, intercepting", {20, 0}, STILL, 1, true, 9, INTERCEPT, INTERCEPT, 0,
        placeKick, "bare", true},
       {"our place kick, ball seen in the stop", {20, 0}, STILL, 1, true, 9, GO, GO, 0,
        placeKickSeen, "ball", false},
-      // Rule 8: a ball not free and not mine.
+      // A ball not free and not mine.
       {"ball not free, 50 m", {50, 0}, STILL, 1, false, 9, GO, GO, 0, nullptr, "ball", true},
-      // Rule 9: the ball at my feet now or next cycle.
+      // The ball at my feet now or next cycle.
       {"ball at my feet", {0.6f, 0}, STILL, 1, true, 9, GO, GO, 0, nullptr, "align", true},
       {"ball at my feet, narrow view", {0.6f, 0}, STILL, 1, true, 9, GO, GO, 0, narrow, "bare",
        true},
@@ -196,24 +197,27 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
        true},
       {"ball at my feet rolling away", {1, 0}, {1, 0}, 1, true, 9, GO, GO, 0, nullptr, "align",
        true},
-      // Rule 12: a ball free within 3 cycles and nearer than 15 m.
+      // A ball free within 3 cycles and nearer than 15 m.
       {"free in 3, 10 m", {10, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "ball", true},
       {"free in 4, 10 m", {10, 0}, STILL, 1, true, 4, GO, GO, 1, nullptr, "bare", false},
       {"free in 3, 15 m", {15, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "bare", false},
-      // Rule 13: the same within 30 m when the ball is theirs.
+      // The same within 30 m when the ball is theirs.
       {"free in 3, 20 m, last controller theirs", {20, 0}, STILL, 1, true, 3, GO, GO, 1,
        lastTheirs, "ball", true},
       {"free in 3, 20 m, an opponent controls it", {20, 0}, STILL, 1, true, 3, GO, GO, 1,
        theirController, "ball", true},
-      // Rule 17: otherwise two of three cycles.
+      // Otherwise two of three cycles.
       {"free in 3, 20 m, first of three", {20, 0}, STILL, 1, true, 3, GO, GO, 0, nullptr, "ball",
        true},
       {"free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO, 1, nullptr, "bare",
        false},
-      // Rule 14: within the visible distance, one cycle of three.
+      // The central midfielder watches it every cycle.
+      {"central midfielder, free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO,
+       1, centralMidfielder, "ball", true},
+      // Within the visible distance, one cycle of three.
       {"2.5 m, third of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", true},
       {"2.5 m, first of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 2, nullptr, "ball", true},
-      // Rule 18: nearer than 8 m, two cycles of three; a ball seen now starts
+      // Nearer than 8 m, two cycles of three; a ball seen now starts
       // the round robin at 1.
       {"5 m, third of three", {5, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "ball", true},
       {"5 m, second of three", {5, 0}, STILL, 1, true, 9, GO, GO, 0, nullptr, "bare", true},
@@ -246,9 +250,9 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
 }
 
 TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
-  // Rule 12 as the likeliest controller of a near free ball in front of their
-  // goal: their goalkeeper, seen at (50, 0) and not since, is looked at once
-  // four cycles have passed; else the ball.
+  // As the likeliest controller of a near free ball in front of their goal:
+  // their goalkeeper, seen at (50, 0) and not since, is looked at once four
+  // cycles have passed; else the ball.
   struct Case {
     const char* name;
     AbsCoordinates me;
@@ -273,7 +277,7 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
     situation.skillType = GOTO_STRATEGIC_POSITION;
     situation.lastSkillType = GOTO_STRATEGIC_POSITION;
     situation.mostProbBallController = c.controller ? 6 : 9;
-    contact.lookCounters_.countView = 1;  // rule 17 would not look at the ball
+    contact.lookCounters_.countView = 1;  // the two-in-three rule would not look
     decide();
     const std::vector<Queued> q = queued();
     ASSERT_EQ(q.size(), 1u) << c.name;
