@@ -243,7 +243,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // than the ball's distance / 45 + margin, else face the ball.
   void goToPositionOrFaceBall(AbsPosition strategicPos, float margin);
   // The marking allowance's parts: the wide ball near our goal line with my
-  // wing partner on it, and whether opponent C lies where I may take him.
+  // partner at it, and whether opponent C lies where I may take him.
   bool isWideBallWithMyPartner() const;
   bool isMarkZoneAllowed(int oppNO) const;
   int fallbackLoggedCycle = -1;  // server cycle last written to the analysis log
@@ -584,8 +584,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The chain's last two rules: back to the point, else face the nearest opponent.
   void defenderBackOrFaceOpponent(AbsPosition mySPPosition);
   bool defenderHeldBackByOpponent() const;
-  // +1 for a defender of the +y side, -1 for the other side: the side rules
-  // are written for +1 and mirrored by it (the strategic positions use it too).
+  // +1 for numbers 2 and 3 (the +y side), -1 for 4 and 5: the strategic
+  // positions' side rules are written for +1 and mirrored by it.
   static float defenderSideOf(short no);
   Speed sweeperReturnSpeed(AbsPosition mySPPosition) const;
   void defenderPlayWithBall(DefenderStep zone1, DefenderStep zone2, DefenderStep zone3);

@@ -38,12 +38,9 @@ float pullBack(float gapX) {
 
 }  // namespace
 
-// The side is the one of his home in the current formation, so that every
-// shift points to the middle whichever way the formations file lays the back
-// four; numbers 2 and 3 count as +y when the home lies on the centre line.
+// The back four by number: 2 and 3 hold the +y side, 4 and 5 the -y side
+// (the formations file lays them out so).
 float Decision::defenderSideOf(short no) {
-  const double homeY = formations.getHomePositionForPlayerNO(no - 1).y;
-  if (homeY != 0) return homeY > 0 ? 1.0f : -1.0f;
   return no == 2 || no == 3 ? 1.0f : -1.0f;
 }
 

@@ -146,12 +146,12 @@ bool Decision::defenderHeldBackByOpponent() const {
 
 // The lens between the corner of the penalty area on my side and our goal,
 // a block already running in the band behind -28, anything ahead of it;
-// never deep in a corner. My side is the one the formation gives my home.
+// never deep in a corner. Number 2 guards the +y side, any other the -y side.
 bool Decision::defenderWingStartDefence() {
   if (defenderHeldBackByOpponent()) return false;
   const AbsPosition ball = worldModel.ballPosition();
   if (ball.x < DEFENDER_GATE_X && std::fabs(ball.y) > DEFENDER_GATE_CORNER_Y) return false;
-  const float s = defenderSideOf(worldModel.getMyUniformNO());
+  const float s = worldModel.getMyUniformNO() == 2 ? 1.0f : -1.0f;
   const AbsCoordinates lensEnd(DEFENDER_GATE_X, DEFENDER_GATE_LENS_Y * s);
   if (ball.isBetween(lensEnd, configurationData.ourGoalPoint)) return true;
   if (ball.x > DEFENDER_GATE_X && ball.x <= DEFENDER_GATE_BAND_X)

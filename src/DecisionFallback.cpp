@@ -79,46 +79,37 @@ void Decision::goToPositionOrFaceBall(AbsPosition strategicPos, float margin) {
 // ---------------------------------------------------------------------------
 // Marking allowance
 
-namespace {
-
-bool isCentreBack(int no) { return no == FIRST_CENTRE_BACK_NO || no == SECOND_CENTRE_BACK_NO; }
-
-// The side of a number's home in the current formation: -1, 0 or 1.
-int homeSide(int no) {
-  const double y = formations.getHomePositionForPlayerNO(no - 1).y;
-  return y > 0 ? 1 : (y < 0 ? -1 : 0);
-}
-
-}  // namespace
-
-// The most probable teammate to the ball is the wing defender on my side of
-// the formation, and he is at the ball.
+// Number 3 beside a wide ball that wing defender 2 has; number 4 when 5 is
+// the likeliest to the ball and 3 is at it (the rules name these numbers,
+// whatever posts the formation gives them).
 bool Decision::isWideBallWithMyPartner() const {
   const AbsPosition ball = worldModel.ballPosition();
   if (ball.x >= MARK_ALLOW_BALL_X || std::fabs(ball.y) <= MARK_ALLOW_BALL_Y) return false;
   const int me = worldModel.getMyUniformNO();
-  const int partner = situation.mostProbTeammateToBall;
-  if (!isCentreBack(me) || !isUniformNumber(partner)) return false;
-  const int side = homeSide(me);
-  if (side == 0 || homeSide(partner) != side ||
-      formations.getPlayerType(partner - 1) != PT_DEFENDER_WING)
+  const int mate = situation.mostProbTeammateToBall;
+  int atBall = 0;
+  if (me == 3 && mate == 2)
+    atBall = 2;
+  else if (me == 4 && mate == 5)
+    atBall = 3;
+  else
     return false;
-  return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(partner)).dist(ball) <
+  return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(atBall)).dist(ball) <
          MARK_PARTNER_BALL_DIST;
 }
 
-// The central band of our third on the positive side is the positive-side
-// centre back's; a wing defender may take anyone in our third; a sweeper
-// takes an opponent the other centre back is not near.
+// The positive central band of our third is number 4's; a wing defender may
+// take anyone in our third; a sweeper takes an opponent the other centre
+// back (5 for number 4, else 4) is not near.
 bool Decision::isMarkZoneAllowed(int oppNO) const {
   const ConfigurationData& c = configurationData;
   const int me = worldModel.getMyUniformNO();
   const AbsPosition opp = worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(oppNO));
   const PlayerPost post = formations.getPlayerType(me - 1);
-  if (c.locationC1.isWithin(opp) && isCentreBack(me) && homeSide(me) > 0) return true;
+  if (c.locationC1.isWithin(opp) && me == 4) return true;
   if (post == PT_DEFENDER_WING && c.defendingThird.isWithin(opp)) return true;
   if (post != PT_DEFENDER_SWEEPER) return false;
-  const int other = me == SECOND_CENTRE_BACK_NO ? FIRST_CENTRE_BACK_NO : SECOND_CENTRE_BACK_NO;
+  const int other = me == 4 ? 5 : 4;
   return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(other)).dist(opp) >
          MARK_OTHER_BACK_DIST;
 }

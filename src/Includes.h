@@ -1252,10 +1252,9 @@ const float FALLBACK_THROUGH_PASS_PROB = 0.4f;  // through passes likelier than 
 const float FALLBACK_POSITION_MARGIN = 1.5f;    // nearer the strategic position counts as there
 const float MARK_ALLOW_BALL_X = -38;            // marking starts with the ball behind this...
 const float MARK_ALLOW_BALL_Y = 10;             // ...and wider than this
-const float MARK_PARTNER_BALL_DIST = 4;         // my wing partner this near the ball has it
+const float MARK_PARTNER_BALL_DIST = 4;         // the partner this near the ball has it
 const float MARK_AREA_RADIUS = 5;               // around my strategic position
 const float MARK_OTHER_BACK_DIST = 4;           // the other centre back farther off leaves him to me
-const int FIRST_CENTRE_BACK_NO = 3, SECOND_CENTRE_BACK_NO = 4;
 // The goalkeeper's play. At a stop it stands at this point, facing the
 // field within the tolerance; with a low view quality it turns to a ball
 // this far off the head (and the head this far off the ball), or this near,

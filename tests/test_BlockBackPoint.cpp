@@ -137,9 +137,9 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
   };
   // He holds the ball at (-20, 10); the player is ahead of him, facing away.
   const Case cases[] = {
-      {"same side, nearer the middle, P ahead of the run", 5, {0, 5}, 1},
+      {"same side, nearer the middle, P ahead of the run", 2, {0, 5}, 1},
       {"a forward leans more: P no longer ahead of the run", 7, {0, 5}, 2},
-      {"wing defender nearer the touchline", 5, {0, 15}, 2},
+      {"wing defender nearer the touchline", 2, {0, 15}, 2},
       {"other side", 7, {0, -5}, 3},
   };
   for (const Case& c : cases) {

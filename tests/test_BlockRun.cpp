@@ -112,7 +112,7 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
     bool bodyKnown;
     bool corner;
   };
-  // Number 5 is the wing defender of the positive side. He holds the ball at
+  // Number 2 is the wing defender of the positive side. He holds the ball at
   // (-40, 20) running for our goal line; I am just inside him, facing the
   // same way.
   const Case cases[] = {
@@ -121,7 +121,7 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).number(5).self({-38, 18}).body(180).playOn();
+    w.cycle(100).number(2).self({-38, 18}).body(180).playOn();
     blockedHolder(w, {-40, 20}, c.bodyKnown, 180);
     Block b;
     b.lastOppBody_ = INFINIT;
@@ -139,7 +139,7 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
 
 TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
   WorldState w;
-  w.cycle(100).number(5).self({-45, 16}).body(180).playOn();
+  w.cycle(100).number(2).self({-45, 16}).body(180).playOn();
   blockedHolder(w, {-47, 20}, true, -90);
   Block b;
   b.blockOppNO_ = OPP;

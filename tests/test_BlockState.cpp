@@ -6,6 +6,7 @@
 
 #include "Block.h"
 #include "ConfigurationData.h"
+#include "Formations.h"
 #include "Situation.h"
 #include "WorldModel.h"
 #include "WorldState.h"
@@ -239,15 +240,16 @@ TEST(BlockState, BestRayByZoneAndPost) {
       {"attacker in zone 2", 11, 11, {-10, 26}, false, 0, 0},
       {"sweeper deep for a mate below P", 7, 3, {-40, 3}, false, 0, 175},
       {"sweeper further out", 7, 3, {-20, 3}, false, 0, AbsCoordinates(-32.5f, -3).angle()},
-      {"wing defender: near-post midpoint", 7, 5, {-20, 10}, false, 0, toNearPost},
-      {"wing defender in zone 3", 7, 5, {-45, 25}, false, 0, cornerToNearPost},
+      {"wing defender: near-post midpoint", 7, 2, {-20, 10}, false, 0, toNearPost},
+      {"wing defender in zone 3", 7, 2, {-45, 25}, false, 0, cornerToNearPost},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(c.own).self({0, -33});
     w.teammate(1, {-50, -3});
     w.teammate(3, {-45, -2});
-    w.teammate(5, {-30, 20});
+    w.teammate(2, {-30, 20});
+    ASSERT_GT(formations.getHomePositionForPlayerNO(1).y, 0) << "premise: 2's home on the +y side";
     holder(w, c.P, c.bodyKnown, c.body);
     Block b;
     b.blockOppNO_ = OPP;
@@ -258,7 +260,7 @@ TEST(BlockState, BestRayByZoneAndPost) {
 }
 
 TEST(BlockState, WingDefenderInFrontOfGoalLeansWhenTheKeeperCoversTheNearPost) {
-  // Number 5 plays on the +y side; he stands now and next cycle at y = 1,
+  // Number 2 plays on the +y side; he stands now and next cycle at y = 1,
   // the keeper level with the near-post midpoint.
   struct Case {
     float keeperY;
@@ -276,11 +278,12 @@ TEST(BlockState, WingDefenderInFrontOfGoalLeansWhenTheKeeperCoversTheNearPost) {
     WorldState w;
     w.cycle(100).self({0, -33});
     w.teammate(1, {-50, c.keeperY});
-    w.teammate(5, {-38, 1});
+    w.teammate(2, {-38, 1});
+    ASSERT_GT(formations.getHomePositionForPlayerNO(1).y, 0) << "premise: 2's home on the +y side";
     holder(w, {-40, 5});
     Block b;
     b.blockOppNO_ = OPP;
-    EXPECT_NEAR(b.getBlockRay(5).angle, c.angle, 0.01) << c.keeperY;
+    EXPECT_NEAR(b.getBlockRay(2).angle, c.angle, 0.01) << c.keeperY;
   }
 }
 

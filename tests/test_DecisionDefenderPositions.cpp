@@ -111,15 +111,17 @@ TEST(WingDefender, ShiftedTowardTheMiddleAndBack) {
     float shiftY;  // toward the middle
     bool linked;   // the 8 m link to the sweeper decides y instead
   };
-  // Number 2 holds the -y side in the formations file, number 5 the +y side.
-  const Case cases[] = {{2, 0, 2.5f, true},   {2, 10, 2.5f, false}, {2, -10, 1.5f, false},
-                        {2, 25, 1.5f, false}, {5, -10, 2.5f, false}, {5, 10, 1.5f, false},
+  // Number 2 holds the +y side and shifts toward -y, number 5 the other way:
+  // the larger base with the ball from 18 m on my side to 2.1 m past the middle.
+  const Case cases[] = {{2, 0, 2.5f, true},    {2, -10, 2.5f, false}, {2, 10, 1.5f, false},
+                        {2, -25, 1.5f, false}, {5, 10, 2.5f, false},  {5, -10, 1.5f, false},
                         {5, 0, 2.5f, true}};
   for (const Case& c : cases) {
     wingSituation(c.no, c.ballY);
     const AbsPosition mine = post(c.no, {-30, c.ballY}, -30);
     const AbsPosition partner = post(c.no == 2 ? 3 : 4, {-30, c.ballY}, -30);
-    const float middle = mine.y < 0 ? 1.0f : -1.0f;
+    const float middle = c.no == 2 ? -1.0f : 1.0f;
+    ASSERT_GT(-middle * mine.y, 0) << "premise: " << c.no << " stands on his own side";
     auto decision = std::make_unique<Decision>();
     AbsPosition p = decision->getStrategicPositionForDefenderWing();
     EXPECT_NEAR(p.x, mine.x - 0.1, 1e-4) << c.no << " " << c.ballY;
@@ -133,37 +135,38 @@ TEST(WingDefender, ShiftedTowardTheMiddleAndBack) {
 }
 
 TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
-  // Sweeper 3 stands 3 m toward the middle from his post: number 2 follows
-  // him in by half of that gap plus 2 beyond the base shift.
-  wingSituation(2, 10);
-  const AbsPosition partnerPost = post(3, {-30, 10}, -30);
+  // Sweeper 3 stands 3 m toward the middle from his post, the ball on the
+  // other side: number 2 follows him in by half of that gap plus 2 beyond
+  // the base shift.
+  wingSituation(2, -10);
+  const AbsPosition partnerPost = post(3, {-30, -10}, -30);
   worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
-                                   static_cast<float>(partnerPost.y) + 3);
-  const AbsPosition mine = post(2, {-30, 10}, -30);
+                                   static_cast<float>(partnerPost.y) - 3);
+  const AbsPosition mine = post(2, {-30, -10}, -30);
   auto decision = std::make_unique<Decision>();
-  EXPECT_NEAR(decision->getStrategicPositionForDefenderWing().y, mine.y + 2.5 + 2.5, 1e-4);
+  EXPECT_NEAR(decision->getStrategicPositionForDefenderWing().y, mine.y - 2.5 - 2.5, 1e-4);
 
   // Seen too long ago he counts as on his post.
   WorldState().cycle(100).ownCycle(10);
-  wingSituation(2, 10);
+  wingSituation(2, -10);
   worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
-                                   static_cast<float>(partnerPost.y) + 3);
+                                   static_cast<float>(partnerPost.y) - 3);
   worldModel.setObjectsConfidence(TEAMMATE, 3, 96);
-  EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y, mine.y + 2.5,
+  EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y, mine.y - 2.5,
               1e-4);
 
   // Chasing the ball slower than an opponent, with me no faster than him:
-  // number 2 stays within 7 m of him, even off the centre.
-  wingSituation(2, 10);
+  // number 2 stays within 7 m to his +y side, even off the centre.
+  wingSituation(2, -10);
   worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
-                                   static_cast<float>(partnerPost.y) + 6);
+                                   static_cast<float>(partnerPost.y) - 6);
   situation.mostProbTeammateToBall = 3;
   situation.teammateInf[3].cycles = 6;
   situation.mostProbOpponentToBall = 9;
   situation.opponentInf[9].cycles = 4;
   situation.myInf.cycles = 6;
   AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
-  EXPECT_NEAR(p.y, partnerPost.y + 6 - 7, 1e-4);
+  EXPECT_NEAR(p.y, partnerPost.y - 6 + 7, 1e-4);
 }
 
 TEST(WingDefender, AdjustmentEndsFourCyclesAfterTheBallLeftTheLine) {
@@ -231,28 +234,28 @@ void checkStep(const StepCase& c) {
 TEST(DefenderStep, StepUpAndFallBack) {
   const float c10 = 6 * std::cos(10 * 3.141593f / 180), s10 = 6 * std::sin(10 * 3.141593f / 180);
   const AbsCoordinates none(0, 0);
-  // Number 2 holds the -y side, 4 and 5 the +y side.
+  // Numbers 5 and 4 hold the -y side, 2 and 3 the +y side.
   const StepCase cases[] = {
       // 3 m ahead of his point, the ball free for 4 more cycles: back to the
       // goal line; a wing defender out wide stays wide with the ball wide on
       // his side, else comes within 12 of the middle; with the ball more
       // than 5 m to his +y side only 6 m back.
-      {"ahead, ball wide on his side", 2, -20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
-      {"ahead and out, ball wide", 2, -20, {3, -3}, 0, 4, ABSOLUTE, {-50, -12}},
-      {"ahead, ball to his +y side", 2, 0, {3, 0}, 0, 4, FROM_ME, {-6, 0}},
-      {"ahead, ball free too long", 2, -20, {3, 0}, 0, 7, MY_POINT, none},
-      {"2.2 ahead is not enough", 5, 20, {2.2f, 0}, 0, 1, MY_POINT, none},
+      {"ahead, ball wide on his side", 5, -20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      {"ahead and out, ball wide", 5, -20, {3, -3}, 0, 4, ABSOLUTE, {-50, -12}},
+      {"ahead, ball to his +y side", 5, 0, {3, 0}, 0, 4, FROM_ME, {-6, 0}},
+      {"ahead, ball free too long", 5, -20, {3, 0}, 0, 7, MY_POINT, none},
+      {"2.2 ahead is not enough", 2, 20, {2.2f, 0}, 0, 1, MY_POINT, none},
       // 2 m behind his point: 6 m up, along the body when it faces forward.
-      {"behind, facing forward", 2, 0, {-2, 0}, 10, 4, FROM_ME, {c10, s10}},
-      {"behind, facing aside", 2, 0, {-2, 0}, 30, 4, FROM_ME, {6, 0}},
-      {"behind, ball free too long", 2, 0, {-2, 0}, 0, 6, MY_POINT, none},
+      {"behind, facing forward", 5, 0, {-2, 0}, 10, 4, FROM_ME, {c10, s10}},
+      {"behind, facing aside", 5, 0, {-2, 0}, 30, 4, FROM_ME, {6, 0}},
+      {"behind, ball free too long", 5, 0, {-2, 0}, 0, 6, MY_POINT, none},
       // A sweeper steps up only when level with his point in y.
-      {"sweeper behind and 4 m aside", 3, 0, {-2, 4}, 0, 4, MY_POINT, none},
-      {"sweeper behind and 1 m aside", 3, 0, {-2, 1}, 0, 4, FROM_ME, {6, 0}},
+      {"sweeper behind and 4 m aside", 4, 0, {-2, 4}, 0, 4, MY_POINT, none},
+      {"sweeper behind and 1 m aside", 4, 0, {-2, 1}, 0, 4, FROM_ME, {6, 0}},
       // A sweeper falls back within 3 of the middle, or stays wide with a
       // wide ball on his side.
-      {"sweeper ahead and out", 4, 12, {3, 4}, 0, 4, ABSOLUTE, {-50, 3}},
-      {"sweeper ahead, ball wide", 4, 20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      {"sweeper ahead and out", 3, 12, {3, 4}, 0, 4, ABSOLUTE, {-50, 3}},
+      {"sweeper ahead, ball wide", 3, 20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
   };
   for (const StepCase& c : cases) checkStep(c);
 }

@@ -214,8 +214,9 @@ TEST(DefenderWingChain, DeepRulesInTheirOrder) {
        TURN_BODY_CORRECTLY},
       {"at the point with nobody about: nothing", false, false, false, false, false, ETC_SKILLS},
   };
+  // Number 5, on the -y side, with the ball and the opponent across the middle.
   for (const Case& c : cases) {
-    WorldState w = defenderWorld(2, {-45, 20}, {-30, 10});
+    WorldState w = defenderWorld(5, {-45, 20}, {-30, 10});
     ASSERT_TRUE(configurationData.defendingThird.isWithin(defenderPoint(w, true, !c.offPoint)))
         << c.what;
     w.self(worldModel.getMyAbsPosition()).body(-90);
@@ -256,38 +257,38 @@ TEST(DefenderWingChain, SetsTheDeepFormationFromTheKickOffOne) {
 // ---------------------------------------------------------------------------
 // Block gate
 
-// The side of a wing defender is that of his home in the current formation
-// (in the kick-off line-up of the shipped file 2 stands at y < 0, 5 at y > 0).
+// Number 2 guards the +y side, any other number the -y side, whatever the
+// formation says.
 TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
   struct Case {
-    float side;  // of my home
+    int number;
     AbsCoordinates ball;
     SkillsType lastSkill;
     const char* text;  // start-defence text; the opponents are "IronWall"
     bool open;
   };
   const Case cases[] = {
-      {1, {-40, 5}, ETC_SKILLS, "", true},       // in the lens of (-30, 22)
-      {1, {-45, 15}, ETC_SKILLS, "", true},
-      {-1, {-45, 15}, ETC_SKILLS, "", false},    // out of the lens of (-30, -22)
-      {-1, {-45, -15}, ETC_SKILLS, "", true},
-      {1, {-45, -15}, ETC_SKILLS, "", false},
-      {1, {-35, 26}, ETC_SKILLS, "", false},     // the corner
-      {-1, {-35, -24.5f}, ETC_SKILLS, "", false},
-      {1, {-31, -20}, BLOCK, "", false},         // behind the band, out of the lens
-      {1, {-29, -10}, ETC_SKILLS, "", false},    // the band: only a running block
-      {1, {-29, -10}, BLOCK, "", true},
-      {1, {-28, -30}, BLOCK, "", true},          // the band's front edge
-      {1, {-20, 30}, ETC_SKILLS, "", true},      // ahead of it anywhere
-      {1, {-20, 0}, ETC_SKILLS, "Iron", false},  // a named opponent is let come
-      {1, {-40, 5}, ETC_SKILLS, "Iron", true},
-      {1, {-20, 0}, ETC_SKILLS, "Bronze", true},
+      {2, {-40, 5}, ETC_SKILLS, "", true},       // in the lens of (-30, 22)
+      {2, {-45, 15}, ETC_SKILLS, "", true},
+      {5, {-45, 15}, ETC_SKILLS, "", false},     // out of the lens of (-30, -22)
+      {5, {-45, -15}, ETC_SKILLS, "", true},
+      {3, {-45, -15}, ETC_SKILLS, "", true},     // any number but 2 guards -y
+      {3, {-45, 15}, ETC_SKILLS, "", false},
+      {2, {-45, -15}, ETC_SKILLS, "", false},
+      {2, {-35, 26}, ETC_SKILLS, "", false},     // the corner
+      {5, {-35, -24.5f}, ETC_SKILLS, "", false},
+      {2, {-31, -20}, BLOCK, "", false},         // behind the band, out of the lens
+      {2, {-29, -10}, ETC_SKILLS, "", false},    // the band: only a running block
+      {2, {-29, -10}, BLOCK, "", true},
+      {2, {-28, -30}, BLOCK, "", true},          // the band's front edge
+      {2, {-20, 30}, ETC_SKILLS, "", true},      // ahead of it anywhere
+      {2, {-20, 0}, ETC_SKILLS, "Iron", false},  // a named opponent is let come
+      {2, {-40, 5}, ETC_SKILLS, "Iron", true},
+      {2, {-20, 0}, ETC_SKILLS, "Bronze", true},
   };
   for (const Case& c : cases) {
-    WorldState fresh;  // the shipped formations, read afresh
-    const int number = formations.getHomePositionForPlayerNO(1).y * c.side > 0 ? 2 : 5;
+    const int number = c.number;
     defenderWorld(number, {-40, 0}, c.ball);
-    ASSERT_EQ(Decision::defenderSideOf(static_cast<short>(number)), c.side) << "premise";
     std::snprintf(configurationData.myOpponentTeamName, TEAM_NAME_SIZE, "IronWall");
     std::snprintf(configurationData.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
     situation.lastSkillType = c.lastSkill;

@@ -154,35 +154,79 @@ TEST(FallbackChain, RepositionsBeyondTheBallDistanceSlackElseFacesTheBall) {
 // -------------------------------------------------------------------------
 // Marking allowance
 
-// Number 4 (home on the +y side) beside a wide ball that its wing partner 5
-// has; opponent 8 stands in the positive central band of our third, 9 has
-// the ball.
+// Number 4 beside a wide ball on the -y side that wing defender 5 is the
+// likeliest to reach, with teammate 3 at it (the rule names 3 here); opponent
+// 8 stands near me, 9 has the ball. A teammate at x = 0 is out of the way.
 struct MarkScene {
   int number = 4;
-  AbsCoordinates ball{-45, 20};
-  AbsCoordinates me{-44, 9};
-  AbsCoordinates sp{-44, 8};
-  AbsCoordinates opp8{-43, 11};
-  int partner = 5;
+  AbsCoordinates ball{-45, -20};
+  AbsCoordinates me{-44, -9};
+  AbsCoordinates sp{-44, -8};
+  AbsCoordinates opp8{-43, -11};
+  int partner = 5;  // the most probable teammate to the ball
+  AbsCoordinates mate2{0, 20}, mate3{-44, -20}, mate4{0, 0}, mate5{-46, -21};
   int holder = 9;
 };
 
-bool markAllowed(const MarkScene& s, int& marked) {
+// Number 3's side mirrored: wing defender 2 at a wide ball on the +y side.
+MarkScene numberThree() {
+  MarkScene s;
+  s.number = 3;
+  s.ball = {-45, 20};
+  s.me = {-44, 9};
+  s.sp = {-44, 8};
+  s.opp8 = {-43, 11};
+  s.partner = 2;
+  s.mate2 = {-44, 20};
+  s.mate3 = {0, 0};
+  s.mate4 = {0, -20};
+  s.mate5 = {0, -30};
+  return s;
+}
+
+WorldState markWorld(const MarkScene& s) {
   WorldState w = playingWorld(s.number, s.me, s.ball);
   w.formation(FT_4231_DEFENSIVE);
-  w.teammate(s.partner, AbsCoordinates(s.ball.x + 1, s.ball.y));
-  w.opponent(8, s.opp8).opponent(9, AbsCoordinates(s.ball.x - 1, s.ball.y + 1));
+  const AbsCoordinates mates[] = {s.mate2, s.mate3, s.mate4, s.mate5};
+  for (int no = 2; no <= 5; no++)
+    if (no != s.number) w.teammate(no, mates[no - 2]);
+  w.opponent(8, s.opp8).opponent(9, AbsCoordinates(s.ball.x - 1, s.ball.y - 1));
   situation.mostProbTeammateToBall = s.partner;
   situation.mostProbOpponentToBall = s.holder;
-  std::unique_ptr<Decision> d = freshDecision();
-  return d->haveMarkAllow(s.sp, marked);
+  return w;
+}
+
+bool markAllowed(const MarkScene& s, int& marked) {
+  markWorld(s);
+  return freshDecision()->haveMarkAllow(s.sp, marked);
 }
 
 TEST(MarkAllow, CentreBackBesideHisPartnersWideBall) {
-  MarkScene s;
-  int marked = 0;
-  EXPECT_TRUE(markAllowed(s, marked));
-  EXPECT_EQ(marked, 8);
+  struct Case {
+    const char* what;
+    MarkScene s;
+    bool allowed;
+  };
+  Case cases[] = {{"number 4: 5 likeliest, 3 at the ball", {}, true},
+                  {"number 4: 5 at the ball, 3 away", {}, false},
+                  {"number 4 with 2 likeliest", {}, false},
+                  {"number 3: 2 likeliest and at the ball", numberThree(), true},
+                  {"number 3: 2 likeliest, away from the ball", numberThree(), false},
+                  {"number 3 with 5 likeliest", numberThree(), false}};
+  cases[1].s.mate3 = {-40, -14};
+  cases[1].s.mate5 = {-44, -20};
+  cases[2].s.partner = 2;
+  cases[2].s.mate2 = {-44, -19};
+  cases[4].s.mate2 = {-41, 19};
+  cases[5].s.partner = 5;
+  cases[5].s.mate5 = {-44, 19};
+  for (const Case& c : cases) {
+    int marked = 0;
+    EXPECT_EQ(markAllowed(c.s, marked), c.allowed) << c.what;
+    if (c.allowed) {
+      EXPECT_EQ(marked, 8) << c.what;
+    }
+  }
 }
 
 TEST(MarkAllow, RefusedOutsideTheSituation) {
@@ -190,74 +234,93 @@ TEST(MarkAllow, RefusedOutsideTheSituation) {
     const char* what;
     MarkScene s;
   };
-  Case cases[] = {{"ball at x -38", {}}, {"ball at |y| 10", {}}, {"partner on the other side", {}},
-                  {"a wing defender", {}}, {"a midfielder", {}},
-                  {"strategic position outside our penalty area", {}},
+  Case cases[] = {{"ball at x -38", {}}, {"ball at |y| 10", {}}, {"number 5 beside 2", {}},
+                  {"a midfielder", {}}, {"strategic position outside our penalty area", {}},
                   {"the candidate holds the ball", {}}, {"opponent beyond the mark area", {}}};
-  cases[0].s.ball = {-38, 20};
-  cases[1].s.ball = {-45, 10};
+  cases[0].s.ball = {-38, -20};
+  cases[1].s.ball = {-45, -10};
+  cases[2].s.number = 5;
   cases[2].s.partner = 2;
-  cases[3].s.number = 5;
-  cases[4].s.number = 6;
-  cases[5].s.sp = {-35, 8};
-  cases[5].s.me = {-35, 9};
-  cases[5].s.opp8 = {-34, 11};
-  cases[6].s.holder = 8;
-  cases[7].s.opp8 = {-40, 12};
-  for (const Case& c : cases) {
+  cases[2].s.mate2 = {-44, -20};
+  cases[3].s.number = 6;
+  cases[4].s.sp = {-35, -8};
+  cases[4].s.me = {-35, -9};
+  cases[4].s.opp8 = {-34, -11};
+  cases[5].s.holder = 8;
+  cases[6].s.opp8 = {-40, -12};
+  for (Case& c : cases) {
     int marked = -7;
     EXPECT_FALSE(markAllowed(c.s, marked)) << c.what;
   }
 }
 
 TEST(MarkAllow, NoOpponentAroundAnswersFalse) {
-  WorldState w = playingWorld(4, {-44, 9}, {-45, 20});
-  w.formation(FT_4231_DEFENSIVE).teammate(5, {-44, 20});
+  WorldState w = playingWorld(4, {-44, -9}, {-45, -20});
+  w.formation(FT_4231_DEFENSIVE).teammate(5, {-44, -21}).teammate(3, {-44, -20});
   situation.mostProbTeammateToBall = 5;
   int marked = -7;
   std::unique_ptr<Decision> d = freshDecision();
-  EXPECT_FALSE(d->haveMarkAllow(AbsCoordinates(-44, 8), marked));
+  EXPECT_FALSE(d->haveMarkAllow(AbsCoordinates(-44, -8), marked));
   EXPECT_EQ(marked, -7);
 }
 
 TEST(MarkAllow, SecondNearestWhenATeammateIsNearerTheFirst) {
   MarkScene s;
-  WorldState w = playingWorld(s.number, s.me, s.ball);
-  w.formation(FT_4231_DEFENSIVE).teammate(5, {-44, 20});
-  w.opponent(8, s.opp8).opponent(9, {-46, 21});
-  w.opponent(6, {-44.5f, 7.5f}).teammate(2, {-44.5f, 6.8f});
-  situation.mostProbTeammateToBall = 5;
-  situation.mostProbOpponentToBall = 9;
+  WorldState w = markWorld(s);
+  w.opponent(6, {-44.5f, -7.5f}).teammate(2, {-44.5f, -6.8f});
   int marked = 0;
   std::unique_ptr<Decision> d = freshDecision();
   EXPECT_TRUE(d->haveMarkAllow(s.sp, marked));
   EXPECT_EQ(marked, 8);
 }
 
-// Number 3, home on the -y side, has no band of its own: it marks as a
-// sweeper when the other centre back is not near the opponent.
-TEST(MarkAllow, MinusSideCentreBackLeavesHimToTheOtherCentreBackNearBy) {
-  for (float otherBackY : {0.0f, -10.0f}) {
-    WorldState w = playingWorld(3, {-44, -9}, {-45, -20});
-    w.formation(FT_4231_DEFENSIVE).teammate(2, {-44, -20});
-    w.opponent(8, {-43, -11}).opponent(9, {-46, -21});
-    w.teammate(4, {-40, otherBackY});
-    situation.mostProbTeammateToBall = 2;
-    situation.mostProbOpponentToBall = 9;
+// The positive central band of our third is number 4's whoever stands near
+// the opponent; elsewhere a sweeper leaves him to the other centre back
+// within 4 m of him: teammate 5 for number 4, teammate 4 for number 3.
+TEST(MarkAllow, TheBandIsFoursElseTheOtherCentreBackDecides) {
+  struct Case {
+    const char* what;
+    int number;
+    bool inBand;
+    int nearOpponent;  // the teammate 3.6 m from opponent 8, 0 for none
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"4 in the band, 5 near", 4, true, 5, true},
+      {"3 in the band, 4 near", 3, true, 4, false},
+      {"3 in the band, nobody near", 3, true, 0, true},
+      {"4 off the band, 5 near", 4, false, 5, false},
+      {"4 off the band, 2 near", 4, false, 2, true},
+      {"3 off the band, 4 near", 3, false, 4, false},
+      {"3 off the band, 5 near", 3, false, 5, true},
+  };
+  for (const Case& c : cases) {
+    MarkScene s = c.number == 4 ? MarkScene() : numberThree();
+    // Opponent 8 at y = 6 lies in the band (0 to 15), at y = -6 below it.
+    const float y = c.inBand ? 6.0f : -6.0f;
+    s.me = {-44, y - 2};
+    s.sp = {-44, y - 3};
+    s.opp8 = {-43, y};
+    AbsCoordinates& partnerAt = s.partner == 2 ? s.mate2 : s.mate5;
+    AbsCoordinates& atBall = c.number == 4 ? s.mate3 : s.mate2;
+    partnerAt = AbsCoordinates(s.ball.x - 1, s.ball.y);
+    atBall = s.ball;
+    AbsCoordinates* mates[] = {nullptr, nullptr, &s.mate2, &s.mate3, &s.mate4, &s.mate5};
+    if (c.nearOpponent != 0) *mates[c.nearOpponent] = AbsCoordinates(-40, y + 2);
+    ASSERT_EQ(configurationData.locationC1.isWithin(AbsCoordinates(-43, y)), c.inBand) << c.what;
     int marked = 0;
-    std::unique_ptr<Decision> d = freshDecision();
-    const bool near = otherBackY < -5;
-    EXPECT_EQ(d->haveMarkAllow(AbsCoordinates(-44, -8), marked), !near) << otherBackY;
+    EXPECT_EQ(markAllowed(s, marked), c.allowed) << c.what;
   }
 }
 
 TEST(FallbackChain, MarksTheAllowedOpponentAndAsksToSeeAStaleOne) {
   for (int seenAgo : {0, 3}) {
-    WorldState w = playingWorld(4, {-44, 9}, {-45, 20});
+    WorldState w = playingWorld(4, {-44, -9}, {-45, -20});
     w.formation(FT_4231_DEFENSIVE);
     const AbsPosition SP = strategicPosition();
-    w.self(AbsCoordinates(SP.x, SP.y + 1)).teammate(5, {-44, 20}).opponent(9, {-46, 21});
-    w.opponent(8, AbsCoordinates(SP.x + 1, SP.y + 2)).seen(seenAgo);
+    w.self(AbsCoordinates(SP.x, SP.y - 1)).teammate(5, {-44, -21}).teammate(3, {-44, -20});
+    w.opponent(9, {-46, -21});
+    w.opponent(8, AbsCoordinates(SP.x + 1, SP.y - 2)).seen(seenAgo);
     ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(SP)) << SP.x << "," << SP.y;
     situation.mostProbTeammateToBall = 5;
     situation.mostProbOpponentToBall = 9;

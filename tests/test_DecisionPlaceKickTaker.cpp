@@ -229,12 +229,82 @@ TEST(PlaceKickTakerPlay, PlayerWithoutAPostTakesNothing) {
 // The goalkeeper's taker
 
 // Our keeper with the ball in his box after a catch; 7 and 2 (or 8 and 5)
-// seen this cycle and free.
+// seen this cycle and free, near him on the side of their homes in the
+// shipped formations (7 and 2 on +y, 8 and 5 on -y).
 WorldState keeper(float y, int sinceStart = 0) {
   WorldState w = taker(PM_MY_FREE_KICK, 1, {-46, y}, sinceStart);
   w.goalie().teammate(7, {-35, 10}).teammate(2, {-40, 15}).teammate(8, {-35, -10});
   w.teammate(5, {-40, -15});
+  for (int no : {7, 2, 8, 5})
+    EXPECT_GT(formations.getHomePositionForPlayerNO(no - 1).y *
+                  worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(no)).y,
+              0)
+        << "premise: " << no << " stands on the side of his home";
   return w;
+}
+
+// A keeper's taker called last cycle with the wait just over: this call may kick.
+std::unique_ptr<Decision> keeperAtTheEndOfTheWait() {
+  std::unique_ptr<Decision> d(new Decision);
+  d->goalieTakerCalled_ = true;
+  d->goalieTakerTime_ = NOW - 1;
+  d->goalieTakerBallPos_ = worldModel.getObjectsAbsPosition(BALL, 0);
+  d->countOfWaitForFindPassReciver = 39;
+  return d;
+}
+
+// Where field player `no` stands at our goal kick from `ball`: his
+// set-piece position under the shipped formations.
+AbsPosition goalKickPost(int no, AbsCoordinates ball) {
+  taker(PM_MY_GOAL_KICK, no, ball).self({0, 0});
+  EXPECT_TRUE(situation.goalieKick) << "premise: the keeper's kick";
+  return std::unique_ptr<Decision>(new Decision)->placeKickPosition(1);
+}
+
+// At our goal kick every field player stands at his set-piece post; the
+// keeper passes to the first of his side's pair that stands within reach
+// (20 m) on a free line: its wing defender always is, the far side's pair
+// never (28 m and more off).
+TEST(GoalieTaker, GoalKickGoesToTheNearSideReceiverAtHisPost) {
+  struct Case {
+    const char* what;
+    float side;
+    bool blockLines;  // an opponent on the line from each near candidate
+  };
+  const Case cases[] = {{"+y corner: 7 or 2", 1, false},
+                        {"-y corner: 8 or 5", -1, false},
+                        {"+y corner, both lines blocked: hold", 1, true}};
+  for (const Case& c : cases) {
+    const AbsCoordinates ball(-47, 9.16f * c.side);
+    const int first = c.side > 0 ? 7 : 8, wing = c.side > 0 ? 2 : 5;
+    const int farFirst = c.side > 0 ? 8 : 7, farWing = c.side > 0 ? 5 : 2;
+    AbsPosition post[12];
+    for (int no : {first, wing, farFirst, farWing}) post[no] = goalKickPost(no, ball);
+    WorldState w = taker(PM_MY_GOAL_KICK, 1, ball);
+    w.goalie();
+    const AbsPosition me = worldModel.getMyAbsPosition();
+    for (int no : {first, wing, farFirst, farWing}) w.teammate(no, post[no]);
+    ASSERT_LT(me.dist(post[wing]), 20) << c.what << ": premise, the wing defender within reach";
+    ASSERT_GT(post[wing].y * c.side, 0) << c.what << ": premise, on the keeper's side";
+    ASSERT_GT(me.dist(post[farFirst]), 20) << c.what << ": premise, the far side out of reach";
+    ASSERT_GT(me.dist(post[farWing]), 20) << c.what << ": premise, the far side out of reach";
+    int receiver = me.dist(post[first]) < 20 ? first : wing;
+    if (c.blockLines) {
+      receiver = 0;
+      w.opponent(9, (post[first] + ball) / 2).opponent(10, (post[wing] + ball) / 2);
+    }
+    std::unique_ptr<Decision> d = keeperAtTheEndOfTheWait();
+    const int kicked = d->goaliePlayWithBallInMPK();
+    if (receiver == 0) {
+      EXPECT_EQ(kicked, 0) << c.what;
+      expectWaiting(*d, c.what);
+      continue;
+    }
+    EXPECT_EQ(kicked, 1) << c.what;
+    EXPECT_EQ(d->skillType, PASS) << c.what;
+    EXPECT_NEAR(kickDirection(*d), (post[receiver] - worldModel.getObjectsAbsPosition(BALL, 0)).angle(), 3)
+        << c.what << ": to " << receiver;
+  }
 }
 
 TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {

@@ -36,7 +36,7 @@ TEST(SweeperSpeed, SlowerTheFartherTheBallIsAhead) {
 }
 
 // The ball deep in their half puts the sweeper's point just outside our
-// defending third.
+// defending third; number 4, on the -y side, faces away from it.
 TEST(SweeperChain, UpFieldItInterceptsOnlyAFreeBallElseKeepsThePoint) {
   struct Case {
     const char* what;
@@ -50,7 +50,7 @@ TEST(SweeperChain, UpFieldItInterceptsOnlyAFreeBallElseKeepsThePoint) {
       {"not free, near the point: nothing", true, false, true, ETC_SKILLS},
   };
   for (const Case& c : cases) {
-    WorldState w = defenderWorld(3, {5, -5}, {50, 0});
+    WorldState w = defenderWorld(4, {5, -5}, {50, 0});
     w.self({5, -5}).body(180);
     const AbsPosition point = defenderPoint(w, false, c.nearPoint);
     ASSERT_FALSE(configurationData.defendingThird.isWithin(point)) << c.what;

@@ -61,10 +61,10 @@ const Post POSTS[] = {
     {"sweeper", 3, PT_DEFENDER_SWEEPER, &Decision::defenderSweeperDecisionForTheirPlaceKick},
     {"centre midfielder", 10, PT_MIDFIELDER_CENTER,
      &Decision::midFielderCenterDecisionForTheirPlaceKick},
-    // Number 9 stays on the far side from the balls of these tests, where
-    // no touchline shift moves its target.
-    {"wing midfielder", 9, PT_MIDFIELDER_WING, &Decision::midFielderWingDecisionForTheirPlaceKick},
-    {"wing attacker", 8, PT_ATTACKER_WING, &Decision::attackerWingDecisionForTheirPlaceKick},
+    // Numbers 6 and 7 stand on the +y side, far from the balls of these
+    // tests, where no touchline shift moves the wing midfielder's target.
+    {"wing midfielder", 6, PT_MIDFIELDER_WING, &Decision::midFielderWingDecisionForTheirPlaceKick},
+    {"wing attacker", 7, PT_ATTACKER_WING, &Decision::attackerWingDecisionForTheirPlaceKick},
     {"attacker", 11, PT_ATTACKER, &Decision::attackerDecisionForTheirPlaceKick},
 };
 
@@ -193,7 +193,9 @@ TEST(TheirKickFormation, BallFarUpTakesThePlainFormationPosition) {
     const AbsPosition ball = at(c.ballX, -28);
     world(p.no, at(0, 0), 180, ball);
     const AbsPosition plain = plainTarget(c.after == FT_4231_DEFENSIVE ? FT_4222_NORMAL : c.after);
-    const AbsPosition me = startFor(plain, ball);
+    // The defenders' own point short of 30 lies well ahead of a start deep in
+    // our half.
+    const AbsPosition me = c.after == FT_4231_DEFENSIVE ? at(-45, 0) : startFor(plain, ball);
     ASSERT_GT(plain.dist(ball), 9.4f) << what;
     ASSERT_GT(segmentDist(me, plain, ball), 9.5f) << what;
     world(p.no, me, 180, ball);
@@ -257,13 +259,13 @@ TEST(TheirKickKeepAway, WingAndGoalKickShifts) {
     AbsPosition ball, target, expected;
   };
   const Case cases[] = {
-      {"wing midfielder on the ball's side goes wider", PT_MIDFIELDER_WING, 6, PM_THEIR_KICK_IN,
+      {"wing midfielder on the ball's side goes wider", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN,
        at(0, -20), at(10, -5), at(10, -15)},
-      {"ball not wide enough", PT_MIDFIELDER_WING, 6, PM_THEIR_KICK_IN, at(0, -16), at(10, -5),
+      {"ball not wide enough", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -16), at(10, -5),
        at(10, -5)},
-      {"wider point too near the ball", PT_MIDFIELDER_WING, 6, PM_THEIR_KICK_IN, at(0, -20),
+      {"wider point too near the ball", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -20),
        at(5, -8), at(5, -8)},
-      {"wing midfielder on the far side", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -20),
+      {"wing midfielder on the far side", PT_MIDFIELDER_WING, 6, PM_THEIR_KICK_IN, at(0, -20),
        at(10, -5), at(10, -5)},
       {"centre midfielder never", PT_MIDFIELDER_CENTER, 0, PM_THEIR_KICK_IN, at(0, -20),
        at(10, -5), at(10, -5)},

@@ -21,7 +21,8 @@ void lastDefenderLine(float x) {
   situation.setMyOffsideSegment(Segment(AbsCoordinates(x, -halfWidth), AbsCoordinates(x, halfWidth)));
 }
 
-// Number 6 (home on the top side, y < 0) in play in the normal formation,
+// A wing midfielder (6 has his home on the +y side, 9 on the -y side) in
+// play in the normal formation,
 // the opponents' line far up; by default far behind our last-defender line,
 // so the hysteresis never lets it stand and the point passes through as is.
 WorldState world(int number, AbsCoordinates me, AbsCoordinates ball, PlayerTeam team) {
@@ -97,15 +98,17 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
     int number;
     AbsCoordinates ball;
   };
-  const Case cases[] = {{"our half, central ball", 6, {-30, 2}},
-                        {"our half, ball on its own side", 6, {-30, -20}},
-                        {"our half, ball on the far side, number 7", 7, {-30, 20}},
-                        {"their end, far side", 6, {35, 10}},
-                        {"their end, far side, number 7", 7, {35, 10}}};
+  // Number 7 takes sweeper 3's width, any other number sweeper 4's.
+  const Case cases[] = {{"our half, central ball", 9, {-30, 2}},
+                        {"our half, ball on its own side", 9, {-30, -20}},
+                        {"our half, ball on its own side, number 7", 7, {-33, 20}},
+                        {"our half, ball on the far side", 6, {-30, -20}},
+                        {"their end, far side", 9, {35, 10}}};
   for (const Case& c : cases) {
     world(c.number, {-45, 0}, c.ball, OPPONENT_TEAM);
     const AbsPosition plain = plainPoint();
     const AbsPosition D = defencePoint();
+    const AbsPosition sweeper3 = worldModel.getStrategicPosition(3);
     const AbsPosition sweeper4 = worldModel.getStrategicPosition(4);
     std::unique_ptr<Decision> d(new Decision);
     formations.setFormation(FT_4222_NORMAL);
@@ -122,18 +125,18 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
       if (std::fabs(plain.x - D.x) < 6 || std::fabs(plain.x - D.x) > 8) {
         EXPECT_NEAR(S.x, D.x + 7, 1e-4) << what;
       }
-    } else if (what == "our half, ball on the far side, number 7") {
-      ASSERT_LT(plain.y, 0) << "premise";
-      EXPECT_FLOAT_EQ(static_cast<float>(S.y), 0) << what;
+    } else if (what == "our half, ball on its own side, number 7") {
+      ASSERT_GT(std::fabs(sweeper3.y), std::fabs(sweeper4.y) + 1) << "premise: the widths differ";
+      ASSERT_GT(plain.y, sweeper3.y) << "premise: wider than the sweeper";
+      EXPECT_NEAR(S.y, sweeper3.y, 1e-4) << what;
+    } else if (what == "our half, ball on the far side") {
+      EXPECT_NEAR(S.y, plain.y, 1e-4) << what;
       if (std::fabs(plain.x - D.x) < 8 || std::fabs(plain.x - D.x) > 10) {
         EXPECT_NEAR(S.x, D.x + 9, 1e-4) << what;
       }
-    } else if (c.number == 6) {
+    } else {
       EXPECT_NEAR(S.x, plain.x, 1e-4) << what;
       EXPECT_NEAR(S.y, plain.y + 2.5, 1e-4) << what << ": 2.5 m in from the side";
-    } else {
-      ASSERT_LT(plain.y, 0) << "premise";
-      EXPECT_FLOAT_EQ(static_cast<float>(S.y), 0) << what << ": kept to y >= 0";
     }
   }
 }
@@ -332,7 +335,7 @@ TEST(WingMidWithoutBall, MiddleSpeedBySideAndStamina) {
     Speed speed;
     float side;
   };
-  // Number 6 stands on the top side (y < 0).
+  // Number 9 stands on the -y side.
   const Case cases[] = {
       {"far side, ours, stamina 2900", {0, 20}, 2900, 1, NORMAL, -1},
       {"far side, ours, stamina 3000", {0, 20}, 3000, 1, FAST, -1},
@@ -341,7 +344,7 @@ TEST(WingMidWithoutBall, MiddleSpeedBySideAndStamina) {
       {"own side, ball further ahead", {-15, -20}, 2900, 0, NORMAL, -1},
   };
   for (const Case& c : cases) {
-    WorldState w = world(6, {0, 0}, c.ball, TEAMMATE_TEAM);
+    WorldState w = world(9, {0, 0}, c.ball, TEAMMATE_TEAM);
     w.stamina(c.stamina);
     situation.numMyBallController = c.ourControllers;
     const AbsPosition S = placeOffThePoint(w, 1.5f, 6, false, c.side);
