@@ -155,6 +155,22 @@ TEST(PlaceKickTakerPlay, PassesToAFreeTeammateOnceTheWaitIsOver) {
   }
 }
 
+TEST(PlaceKickTakerPlay, EarlyPassJustOverThreeQuarters) {
+  // A teammate far out on the wing: the simulation values the pass just over
+  // the early threshold of 0.75, and under the 0.76 a shifted one would ask.
+  taker(PM_MY_FREE_KICK, 10, {0, 0}).teammate(9, {20, 20});
+  viewedAll();
+  std::unique_ptr<Decision> d(new Decision);
+  d->countOfWaitForFindPassReciver = 45;
+  d->playWithBallInMPK();
+  const BestActionMemory& best = situation.bestPassActionsMemory[0];
+  ASSERT_TRUE(best.valid && best.simBaseAction);
+  ASSERT_GT(best.simBaseAction->baseValue, 0.75f);
+  ASSERT_LT(best.simBaseAction->baseValue, 0.76f);
+  EXPECT_EQ(d->skillType, PASS);
+  EXPECT_TRUE(isKick(*d));
+}
+
 TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {
   struct Case {
     const char* what;
