@@ -211,12 +211,6 @@ TEST(AttackerWingZone2B, OffsideRunAlwaysToEleven) {
 }
 
 // Zone 5 runs the dribble simulation itself for its goal-line runs.
-Command plannedTowards(AbsPosition target) {
-  std::unique_ptr<Decision> oracle(new Decision);
-  oracle->Simulator::run(MYSELF_SIM, target, worldModel.getMyUniformNO());
-  return oracle->getDribbleCommand();
-}
-
 TEST(AttackerWingZone5, GoalLineRunAndCutBack) {
   struct Run {
     const char* what;

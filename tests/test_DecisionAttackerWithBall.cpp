@@ -124,6 +124,17 @@ TEST(AttackerWithBall, Zone3) {
   expectZoneCases(cases, &Decision::attackerLocation3DecisionWithBall);
 }
 
+// With the simulator on, zone 3 plays the pass its own simulation found, not
+// one an earlier cycle left: with nobody to pass to, a remembered pass of 0.9
+// is gone, and the free dribble is played.
+TEST(AttackerWithBall, Zone3SimulatesBeforeItTrustsTheMemory) {
+  WithBallScene s(11, {10, -25});
+  s.pass(0, 9, 0.9f, {18, -21});
+  s.d->simulateSteps = true;
+  s.d->attackerLocation3DecisionWithBall();
+  EXPECT_NE(s.d->skillType, PASS);
+}
+
 TEST(AttackerWithBall, Zone4) {
   const AbsCoordinates me(28, 25);
   const ZoneCase cases[] = {

@@ -8,6 +8,7 @@
 #include "ConfigurationData.h"
 #include "Decision.h"
 #include "Formations.h"
+#include "Includes.h"
 #include "Situation.h"
 #include "WorldModel.h"
 #include "DecisionScene.h"
@@ -335,6 +336,25 @@ TEST(FallbackChain, MarksTheAllowedOpponentAndAsksToSeeAStaleOne) {
       asked = asked || (r->type == OBJECT_CRT && r->objectType == OPPONENT && r->NO == 8);
     EXPECT_EQ(asked, seenAgo >= 3) << seenAgo;
   }
+}
+
+// The sweeper's chain has the mark rule too, on its own strategic point.
+TEST(SweeperMark, MarksTheAllowedOpponentNearItsPoint) {
+  // Opponent 8 stands near me, between me and the wide ball.
+  MarkScene s = numberThree();
+  s.me = {-46, 10};
+  s.opp8 = {-45, 12};
+  markWorld(s);
+  std::unique_ptr<Decision> d = freshDecision();
+  const AbsPosition at = d->getStrategicPositionForDefenderSweeper();
+  ASSERT_LT(at.dist(s.me), MARK_AREA_RADIUS) << at.x << "," << at.y;
+  ASSERT_LT(at.dist(s.opp8), MARK_AREA_RADIUS) << at.x << "," << at.y;
+  ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(at)) << at.x << "," << at.y;
+  d->defenderSweeperDecisionForPlaying();
+  EXPECT_EQ(d->skillType, MARK);
+  Command want;
+  freshDecision()->mark(8, want);
+  expectSameCommand(d->primaryCommand, want, "mark");
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ TEST(MidWingZone1, StepOrder) {
                     sizeof(cases) / sizeof(cases[0]));
 }
 
+// With the simulator on, the free straight dribble runs at the goal line's
+// point 3 m off the centre on my side, not straight along my line.
+TEST(MidWingZone1, SimulatedDribbleAimsAtTheGoalLinePoint) {
+  WithBallScene s(6, {30, 20});
+  s.d->simulateSteps = true;
+  s.d->midFielderWingLocation1DecisionWithBall();
+  EXPECT_EQ(s.d->skillType, DRIBBLE);
+  const Command towardsC = plannedTowards(AbsPosition(AbsCoordinates(52.5f, 3)));
+  ASSERT_FALSE(same(towardsC, plannedTowards(AbsPosition(AbsCoordinates(52.5f, 20)))));
+  WithBallScene::expectSame(s.d->primaryCommand, towardsC, "to (52.5, 3)");
+}
+
 TEST(MidWingZone2A, StepOrder) {
   // An opponent 1.5 m to the side stops the turn round.
   auto near = [](WorldState& w) { w.opponent(5, {5, 1.5f}); };

@@ -47,6 +47,18 @@ float kickDirection(const Decision& d) {
   return dirNormalize(d.primaryCommand.dir + worldModel.getMyBodyDir());
 }
 
+// The kick went to teammate NO, standing at `at`: the best action names him
+// and the ball leaves towards him.
+void expectKickTo(const Decision& d, const BestActionMemory& best, int NO, AbsCoordinates at,
+                  const char* what) {
+  EXPECT_TRUE(isKick(d)) << what;
+  EXPECT_EQ(best.NO, NO) << what;
+  const AbsPosition ball = worldModel.ballPosition();
+  const float toHim = static_cast<float>(
+      std::atan2(at.y - ball.y, at.x - ball.x) * 180 / M_PI);
+  EXPECT_LT(std::fabs(dirNormalize(kickDirection(d) - toHim)), 25) << what;
+}
+
 // The wait before a kick ends either in the turn for the restart or in nothing.
 void expectWaiting(const Decision& d, const char* what) {
   if (d.skillType == DRIBBLE_ALIGN_NECK_WITH_BODY)
@@ -149,10 +161,24 @@ TEST(PlaceKickTakerPlay, PassesToAFreeTeammateOnceTheWaitIsOver) {
     EXPECT_EQ(d->skillType == PASS, c.pass)
         << c.what << " skill " << d->skillType << " valid " << best.valid << " base "
         << (best.simBaseAction ? best.simBaseAction->baseValue : -1);
-    if (c.pass) {
-      EXPECT_TRUE(isKick(*d)) << c.what;
-    }
+    if (c.pass) expectKickTo(*d, best, 9, {12, 0}, c.what);
   }
+}
+
+TEST(PlaceKickTakerPlay, EarlyPassJustOverThreeQuarters) {
+  // A teammate far out on the wing: the simulation values the pass just over
+  // the early threshold of 0.75, and under the 0.76 a shifted one would ask.
+  taker(PM_MY_FREE_KICK, 10, {0, 0}).teammate(9, {20, 20});
+  viewedAll();
+  std::unique_ptr<Decision> d(new Decision);
+  d->countOfWaitForFindPassReciver = 45;
+  d->playWithBallInMPK();
+  const BestActionMemory& best = situation.bestPassActionsMemory[0];
+  ASSERT_TRUE(best.valid && best.simBaseAction);
+  ASSERT_GT(best.simBaseAction->baseValue, 0.75f);
+  ASSERT_LT(best.simBaseAction->baseValue, 0.76f);
+  EXPECT_EQ(d->skillType, PASS);
+  EXPECT_TRUE(isKick(*d));
 }
 
 TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {
@@ -184,7 +210,12 @@ TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {
       expectWaiting(*d, c.what);
     } else {
       EXPECT_EQ(d->skillType, c.skill) << c.what;
-      EXPECT_TRUE(isKick(*d)) << c.what;
+      if (c.skill == BACK_PASS)
+        expectKickTo(*d, situation.bestBackPassActionsMemory[0], 4,
+                     {static_cast<float>(c.ball.x) - 15, 5}, c.what);
+      else
+        expectKickTo(*d, situation.bestPassActionsMemory[0], 9,
+                     {static_cast<float>(c.ball.x) + 12, 0}, c.what);
     }
   }
 }

@@ -263,25 +263,45 @@ TEST(RoleFrameChain, BlockVerdictBlocksOrFallsThroughToThePlayWithoutTheBall) {
 
 struct WingBlock {
   std::unique_ptr<Decision> d = freshDecision();
-  // Opponent 3 reaches the free ball at (18, 9); he stands at (20, 10).
-  void cycle(int ownCycle, bool ballFree, bool wasFree) {
-    playingWorld(WING_ATTACKER, {0, 0}, {15, 8}).ownCycle(ownCycle).opponent(3, {20, 10});
-    situation.mostProbOpponentToBall = 3;
-    situation.opponentInf[3].point = AbsCoordinates(18, 9);
-    situation.ballFree = ballFree;
-    situation.haveBeenBallFree = wasFree;
+  // Opponent 3 reaches the free ball at `point` (18, 9 unless a case moves
+  // it); he stands at (20, 10). I stand at `me`, facing 0.
+  void cycle(int ownCycle, bool ballFree, bool wasFree, AbsCoordinates me = {0, 0},
+             AbsCoordinates point = {18, 9}) {
+    scene(ownCycle, ballFree, wasFree, me, point);
     d->primaryCommand = Command();
     d->skillType = ETC_SKILLS;
     d->blockFlag = true;
     d->forwardPlayingRules(3, &Decision::attackerWingPlayWithBall,
                            &Decision::attackerWingPlayWithoutBall_1, false, true);
   }
-  void expectRunTo(AbsCoordinates point, const std::string& what) {
-    EXPECT_EQ(d->skillType, BLOCK) << what;
+  static void scene(int ownCycle, bool ballFree, bool wasFree, AbsCoordinates me,
+                    AbsCoordinates point) {
+    playingWorld(WING_ATTACKER, me, {15, 8}).ownCycle(ownCycle).opponent(3, {20, 10});
+    situation.mostProbOpponentToBall = 3;
+    situation.opponentInf[3].point = point;
+    situation.ballFree = ballFree;
+    situation.haveBeenBallFree = wasFree;
+  }
+  static Command runTo(AbsCoordinates point) {
     std::unique_ptr<Decision> oracle = freshDecision();
     Command want;
     oracle->moveToPos(point, 2.0, false, want, FAST, 0);
-    expectSameCommand(d->primaryCommand, want, what);
+    return want;
+  }
+  void expectRunTo(AbsCoordinates point, const std::string& what) {
+    EXPECT_EQ(d->skillType, BLOCK) << what;
+    expectSameCommand(d->primaryCommand, runTo(point), what);
+  }
+  // The block was tried and made: the command is the block's, not the run
+  // to the kept point.
+  void expectBlocked(AbsCoordinates keptPoint, const std::string& what) {
+    EXPECT_EQ(d->skillType, BLOCK) << what;
+    const Command run = runTo(keptPoint);
+    EXPECT_FALSE(d->primaryCommand.action == run.action &&
+                 std::fabs(d->primaryCommand.dir - run.dir) < 1e-3f &&
+                 std::fabs(d->primaryCommand.power - run.power) < 1e-3f)
+        << what << ": ran to the kept point";
+    EXPECT_NE(d->primaryCommand.action, EMPTY) << what;
   }
 };
 
@@ -291,14 +311,66 @@ TEST(RoleFrameWingAttackerBlock, RunsToTheKeptPointUntilItIsRenewed) {
   b.expectRunTo({18, 9}, "first run: the interception point as it is");
   b.cycle(53, true, true);
   b.expectRunTo({18, 9}, "3 cycles later the point still holds");
-  b.cycle(57, true, true);
+  b.cycle(56, true, true);
+  b.expectRunTo({18, 9}, "3 cycles after the last run, not after the last renewal");
+  b.cycle(60, true, true);
   b.expectRunTo({17.5, 9}, "4 cycles later it is renewed, goal-side");
 }
 
-TEST(RoleFrameWingAttackerBlock, RenewsAtOnceWhenTheBallBecameFree) {
+TEST(RoleFrameWingAttackerBlock, RenewsWhenTheBallBecameFreeOrStoppedBeingFree) {
   WingBlock b;
   b.cycle(50, true, false);
   b.expectRunTo({17.5, 9}, "free since this cycle");
+  WingBlock held;
+  held.cycle(50, false, true);
+  held.expectRunTo({19.5, 10}, "held since this cycle: the holder's own position");
+}
+
+TEST(RoleFrameWingAttackerBlock, RenewsWhenThePointMovedOffOrCameNear) {
+  struct Case {
+    const char* what;
+    AbsCoordinates firstMe, firstPoint, secondPoint, expected;
+  };
+  // A cycle later I stand 6 m and more from the point, too far to try a block.
+  const Case cases[] = {
+      {"moved 3.2 m: renewed", {0, 0}, {18, 9}, {18, 12.2}, {17.5, 12.2}},
+      {"moved 2.9 m: kept", {0, 0}, {18, 9}, {18, 11.9}, {18, 9}},
+      {"0.9 m from me: renewed", {18, 8.1}, {18, 9}, {18, 9}, {17.5, 9}},
+      {"1.1 m from me: kept", {18, 7.9}, {18, 9}, {18, 9}, {18, 9}},
+  };
+  for (const Case& c : cases) {
+    WingBlock b;
+    b.cycle(50, true, true, c.firstMe, c.firstPoint);
+    b.cycle(51, true, true, {0, 0}, c.secondPoint);
+    b.expectRunTo(c.expected, c.what);
+  }
+}
+
+TEST(RoleFrameWingAttackerBlock, TriesTheBlockWithin3MOr4MJustAfterOne) {
+  struct Case {
+    const char* what;
+    float gap;  // my distance below the point in the second cycle
+    int later;  // cycles after a block made from 2.5 m
+    bool blocks;
+  };
+  const Case cases[] = {
+      {"2.9 m", 2.9f, 10, true},
+      {"3.1 m", 3.1f, 10, false},
+      {"3.5 m, 2 cycles after a block", 3.5f, 2, true},
+      {"3.5 m, 3 cycles after a block", 3.5f, 3, false},
+      {"4.1 m, 2 cycles after a block", 4.1f, 2, false},
+  };
+  const AbsCoordinates P(18, 9);
+  for (const Case& c : cases) {
+    WingBlock b;
+    b.cycle(50, true, true, {18, 6.5});
+    b.expectBlocked(P, std::string(c.what) + ": the first block from 2.5 m");
+    // Between the two the kept point is renewed only by age.
+    b.cycle(50 + c.later, true, true, {18, 9 - c.gap});
+    const AbsCoordinates kept = c.later > 3 ? AbsCoordinates(17.5, 9) : P;
+    if (c.blocks) b.expectBlocked(kept, c.what);
+    else b.expectRunTo(kept, c.what);
+  }
 }
 
 TEST(RoleFrameWingAttackerBlock, WithoutTheVerdictItPlaysWithoutTheBall) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ConfigurationData.h"
 #include "Decision.h"
@@ -90,6 +91,43 @@ TEST(SweeperChain, DeepItInterceptsWithoutAFreeBallWhereTheWingDoesNot) {
     else
       d->defenderWingDecisionForPlaying();
     EXPECT_EQ(d->skillType == INTERCEPT, number == 3) << number;
+  }
+}
+
+// The sweeper runs the block before it asks the gate, so its plan (here the
+// strategic point it keeps) is current even in a cycle the gate shuts; the
+// wing defender asks first and leaves the plan alone.
+TEST(SweeperChain, BlockPlanRunsBeforeTheGateWhereTheWingAsksFirst) {
+  struct Case {
+    int number;
+    const char* text;  // start-defence text; the opponents are "IronWall"
+    bool blocks, planRan;
+  };
+  const Case cases[] = {
+      {3, "", true, true}, {3, "Iron", false, true}, {2, "", true, true}, {2, "Iron", false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.number) + " '" + c.text + "'";
+    WorldState w = defenderWorld(c.number, {-40, 0}, {-20, 0});
+    w.opponent(7, {-20.4f, 0}).body(180);
+    std::snprintf(configurationData.myOpponentTeamName, TEAM_NAME_SIZE, "IronWall");
+    std::snprintf(configurationData.startDefenceOpponentText, OPP_TEAM_NAME_SIZE, "%s", c.text);
+    situation.ballFree = false;
+    situation.mostProbOpponentToBall = 7;
+    auto d = newDecision();
+    d->blockFlag = true;
+    const AbsPosition point = c.number == 3 ? d->getStrategicPositionForDefenderSweeper()
+                                            : d->getStrategicPositionForDefenderWing();
+    ASSERT_TRUE(configurationData.defendingThird.isWithin(point)) << what;
+    ASSERT_GT(point.dist(AbsCoordinates(0, 0)), 1) << what;
+    d = newDecision();
+    d->blockFlag = true;
+    if (c.number == 3)
+      d->defenderSweeperDecisionForPlaying();
+    else
+      d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType == BLOCK, c.blocks) << what;
+    EXPECT_EQ(d->strategicPos_.dist(point) < 0.01, c.planRan) << what;
   }
 }
 

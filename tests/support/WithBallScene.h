@@ -237,6 +237,13 @@ struct Slots {
   }
 };
 
+// The dribble command a fresh simulation towards the target plans.
+inline Command plannedTowards(AbsPosition target) {
+  std::unique_ptr<Decision> oracle(new Decision);
+  oracle->Simulator::run(MYSELF_SIM, target, worldModel.getMyUniformNO());
+  return oracle->getDribbleCommand();
+}
+
 inline Command passKick(AbsCoordinates target, float speed) {
   std::unique_ptr<Decision> oracle(new Decision);
   Command c;
