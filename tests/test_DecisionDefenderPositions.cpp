@@ -256,6 +256,9 @@ TEST(DefenderStep, StepUpAndFallBack) {
       // wide ball on his side.
       {"sweeper ahead and out", 3, 12, {3, 4}, 0, 4, ABSOLUTE, {-50, 3}},
       {"sweeper ahead, ball wide", 3, 12, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      // Number 4 at (-30.6, -4), 3 m ahead of his point: a ball 4 m to his +y
+      // side (the same test for both sides) is more than 3 m away.
+      {"sweeper ahead, ball to his +y side", 4, 0, {3, 1.5f}, 0, 4, FROM_ME, {-6, 0}},
   };
   for (const StepCase& c : cases) checkStep(c);
 }
@@ -269,6 +272,127 @@ TEST(DefenderStep, OtherNumbersTakeTheFormationPoint) {
   AbsPosition plain = post(6, {-30, 0}, -30);
   EXPECT_EQ(p.x, plain.x);
   EXPECT_EQ(p.y, plain.y);
+}
+
+// The sweeper's point with the ball at rest at (-30, ballY), free for long
+// (no step up or fall back), the limit -30. The reference point is (-31.5,
+// ballY); the shipped defensive formation puts sweeper 3 at (-33.6, 0.3 y + 7),
+// 4 at (-33.6, 0.3 y - 7), wing 2 at (-32.6, 0.4 y + 19) and 5 at (-32.6,
+// 0.4 y - 19), the pull in y halved beyond 14.25 (2 at 21 and 5 at -21 for
+// a ball at |y| 10).
+struct SweeperCase {
+  const char* name;
+  int no;
+  float ballY;
+  AbsCoordinates me;
+  AbsCoordinates wing;  // 2 beside 3, 5 beside 4
+  int wingSeenAgo;
+  AbsCoordinates other;  // the other sweeper
+  int otherSeenAgo;
+  bool otherGuessed;
+  AbsCoordinates expected;
+};
+
+TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
+  const SweeperCase cases[] = {
+      // Partners on their posts: only the constant shift, by the ball's side.
+      {"3, ball central", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -7}, 0, false, {-33.6f, 5.5f}},
+      {"3, ball on his side", 3, 10, {-40, 9}, {-32.6f, 21}, 0, {-33.6f, -4}, 0, false, {-33.6f, 9.5f}},
+      {"3, ball on the far side", 3, -10, {-40, 4}, {-32.6f, 15}, 0, {-33.6f, -10}, 0, false,
+       {-33.6f, 2}},
+      {"4, ball on his side", 4, -10, {-40, -9}, {-32.6f, -21}, 0, {-33.6f, 4}, 0, false,
+       {-33.6f, -9.5f}},
+      {"4, ball on the far side", 4, 10, {-40, -4}, {-32.6f, -15}, 0, {-33.6f, 10}, 0, false,
+       {-33.6f, -2}},
+      // The other sweeper away from his post in y: with a central ball only
+      // a gap of 2 m or more outward, grown by 2; with the ball on my side
+      // any outward gap; 0.35 of it, at most 3.
+      {"3, central, 4 5 m out", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -12}, 0, false,
+       {-33.6f, 3.05f}},
+      {"3, central, 4 1.5 m out", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -8.5f}, 0, false,
+       {-33.6f, 5.5f}},
+      {"3, central, 4 5 m in", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -2}, 0, false,
+       {-33.6f, 5.5f}},
+      {"3, his side, 4 4 m out", 3, 10, {-40, 9}, {-32.6f, 21}, 0, {-33.6f, -8}, 0, false,
+       {-33.6f, 8.1f}},
+      {"3, his side, 4 10 m out", 3, 10, {-40, 9}, {-32.6f, 21}, 0, {-33.6f, -14}, 0, false,
+       {-33.6f, 6.5f}},
+      {"3, his side, 4 4 m in", 3, 10, {-40, 9}, {-32.6f, 21}, 0, {-33.6f, 0}, 0, false,
+       {-33.6f, 9.5f}},
+      {"4, central, 3 5 m out", 4, 0, {-40, -5}, {-32.6f, -19}, 0, {-33.6f, 12}, 0, false,
+       {-33.6f, -3.05f}},
+      {"4, his side, 3 10 m out", 4, -10, {-40, -9}, {-32.6f, -21}, 0, {-33.6f, 14}, 0, false,
+       {-33.6f, -6.5f}},
+      {"4, his side, 3 4 m in", 4, -10, {-40, -9}, {-32.6f, -21}, 0, {-33.6f, 0}, 0, false,
+       {-33.6f, -9.5f}},
+      // The other sweeper counts until seen more than 4 cycles ago or guessed.
+      {"3, 4 out, seen 4 ago", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -12}, 4, false,
+       {-33.6f, 3.05f}},
+      {"3, 4 out, seen 5 ago", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -12}, 5, false,
+       {-33.6f, 5.5f}},
+      {"3, 4 out, guessed", 3, 0, {-40, 5}, {-32.6f, 19}, 0, {-33.6f, -12}, 0, true, {-33.6f, 5.5f}},
+      // A wing partner behind his post, me more than 2.1 m ahead of him, the
+      // ball on our side: back by half of his gap beyond 2, at most 3.
+      {"3, 2 7 m behind", 3, 10, {-36, 9}, {-39.6f, 21}, 0, {-33.6f, -4}, 0, false, {-36.1f, 9.5f}},
+      {"3, 2 10 m behind", 3, 10, {-36, 9}, {-42.6f, 21}, 0, {-33.6f, -4}, 0, false, {-36.6f, 9.5f}},
+      {"3, 2 behind, ball on the far side", 3, -10, {-36, 4}, {-39.6f, 15}, 0, {-33.6f, -10}, 0, false,
+       {-33.6f, 2}},
+      {"3, 2 behind, me not ahead of him", 3, 10, {-38, 9}, {-39.6f, 21}, 0, {-33.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+      {"3, 2 behind, seen 3 ago", 3, 10, {-36, 9}, {-39.6f, 21}, 3, {-33.6f, -4}, 0, false,
+       {-36.1f, 9.5f}},
+      {"3, 2 behind, seen 4 ago", 3, 10, {-36, 9}, {-39.6f, 21}, 4, {-33.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+      {"3, 2 7 m ahead of his post", 3, 10, {-23, 9}, {-25.6f, 21}, 0, {-33.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+      {"4, 5 behind", 4, -10, {-36, -9}, {-39.6f, -21}, 0, {-33.6f, 4}, 0, false, {-36.1f, -9.5f}},
+      {"4, 5 behind, ball on the far side", 4, 10, {-36, -4}, {-39.6f, -15}, 0, {-33.6f, 10}, 0, false,
+       {-33.6f, -2}},
+      // The other sweeper behind his post pulls back whatever the ball's side;
+      // with both behind the larger pull counts.
+      {"3, 4 6 m behind", 3, 0, {-36, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 0, false, {-35.6f, 5.5f}},
+      {"3, 4 behind, seen 4 ago", 3, 0, {-36, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 4, false,
+       {-33.6f, 5.5f}},
+      {"3, 4 behind, me not ahead of him", 3, 0, {-38, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 0, false,
+       {-33.6f, 5.5f}},
+      {"3, 4 7 m ahead of his post", 3, 0, {-23, 5}, {-32.6f, 19}, 0, {-26.6f, -7}, 0, false,
+       {-33.6f, 5.5f}},
+      {"3, both behind", 3, 10, {-36, 9}, {-39.6f, 21}, 0, {-42.6f, -4}, 0, false, {-36.6f, 9.5f}},
+      // The wing defender's push of a far reference point is not the sweeper's.
+      {"3, far ball ahead of me", 3, 10, {-30, -15}, {-32.6f, 21}, 0, {-33.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+  };
+  for (const SweeperCase& c : cases) {
+    WorldState w;
+    w.cycle(100).ownCycle(10).playOn().formation(FT_4231_DEFENSIVE).number(c.no).self(c.me);
+    w.ball({-30, c.ballY});
+    w.teammate(c.no == 3 ? 2 : 5, c.wing).seen(c.wingSeenAgo);
+    w.teammate(c.no == 3 ? 4 : 3, c.other).seen(c.otherSeenAgo);
+    if (c.otherGuessed) w.updated(UNKNOWN_RECOGNITION);
+    situation.ballFreeCycles = 50;
+    const AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderSweeper();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-3) << c.name;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-3) << c.name;
+  }
+}
+
+TEST(SweeperAdjustment, FirstCallAdjustsEvenWithTheBallFarAhead) {
+  // Ball at (10, 0): limit -8, reference (8.5, 0), number 3's post
+  // (-17.6, 7), 26.1 m behind it. The first call starts the clock, so it is
+  // shifted; five own cycles later with the ball still far it is not.
+  WorldState w;
+  w.cycle(100).ownCycle(10).playOn().formation(FT_4231_DEFENSIVE).number(3).self({-40, 5});
+  w.ball({10, 0});
+  w.teammate(2, {-16.6f, 19}).teammate(4, {-17.6f, -7});
+  situation.ballFreeCycles = 50;
+  auto decision = std::make_unique<Decision>();
+  AbsPosition p = decision->getStrategicPositionForDefenderSweeper();
+  EXPECT_NEAR(p.x, -17.6, 1e-3);
+  EXPECT_NEAR(p.y, 5.5, 1e-3);
+  w.ownCycle(15);
+  p = decision->getStrategicPositionForDefenderSweeper();
+  EXPECT_NEAR(p.x, -17.6, 1e-3);
+  EXPECT_NEAR(p.y, 7, 1e-3);
 }
 
 }  // namespace
