@@ -12,6 +12,7 @@
 #include "Situation.h"
 #include "WorldModel.h"
 #include "DecisionScene.h"
+#include "TempFile.h"
 #include "WorldState.h"
 
 namespace {
@@ -335,6 +336,56 @@ TEST(FallbackChain, MarksTheAllowedOpponentAndAsksToSeeAStaleOne) {
     while (ContactRequirement* r = situation.getContactRequirement())
       asked = asked || (r->type == OBJECT_CRT && r->objectType == OPPONENT && r->NO == 8);
     EXPECT_EQ(asked, seenAgo >= 3) << seenAgo;
+  }
+}
+
+// The defensive formation with every post 0 and number 4 at home (-44, 3),
+// no pull to the ball: his strategic point is (-44, 3) in our penalty area.
+std::string postlessFormation() {
+  return "3\n"
+         "-50 -20 -21 -44 -20 -10 -2 -2 -10 0 10 0\n"
+         "0 19 7 3 -19 8 20 -20 -8 0 0 0\n"
+         "0 0 0 0 0 0 0 0 0 0 0 0\n"
+         "0 0 0 0 0 0 0 0\n"
+         "0 0 0 0 0 0 0 0\n"
+         "0 0 0 0 0 0 0 0\n"
+         "-52.5 -52.5 -52.5 -52.5 -52.5 -52.5 -52.5 -52.5\n"
+         "52.5 52.5 52.5 52.5 52.5 52.5 52.5 52.5\n";
+}
+
+// Without a post number 4 still marks in the positive central band, which is
+// his by number; off the band the allowance needs the sweeper's post.
+TEST(FallbackChain, PlayerWithoutAPostMarksByNumber) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me, opp8;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"opponent in the band", {-44, 4}, {-43, 6}, true},
+      {"opponent off the band", {-44, 1}, {-43, -0.5f}, false},
+  };
+  const std::string file = writeTempFile("formations.conf", postlessFormation());
+  for (const Case& c : cases) {
+    MarkScene s;
+    s.me = c.me;
+    s.opp8 = c.opp8;
+    s.sp = {-44, 3};
+    // With the shipped posts number 4 is a sweeper and may mark either.
+    int marked = 0;
+    ASSERT_TRUE(markAllowed(s, marked)) << c.what;
+    ASSERT_TRUE(formations.readFormations(file.c_str()));
+    ASSERT_EQ(formations.getPlayerType(3), PT_ILLEGAL);
+    ASSERT_EQ(strategicPosition().x, -44);
+    ASSERT_EQ(strategicPosition().y, 3);
+    std::unique_ptr<Decision> d = freshDecision();
+    EXPECT_EQ(d->runRoleDecision(), PT_ILLEGAL) << c.what;
+    EXPECT_EQ(d->skillType == MARK, c.marks) << c.what;
+    if (c.marks) {
+      Command want;
+      freshDecision()->mark(8, want);
+      expectSameCommand(d->primaryCommand, want, c.what);
+    }
   }
 }
 
