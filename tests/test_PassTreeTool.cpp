@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -24,28 +24,55 @@ std::string learn(int seed, const std::string& name) {
   return text.str();
 }
 
+// Every "<open>NAME <= VALUE)" or "<open>VALUE<close>" in the source, in
+// order: the name (empty for the second form) and the value's text. A plain
+// scan, since std::regex trips GCC's uninitialised-use warning under the
+// sanitizers.
+struct Found {
+  std::string name, value;
+};
+std::vector<Found> findAll(const std::string& source, const std::string& open,
+                           const std::string& close) {
+  std::vector<Found> found;
+  for (size_t at = source.find(open); at != std::string::npos; at = source.find(open, at + 1)) {
+    const size_t start = at + open.size();
+    const size_t end = source.find(close, start);
+    if (end == std::string::npos) break;
+    const std::string inner = source.substr(start, end - start);
+    const size_t le = inner.find(" <= ");
+    if (close == ")" && le == std::string::npos) continue;
+    if (le == std::string::npos)
+      found.push_back({"", inner});
+    else
+      found.push_back({inner.substr(0, le), inner.substr(le + 4)});
+  }
+  return found;
+}
+
 // The form a tree's source must keep: every test of a counter at 0, 1 or 2,
 // of the point age at -1 to -4, of a float feature between -118.561 and
 // 145.866; its leaves between 0.0325 and 0.9795699. Counts its tests and
 // leaves.
 void expectTreeForm(const std::string& source, const std::string& what, int& tests, int& leaves) {
   tests = leaves = 0;
-  const std::regex test(R"(if \(([A-Za-z0-9_]+(\[[0-9]+\]\.[a-z]+)?) <= (-?[0-9.e+-]+)\))");
-  for (std::sregex_iterator m(source.begin(), source.end(), test), end; m != end; ++m, ++tests) {
-    const std::string feature = (*m)[1];
-    const double t = std::stod((*m)[3]);
+  for (const Found& f : findAll(source, "if (", ")")) {
+    ++tests;
+    const std::string& feature = f.name;
+    const double t = std::stod(f.value);
+    const std::string shown = feature + " <= " + f.value;
     if (feature == "pointConf_") {
-      EXPECT_TRUE(t >= -4 && t <= -1) << what << ": " << m->str();
+      EXPECT_TRUE(t >= -4 && t <= -1) << what << ": " << shown;
     } else if (feature.size() > 2 && feature.compare(feature.size() - 2, 2, "NO") == 0) {
-      EXPECT_TRUE(t == 0 || t == 1 || t == 2) << what << ": " << m->str();
+      EXPECT_TRUE(t == 0 || t == 1 || t == 2) << what << ": " << shown;
     } else {
-      EXPECT_TRUE(t >= -118.561 && t <= 145.866) << what << ": " << m->str();
+      EXPECT_TRUE(t >= -118.561 && t <= 145.866) << what << ": " << shown;
     }
   }
-  const std::regex leaf(R"(return (-?[0-9.]+)f;)");
-  for (std::sregex_iterator m(source.begin(), source.end(), leaf), end; m != end; ++m, ++leaves) {
-    const float v = std::stof((*m)[1]);
-    EXPECT_TRUE(v >= 0.0325f && v <= 0.9795699f) << what << ": " << m->str();
+  for (const Found& f : findAll(source, "return ", "f;")) {
+    if (f.value.empty() || f.value.find_first_not_of("-0123456789.") != std::string::npos) continue;
+    ++leaves;
+    const float v = std::stof(f.value);
+    EXPECT_TRUE(v >= 0.0325f && v <= 0.9795699f) << what << ": " << f.value;
   }
 }
 
