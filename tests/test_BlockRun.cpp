@@ -289,6 +289,27 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
        {-39.559f, 7.5f}},
       // Half a metre from that crossing by our goal line: P itself.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+      // Away from our goal his block ray runs from P to the middle of our
+      // goal, (-52.5, 0). Facing up, my line crosses his body line at
+      // (-33, 10), where he is first; the foot of my next position on the
+      // block ray, (-34.36, 8.06), is mine.
+      {"raced: the foot on the block ray", {-30, 10}, 180, {-33, 5}, 90, {-34.361f, 8.062f}},
+      // Facing down, I reach the crossing (-35, 10) far sooner than he does,
+      // but he is sooner at the foot (-33.43, 8.47): the point he needs
+      // least to reach wins.
+      {"raced: the one he reaches soonest", {-30, 10}, 180, {-35, 12}, -90, {-33.433f, 8.474f}},
+      // The last resort. Ahead of him, my way back meets his way to the
+      // centre spot at (-10, 5).
+      {"last resort: across his way to the centre", {-20, 10}, 180, {-5, 5}, 90, {-10, 5}},
+      // Just behind him my way back misses his way to the centre spot:
+      // beside our goal at y 7.
+      {"last resort: beside our goal", {-30, 10}, INFINIT, {-31, 13}, 0, {-51, 7}},
+      // Behind him deep on the wing, wider than he is: beside our goal at
+      // half his height.
+      {"last resort: behind him on the wing", {-40, 20}, 180, {-30, 25}, 0, {-51, 10}},
+      // Behind him near the middle, inside him: on our goal line at my
+      // height.
+      {"last resort: behind him inside", {-40, 6}, 180, {-38, 5.5f}, 0, {-51, 5.5f}},
   };
   for (const Case& c : cases) {
     WorldState w;
