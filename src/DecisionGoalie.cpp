@@ -18,7 +18,9 @@
 namespace {
 AbsPosition point(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-bool isBallInOurArea() { return configurationData.ourPenaltyArea.isWithin(worldModel.ballPosition()); }
+bool isBallInOurArea() {
+  return configurationData.ourPenaltyArea.isWithin(worldModel.ballPosition());
+}
 
 double mySpeed() { return worldModel.getMyAbsVelocity().getMagnitude(); }
 

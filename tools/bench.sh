@@ -8,7 +8,7 @@ runs=${1:-50}
 fixtures=$root/tests/data/server-v9
 build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTADUN_TESTS=OFF >/dev/null
-cmake --build "$build" --target replay -j4 >/dev/null
+cmake --build "$build" --target replay -j"$(nproc)" >/dev/null
 cd "$root"
 for recording in "$fixtures"/*.log; do
   figure=$("$build/replay" --bench "$runs" "$recording" 2>&1 >/dev/null | tail -n 1)

@@ -8,5 +8,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTADUN_TESTS=ON >/dev/null
-cmake --build "$build" --target cycle_cost player -j4 >/dev/null
+cmake --build "$build" --target cycle_cost player -j"$(nproc)" >/dev/null
 exec unshare -n bash -c 'ip link set lo up && exec "$0" "$@"' "$build/cycle_cost" "$@"

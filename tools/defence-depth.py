@@ -16,13 +16,10 @@ the ball in those cycles. Both sides of a self-play match give samples.
 
 import argparse
 import math
-import re
 import sys
 
-SHOW = re.compile(r"^\(show (\d+) ")
-BALL = re.compile(r"\(\(b\) (\S+) (\S+) ")
-PLAYER = re.compile(r"\(\((l|r) (\d+)\) \S+ (\S+) (\S+) (\S+) ")
-PLAYMODE = re.compile(r"^\(playmode \d+ (\S+)\)")
+from gamelog import read_game_log
+
 DEFENDERS = (2, 3, 4, 5)
 OTHER = {"l": "r", "r": "l"}
 
@@ -44,36 +41,27 @@ def holder_side(ball, players, hold):
 
 def samples(path, lo, hi, hold):
     """(ball x, {number: x}) in the defending side's frame, one per side and cycle."""
+    shows, modes, _ = read_game_log(path)
+    marks = {index: mode for index, _, mode in modes}
     mode, seen = "before_kick_off", set()
-    with open(path, errors="replace") as f:
-        for line in f:
-            m = PLAYMODE.match(line)
-            if m:
-                mode = m.group(1)
-                continue
-            m = SHOW.match(line)
-            if not m or mode != "play_on":
-                continue
-            cycle = int(m.group(1))
-            if cycle in seen:
-                continue
-            seen.add(cycle)
-            b = BALL.search(line)
-            ball = (float(b.group(1)), float(b.group(2)))
-            # A player of state 0 is not on the field (disconnected).
-            players = {(s, int(n)): (float(x), float(y))
-                       for s, n, state, x, y in PLAYER.findall(line) if int(state, 16) != 0}
-            holder = holder_side(ball, players, hold)
-            if holder is None:
-                continue
-            defending = OTHER[holder]
-            bx = frame(defending, *ball)[0]
-            if not lo <= bx <= hi:
-                continue
-            xs = {n: frame(defending, *players[(defending, n)])[0]
-                  for n in DEFENDERS if (defending, n) in players}
-            if xs:
-                yield bx, xs
+    for index, (cycle, ball, everyone) in enumerate(shows):
+        mode = marks.get(index, mode)
+        if mode != "play_on" or cycle in seen:
+            continue
+        seen.add(cycle)
+        # A player of state 0 is not on the field (disconnected).
+        players = {p: (x, y) for p, (x, y, state) in everyone.items() if state != 0}
+        holder = holder_side(ball, players, hold)
+        if holder is None:
+            continue
+        defending = OTHER[holder]
+        bx = frame(defending, *ball)[0]
+        if not lo <= bx <= hi:
+            continue
+        xs = {n: frame(defending, *players[(defending, n)])[0]
+              for n in DEFENDERS if (defending, n) in players}
+        if xs:
+            yield bx, xs
 
 
 def summary(label, rows):

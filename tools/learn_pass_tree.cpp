@@ -48,7 +48,8 @@ const int SAMPLE_CYCLE = 300;     // server cycle of every situation
 const int PASSER_NO = 7;
 const float HALF_LENGTH = 52.5f, HALF_WIDTH = 34;
 const float UNSEEN_DRIFT = 0.45f;  // metres a player may have moved per cycle unseen
-const int OLDEST_POINT_AGE = -4;
+// The simulator rates no direct pass to a point seen longer ago than this.
+const int OLDEST_POINT_AGE = DIRECT_PASS_VIEW_CONF + 1;
 
 // ---------------------------------------------------------------------------
 // Random numbers: straight from the engine, so every library draws the same.
@@ -275,7 +276,6 @@ void drawSituation(Random& r, PassScene& s) {
                       receiver.y + ahead * std::sin(degreeToRadian(static_cast<float>(aim))));
   }
   double u = r.uniform(0, 1);
-  // The simulator rates no pass to a point seen longer than 4 cycles ago.
   s.pointConf = u < 0.45 ? 0 : u < 0.8 ? -r.integer(1, 3) : OLDEST_POINT_AGE;
 
   int mates = r.integer(1, 10), opps = r.integer(2, 11);

@@ -24,6 +24,8 @@ import threading
 import time
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(REPO, "tools"))
+from gamelog import read_game_log  # noqa: E402
 SERVER_PREFIX = os.environ.get("KESTADUN_SERVER_PREFIX", "/opt/rcssserver")
 TEAMS = ("Kestadun", "KestadunB")
 SIDES = ("l", "r")
@@ -207,35 +209,7 @@ def reconnect(player_path, team, number, log_dir, deadline):
 
 # ---------------------------------------------------------------- the logs
 
-SHOW = re.compile(r"^\(show (\d+) ")
-PLAYER = re.compile(r"\(\((l|r) (\d+)\) (\S+) (\S+) (\S+) (\S+) ")
-BALL = re.compile(r"\(\(b\) (\S+) (\S+) ")
-PLAYMODE = re.compile(r"^\(playmode (\d+) (\S+)\)")
-TEAM = re.compile(r"^\(team (\d+) (\S+) (\S+) (\d+) (\d+)\)")
 RECV = re.compile(r"^(\d+),(\d+)\tRecv (\S+)_(\d+): (.*)$")
-
-
-def read_game_log(path):
-    shows = []  # (cycle, ball (x, y), {(side, n): (x, y, state)})
-    modes = []  # (index into shows, cycle, mode)
-    score = (0, 0)
-    with open(path) as f:
-        for line in f:
-            m = SHOW.match(line)
-            if m:
-                b = BALL.search(line)
-                players = {(s, int(n)): (float(x), float(y), int(state, 16))
-                           for s, n, _, state, x, y in PLAYER.findall(line)}
-                shows.append((int(m.group(1)), (float(b.group(1)), float(b.group(2))), players))
-                continue
-            m = PLAYMODE.match(line)
-            if m:
-                modes.append((len(shows), int(m.group(1)), m.group(2)))
-                continue
-            m = TEAM.match(line)
-            if m:
-                score = (int(m.group(4)), int(m.group(5)))
-    return shows, modes, score
 
 
 def read_text_log(path):
