@@ -165,20 +165,72 @@ TEST(PlaceKickTakerPlay, PassesToAFreeTeammateOnceTheWaitIsOver) {
   }
 }
 
-TEST(PlaceKickTakerPlay, EarlyPassJustOverThreeQuarters) {
-  // A teammate far out on the wing: the simulation values the pass just over
-  // the early threshold of 0.75, and under the 0.76 a shifted one would ask.
-  taker(PM_MY_FREE_KICK, 10, {0, 0}).teammate(9, {20, 20});
-  viewedAll();
-  std::unique_ptr<Decision> d(new Decision);
-  d->countOfWaitForFindPassReciver = 45;
-  d->playWithBallInMPK();
-  const BestActionMemory& best = situation.bestPassActionsMemory[0];
-  ASSERT_TRUE(best.valid && best.simBaseAction);
-  ASSERT_GT(best.simBaseAction->baseValue, 0.75f);
-  ASSERT_LT(best.simBaseAction->baseValue, 0.76f);
-  EXPECT_EQ(d->skillType, PASS);
-  EXPECT_TRUE(isKick(*d));
+// Every candidate pass of the scene with the two opponents (the direct pass
+// to 9 at (12, 0) and the through points around him) lands on one leaf of
+// the pass tree: nobody within 24 m and 24 degrees of the ball's way; at the
+// receiving end, looking back at the ball, an opponent within 24 m and 24
+// degrees but none within 8 m, and no teammate; a pass of at most 16 m in a
+// field direction between -66 and 99 degrees; the second opponent in angle
+// from the ball's way more than 54 degrees to its left and over 2 m away:
+// 0.7308869.
+void opponentsBesideAndBehind(WorldState& w) {
+  w.opponent(2, {0, 10});  // square to the pass, 90 degrees
+  w.opponent(3, {-6.06f, 3.5f});  // 7 m behind the ball, 150 degrees
+}
+
+TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
+  struct Case {
+    const char* what;
+    int number;
+    int counterBefore;
+    bool opponents;  // the scene with the two opponents, else nobody
+    AbsCoordinates mate;
+    float lo, hi;  // where the best pass's value lies
+    bool pass;
+  };
+  const Case cases[] = {
+      // Far out on the wing: just over 0.75, under the 0.76 a shifted
+      // threshold would ask.
+      {"wing, over 0.75", 10, 45, false, {20, 20}, 0.75f, 0.76f, true},
+      {"0.731 is not enough early", 10, 45, true, {12, 0}, 0.7308859f, 0.7308879f, false},
+      {"late, the wing attacker passes it over 0.7", 7, 81, true, {12, 0}, 0.7308859f,
+       0.7308879f, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w = taker(PM_MY_FREE_KICK, c.number, {0, 0});
+    w.teammate(9, c.mate);
+    if (c.opponents) opponentsBesideAndBehind(w);
+    viewedAll();
+    std::unique_ptr<Decision> d(new Decision);
+    d->countOfWaitForFindPassReciver = c.counterBefore;
+    d->playWithBallInMPK();
+    const BestActionMemory& best = situation.bestPassActionsMemory[0];
+    ASSERT_TRUE(best.valid && best.simBaseAction) << c.what;
+    ASSERT_GT(best.simBaseAction->baseValue, c.lo) << c.what;
+    ASSERT_LT(best.simBaseAction->baseValue, c.hi) << c.what;
+    EXPECT_EQ(d->skillType == PASS, c.pass) << c.what;
+    if (c.pass)
+      expectKickTo(*d, best, 9, c.mate, c.what);
+    else
+      expectWaiting(*d, c.what);
+  }
+}
+
+// The direct pass of the scene with the two opponents has the features that
+// lead to that leaf.
+TEST(PlaceKickTakerPlay, OpponentsBesideAndBehindSetTheLeafsFeatures) {
+  WorldState w = taker(PM_MY_FREE_KICK, 10, {0, 0});
+  w.teammate(9, {12, 0});
+  opponentsBesideAndBehind(w);
+  Pass pass;
+  ASSERT_EQ(pass.passDataGrabber(AbsCoordinates(0, 0), AbsCoordinates(12, 0), 10, 9, 0, PASS), 1);
+  EXPECT_EQ(pass.passerAllDistLessThan24AngLessThan24NO, 0);
+  EXPECT_EQ(pass.rciverOppDistLessThan24AngLessThan24NO, 1);
+  EXPECT_EQ(pass.rciverOppDistLessThan8AngLessThan24NO, 0);
+  EXPECT_EQ(pass.rciverOurDistLessThan24AngLessThan8NO, 0);
+  EXPECT_NEAR(pass.opponentsFromPasser[1].dir, 150, 0.1);
+  EXPECT_NEAR(pass.opponentsFromPasser[1].dist, 7, 0.01);
+  EXPECT_NEAR(pass.successProbEvaluation(), 0.7308869f, 1e-6);
 }
 
 TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {

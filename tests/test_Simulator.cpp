@@ -267,24 +267,47 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   a.updateShootValue(rule, 9, at(38, 4));
   EXPECT_FALSE(rule.valid);
   EXPECT_EQ(rule.value, 0);
-  // Within 15 m a chance above 0.7 counts in full (from (40, -8): 0.716),
-  // a smaller one (from (42, -8): 0.577) only as its value, not valid.
+  // Within 15 m a chance above 0.7 counts in full, a smaller one only as its
+  // value, not valid. From (40, -8), their keeper at (50, 0): 0.716; from
+  // (42, -8): 0.577. With the ball at the receiver's feet he has it now, so
+  // only the chance where the ball reaches the target counts, one cycle on:
+  // the mean of the chance with their keeper where he is and where he is a
+  // cycle later (less than 1.2 m off). From the wide side by the goal line,
+  // their keeper at (44, 0): (51.5, -13.6) 0.6880 to 0.6903, (51.5, -13.4)
+  // 0.7087 to 0.7107, over every keeper's step.
   struct Case {
-    AbsCoordinates receiver;
+    AbsCoordinates receiver, ball, goalie;
+    float goalieBody;
     bool counts;
+    float chance, within;  // the estimate where it is not counted in full
   };
-  for (const Case& c : {Case{{40, -8}, true}, Case{{42, -8}, false}}) {
-    SCOPED_TRACE(c.receiver.x);
-    WorldState().cycle(NOW).self({0, 0}).ball({0.5f, 0}).teammate(9, c.receiver)
-        .opponent(1, {50, 0}).theirGoalie(1);
-    a.updateShootValue(rule, 9, at(c.receiver.x + 0.5f, c.receiver.y));
+  const Case cases[] = {
+      {{40, -8}, {0.5f, 0}, {50, 0}, 0, true, 0, 0},
+      {{42, -8}, {0.5f, 0}, {50, 0}, 0, false, 0.577f, 0.001f},
+      // Their keeper faces the first point of his way, (44, -7.1), so he
+      // steps at once.
+      {{51.5f, -13.4f}, {51.5f, -13.4f}, {44, 0}, -90, true, 0, 0},
+      {{51.5f, -13.6f}, {51.5f, -13.6f}, {44, 0}, -90, false, 0.68915f, 0.00115f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.receiver.x << ", " << c.receiver.y);
+    WorldState().cycle(NOW).self({0, 0}).ball(c.ball).teammate(9, c.receiver)
+        .opponent(1, c.goalie).body(c.goalieBody).theirGoalie(1);
+    const bool atFeet = c.ball.x == c.receiver.x && c.ball.y == c.receiver.y;
+    const AbsPosition target =
+        atFeet ? at(c.receiver.x, c.receiver.y + 3) : at(c.receiver.x + 0.5f, c.receiver.y);
+    a.updateShootValue(rule, 9, target);
     EXPECT_EQ(rule.valid, c.counts);
     if (c.counts) {
       EXPECT_EQ(rule.value, 1);
     } else {
-      EXPECT_NEAR(rule.value, 0.577, 0.001);
+      EXPECT_NEAR(rule.value, c.chance, c.within);
     }
   }
+  // The scene of the counted row at the feet: just over 0.7.
+  WorldState().cycle(NOW).self({0, 0}).ball({51.5f, -13.4f}).teammate(9, {51.5f, -13.4f})
+      .opponent(1, {44, 0}).body(-90).theirGoalie(1);
+  EXPECT_NEAR(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), 1), 0.7097f, 0.001f);
   // Without cycles or from beyond shooting range the estimate is 0, not a
   // division by zero.
   EXPECT_EQ(a.simulateShootTowardGoalProb(at(45, 0), 0), 0);
