@@ -165,17 +165,17 @@ TEST(PlaceKickTakerPlay, PassesToAFreeTeammateOnceTheWaitIsOver) {
   }
 }
 
-// Every candidate pass of the scene with the two opponents (the direct pass
-// to 9 at (12, 0) and the through points around him) lands on one leaf of
-// the pass tree: nobody within 24 m and 24 degrees of the ball's way; at the
-// receiving end, looking back at the ball, an opponent within 24 m and 24
-// degrees but none within 8 m, and no teammate; a pass of at most 16 m in a
-// field direction between -66 and 99 degrees; the second opponent in angle
-// from the ball's way more than 54 degrees to its left and over 2 m away:
-// 0.7308869.
-void opponentsBesideAndBehind(WorldState& w) {
-  w.opponent(2, {0, 10});  // square to the pass, 90 degrees
-  w.opponent(3, {-6.06f, 3.5f});  // 7 m behind the ball, 150 degrees
+// A short pass to 9 at (-0.52, 2.95), 3 m from me, with an opponent 10 m out
+// beside the ball's way. The through points around 9 lie within 4 m of me,
+// so none is safe; the direct pass alone is rated, on one leaf of the pass
+// tree: someone within 24 m and 24 degrees of the ball's way, an opponent
+// within 24 m but 12 to 24 degrees off it, no teammate near either end,
+// nobody within 8 m and 24 degrees of the receiving end's look back at the
+// ball, a pass of at most 7.16 m in a field direction over 94.8 degrees and
+// nobody within 8 m and 24 degrees of the ball's way: exactly 0.75.
+const AbsCoordinates SHORT_MATE(-0.52f, 2.954f);
+void opponentBesideAShortPass(WorldState& w) {
+  w.opponent(2, {1.39f, 9.9f});  // 10 m from the ball, 18 degrees right of 9
 }
 
 TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
@@ -183,7 +183,7 @@ TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
     const char* what;
     int number;
     int counterBefore;
-    bool opponents;  // the scene with the two opponents, else nobody
+    bool opponents;  // the short pass's opponent, else nobody
     AbsCoordinates mate;
     float lo, hi;  // where the best pass's value lies
     bool pass;
@@ -192,14 +192,15 @@ TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
       // Far out on the wing: just over 0.75, under the 0.76 a shifted
       // threshold would ask.
       {"wing, over 0.75", 10, 45, false, {20, 20}, 0.75f, 0.76f, true},
-      {"0.731 is not enough early", 10, 45, true, {12, 0}, 0.7308859f, 0.7308879f, false},
-      {"late, the wing attacker passes it over 0.7", 7, 81, true, {12, 0}, 0.7308859f,
-       0.7308879f, true},
+      // The pass must exceed the threshold: 0.75 itself is not enough.
+      {"exactly 0.75 early waits", 10, 45, true, SHORT_MATE, 0.7499999f, 0.7500001f, false},
+      {"late, the wing attacker passes it over 0.7", 7, 81, true, SHORT_MATE, 0.7499999f,
+       0.7500001f, true},
   };
   for (const Case& c : cases) {
     WorldState w = taker(PM_MY_FREE_KICK, c.number, {0, 0});
     w.teammate(9, c.mate);
-    if (c.opponents) opponentsBesideAndBehind(w);
+    if (c.opponents) opponentBesideAShortPass(w);
     viewedAll();
     std::unique_ptr<Decision> d(new Decision);
     d->countOfWaitForFindPassReciver = c.counterBefore;
@@ -216,21 +217,21 @@ TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
   }
 }
 
-// The direct pass of the scene with the two opponents has the features that
-// lead to that leaf.
-TEST(PlaceKickTakerPlay, OpponentsBesideAndBehindSetTheLeafsFeatures) {
+// The short pass has the features that lead to that leaf.
+TEST(PlaceKickTakerPlay, OpponentBesideAShortPassSetsTheLeafsFeatures) {
   WorldState w = taker(PM_MY_FREE_KICK, 10, {0, 0});
-  w.teammate(9, {12, 0});
-  opponentsBesideAndBehind(w);
+  w.teammate(9, SHORT_MATE);
+  opponentBesideAShortPass(w);
   Pass pass;
-  ASSERT_EQ(pass.passDataGrabber(AbsCoordinates(0, 0), AbsCoordinates(12, 0), 10, 9, 0, PASS), 1);
-  EXPECT_EQ(pass.passerAllDistLessThan24AngLessThan24NO, 0);
-  EXPECT_EQ(pass.rciverOppDistLessThan24AngLessThan24NO, 1);
-  EXPECT_EQ(pass.rciverOppDistLessThan8AngLessThan24NO, 0);
-  EXPECT_EQ(pass.rciverOurDistLessThan24AngLessThan8NO, 0);
-  EXPECT_NEAR(pass.opponentsFromPasser[1].dir, 150, 0.1);
-  EXPECT_NEAR(pass.opponentsFromPasser[1].dist, 7, 0.01);
-  EXPECT_NEAR(pass.successProbEvaluation(), 0.7308869f, 1e-6);
+  ASSERT_EQ(pass.passDataGrabber(AbsCoordinates(0, 0), SHORT_MATE, 10, 9, 0, PASS), 1);
+  EXPECT_EQ(pass.passerAllDistLessThan24AngLessThan24NO, 1);
+  EXPECT_EQ(pass.passerAllDistLessThan12AngLessThan12NO, 0);
+  EXPECT_EQ(pass.passerOppDistLessThan24AngLessThan8NO, 0);
+  EXPECT_EQ(pass.passerOppDistLessThan8AngLessThan24NO, 0);
+  EXPECT_EQ(pass.rciverAllDistLessThan8AngLessThan24NO, 0);
+  EXPECT_EQ(pass.successProbEvaluation(), 0.75f);
+  EXPECT_NEAR(pass.senderReceiverDist_, 3, 0.01);
+  EXPECT_NEAR(pass.passAngle_, 100, 0.1);
 }
 
 TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {
