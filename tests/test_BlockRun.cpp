@@ -322,8 +322,12 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // ...one cycle more is his: the last resort, beside our goal at y 7.
       {"behind him, too far back to his run", {-20, 2}, -170, {-16.6f, 0.4f}, 90, {-51, 7}},
       // Beside him with nothing else: his all-out dash would end 0.22 from
-      // my next position, so P itself.
+      // my next position, so P itself...
       {"last resort: his dash ends by me", {-40, 3}, INFINIT, {-39.3f, 3.2f}, 0, {-40, 3}},
+      // ...and 2 m outside him, his dash. My way back runs parallel to the
+      // ray (180): however their directions round, they do not meet.
+      {"last resort: his dash, my way back parallel to the ray", {-40, 3}, INFINIT, {-39.5f, 5}, 0,
+       {-39.4f, 3}},
       // The last resort. Ahead of him, my way back meets his way to the
       // centre spot at (-10, 5).
       {"last resort: across his way to the centre", {-20, 10}, 180, {-5, 5}, 90, {-10, 5}},
