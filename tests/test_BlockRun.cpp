@@ -294,6 +294,12 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // raised to 6, before the foot on the ray is raced.
       {"inside him by the goal line, the steep way behind me", {-45, 10}, INFINIT, {-44.7f, 7}, 180,
        {-47.25f, 7}},
+      // Inside him as he runs for our goal line, my body away: the ray at
+      // (-45.83, 8.9), 1.38 from him, is a tie, 4 cycles each (his 3 raised),
+      // and a tie is mine. (Lost, nothing else would be: his run is parallel
+      // to my way back.)
+      {"inside him as he runs for our goal line: a tie at the ray", {-45, 10}, 180, {-42.4f, 8.9f},
+       0, {-45.825f, 8.9f}},
       // He is first to the ray at (-42.5, 8): his 4 cycles raised to 5
       // against my 6. Nothing else is mine, so the last resort: his all-out
       // dash along his last known body direction, 0.6 up the field.
