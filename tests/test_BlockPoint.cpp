@@ -55,6 +55,10 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Square to the side at (-23, 0): mine 5, his 4 raised to 5. The angle
       // rule's point (-24.17, 0) has 6 against 6, not fewer of his.
       {"square to the side", {-20, 0}, 180, {-23, 4}, 90, 0, true, {-23, 0}},
+      // 4.13 m from P the square point (-22.2, 0) is raced: 4 against his 3
+      // raised to 4, fewer of his than the 6 at the angle rule's (-23.88, 0).
+      {"square to the side, just beyond 4 m of P", {-20, 0}, 180, {-22.2f, 3.5f}, 90, 0, true,
+       {-22.2f, 0}},
       // Nearer P than 4 m the square point (-22, 0), 3 against 3 raised to
       // 4, is not raced: the angle rule's (-22.56, 0) has 4 against 4 raised
       // to 5.
