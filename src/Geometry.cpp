@@ -188,7 +188,10 @@ bool isNoIntersection(const AbsCoordinates& p) { return p == noIntersection(); }
 bool meet(const Line& l1, const Line& l2, AbsCoordinates& p) {
   p = noIntersection();
   if (l1.sameSlope(l2)) return false;
-  double f = 1 / (l2.b * l1.a - l1.b * l2.a);
+  const double det = l2.b * l1.a - l1.b * l2.a;
+  if (std::fabs(det) <= PARALLEL_SINE * std::hypot(l1.a, l1.b) * std::hypot(l2.a, l2.b))
+    return false;
+  double f = 1 / det;
   double x = (l1.b * l2.c - l2.b * l1.c) * f;
   double y = (l2.a * l1.c - l1.a * l2.c) * f;
   if (!std::isfinite(x) || !std::isfinite(y)) return false;

@@ -7,6 +7,10 @@
 const double PI = 3.141593;
 const double EPSILON = 1e-4;
 const double RANGE = 1e-12;
+// Lines whose directions differ by less than this sine are parallel: a
+// line keeps its ray's direction only to the float rounding of the origin,
+// so one direction at two origins must not make them meet far off.
+const double PARALLEL_SINE = 1e-5;
 const int INFINIT = 10000;       // none, unreachable, no intersection
 const int MIN_INFINITY = -1000;  // a missing value; a stamp that forgets an object
 

@@ -55,6 +55,10 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Square to the side at (-23, 0): mine 5, his 4 raised to 5. The angle
       // rule's point (-24.17, 0) has 6 against 6, not fewer of his.
       {"square to the side", {-20, 0}, 180, {-23, 4}, 90, 0, true, {-23, 0}},
+      // 4.13 m from P the square point (-22.2, 0) is raced: 4 against his 3
+      // raised to 4, fewer of his than the 6 at the angle rule's (-23.88, 0).
+      {"square to the side, just beyond 4 m of P", {-20, 0}, 180, {-22.2f, 3.5f}, 90, 0, true,
+       {-22.2f, 0}},
       // Nearer P than 4 m the square point (-22, 0), 3 against 3 raised to
       // 4, is not raced: the angle rule's (-22.56, 0) has 4 against 4 raised
       // to 5.
@@ -129,6 +133,18 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Behind P, but P behind x -25: at 28.1 degrees to (-30, 5.67), a turn
       // and 6 against his 7 raised to 9.
       {"the angle rule's way deep", {-30, 0}, 90, {-35, 3}, 0, 0, true, {-30, 5.667f}},
+      // Ahead of a square ray and of P: no forward point counts, neither the
+      // square one, nor the one along my body, nor the foot on the ray, all
+      // at (-20, 2) and cheaper for him. The angle rule's way, at 157.4
+      // degrees, meets the ray at (-20, 3.25).
+      {"ahead of a square ray: only the angle rule's way", {-20, 0}, 90, {-17, 2}, 180, 0, true,
+       {-20, 3.25f}},
+      // Behind P on a square ray, 6 m off: the foot (-20, 1) costs me more
+      // than the 5 cycles such a ray allows against his 0; the angle rule's
+      // way, at 71.1 degrees, is not raced from behind P ahead of x -25.
+      // Nothing is found; its meeting with the ray, (-20, 18.5), is left.
+      {"behind P on a square ray, away from the ray", {-20, 0}, 90, {-26, 1}, 90, 0, false,
+       {-20, 18.5f}},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -257,7 +257,7 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
   struct Case {
     const char* what;
     AbsCoordinates P;
-    float hisBody;  // INFINIT: unseen
+    float hisBody;  // INFINIT: unseen, his record keeping a body of 0
     AbsCoordinates me;
     float body;
     AbsCoordinates point;
@@ -289,6 +289,22 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
        {-39.559f, 7.5f}},
       // Half a metre from that crossing by our goal line: P itself.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+      // Half a metre nearer our goal the steep way crosses y 7 behind me:
+      // straight back to the ray at (-47.25, 7), my 3 cycles against his 5
+      // raised to 6, before the foot on the ray is raced.
+      {"inside him by the goal line, the steep way behind me", {-45, 10}, INFINIT, {-44.7f, 7}, 180,
+       {-47.25f, 7}},
+      // Inside him as he runs for our goal line, my body away: the ray at
+      // (-45.83, 8.9), 1.38 from him, is a tie, 4 cycles each (his 3 raised),
+      // and a tie is mine. (Lost, nothing else would be: his run is parallel
+      // to my way back.)
+      {"inside him as he runs for our goal line: a tie at the ray", {-45, 10}, 180, {-42.4f, 8.9f},
+       0, {-45.825f, 8.9f}},
+      // He is first to the ray at (-42.5, 8): his 4 cycles raised to 5
+      // against my 6. Nothing else is mine, so the last resort: his all-out
+      // dash along his last known body direction, 0.6 up the field.
+      {"inside him, he is first to the ray: his dash", {-40, 10}, INFINIT, {-37, 8}, 0,
+       {-39.4f, 10}},
       // Away from our goal his block ray runs from P to the middle of our
       // goal, (-52.5, 0). Facing up, my line crosses his body line at
       // (-33, 10), where he is first; the foot of my next position on the
@@ -298,6 +314,26 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // but he is sooner at the foot (-33.43, 8.47): the point he needs
       // least to reach wins.
       {"raced: the one he reaches soonest", {-30, 10}, 180, {-35, 12}, -90, {-33.433f, 8.474f}},
+      // Level with P by our goal, 3 inside him: the plan's own search steps
+      // onto the ray (here straight back, 180) a quarter of the gap from P.
+      {"level with P by our goal: a quarter of the gap along the ray", {-45, 6}, INFINIT,
+       {-44.8f, 3}, 0, {-45.75f, 6}},
+      // Behind him as he runs back at -170, the ray 180 parallel to my way
+      // back: my way back meets his run at (-29.07, 0.4), 9.21 along it.
+      // My 11 cycles against his 10 raised to 13 is mine, a tie too...
+      {"behind him, straight back to his run", {-20, 2}, -170, {-19.6f, 0.4f}, 90,
+       {-29.074f, 0.4f}},
+      {"behind him, straight back to his run: a tie", {-20, 2}, -170, {-17.7f, 0.4f}, 90,
+       {-29.074f, 0.4f}},
+      // ...one cycle more is his: the last resort, beside our goal at y 7.
+      {"behind him, too far back to his run", {-20, 2}, -170, {-16.6f, 0.4f}, 90, {-51, 7}},
+      // Beside him with nothing else: his all-out dash would end 0.22 from
+      // my next position, so P itself...
+      {"last resort: his dash ends by me", {-40, 3}, INFINIT, {-39.3f, 3.2f}, 0, {-40, 3}},
+      // ...and 2 m outside him, his dash. My way back runs parallel to the
+      // ray (180): however their directions round, they do not meet.
+      {"last resort: his dash, my way back parallel to the ray", {-40, 3}, INFINIT, {-39.5f, 5}, 0,
+       {-39.4f, 3}},
       // The last resort. Ahead of him, my way back meets his way to the
       // centre spot at (-10, 5).
       {"last resort: across his way to the centre", {-20, 10}, 180, {-5, 5}, 90, {-10, 5}},
@@ -314,10 +350,11 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(3).self(c.me).body(c.body).playOn();
-    blockedHolder(w, c.P, c.hisBody != INFINIT, c.hisBody);
+    blockedHolder(w, c.P, c.hisBody != INFINIT, c.hisBody != INFINIT ? c.hisBody : 0);
     PlacementProbe b;
     b.blockOppNO_ = OPP;
     b.lastOppBody_ = INFINIT;
+    b.initParam(false);  // as the placement itself starts
     const AbsPosition P = b.getImportantPoint();
     ASSERT_EQ(P.dist(AbsPosition(c.P)), 0) << c.what;
     const AbsPosition B = b.seisBallPoint(P, AbsPosition(c.me));

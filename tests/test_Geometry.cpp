@@ -270,6 +270,15 @@ TEST(Ray, Intersections) {
   EXPECT_FALSE(a.intersection(Ray(Pt(4, 0), Pt(1, -1)), p));
   expectPoint(p, 2, 2, 1e-4);
   EXPECT_FALSE(a.intersection(Ray(Pt(1, 0), 45.0f), p));  // parallel
+  // Straight back from two heights: each ray's line keeps the direction only
+  // to the float rounding of its origin (here a slope of 0 against 5e-7),
+  // which must not make them meet 47,000 km away.
+  p = Pt(0, 0);
+  EXPECT_FALSE(Ray(Pt(-40, -30), 180.0f).intersection(Ray(Pt(-38, -7.5f), 180.0f), p));
+  EXPECT_FALSE(Ray(Pt(-45, 6), 180.0f).intersection(Ray(Pt(-44.8f, 3), 180.0f), p));
+  // A small but real angle still meets: 0.01 degrees over 2 m, 11.5 km out.
+  EXPECT_TRUE(Ray(Pt(0, 0), 0.0f).intersection(Ray(Pt(0, 2), -0.01f), p));
+  expectPoint(p, 11459.2f, 0, 1);
   EXPECT_TRUE(a.intersection(Line(0.0f, 1.0f, -3.0f), p));
   expectPoint(p, 3, 3, 1e-4);
 
