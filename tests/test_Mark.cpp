@@ -245,6 +245,106 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
   }
 }
 
+TEST(MarkState, ChoiceByPlaceAndBody) {
+  // Opponent 3 at rest at (-20, 0). From rest my trial dash moves me at most
+  // 0.6 m along my body towards K, where my body line meets his line to the
+  // ball; P is where it leaves me. With the ball at (-30, 5) his line is
+  // y = -(x + 20) / 2 and the box runs over x (-30.7, -20), y (0.2, 5.7).
+  // A move to the mark point: a dash or a turn, whichever the move finds.
+  const Actions MOVE = ETC;
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    int state;
+    Actions action;
+    int prior = Mark::MS_NONE;  // the state of a call in the previous cycle
+    char hisSeeDetail = 3;
+  };
+  const AbsCoordinates ball{-30, 5};
+  const Case cases[] = {
+      // Body across the line to him, 15 off his: K lies behind, P (-17.64,
+      // 1.02) is 2.57 from him, outside the box in x only. A ball 12.5 m off
+      // allows 2.0, so without the dash rule I would follow.
+      {"his body within 20, P beside the box within 3 m", {{-18, 1.5f}, 126.87f, ball, 141.87f},
+       Mark::MS_DASH, DID_DASH},
+      // 25 off his body and 2.5 m from him (tolerance 2.0): follow; being
+      // in the box in y and beyond the mark point in x, no command.
+      {"his body 25 off", {{-18, 1.5f}, 126.87f, ball, 151.87f}, Mark::MS_FOLLOW, EMPTY},
+      // P (-16.84, 1.62) 3.55 from him, I 3.5: too far for the dash.
+      {"P beside the box beyond 3 m", {{-17.2f, 2.1f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW,
+       EMPTY},
+      // 4.5 m from him: run to the point.
+      {"more than 4 m from him", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_GOTO_POINT,
+       MOVE},
+      // P = K (-22.27, 1.14) inside the box: no dash rule; 2.54 from him
+      // with a ball 8.7 m off (tolerance 1.5): follow, and short of the
+      // mark point (-20.45, 0.22) in x I move.
+      {"P inside the box", {{-22, 1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
+      // P = K (-17.73, -1.14) below the box: follow to the point towards
+      // the ball (his new place there), with the ball in view.
+      {"P below the box", {{-18, -1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
+      // Body 30 off his, P (-19.35, 0.30) 0.72 from him beside the box:
+      // dash, where the rule for a marker in the box and near him would turn.
+      {"P within 1 m beside the box", {{-19.3f, 0.9f}, 85, ball, 115}, Mark::MS_DASH, DID_DASH},
+      // Inside the box in x, P (-20.4, -1) 1.08 from him within the
+      // tolerance 2.0 but below the box: follow.
+      {"P below the box within the tolerance", {{-21, -1}, 180, ball, 0}, Mark::MS_FOLLOW,
+       MOVE},
+      // The ball ahead of him at (-10, 3): the box spans x (-20, -9.3), y
+      // (0.2, 3.7) and his line is y = 0.3 (x + 20). I stand goal side 2.12 m
+      // from him (tolerance 2.0), 90 off his body; P (-20.9, 1.5) is 1.75
+      // from him but outside the box in x: follow, short of the mark point.
+      {"P goal side of the box within the tolerance", {{-21.5f, 1.5f}, 0, {-10, 3}, 90},
+       Mark::MS_FOLLOW, MOVE},
+      // The run goes on while farther than 1.2 m: 1.42 here. Alone, P
+      // (-21.7, 0.9) 1.92 from him beyond the tolerance 1.5: follow.
+      {"1.42 m from him, running", {{-21.1f, 0.9f}, 180, ball, 180}, Mark::MS_GOTO_POINT, MOVE,
+       Mark::MS_GOTO_POINT},
+      {"1.42 m from him", {{-21.1f, 0.9f}, 180, ball, 180}, Mark::MS_FOLLOW, MOVE},
+      // 0.86 m: the run ends; P = K (-21, 0.5) within the tolerance in the
+      // box, my body as his: dash.
+      {"0.86 m from him, running", {{-20.7f, 0.5f}, 180, ball, 180}, Mark::MS_DASH, DID_DASH,
+       Mark::MS_GOTO_POINT},
+      // His body unseen (see detail 2), the ball level with him: taken as
+      // 180, 10 off mine. P (-18.59, 2.10) beside the box within 3 m: dash.
+      {"his body unseen, ball level", {{-18, 2}, 170, {-20, 5}, 0}, Mark::MS_DASH, DID_DASH,
+       Mark::MS_NONE, 2},
+      // Seen with his body (detail 3) it is 0, 170 off mine: follow; in the
+      // box in y and beyond the mark point (-20, 0.5) in x, no command.
+      {"his body seen, ball level", {{-18, 2}, 170, {-20, 5}, 0}, Mark::MS_FOLLOW, EMPTY},
+      // The ball at (-18.4, 1.2), 1.43 m from me (tolerance 1.1) and more
+      // than a metre ahead of me in x: no turn by the near rule. P = K
+      // (-19.2, 0.6) in the box (x -20 to -17.7, y 0.2 to 1.9) 1.0 from
+      // him; within 5 m of the ball I want his body direction.
+      {"ball ahead, my body 25 off his", {{-19.7f, 0.6f}, 180, {-18.4f, 1.2f}, -155},
+       Mark::MS_DASH, DID_DASH},
+      {"ball ahead, my body 40 off his", {{-19.7f, 0.6f}, 180, {-18.4f, 1.2f}, -140},
+       Mark::MS_TURN, DID_TURN},
+      // The ball at (-20.5, 1), level with me: the near rule turns me.
+      {"ball level, my body 25 off his", {{-20.9f, 0.4f}, 180, {-20.5f, 1}, -155}, Mark::MS_TURN,
+       DID_TURN},
+      // The ball 35 m behind him: I want to face -90, 95 off my body, but
+      // with my body as his (5 off) I dash.
+      {"far from the wanted facing, body as his", {{-21, 0}, 175, {-56, 0}, 170}, Mark::MS_DASH,
+       DID_DASH},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene).updated(SEE, c.hisSeeDetail);
+    Mark marker;
+    if (c.prior != Mark::MS_NONE) {
+      marker.markState = c.prior;
+      marker.markTime = 49;
+    }
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << c.what;
+    if (c.action == MOVE)
+      EXPECT_TRUE(cmd.action == DID_DASH || cmd.action == DID_TURN) << c.what;
+    else
+      EXPECT_EQ(cmd.action, c.action) << c.what;
+  }
+}
+
 }  // namespace
 
 namespace {
