@@ -253,6 +253,45 @@ TEST(BlockReplan, WorkingFromBehind) {
   }
 }
 
+TEST(BlockReplan, WorkingFromBehindRacesTheWayStraightBack) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    AbsCoordinates P;
+    char previous;
+    bool replan;
+  };
+  // He holds the ball at P facing -45, so the new ray runs straight down
+  // from P (x = -20). I stand within 4 m of him, off that ray, at rest
+  // facing 90: the way straight back meets it at X = (-20, my y).
+  // Cycles to within 0.5 from rest: the dashes cover 0.6, 1.44, 2.376 and
+  // then about 3.35 m; each of us needs a turn first. He runs 1.5 m: a
+  // turn and 2 dashes, 3 raised by the third rule to 4.
+  const Case cases[] = {
+      // 2.4 m for me: a turn and 3 dashes, 4 against his 4: the way back is
+      // mine, a new plan.
+      {"stage 1, the way back level with him", {-17.6f, -0.5f}, {-20, 1}, 1, true},
+      // 3.3 m: a turn and 4 dashes, 5 against his 4.
+      {"stage 1, the way back lost", {-16.7f, -0.5f}, {-20, 1}, 1, false},
+      // On his side, nearer the middle and past him: stage 2 becomes 1,
+      // and the same race decides.
+      {"stage 2 into 1, the way back level with him", {-17.6f, 1.5f}, {-20, 3}, 2, true},
+      {"stage 2 into 1, the way back lost", {-16.7f, 1.5f}, {-20, 3}, 2, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, 90, c.P);
+    blockedHolder(w, c.P, true, -45);
+    b.ballWithOpponent_ = true;
+    b.isBack1_ = true;
+    b.backState_ = c.previous;
+    b.blockPoint_ = AbsPosition(c.me);
+    ASSERT_NEAR(b.getBlockRay(3).angle, -90, 1e-3) << c.what;
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.what;
+  }
+}
+
 TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
   WorldState w;
   Block b;
