@@ -345,6 +345,97 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
   }
 }
 
+TEST(MarkMove, TheMarkPointAndTheMoveThere) {
+  // Opponent 3 at rest at (-20, 0), seen now with his body as mine; I am at
+  // rest facing along `body`. Own cycles to within 0.2 of a point straight
+  // ahead: the dashes cover 0.6, 1.44 and 2.376 m.
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    int state;
+    AbsCoordinates point;
+    int prior = Mark::MS_NONE;
+  };
+  const float u = 1 / std::sqrt(5.0f);  // (-30, 5) lies along (-2u, u) from him
+  const float c40 = std::cos(40 * 3.14159265f / 180), s40 = std::sin(40 * 3.14159265f / 180);
+  const float c50 = std::cos(50 * 3.14159265f / 180), s50 = std::sin(50 * 3.14159265f / 180);
+  const Case cases[] = {
+      // Below the box (y 0.2 to 5.7) with the ball 15.8 m from him: goal
+      // side, kept while running there from afar.
+      {"ball 15.8 m from him, I below the box", {{-25, -4}, 90, {-35, 5}, 90}, Mark::MS_GOTO_POINT,
+       {-20.5f, 0}},
+      // Below the box, but my trial dash up to his line at (-22, 1) takes
+      // me 0.6 m into it: towards the ball.
+      {"I below the box, P inside it", {{-22, 0}, 90, {-30, 5}, 90}, Mark::MS_GOTO_POINT,
+       {-20 - u, 0.5f * u}, Mark::MS_GOTO_POINT},
+      // A ball 22 m off him at 40 degrees lies ahead of him: goal side; at
+      // 50 degrees towards the ball, taken afresh (no drop back) on the way.
+      {"ball 40 degrees up the field", {{-26, 0}, 0, {-20 + 22 * c40, 22 * s40}, 0},
+       Mark::MS_GOTO_POINT, {-20.5f, 0}},
+      {"ball 50 degrees up the field", {{-26, 0}, 0, {-20 + 22 * c50, 22 * s50}, 0},
+       Mark::MS_GOTO_POINT, {-20 + 0.5f * c50, 0.5f * s50}},
+      // Still running, the ball 20 m behind him and 17.6 m from me: the
+      // point (-20.5, 0) drops back to (-21, 0). 1.43 m from it, facing it,
+      // I need 2 cycles and keep it; from 2.32 m, 3 cycles, and it is taken
+      // afresh where he will be, without the drop.
+      {"running, 2 cycles from the point", {{-22.4f, 0.3f}, -12.09f, {-40, 0}, -12.09f},
+       Mark::MS_GOTO_POINT, {-21, 0}, Mark::MS_GOTO_POINT},
+      {"running, 3 cycles from the point", {{-23.3f, 0.3f}, -7.43f, {-40, 0}, -7.43f},
+       Mark::MS_GOTO_POINT, {-20.5f, 0}, Mark::MS_GOTO_POINT},
+      // Following below the box near the ball: goal side (-20.5, 0). 0.5 m
+      // from it, facing it, one cycle does and it stays; from 1.0 m it takes
+      // 2 and the point is taken afresh towards the ball.
+      {"following, a cycle from the goal side point", {{-20.9f, -0.3f}, 36.87f, {-30, 5}, 36.87f},
+       Mark::MS_FOLLOW, {-20.5f, 0}},
+      {"following, 2 cycles from the goal side point", {{-21.3f, -0.6f}, 36.87f, {-30, 5}, 36.87f},
+       Mark::MS_FOLLOW, {-20 - u, 0.5f * u}},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene);
+    Mark marker;
+    if (c.prior != Mark::MS_NONE) {
+      marker.markState = c.prior;
+      marker.markTime = 49;
+    }
+    Command cmd;
+    const AbsPosition t = marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << c.what;
+    EXPECT_NEAR(t.x, c.point.x, 1e-3) << c.what;
+    EXPECT_NEAR(t.y, c.point.y, 1e-3) << c.what;
+  }
+}
+
+TEST(MarkMove, TheBallInViewOnTheWayWhenNearOrHeld) {
+  // Running to the point (-20.5, 0) straight behind me, 5 m from him, with
+  // the ball ahead of me straight behind him. Keeping the ball in view I
+  // dash backwards; else I turn to the point.
+  struct Case {
+    float ballX;  // my distance to the ball is about -25 - ballX
+    bool ballFree;
+    Actions action;
+  };
+  const Case cases[] = {
+      {-33, true, DID_DASH},   // 8 m: near
+      {-37, true, DID_TURN},   // 12 m, a free ball
+      {-37, false, DID_DASH},  // 12 m, held
+      {-43, false, DID_DASH},  // 18 m, held
+      {-52, false, DID_TURN},  // 27 m, held
+  };
+  for (const Case& c : cases) {
+    markScene({{-25, 0.3f}, 176.19f, {c.ballX, 0}, 176.19f});
+    situation.ballFree = c.ballFree;
+    Mark marker;
+    Command cmd;
+    const AbsPosition t = marker.mark(3, cmd);
+    ASSERT_EQ(marker.markState, Mark::MS_GOTO_POINT) << c.ballX;
+    ASSERT_NEAR(t.x, -20.5, 1e-3) << c.ballX;
+    EXPECT_EQ(cmd.action, c.action) << c.ballX << " " << c.ballFree;
+    if (cmd.action == DID_DASH) {
+      EXPECT_LT(cmd.power, 0) << c.ballX;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
