@@ -259,6 +259,7 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
     Actions action;
     int prior = Mark::MS_NONE;  // the state of a call in the previous cycle
     char hisSeeDetail = 3;
+    AbsCoordinates myVel = {0, 0};
   };
   const AbsCoordinates ball{-30, 5};
   const Case cases[] = {
@@ -327,9 +328,39 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
       // with my body as his (5 off) I dash.
       {"far from the wanted facing, body as his", {{-21, 0}, 175, {-56, 0}, 170}, Mark::MS_DASH,
        DID_DASH},
+      // Running back at full speed from 4.5 m, I will be 3.5 m from him
+      // next cycle, where the rules look: follow, as from there.
+      {"running in from 4.5 m", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW, EMPTY,
+       Mark::MS_NONE, 3, {-0.8f, -0.6f}},
+      // The box round a ball near him: 0.7 m beyond the ball. The ball at
+      // (-21.2, 1.5): box x (-21.9, -20), y (0.2, 2.2), his line y = -1.25
+      // (x + 20). P (-22.3, 1.8) beside it, 2.92 from him: dash.
+      {"beside the box by the ball", {{-22.3f, 1.2f}, 90, {-21.2f, 1.5f}, 90}, Mark::MS_DASH,
+       DID_DASH},
+      // P (-21.7, 1.8) still inside, 0.5 m beyond the ball: follow.
+      {"in the box beyond the ball", {{-21.7f, 1.2f}, 90, {-21.2f, 1.5f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
+      // The ball ahead at (-18.4, 1.2): box x (-20, -17.7), y (0.2, 1.9).
+      // P (-17.9, 1.5) inside, 0.5 m beyond the ball: follow, already
+      // beyond the point (-19.6, 0.3) towards the ball.
+      {"in the box beyond the ball ahead", {{-17.9f, 0.9f}, 90, {-18.4f, 1.2f}, 90},
+       Mark::MS_FOLLOW, EMPTY},
+      // The ball at (-21.5, 1.2): box y (0.2, 1.9), his line y = -0.8 (x +
+      // 20). P (-19.5, 2.2) above the box: follow (tolerance 1.1).
+      {"above the box by the ball", {{-19.5f, 2.8f}, -90, {-21.5f, 1.2f}, -90}, Mark::MS_FOLLOW,
+       MOVE},
+      // Mirrored, the ball at (-21.5, -1.2): box y (-1.9, -0.2). P (-19.5,
+      // -2.2) below it; P (-19.5, -1.7) inside, 1.77 from him: dash; P
+      // (-19.5, -0.1) above it, short of him.
+      {"below the box by the ball", {{-19.5f, -2.8f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
+      {"in the box below the ball", {{-19.5f, -2.3f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_DASH,
+       DID_DASH},
+      {"between the box and him", {{-19.5f, -0.7f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
   };
   for (const Case& c : cases) {
-    markScene(c.scene).updated(SEE, c.hisSeeDetail);
+    markScene(c.scene).updated(SEE, c.hisSeeDetail).self(c.scene.me).vel(c.myVel);
     Mark marker;
     if (c.prior != Mark::MS_NONE) {
       marker.markState = c.prior;
@@ -355,6 +386,7 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
     int state;
     AbsCoordinates point;
     int prior = Mark::MS_NONE;
+    AbsCoordinates ballVel = {0, 0};
   };
   const float u = 1 / std::sqrt(5.0f);  // (-30, 5) lies along (-2u, u) from him
   const float c40 = std::cos(40 * 3.14159265f / 180), s40 = std::sin(40 * 3.14159265f / 180);
@@ -389,9 +421,12 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
        Mark::MS_FOLLOW, {-20.5f, 0}},
       {"following, 2 cycles from the goal side point", {{-21.3f, -0.6f}, 36.87f, {-30, 5}, 36.87f},
        Mark::MS_FOLLOW, {-20 - u, 0.5f * u}},
+      // The ball rolling to (-30, 5) is marked where it will be.
+      {"a rolling ball", {{-25, 2}, 90, {-32, 5}, 90}, Mark::MS_GOTO_POINT, {-20 - u, 0.5f * u},
+       Mark::MS_NONE, {2, 0}},
   };
   for (const Case& c : cases) {
-    markScene(c.scene);
+    markScene(c.scene).ball(c.scene.ball, c.ballVel);
     Mark marker;
     if (c.prior != Mark::MS_NONE) {
       marker.markState = c.prior;
