@@ -42,6 +42,14 @@ struct MarkScene {
 
 WorldState markScene(const MarkScene& s) { return markSituation(s.me, s.body, s.ball, s.hisBody); }
 
+// The marker as left by a call in the previous own cycle (the scenes' 50)
+// that chose `state`; MS_NONE leaves it fresh.
+void resumeAfter(Mark& marker, int state) {
+  if (state == Mark::MS_NONE) return;
+  marker.markState = state;
+  marker.markTime = 49;
+}
+
 TEST(MarkPoint, GoalSideOrTowardTheBall) {
   struct Case {
     const char* name;
@@ -362,10 +370,7 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
   for (const Case& c : cases) {
     markScene(c.scene).updated(SEE, c.hisSeeDetail).self(c.scene.me).vel(c.myVel);
     Mark marker;
-    if (c.prior != Mark::MS_NONE) {
-      marker.markState = c.prior;
-      marker.markTime = 49;
-    }
+    resumeAfter(marker, c.prior);
     Command cmd;
     marker.mark(3, cmd);
     EXPECT_EQ(marker.markState, c.state) << c.what;
@@ -428,10 +433,7 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
   for (const Case& c : cases) {
     markScene(c.scene).ball(c.scene.ball, c.ballVel);
     Mark marker;
-    if (c.prior != Mark::MS_NONE) {
-      marker.markState = c.prior;
-      marker.markTime = 49;
-    }
+    resumeAfter(marker, c.prior);
     Command cmd;
     const AbsPosition t = marker.mark(3, cmd);
     EXPECT_EQ(marker.markState, c.state) << c.what;
