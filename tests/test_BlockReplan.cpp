@@ -262,8 +262,9 @@ TEST(BlockReplan, WorkingFromBehindRacesTheWayStraightBack) {
     bool replan;
   };
   // He holds the ball at P facing -45, so the new ray runs straight down
-  // from P (x = -20). I stand within 4 m of him, off that ray, at rest
-  // facing 90: the way straight back meets it at X = (-20, my y).
+  // from P (x = -20). I stand within 4 m of him, off that ray, so I must
+  // get back; at rest facing 90, my way straight back meets the ray at
+  // X = (-20, my y).
   // Cycles to within 0.5 from rest: the dashes cover 0.6, 1.44, 2.376 and
   // then about 3.35 m; each of us needs a turn first. He runs 1.5 m: a
   // turn and 2 dashes, 3 raised by the third rule to 4.

@@ -289,8 +289,7 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
       // with a ball 8.7 m off (tolerance 1.5): follow, and short of the
       // mark point (-20.45, 0.22) in x I move.
       {"P inside the box", {{-22, 1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
-      // P = K (-17.73, -1.14) below the box: follow to the point towards
-      // the ball (his new place there), with the ball in view.
+      // P = K (-17.73, -1.14) below the box: follow.
       {"P below the box", {{-18, -1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
       // Body 30 off his, P (-19.35, 0.30) 0.72 from him beside the box:
       // dash, where the rule for a marker in the box and near him would turn.
@@ -336,8 +335,8 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
       // with my body as his (5 off) I dash.
       {"far from the wanted facing, body as his", {{-21, 0}, 175, {-56, 0}, 170}, Mark::MS_DASH,
        DID_DASH},
-      // Running back at full speed from 4.5 m, I will be 3.5 m from him
-      // next cycle, where the rules look: follow, as from there.
+      // Running in at full speed from 4.5 m, I will be 3.5 m from him next
+      // cycle, where the rules look: follow, as from there.
       {"running in from 4.5 m", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW, EMPTY,
        Mark::MS_NONE, 3, {-0.8f, -0.6f}},
       // The box round a ball near him: 0.7 m beyond the ball. The ball at
