@@ -293,6 +293,43 @@ TEST(BlockReplan, WorkingFromBehindRacesTheWayStraightBack) {
   }
 }
 
+TEST(BlockReplan, WorkingFromBehindCountsTheCyclesTillHeGetsTheBall) {
+  // He waits at P = (10, 28) in their half, body and speed unseen, for a
+  // far ball that reaches him in `cycles`. The new ray runs from P to our
+  // goal centre, y = 28 + 0.448 (x - 10); I stand upfield of him at
+  // (18, 26), at rest facing 90, so no block point is found (the meeting
+  // points lie in their half) and I must get back. My way straight back
+  // meets the ray at X = (5.54, 26): 12.46 m for me, a turn and 13 dashes,
+  // 14; 4.89 m for him, a turn and 5 cycles, 6. His wait comes first and
+  // the third rule is taken on the sum.
+  struct Case {
+    int cycles;
+    bool replan;
+  };
+  const Case cases[] = {
+      {0, false},  // 6, raised to 8
+      {4, false},  // 10, raised to 13
+      {5, true},   // 11, raised to 14
+      {8, true},   // 14, raised to 18
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, {18, 26}, 90, {10, 28});
+    w.ball({10, -20});
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = at(10, 28);
+    situation.opponentInf[OPP].cycles = c.cycles;
+    b.ballWithOpponent_ = false;
+    b.isBack1_ = true;
+    b.backState_ = 1;
+    b.blockPoint_ = at(18, 26);
+    ASSERT_EQ(b.getImportantPoint().dist(at(10, 28)), 0) << c.cycles;
+    ASSERT_EQ(b.blockType_, GIVER_OWNER) << c.cycles;
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.cycles;
+  }
+}
+
 TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
   WorldState w;
   Block b;
