@@ -253,6 +253,83 @@ TEST(BlockReplan, WorkingFromBehind) {
   }
 }
 
+TEST(BlockReplan, WorkingFromBehindRacesTheWayStraightBack) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    AbsCoordinates P;
+    char previous;
+    bool replan;
+  };
+  // He holds the ball at P facing -45, so the new ray runs straight down
+  // from P (x = -20). I stand within 4 m of him, off that ray, so I must
+  // get back; at rest facing 90, my way straight back meets the ray at
+  // X = (-20, my y).
+  // Cycles to within 0.5 from rest: the dashes cover 0.6, 1.44, 2.376 and
+  // then about 3.35 m; each of us needs a turn first. He runs 1.5 m: a
+  // turn and 2 dashes, 3 raised by the third rule to 4.
+  const Case cases[] = {
+      // 2.4 m for me: a turn and 3 dashes, 4 against his 4: the way back is
+      // mine, a new plan.
+      {"stage 1, the way back level with him", {-17.6f, -0.5f}, {-20, 1}, 1, true},
+      // 3.3 m: a turn and 4 dashes, 5 against his 4.
+      {"stage 1, the way back lost", {-16.7f, -0.5f}, {-20, 1}, 1, false},
+      // On his side, nearer the middle and past him: stage 2 becomes 1,
+      // and the same race decides.
+      {"stage 2 into 1, the way back level with him", {-17.6f, 1.5f}, {-20, 3}, 2, true},
+      {"stage 2 into 1, the way back lost", {-16.7f, 1.5f}, {-20, 3}, 2, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, c.me, 90, c.P);
+    blockedHolder(w, c.P, true, -45);
+    b.ballWithOpponent_ = true;
+    b.isBack1_ = true;
+    b.backState_ = c.previous;
+    b.blockPoint_ = AbsPosition(c.me);
+    ASSERT_NEAR(b.getBlockRay(3).angle, -90, 1e-3) << c.what;
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.what;
+  }
+}
+
+TEST(BlockReplan, WorkingFromBehindCountsTheCyclesTillHeGetsTheBall) {
+  // He waits at P = (10, 28) in their half, body and speed unseen, for a
+  // far ball that reaches him in `cycles`. The new ray runs from P to our
+  // goal centre, y = 28 + 0.448 (x - 10); I stand upfield of him at
+  // (18, 26), at rest facing 90, so no block point is found (the meeting
+  // points lie in their half) and I must get back. My way straight back
+  // meets the ray at X = (5.54, 26): 12.46 m for me, a turn and 13 dashes,
+  // 14; 4.89 m for him, a turn and 5 cycles, 6. His wait comes first and
+  // the third rule is taken on the sum.
+  struct Case {
+    int cycles;
+    bool replan;
+  };
+  const Case cases[] = {
+      {0, false},  // 6, raised to 8
+      {4, false},  // 10, raised to 13
+      {5, true},   // 11, raised to 14
+      {8, true},   // 14, raised to 18
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    sweeperBlocksHolder(w, b, {18, 26}, 90, {10, 28});
+    w.ball({10, -20});
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = at(10, 28);
+    situation.opponentInf[OPP].cycles = c.cycles;
+    b.ballWithOpponent_ = false;
+    b.isBack1_ = true;
+    b.backState_ = 1;
+    b.blockPoint_ = at(18, 26);
+    ASSERT_EQ(b.getImportantPoint().dist(at(10, 28)), 0) << c.cycles;
+    ASSERT_EQ(b.blockType_, GIVER_OWNER) << c.cycles;
+    EXPECT_EQ(b.isNecessaryUpdateSpecial(OPP), c.replan) << c.cycles;
+  }
+}
+
 TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
   WorldState w;
   Block b;

@@ -42,6 +42,14 @@ struct MarkScene {
 
 WorldState markScene(const MarkScene& s) { return markSituation(s.me, s.body, s.ball, s.hisBody); }
 
+// The marker as left by a call in the previous own cycle (the scenes' 50)
+// that chose `state`; MS_NONE leaves it fresh.
+void resumeAfter(Mark& marker, int state) {
+  if (state == Mark::MS_NONE) return;
+  marker.markState = state;
+  marker.markTime = 49;
+}
+
 TEST(MarkPoint, GoalSideOrTowardTheBall) {
   struct Case {
     const char* name;
@@ -242,6 +250,225 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
     EXPECT_EQ(marker.markState, Mark::MS_DASH) << c.what;
     EXPECT_EQ(cmd.action, DID_DASH) << c.what;
     EXPECT_NEAR(cmd.power, c.toK ? toK.power + c.boost : 30, 0.01) << c.what;
+  }
+}
+
+TEST(MarkState, ChoiceByPlaceAndBody) {
+  // Opponent 3 at rest at (-20, 0). From rest my trial dash moves me at most
+  // 0.6 m along my body towards K, where my body line meets his line to the
+  // ball; P is where it leaves me. With the ball at (-30, 5) his line is
+  // y = -(x + 20) / 2 and the box runs over x (-30.7, -20), y (0.2, 5.7).
+  // A move to the mark point: a dash or a turn, whichever the move finds.
+  const Actions MOVE = ETC;
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    int state;
+    Actions action;
+    int prior = Mark::MS_NONE;  // the state of a call in the previous cycle
+    char hisSeeDetail = 3;
+    AbsCoordinates myVel = {0, 0};
+  };
+  const AbsCoordinates ball{-30, 5};
+  const Case cases[] = {
+      // Body across the line to him, 15 off his: K lies behind, P (-17.64,
+      // 1.02) is 2.57 from him, outside the box in x only. A ball 12.5 m off
+      // allows 2.0, so without the dash rule I would follow.
+      {"his body within 20, P beside the box within 3 m", {{-18, 1.5f}, 126.87f, ball, 141.87f},
+       Mark::MS_DASH, DID_DASH},
+      // 25 off his body and 2.5 m from him (tolerance 2.0): follow; being
+      // in the box in y and beyond the mark point in x, no command.
+      {"his body 25 off", {{-18, 1.5f}, 126.87f, ball, 151.87f}, Mark::MS_FOLLOW, EMPTY},
+      // P (-16.84, 1.62) 3.55 from him, I 3.5: too far for the dash.
+      {"P beside the box beyond 3 m", {{-17.2f, 2.1f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW,
+       EMPTY},
+      // 4.5 m from him: run to the point.
+      {"more than 4 m from him", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_GOTO_POINT,
+       MOVE},
+      // P = K (-22.27, 1.14) inside the box: no dash rule; 2.54 from him
+      // with a ball 8.7 m off (tolerance 1.5): follow, and short of the
+      // mark point (-20.45, 0.22) in x I move.
+      {"P inside the box", {{-22, 1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
+      // P = K (-17.73, -1.14) below the box: follow.
+      {"P below the box", {{-18, -1.5f}, 53.13f, ball, 68.13f}, Mark::MS_FOLLOW, MOVE},
+      // Body 30 off his, P (-19.35, 0.30) 0.72 from him beside the box:
+      // dash, where the rule for a marker in the box and near him would turn.
+      {"P within 1 m beside the box", {{-19.3f, 0.9f}, 85, ball, 115}, Mark::MS_DASH, DID_DASH},
+      // Inside the box in x, P (-20.4, -1) 1.08 from him within the
+      // tolerance 2.0 but below the box: follow.
+      {"P below the box within the tolerance", {{-21, -1}, 180, ball, 0}, Mark::MS_FOLLOW,
+       MOVE},
+      // The ball ahead of him at (-10, 3): the box spans x (-20, -9.3), y
+      // (0.2, 3.7) and his line is y = 0.3 (x + 20). I stand goal side 2.12 m
+      // from him (tolerance 2.0), 90 off his body; P (-20.9, 1.5) is 1.75
+      // from him but outside the box in x: follow, short of the mark point.
+      {"P goal side of the box within the tolerance", {{-21.5f, 1.5f}, 0, {-10, 3}, 90},
+       Mark::MS_FOLLOW, MOVE},
+      // The run goes on while farther than 1.2 m: 1.42 here. Alone, P
+      // (-21.7, 0.9) 1.92 from him beyond the tolerance 1.5: follow.
+      {"1.42 m from him, running", {{-21.1f, 0.9f}, 180, ball, 180}, Mark::MS_GOTO_POINT, MOVE,
+       Mark::MS_GOTO_POINT},
+      {"1.42 m from him", {{-21.1f, 0.9f}, 180, ball, 180}, Mark::MS_FOLLOW, MOVE},
+      // 0.86 m: the run ends; P = K (-21, 0.5) within the tolerance in the
+      // box, my body as his: dash.
+      {"0.86 m from him, running", {{-20.7f, 0.5f}, 180, ball, 180}, Mark::MS_DASH, DID_DASH,
+       Mark::MS_GOTO_POINT},
+      // His body unseen (see detail 2), the ball level with him: taken as
+      // 180, 10 off mine. P (-18.59, 2.10) beside the box within 3 m: dash.
+      {"his body unseen, ball level", {{-18, 2}, 170, {-20, 5}, 0}, Mark::MS_DASH, DID_DASH,
+       Mark::MS_NONE, 2},
+      // Seen with his body (detail 3) it is 0, 170 off mine: follow; in the
+      // box in y and beyond the mark point (-20, 0.5) in x, no command.
+      {"his body seen, ball level", {{-18, 2}, 170, {-20, 5}, 0}, Mark::MS_FOLLOW, EMPTY},
+      // The ball at (-18.4, 1.2), 1.43 m from me (tolerance 1.1) and more
+      // than a metre ahead of me in x: no turn by the near rule. P = K
+      // (-19.2, 0.6) in the box (x -20 to -17.7, y 0.2 to 1.9) 1.0 from
+      // him; within 5 m of the ball I want his body direction.
+      {"ball ahead, my body 25 off his", {{-19.7f, 0.6f}, 180, {-18.4f, 1.2f}, -155},
+       Mark::MS_DASH, DID_DASH},
+      {"ball ahead, my body 40 off his", {{-19.7f, 0.6f}, 180, {-18.4f, 1.2f}, -140},
+       Mark::MS_TURN, DID_TURN},
+      // The ball at (-20.5, 1), level with me: the near rule turns me.
+      {"ball level, my body 25 off his", {{-20.9f, 0.4f}, 180, {-20.5f, 1}, -155}, Mark::MS_TURN,
+       DID_TURN},
+      // The ball 35 m behind him: I want to face -90, 95 off my body, but
+      // with my body as his (5 off) I dash.
+      {"far from the wanted facing, body as his", {{-21, 0}, 175, {-56, 0}, 170}, Mark::MS_DASH,
+       DID_DASH},
+      // Running in at full speed from 4.5 m, I will be 3.5 m from him next
+      // cycle, where the rules look: follow, as from there.
+      {"running in from 4.5 m", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW, EMPTY,
+       Mark::MS_NONE, 3, {-0.8f, -0.6f}},
+      // The box round a ball near him: 0.7 m beyond the ball. The ball at
+      // (-21.2, 1.5): box x (-21.9, -20), y (0.2, 2.2), his line y = -1.25
+      // (x + 20). P (-22.3, 1.8) beside it, 2.92 from him: dash.
+      {"beside the box by the ball", {{-22.3f, 1.2f}, 90, {-21.2f, 1.5f}, 90}, Mark::MS_DASH,
+       DID_DASH},
+      // P (-21.7, 1.8) still inside, 0.5 m beyond the ball: follow.
+      {"in the box beyond the ball", {{-21.7f, 1.2f}, 90, {-21.2f, 1.5f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
+      // The ball ahead at (-18.4, 1.2): box x (-20, -17.7), y (0.2, 1.9).
+      // P (-17.9, 1.5) inside, 0.5 m beyond the ball: follow, already
+      // beyond the point (-19.6, 0.3) towards the ball.
+      {"in the box beyond the ball ahead", {{-17.9f, 0.9f}, 90, {-18.4f, 1.2f}, 90},
+       Mark::MS_FOLLOW, EMPTY},
+      // The ball at (-21.5, 1.2): box y (0.2, 1.9), his line y = -0.8 (x +
+      // 20). P (-19.5, 2.2) above the box: follow (tolerance 1.1).
+      {"above the box by the ball", {{-19.5f, 2.8f}, -90, {-21.5f, 1.2f}, -90}, Mark::MS_FOLLOW,
+       MOVE},
+      // Mirrored, the ball at (-21.5, -1.2): box y (-1.9, -0.2). P (-19.5,
+      // -2.2) below it; P (-19.5, -1.7) inside, 1.77 from him: dash; P
+      // (-19.5, -0.1) above it, short of him.
+      {"below the box by the ball", {{-19.5f, -2.8f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
+      {"in the box below the ball", {{-19.5f, -2.3f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_DASH,
+       DID_DASH},
+      {"between the box and him", {{-19.5f, -0.7f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_FOLLOW,
+       MOVE},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene).updated(SEE, c.hisSeeDetail).self(c.scene.me).vel(c.myVel);
+    Mark marker;
+    resumeAfter(marker, c.prior);
+    Command cmd;
+    marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << c.what;
+    if (c.action == MOVE)
+      EXPECT_TRUE(cmd.action == DID_DASH || cmd.action == DID_TURN) << c.what;
+    else
+      EXPECT_EQ(cmd.action, c.action) << c.what;
+  }
+}
+
+TEST(MarkMove, TheMarkPointAndTheMoveThere) {
+  // Opponent 3 at rest at (-20, 0), seen now with his body as mine; I am at
+  // rest facing along `body`. Own cycles to within 0.2 of a point straight
+  // ahead: the dashes cover 0.6, 1.44 and 2.376 m.
+  struct Case {
+    const char* what;
+    MarkScene scene;
+    int state;
+    AbsCoordinates point;
+    int prior = Mark::MS_NONE;
+    AbsCoordinates ballVel = {0, 0};
+  };
+  const float u = 1 / std::sqrt(5.0f);  // (-30, 5) lies along (-2u, u) from him
+  const float c40 = std::cos(40 * 3.14159265f / 180), s40 = std::sin(40 * 3.14159265f / 180);
+  const float c50 = std::cos(50 * 3.14159265f / 180), s50 = std::sin(50 * 3.14159265f / 180);
+  const Case cases[] = {
+      // Below the box (y 0.2 to 5.7) with the ball 15.8 m from him: goal
+      // side, kept while running there from afar.
+      {"ball 15.8 m from him, I below the box", {{-25, -4}, 90, {-35, 5}, 90}, Mark::MS_GOTO_POINT,
+       {-20.5f, 0}},
+      // Below the box, but my trial dash up to his line at (-22, 1) takes
+      // me 0.6 m into it: towards the ball.
+      {"I below the box, P inside it", {{-22, 0}, 90, {-30, 5}, 90}, Mark::MS_GOTO_POINT,
+       {-20 - u, 0.5f * u}, Mark::MS_GOTO_POINT},
+      // A ball 22 m off him at 40 degrees lies ahead of him: goal side; at
+      // 50 degrees towards the ball, taken afresh (no drop back) on the way.
+      {"ball 40 degrees up the field", {{-26, 0}, 0, {-20 + 22 * c40, 22 * s40}, 0},
+       Mark::MS_GOTO_POINT, {-20.5f, 0}},
+      {"ball 50 degrees up the field", {{-26, 0}, 0, {-20 + 22 * c50, 22 * s50}, 0},
+       Mark::MS_GOTO_POINT, {-20 + 0.5f * c50, 0.5f * s50}},
+      // Still running, the ball 20 m behind him and 17.6 m from me: the
+      // point (-20.5, 0) drops back to (-21, 0). 1.43 m from it, facing it,
+      // I need 2 cycles and keep it; from 2.32 m, 3 cycles, and it is taken
+      // afresh where he will be, without the drop.
+      {"running, 2 cycles from the point", {{-22.4f, 0.3f}, -12.09f, {-40, 0}, -12.09f},
+       Mark::MS_GOTO_POINT, {-21, 0}, Mark::MS_GOTO_POINT},
+      {"running, 3 cycles from the point", {{-23.3f, 0.3f}, -7.43f, {-40, 0}, -7.43f},
+       Mark::MS_GOTO_POINT, {-20.5f, 0}, Mark::MS_GOTO_POINT},
+      // Following below the box near the ball: goal side (-20.5, 0). 0.5 m
+      // from it, facing it, one cycle does and it stays; from 1.0 m it takes
+      // 2 and the point is taken afresh towards the ball.
+      {"following, a cycle from the goal side point", {{-20.9f, -0.3f}, 36.87f, {-30, 5}, 36.87f},
+       Mark::MS_FOLLOW, {-20.5f, 0}},
+      {"following, 2 cycles from the goal side point", {{-21.3f, -0.6f}, 36.87f, {-30, 5}, 36.87f},
+       Mark::MS_FOLLOW, {-20 - u, 0.5f * u}},
+      // The ball rolling to (-30, 5) is marked where it will be.
+      {"a rolling ball", {{-25, 2}, 90, {-32, 5}, 90}, Mark::MS_GOTO_POINT, {-20 - u, 0.5f * u},
+       Mark::MS_NONE, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    markScene(c.scene).ball(c.scene.ball, c.ballVel);
+    Mark marker;
+    resumeAfter(marker, c.prior);
+    Command cmd;
+    const AbsPosition t = marker.mark(3, cmd);
+    EXPECT_EQ(marker.markState, c.state) << c.what;
+    EXPECT_NEAR(t.x, c.point.x, 1e-3) << c.what;
+    EXPECT_NEAR(t.y, c.point.y, 1e-3) << c.what;
+  }
+}
+
+TEST(MarkMove, TheBallInViewOnTheWayWhenNearOrHeld) {
+  // Running to the point (-20.5, 0) straight behind me, 5 m from him, with
+  // the ball ahead of me straight behind him. Keeping the ball in view I
+  // dash backwards; else I turn to the point.
+  struct Case {
+    float ballX;  // my distance to the ball is about -25 - ballX
+    bool ballFree;
+    Actions action;
+  };
+  const Case cases[] = {
+      {-33, true, DID_DASH},   // 8 m: near
+      {-37, true, DID_TURN},   // 12 m, a free ball
+      {-37, false, DID_DASH},  // 12 m, held
+      {-43, false, DID_DASH},  // 18 m, held
+      {-52, false, DID_TURN},  // 27 m, held
+  };
+  for (const Case& c : cases) {
+    markScene({{-25, 0.3f}, 176.19f, {c.ballX, 0}, 176.19f});
+    situation.ballFree = c.ballFree;
+    Mark marker;
+    Command cmd;
+    const AbsPosition t = marker.mark(3, cmd);
+    ASSERT_EQ(marker.markState, Mark::MS_GOTO_POINT) << c.ballX;
+    ASSERT_NEAR(t.x, -20.5, 1e-3) << c.ballX;
+    EXPECT_EQ(cmd.action, c.action) << c.ballX << " " << c.ballFree;
+    if (cmd.action == DID_DASH) {
+      EXPECT_LT(cmd.power, 0) << c.ballX;
+    }
   }
 }
 
