@@ -167,4 +167,39 @@ TEST(DribbleRun, RunWithTheBallDashesWhenFreeAndKicksWhenTheDashIsPoor) {
   }
 }
 
+TEST(DribbleRun, ShortenedDashBeatsAWeakKickOnlyAbove55WithTheBallInFront) {
+  // Right after a short kick the dash is no plan, but it is kept as the
+  // fallback. The ball beside me rolls on and inward to N = (nx, 0.3): a full
+  // dash (to 0.6, 0.3 from N) would end inside the 0.42 collision circle, so
+  // the dash stops where my body line meets it, at nx - sqrt(0.42^2 - 0.3^2)
+  // = nx - 0.29394, a power of that over 0.006. The kick the planner finds
+  // is below 15 in every row.
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;
+    Actions action;
+    float power;  // the dash's, when it is sent
+  };
+  const Case cases[] = {
+      {"N at x 0.65: a dash of 59.34", {0.05f, 0.4f}, {0.6f, -0.1f}, DID_DASH, 59.343f},
+      {"N at x 0.62: 54.34 is not enough", {0.05f, 0.4f}, {0.57f, -0.1f}, DID_KICK, 0},
+      {"N at x 0.65, the ball just behind my side now", {-0.05f, 0.4f}, {0.7f, -0.1f}, DID_KICK,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self({0, 0}).body(0).stamina(4000).ball(c.ball, c.vel);
+    Dribble d;
+    d.initialize(at(30, 0));
+    d.lastDribbleType_ = DT_LESS_3_CYCLES_NOT_ALIGN;
+    EXPECT_TRUE(d.runWithBall1(false));
+    ASSERT_EQ(d.command_.action, c.action);
+    if (c.action == DID_DASH) {
+      EXPECT_NEAR(d.command_.power, c.power, 0.01);
+    } else {
+      EXPECT_LT(std::fabs(d.command_.power), 15);
+    }
+  }
+}
+
 }  // namespace

@@ -202,6 +202,62 @@ TEST(InterceptPlanner, BackwardTurnThenDashMustBeatThePlainBackwardPlan) {
   EXPECT_EQ(situation.myInf.cycles, 3);
 }
 
+TEST(InterceptPlanner, BackwardTurnThenDashVariants) {
+  // Drifting forward at v along the body (0 degrees) with a standing ball
+  // off the side; a turn costs 1 + 5v times its angle. Facing the ball takes
+  // two turns in every row, and no forward plan arrives; the turn, cycles,
+  // distance and angle are the plan kept: the forward one's (a positive
+  // angle) or the back variant's. Values from a separate simulation of the
+  // turns and dashes with the server's parameters.
+  struct Case {
+    const char* what;
+    int number;  // 2: a wing defender
+    float v, ballDist, ballDir;
+    int horizon, backwardCycles;
+    bool accepted;
+    float turn;
+    int cycles;
+    float dist, angle;  // dist INFINIT: no near miss
+  };
+  const Case cases[] = {
+      {"75 degrees off: within 90 the back variant, which would arrive, is not tried", 7, 0.4f,
+       1.5f, 75, 3, INFINIT, false, 54.838f, 4, 0.8797f, 96.761f},
+      {"95 degrees off: the back variant is tried beyond 90 and arrives", 7, 0.2f, 3, 95, 4,
+       INFINIT, true, (95 - 180) * 2.0f, 4, INFINIT, -81.222f},
+      {"128 off, one dash after the turn", 7, 0.2f, 1.2f, 128, 3, INFINIT, true,
+       (128 - 180) * 2.0f, 2, INFINIT, -45.207f},
+      {"the same for a wing defender: horizon 3 - 2 is too short", 2, 0.2f, 1.2f, 128,
+       3, INFINIT, false, 62.710f, 4, 0.8153f, 137.133f},
+      {"120 off, 3 m: no arrival, but a near miss where the forward plan has none", 7, 0.2f, 3, 120, 3, INFINIT,
+       false, (120 - 180) * 2.0f, 4, 0.8352f, -56.802f},
+      {"160 off, 1 m: arrives in 3 like the plain plan, its near miss still counts", 7, 0.4f, 1,
+       160, 3, 3, false, (160 - 180) * 3.0f, 3, 0.9458f, -14.322f},
+      {"the same when the plain plan needs 4", 7, 0.4f, 1, 160, 3, 4, true, (160 - 180) * 3.0f, 3,
+       0.9458f, -14.322f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float rad = c.ballDir * static_cast<float>(M_PI) / 180;
+    const AbsCoordinates ball(c.ballDist * std::cos(rad), c.ballDist * std::sin(rad));
+    WorldState().number(c.number).self({0, 0}).vel({c.v, 0}).body(0).ball(ball).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashIntercept(plan.command, &plan.my, c.horizon, desiredDist(),
+                                           c.backwardCycles, AbsVelocity(), at(0, 0),
+                                           AbsVelocity(c.v, 0), worldModel.getMyStamina2(), 0,
+                                           at(ball.x, ball.y)),
+              c.accepted);
+    ASSERT_EQ(plan.command.getAction(), DID_TURN);
+    EXPECT_NEAR(plan.command.dir, c.turn, 0.01);
+    EXPECT_EQ(plan.my.cycles, c.cycles);
+    EXPECT_NEAR(plan.my.angle, c.angle, 0.01);
+    if (c.dist == INFINIT) {
+      EXPECT_EQ(plan.my.dist, INFINIT);
+    } else {
+      EXPECT_NEAR(plan.my.dist, c.dist, 0.001);
+    }
+  }
+}
+
 TEST(InterceptPlanner, HorizonsAfterADribble) {
   struct Case {
     int number;
