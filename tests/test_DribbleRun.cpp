@@ -177,22 +177,36 @@ TEST(DribbleRun, ShortenedDashBeatsAWeakKickOnlyAbove55WithTheBallInFront) {
   struct Case {
     const char* what;
     AbsCoordinates ball, vel;
+    float oppX, oppBody;  // an opponent at (oppX, 0.3) when oppX is not 0
     Actions action;
     float power;  // the dash's, when it is sent
   };
   const Case cases[] = {
-      {"N at x 0.65: a dash of 59.34", {0.05f, 0.4f}, {0.6f, -0.1f}, DID_DASH, 59.343f},
-      {"N at x 0.62: 54.34 is not enough", {0.05f, 0.4f}, {0.57f, -0.1f}, DID_KICK, 0},
-      {"N at x 0.65, the ball just behind my side now", {-0.05f, 0.4f}, {0.7f, -0.1f}, DID_KICK,
+      {"N at x 0.65: a dash of 59.34", {0.05f, 0.4f}, {0.6f, -0.1f}, 0, 0, DID_DASH, 59.343f},
+      {"N at x 0.62: 54.34 is not enough", {0.05f, 0.4f}, {0.57f, -0.1f}, 0, 0, DID_KICK, 0},
+      {"N at x 0.65, the ball just behind my side now", {-0.05f, 0.4f}, {0.7f, -0.1f}, 0, 0,
+       DID_KICK, 0},
+      // His backward dash reaches N, though with his back to the ball he
+      // does not get to it first.
+      {"an opponent 1.8 m ahead, his back to me", {0.05f, 0.4f}, {0.6f, -0.1f}, 1.8f, 0, DID_KICK,
        0},
+      // Facing the ball he gets to it first, though not as far as N.
+      {"an opponent 3 m ahead, facing me", {0.05f, 0.4f}, {0.6f, -0.1f}, 3, 180, DID_KICK, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WorldState().cycle(100).self({0, 0}).body(0).stamina(4000).ball(c.ball, c.vel);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).stamina(4000).ball(c.ball, c.vel);
+    if (c.oppX != 0) w.opponent(5, {c.oppX, 0.3f}).body(c.oppBody);
     Dribble d;
     d.initialize(at(30, 0));
     d.lastDribbleType_ = DT_LESS_3_CYCLES_NOT_ALIGN;
-    EXPECT_TRUE(d.runWithBall1(false));
+    // Near an opponent the kick itself may be refused too; it is what
+    // command_ holds, not the dash.
+    const bool planned = d.runWithBall1(false);
+    if (c.oppX == 0) {
+      EXPECT_TRUE(planned);
+    }
     ASSERT_EQ(d.command_.action, c.action);
     if (c.action == DID_DASH) {
       EXPECT_NEAR(d.command_.power, c.power, 0.01);
