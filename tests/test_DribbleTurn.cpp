@@ -183,20 +183,32 @@ TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
     EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.target);
   }
 
-  // The second choice must not put the ball against my body: a ball rushing
-  // off to my left at 1.6 is pulled back by a full kick only to just behind
-  // my right side, within 0.385 (body and ball) of me.
-  WorldState w;
-  w.cycle(NOW).self({0, 0}).body(0).ball({0.2f, 0.5f}, {0, 1.6f});
-  const AbsPosition opp = towards({0, 0}, 2, 45), blocker = towards({0, 0}, 2.4f, 135);
-  w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
-  w.opponent(8, {static_cast<float>(blocker.x), static_cast<float>(blocker.y)}).body(-45);
-  Dribble d;
-  d.initialize(at(30, 0));
-  EXPECT_FALSE(d.findAmbiushBallPosition(1, 1));
-  EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 3);
-  EXPECT_LT(d.ballNextPosition_.dist(at(0, 0)),
-            configurationData.playerSize + configurationData.ballSize);
+  // The second choice counts only when the ball ends in its quadrant and not
+  // against my body. A ball rushing away is pulled back by a full kick only
+  // part of the way: off to my left at 1.6 to just behind my right side,
+  // within 0.385 (body and ball) of me; off ahead to my right at 2.2 only to
+  // in front of my right side.
+  struct Rushing {
+    AbsCoordinates ball, vel;
+    int quadrant;
+    bool againstMe;
+  };
+  const Rushing rushing[] = {{{0.2f, 0.5f}, {0, 1.6f}, 3, true}, {{0, -0.7f}, {1.0f, -2.0f}, 2, false}};
+  for (const Rushing& r : rushing) {
+    SCOPED_TRACE(r.vel.y);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball(r.ball, r.vel);
+    const AbsPosition opp = towards({0, 0}, 2, 45), blocker = towards({0, 0}, 2.4f, 135);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
+    w.opponent(8, {static_cast<float>(blocker.x), static_cast<float>(blocker.y)}).body(-45);
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_FALSE(d.findAmbiushBallPosition(1, 1));
+    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), r.quadrant);
+    EXPECT_EQ(d.ballNextPosition_.dist(at(0, 0)) <
+                  configurationData.playerSize + configurationData.ballSize,
+              r.againstMe);
+  }
 }
 
 TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
