@@ -258,6 +258,71 @@ TEST(InterceptPlanner, BackwardTurnThenDashVariants) {
   }
 }
 
+TEST(InterceptPlanner, BackwardTurnThenDashPlanItself) {
+  // Turning the back to a ball 3 m off at 92 (96) degrees while drifting at
+  // 0.5 (0.4) needs more than the largest moment: the first turn is -180,
+  // the dashes after it do not arrive, a second turn does and its plan
+  // counts both turns. With 3 dashes after two turns, 5 cycles fit the
+  // horizon 5 but not 4; the failed plan keeps its near miss and the second
+  // turn. The plan after the second turn takes the ball one cycle on, as the
+  // first does: a ball rolling along x at 0.5 is missed by 0.83 where it is
+  // then. The target is where the ball is after the horizon. Values from a
+  // separate simulation as above.
+  struct Case {
+    float v, ballDir;
+    AbsCoordinates ballVel;
+    int horizon;
+    bool accepted;
+    float turn;
+    int cycles;
+    float dist, angle;
+  };
+  const Case cases[] = {{0.5f, 92, {0, 0}, 5, true, -180, 5, INFINIT, -74.976f},
+                        {0.4f, 96, {0, 0}, 4, false, -29.788f, 5, 0.9528f, -73.680f},
+                        {0.4f, 92, {0.5f, 0}, 4, false, -96.841f, 6, 0.8307f, -117.380f},
+                        // One turn and one dash end far short: no near
+                        // miss, and no command either.
+                        {0.4f, 150, {0, 0}, 2, false, 0, 0, INFINIT, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ballDir);
+    const float rad = c.ballDir * static_cast<float>(M_PI) / 180;
+    const AbsPosition ball = at(3 * std::cos(rad), 3 * std::sin(rad));
+    const AbsVelocity ballVel(c.ballVel.x, c.ballVel.y);
+    AbsPosition target = ball;
+    AbsVelocity rolling = ballVel;
+    for (int i = 0; i < c.horizon; i++) {
+      target = target + rolling;
+      rolling = rolling * 0.94f;
+    }
+    WorldState()
+        .self({0, 0})
+        .vel({c.v, 0})
+        .body(0)
+        .ball({static_cast<float>(ball.x), static_cast<float>(ball.y)}, c.ballVel)
+        .playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashBackwardIntercept(plan.command, &plan.my, c.horizon,
+                                                   desiredDist(), target, at(0, 0),
+                                                   AbsVelocity(c.v, 0), worldModel.getMyStamina2(),
+                                                   0, ball, ballVel),
+              c.accepted);
+    if (!c.accepted && c.dist == INFINIT) {
+      EXPECT_EQ(plan.command.getAction(), EMPTY);
+      EXPECT_EQ(plan.my.dist, INFINIT);
+      continue;
+    }
+    ASSERT_EQ(plan.command.getAction(), DID_TURN);
+    EXPECT_NEAR(plan.command.dir, c.turn, 0.01);
+    EXPECT_EQ(plan.my.cycles, c.cycles);
+    EXPECT_NEAR(plan.my.angle, c.angle, 0.01);
+    if (c.dist == INFINIT) {
+      EXPECT_EQ(plan.my.dist, INFINIT);
+    } else {
+      EXPECT_NEAR(plan.my.dist, c.dist, 0.001);
+    }
+  }
+}
+
 TEST(InterceptPlanner, HorizonsAfterADribble) {
   struct Case {
     int number;
