@@ -193,7 +193,8 @@ TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
     int quadrant;
     bool againstMe;
   };
-  const Rushing rushing[] = {{{0.2f, 0.5f}, {0, 1.6f}, 3, true}, {{0, -0.7f}, {1.0f, -2.0f}, 2, false}};
+  const Rushing rushing[] = {{{0.2f, 0.5f}, {0, 1.6f}, 3, true},
+                             {{0, -0.7f}, {1.0f, -2.0f}, 2, false}};
   for (const Rushing& r : rushing) {
     SCOPED_TRACE(r.vel.y);
     WorldState w;

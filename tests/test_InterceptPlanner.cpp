@@ -156,6 +156,22 @@ TEST(InterceptPlanner, TurnThenDashForABallOffTheBodyLine) {
   EXPECT_GE(situation.myInf.cycles, 2);
   EXPECT_LE(situation.myInf.cycles, 5);
   EXPECT_TRUE(situation.myInf.isCloseBall);
+
+  // A ball at (3, 1) rolling on at 0.1, 10 degrees off the body: its line
+  // passes only 0.46 from me, but its direction alone lets a turn be tried.
+  // Dashing along the body only comes within 1.06 of it; turning to where it
+  // is after 5 cycles, (3.437, 1.077) at 17.40 degrees, and 4 dashes reach it.
+  const float rad = 10 * static_cast<float>(M_PI) / 180;
+  WorldState()
+      .self({0, 0})
+      .body(0)
+      .ball({3, 1}, {0.1f * std::cos(rad), 0.1f * std::sin(rad)})
+      .playOn();
+  Intercept rolling;
+  ASSERT_TRUE(rolling.simpleIntercept());
+  ASSERT_EQ(rolling.primaryCommand.getAction(), DID_TURN);
+  EXPECT_NEAR(rolling.primaryCommand.dir, 17.40f, 0.01);
+  EXPECT_EQ(situation.myInf.cycles, 5);
 }
 
 TEST(InterceptPlanner, BackwardTurnThenDashMustBeatThePlainBackwardPlan) {
