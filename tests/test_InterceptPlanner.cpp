@@ -47,6 +47,20 @@ AbsPosition afterDash(float power, int coast) {
   return p;
 }
 
+// A turn-then-dash plan as kept: its first turn and its record (dist
+// INFINIT: no near miss).
+void expectTurnPlan(const Plan& plan, float turn, int cycles, float dist, float angle) {
+  ASSERT_EQ(plan.command.getAction(), DID_TURN);
+  EXPECT_NEAR(plan.command.dir, turn, 0.01);
+  EXPECT_EQ(plan.my.cycles, cycles);
+  EXPECT_NEAR(plan.my.angle, angle, 0.01);
+  if (dist == INFINIT) {
+    EXPECT_EQ(plan.my.dist, INFINIT);
+  } else {
+    EXPECT_NEAR(plan.my.dist, dist, 0.001);
+  }
+}
+
 TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
   WorldState().self({0, 0}).body(0).ball({0.5f, 0}).playOn();
   Intercept skill;
@@ -262,15 +276,7 @@ TEST(InterceptPlanner, BackwardTurnThenDashVariants) {
                                            AbsVelocity(c.v, 0), worldModel.getMyStamina2(), 0,
                                            at(ball.x, ball.y)),
               c.accepted);
-    ASSERT_EQ(plan.command.getAction(), DID_TURN);
-    EXPECT_NEAR(plan.command.dir, c.turn, 0.01);
-    EXPECT_EQ(plan.my.cycles, c.cycles);
-    EXPECT_NEAR(plan.my.angle, c.angle, 0.01);
-    if (c.dist == INFINIT) {
-      EXPECT_EQ(plan.my.dist, INFINIT);
-    } else {
-      EXPECT_NEAR(plan.my.dist, c.dist, 0.001);
-    }
+    expectTurnPlan(plan, c.turn, c.cycles, c.dist, c.angle);
   }
 }
 
@@ -327,15 +333,7 @@ TEST(InterceptPlanner, BackwardTurnThenDashPlanItself) {
       EXPECT_EQ(plan.my.dist, INFINIT);
       continue;
     }
-    ASSERT_EQ(plan.command.getAction(), DID_TURN);
-    EXPECT_NEAR(plan.command.dir, c.turn, 0.01);
-    EXPECT_EQ(plan.my.cycles, c.cycles);
-    EXPECT_NEAR(plan.my.angle, c.angle, 0.01);
-    if (c.dist == INFINIT) {
-      EXPECT_EQ(plan.my.dist, INFINIT);
-    } else {
-      EXPECT_NEAR(plan.my.dist, c.dist, 0.001);
-    }
+    expectTurnPlan(plan, c.turn, c.cycles, c.dist, c.angle);
   }
 }
 
