@@ -233,6 +233,7 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
       {"1.75 m: the same", 1.75f, {0, 0}, {0, 0}, 2, false},
       {"1.65 m: his own quadrant at once", 1.65f, {0, 0}, {0, 0}, 4, false},
       {"2 blocked: second target of quadrant 3", 2, {-60, 2.4f}, {0, 0}, 4, false},
+      // The first hold point tried, square to him on my right, is good enough.
       {"2 and 4 blocked: the hold placement", 2, {-60, 2.4f}, {135, 2.4f}, 2, true},
       {"2 and 4 blocked, no hold among three: second target of quadrant 1", 2, {-60, 2.2f},
        {135, 2.2f}, 3, false},
