@@ -167,4 +167,62 @@ TEST(DribbleRun, RunWithTheBallDashesWhenFreeAndKicksWhenTheDashIsPoor) {
   }
 }
 
+TEST(DribbleRun, FallbackDashBeatsAWeakKickOnlyAbove55WithTheBallSafeInFront) {
+  // Right after a short kick the dash is no plan, but it is kept as the
+  // fallback. The ball beside me rolls on and inward to N = (nx, 0.3): a full
+  // dash (to 0.6, 0.3 from N) would end inside the 0.42 collision circle, so
+  // the dash stops where my body line meets it, at nx - sqrt(0.42^2 - 0.3^2)
+  // = nx - 0.29394, a power of that over 0.006. The kick the planner finds
+  // is below 15 in every row.
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;
+    float oppX, oppBody;  // an opponent at (oppX, 0.3) when oppX is not 0
+    Actions action;
+    float power;  // the dash's, when it is sent
+    float stamina = 4000;
+  };
+  const Case cases[] = {
+      {"N at x 0.65: a dash of 59.34", {0.05f, 0.4f}, {0.6f, -0.1f}, 0, 0, DID_DASH, 59.343f},
+      {"N at x 0.62: 54.34 is not enough", {0.05f, 0.4f}, {0.57f, -0.1f}, 0, 0, DID_KICK, 0},
+      {"N at x 0.65, the ball just behind my side now", {-0.05f, 0.4f}, {0.7f, -0.1f}, 0, 0,
+       DID_KICK, 0},
+      // His backward dash reaches N, though with his back to the ball he
+      // does not get to it first.
+      {"an opponent 1.8 m ahead, his back to me", {0.05f, 0.4f}, {0.6f, -0.1f}, 1.8f, 0, DID_KICK,
+       0},
+      // Facing the ball he gets to it first, though not as far as N.
+      {"an opponent 3 m ahead, facing me", {0.05f, 0.4f}, {0.6f, -0.1f}, 3, 180, DID_KICK, 0},
+      // Tired, so the kick is a short one. A full dash (to 0.6, 0) keeps
+      // N = (0.412, y) inside the kickable circle but out of the collision
+      // circle, so it stays at 100; the ball then lies behind me, lost when
+      // farther than 1.085 - 0.18 = 0.905.
+      {"tired, N 0.888 behind the full dash", {0.212f, 0.898f}, {0.2f, -0.03f}, 0, 0, DID_DASH,
+       100, 1400},
+      {"tired, N 0.925 behind the full dash: lost", {0.212f, 0.976f}, {0.2f, -0.07f}, 0, 0,
+       DID_KICK, 0, 1400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).stamina(c.stamina).ball(c.ball, c.vel);
+    if (c.oppX != 0) w.opponent(5, {c.oppX, 0.3f}).body(c.oppBody);
+    Dribble d;
+    d.initialize(at(30, 0));
+    d.lastDribbleType_ = DT_LESS_3_CYCLES_NOT_ALIGN;
+    // Near an opponent the kick itself may be refused too; it is what
+    // command_ holds, not the dash.
+    const bool planned = d.runWithBall1(false);
+    if (c.oppX == 0) {
+      EXPECT_TRUE(planned);
+    }
+    ASSERT_EQ(d.command_.action, c.action);
+    if (c.action == DID_DASH) {
+      EXPECT_NEAR(d.command_.power, c.power, 0.01);
+    } else {
+      EXPECT_LT(std::fabs(d.command_.power), 15);
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ConfigurationData.h"
 #include "Situation.h"
 #include "SmartSkills.h"
 #include "WorldModel.h"
@@ -143,25 +144,121 @@ TEST(DribbleHold, OpponentJumpsOffMeWhenIStandInHisDash) {
 TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
   // Quadrants around the body: 1 front left, 2 front right, 3 back right,
   // 4 back left. The ball goes first to the quadrant across from him: 4 for
-  // 1, 3 for 2, 2 for 3 and 1 for 4.
+  // 1, 3 for 2, 2 for 3 and 1 for 4. When a second opponent, 2.4 m off in
+  // that quadrant, reaches the ball there, it goes to the second choice: 3
+  // for 1, 4 for 2, 4 for 3 and 3 for 4.
   struct Case {
     float oppDir;  // relative to my body, 2 m away
-    int oppQuadrant, target;
+    int oppQuadrant;
+    float blockerDir;  // the second opponent's direction; 0 for none
+    int target;
   };
-  const Case cases[] = {{45, 1, 4}, {-45, 2, 3}, {-135, 3, 2}, {135, 4, 1}};
+  const Case cases[] = {{45, 1, 0, 4},     {-45, 2, 0, 3},    {-135, 3, 0, 2},
+                        {135, 4, 0, 1},    {45, 1, 135, 3},   {-45, 2, -135, 4},
+                        {-135, 3, -60, 4}, {135, 4, 60, 3}};
+  const float ballDist = configurationData.kickableArea * 0.8f / 1.085f;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.oppQuadrant);
+    SCOPED_TRACE(testing::Message() << c.oppQuadrant << " blocked at " << c.blockerDir);
     WorldState w;
     w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
     const AbsPosition opp = towards({0, 0}, 2, c.oppDir);
     w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(c.oppDir + 180);
+    if (c.blockerDir != 0) {
+      const AbsPosition blocker = towards({0, 0}, 2.4f, c.blockerDir);
+      w.opponent(8, {static_cast<float>(blocker.x), static_cast<float>(blocker.y)})
+          .body(c.blockerDir + 180);
+    }
     Dribble d;
     d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
     ASSERT_EQ(d.findObjectState(worldModel.getObjectsAbsPosition(OPPONENT, 3), false),
               c.oppQuadrant);
+    if (c.blockerDir != 0) {
+      // He reaches the ball point of the first choice.
+      ASSERT_TRUE(d.canOpponentIthGetBall(8, towards({0, 0}, ballDist, c.blockerDir),
+                                          DRIBBLE_REACH_DIST, false));
+    }
     const int ball = d.findObjectState(worldModel.getObjectsAbsPosition(BALL, 0), false);
     EXPECT_TRUE(d.findAmbiushBallPosition(ball, c.oppQuadrant));
     EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.target);
+  }
+
+  // The second choice counts only when the ball ends in its quadrant and not
+  // against my body. A ball rushing away is pulled back by a full kick only
+  // part of the way: off to my left at 1.6 to just behind my right side,
+  // within 0.385 (body and ball) of me; off ahead to my right at 2.2 only to
+  // in front of my right side.
+  struct Rushing {
+    AbsCoordinates ball, vel;
+    int quadrant;
+    bool againstMe;
+  };
+  const Rushing rushing[] = {{{0.2f, 0.5f}, {0, 1.6f}, 3, true},
+                             {{0, -0.7f}, {1.0f, -2.0f}, 2, false}};
+  for (const Rushing& r : rushing) {
+    SCOPED_TRACE(r.vel.y);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball(r.ball, r.vel);
+    const AbsPosition opp = towards({0, 0}, 2, 45), blocker = towards({0, 0}, 2.4f, 135);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
+    w.opponent(8, {static_cast<float>(blocker.x), static_cast<float>(blocker.y)}).body(-45);
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_FALSE(d.findAmbiushBallPosition(1, 1));
+    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), r.quadrant);
+    EXPECT_EQ(d.ballNextPosition_.dist(at(0, 0)) <
+                  configurationData.playerSize + configurationData.ballSize,
+              r.againstMe);
+  }
+}
+
+TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
+  // The watched opponent front left (quadrant 1). Beyond 1.7 m the ambush is
+  // first planned as if he stood back right (quadrant 3: targets 2, then 4,
+  // then the hold placement); only when all of that fails, from his true
+  // quadrant (targets 4, then 3). Other opponents 2.4 m off block a target;
+  // at 2.2 m they also stand next to me, and with three there is no hold.
+  struct Blocker {
+    float dir, dist;  // dist 0: none
+  };
+  struct Case {
+    const char* what;
+    float oppDist;
+    Blocker b1, b2;
+    int quadrant;
+    bool hold;
+  };
+  const Case cases[] = {
+      {"2 m: first target of quadrant 3", 2, {0, 0}, {0, 0}, 2, false},
+      {"1.75 m: the same", 1.75f, {0, 0}, {0, 0}, 2, false},
+      {"1.65 m: his own quadrant at once", 1.65f, {0, 0}, {0, 0}, 4, false},
+      {"2 blocked: second target of quadrant 3", 2, {-60, 2.4f}, {0, 0}, 4, false},
+      // The first hold point tried, square to him on my right, is good enough.
+      {"2 and 4 blocked: the hold placement", 2, {-60, 2.4f}, {135, 2.4f}, 2, true},
+      {"2 and 4 blocked, no hold among three: second target of quadrant 1", 2, {-60, 2.2f},
+       {135, 2.2f}, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    const AbsPosition opp = towards({0, 0}, c.oppDist, 45);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
+    const Blocker blockers[] = {c.b1, c.b2};
+    for (int k = 0; k < 2; k++) {
+      if (blockers[k].dist == 0) continue;
+      const AbsPosition b = towards({0, 0}, blockers[k].dist, blockers[k].dir);
+      w.opponent(8 + k, {static_cast<float>(b.x), static_cast<float>(b.y)})
+          .body(blockers[k].dir + 180);
+    }
+    situation.holdBallDuration = -1000;
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    EXPECT_TRUE(d.misleadPlayer());
+    EXPECT_EQ(d.command_.action, DID_KICK);
+    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.quadrant);
+    EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
   }
 }
 

@@ -47,6 +47,20 @@ AbsPosition afterDash(float power, int coast) {
   return p;
 }
 
+// A turn-then-dash plan as kept: its first turn and its record (dist
+// INFINIT: no near miss).
+void expectTurnPlan(const Plan& plan, float turn, int cycles, float dist, float angle) {
+  ASSERT_EQ(plan.command.getAction(), DID_TURN);
+  EXPECT_NEAR(plan.command.dir, turn, 0.01);
+  EXPECT_EQ(plan.my.cycles, cycles);
+  EXPECT_NEAR(plan.my.angle, angle, 0.01);
+  if (dist == INFINIT) {
+    EXPECT_EQ(plan.my.dist, INFINIT);
+  } else {
+    EXPECT_NEAR(plan.my.dist, dist, 0.001);
+  }
+}
+
 TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
   WorldState().self({0, 0}).body(0).ball({0.5f, 0}).playOn();
   Intercept skill;
@@ -156,6 +170,22 @@ TEST(InterceptPlanner, TurnThenDashForABallOffTheBodyLine) {
   EXPECT_GE(situation.myInf.cycles, 2);
   EXPECT_LE(situation.myInf.cycles, 5);
   EXPECT_TRUE(situation.myInf.isCloseBall);
+
+  // A ball at (3, 1) rolling on at 0.1, 10 degrees off the body: its line
+  // passes only 0.46 from me, but its direction alone lets a turn be tried.
+  // Dashing along the body only comes within 1.06 of it; turning to where it
+  // is after 5 cycles, (3.437, 1.077) at 17.40 degrees, and 4 dashes reach it.
+  const float rad = 10 * static_cast<float>(M_PI) / 180;
+  WorldState()
+      .self({0, 0})
+      .body(0)
+      .ball({3, 1}, {0.1f * std::cos(rad), 0.1f * std::sin(rad)})
+      .playOn();
+  Intercept rolling;
+  ASSERT_TRUE(rolling.simpleIntercept());
+  ASSERT_EQ(rolling.primaryCommand.getAction(), DID_TURN);
+  EXPECT_NEAR(rolling.primaryCommand.dir, 17.40f, 0.01);
+  EXPECT_EQ(situation.myInf.cycles, 5);
 }
 
 TEST(InterceptPlanner, BackwardTurnThenDashMustBeatThePlainBackwardPlan) {
@@ -200,6 +230,111 @@ TEST(InterceptPlanner, BackwardTurnThenDashMustBeatThePlainBackwardPlan) {
   ASSERT_EQ(skill.primaryCommand.getAction(), DID_TURN);
   EXPECT_NEAR(skill.primaryCommand.dir, back * 2.5f, 0.01);
   EXPECT_EQ(situation.myInf.cycles, 3);
+}
+
+TEST(InterceptPlanner, BackwardTurnThenDashVariants) {
+  // Drifting forward at v along the body (0 degrees) with a standing ball
+  // off the side; a turn costs 1 + 5v times its angle. Facing the ball takes
+  // two turns in every row, and no forward plan arrives; the turn, cycles,
+  // distance and angle are the plan kept: the forward one's (a positive
+  // angle) or the back variant's. Values from a separate simulation of the
+  // turns and dashes with the server's parameters.
+  struct Case {
+    const char* what;
+    int number;  // 2: a wing defender
+    float v, ballDist, ballDir;
+    int horizon, backwardCycles;
+    bool accepted;
+    float turn;
+    int cycles;
+    float dist, angle;  // dist INFINIT: no near miss
+  };
+  const Case cases[] = {
+      {"75 degrees off: within 90 the back variant, which would arrive, is not tried", 7, 0.4f,
+       1.5f, 75, 3, INFINIT, false, 54.838f, 4, 0.8797f, 96.761f},
+      {"95 degrees off: the back variant is tried beyond 90 and arrives", 7, 0.2f, 3, 95, 4,
+       INFINIT, true, (95 - 180) * 2.0f, 4, INFINIT, -81.222f},
+      {"128 off, one dash after the turn", 7, 0.2f, 1.2f, 128, 3, INFINIT, true,
+       (128 - 180) * 2.0f, 2, INFINIT, -45.207f},
+      {"the same for a wing defender: horizon 3 - 2 is too short", 2, 0.2f, 1.2f, 128,
+       3, INFINIT, false, 62.710f, 4, 0.8153f, 137.133f},
+      {"120 off, 3 m: no arrival, but a near miss where the forward plan has none", 7, 0.2f, 3, 120, 3, INFINIT,
+       false, (120 - 180) * 2.0f, 4, 0.8352f, -56.802f},
+      {"160 off, 1 m: arrives in 3 like the plain plan, its near miss still counts", 7, 0.4f, 1,
+       160, 3, 3, false, (160 - 180) * 3.0f, 3, 0.9458f, -14.322f},
+      {"the same when the plain plan needs 4", 7, 0.4f, 1, 160, 3, 4, true, (160 - 180) * 3.0f, 3,
+       0.9458f, -14.322f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float rad = c.ballDir * static_cast<float>(M_PI) / 180;
+    const AbsCoordinates ball(c.ballDist * std::cos(rad), c.ballDist * std::sin(rad));
+    WorldState().number(c.number).self({0, 0}).vel({c.v, 0}).body(0).ball(ball).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashIntercept(plan.command, &plan.my, c.horizon, desiredDist(),
+                                           c.backwardCycles, AbsVelocity(), at(0, 0),
+                                           AbsVelocity(c.v, 0), worldModel.getMyStamina2(), 0,
+                                           at(ball.x, ball.y)),
+              c.accepted);
+    expectTurnPlan(plan, c.turn, c.cycles, c.dist, c.angle);
+  }
+}
+
+TEST(InterceptPlanner, BackwardTurnThenDashPlanItself) {
+  // Turning the back to a ball 3 m off at 92 (96) degrees while drifting at
+  // 0.5 (0.4) needs more than the largest moment: the first turn is -180,
+  // the dashes after it do not arrive, a second turn does and its plan
+  // counts both turns. With 3 dashes after two turns, 5 cycles fit the
+  // horizon 5 but not 4; the failed plan keeps its near miss and the second
+  // turn. The plan after the second turn takes the ball one cycle on, as the
+  // first does: a ball rolling along x at 0.5 is missed by 0.83 where it is
+  // then. The target is where the ball is after the horizon. Values from a
+  // separate simulation as above.
+  struct Case {
+    float v, ballDir;
+    AbsCoordinates ballVel;
+    int horizon;
+    bool accepted;
+    float turn;
+    int cycles;
+    float dist, angle;
+  };
+  const Case cases[] = {{0.5f, 92, {0, 0}, 5, true, -180, 5, INFINIT, -74.976f},
+                        {0.4f, 96, {0, 0}, 4, false, -29.788f, 5, 0.9528f, -73.680f},
+                        {0.4f, 92, {0.5f, 0}, 4, false, -96.841f, 6, 0.8307f, -117.380f},
+                        // One turn and one dash end far short: no near
+                        // miss, and no command either.
+                        {0.4f, 150, {0, 0}, 2, false, 0, 0, INFINIT, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ballDir);
+    const float rad = c.ballDir * static_cast<float>(M_PI) / 180;
+    const AbsPosition ball = at(3 * std::cos(rad), 3 * std::sin(rad));
+    const AbsVelocity ballVel(c.ballVel.x, c.ballVel.y);
+    AbsPosition target = ball;
+    AbsVelocity rolling = ballVel;
+    for (int i = 0; i < c.horizon; i++) {
+      target = target + rolling;
+      rolling = rolling * 0.94f;
+    }
+    WorldState()
+        .self({0, 0})
+        .vel({c.v, 0})
+        .body(0)
+        .ball({static_cast<float>(ball.x), static_cast<float>(ball.y)}, c.ballVel)
+        .playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashBackwardIntercept(plan.command, &plan.my, c.horizon,
+                                                   desiredDist(), target, at(0, 0),
+                                                   AbsVelocity(c.v, 0), worldModel.getMyStamina2(),
+                                                   0, ball, ballVel),
+              c.accepted);
+    if (!c.accepted && c.dist == INFINIT) {
+      EXPECT_EQ(plan.command.getAction(), EMPTY);
+      EXPECT_EQ(plan.my.dist, INFINIT);
+      continue;
+    }
+    expectTurnPlan(plan, c.turn, c.cycles, c.dist, c.angle);
+  }
 }
 
 TEST(InterceptPlanner, HorizonsAfterADribble) {
