@@ -274,8 +274,9 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   // turns, runs to within 2 m of (50, -4.9), turns twice (he is running) and
   // runs at the point: 16.26 m short of it after 16 cycles, 14.34 m after 17.
   // The chance falls from 0.9772 to 0.5043 (0.9688 to 0.3033); its mean over
-  // cycles 0 to 16 (0 to 17) is 0.7165, counted, and 0.5767. Their own spots, the
-  // ball's 65 cycles away, give 0.18 and 0.20: their keeper is on them by then.
+  // cycles 0 to 16 (0 to 17) is 0.7165, counted, and 0.5767. Their own spots,
+  // the ball's 65 cycles away, give 0.18 and 0.20: their keeper is on them by
+  // then.
   // So the first row counts only while he is predicted more than 16.05 m short
   // of the point (16.30 m for a threshold of 0.72); a cycle's more run, as for
   // a keeper already facing down, gives 0.634.
