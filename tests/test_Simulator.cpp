@@ -268,13 +268,25 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   EXPECT_FALSE(rule.valid);
   EXPECT_EQ(rule.value, 0);
   // Within 15 m a chance above 0.7 counts in full, a smaller one only as its
-  // value, not valid. From (40, -8), their keeper at (50, 0): 0.716; from
-  // (42, -8): 0.577. With the ball at the receiver's feet he has it now, so
-  // only the chance where the ball reaches the target counts, one cycle on:
-  // the mean of the chance with their keeper where he is and where he is a
-  // cycle later (less than 1.2 m off). From the wide side by the goal line,
-  // their keeper at (44, 0): (51.5, -13.6) 0.6880 to 0.6903, (51.5, -13.4)
-  // 0.7087 to 0.7107, over every keeper's step.
+  // value, not valid. From a far ball at (0.5, 0) the receiver's meeting point
+  // decides: from (40, -8) he meets it after 16 cycles at (25.15, -4.93), from
+  // (42, -8) after 17 at (26.07, -4.87). Their keeper at (50, 0), facing 0,
+  // turns, runs to within 2 m of (50, -4.9), turns twice (he is running) and
+  // runs at the point: 16.26 m short of it after 16 cycles, 14.34 m after 17.
+  // The chance falls from 0.9772 to 0.5043 (0.9688 to 0.3033); its mean over
+  // cycles 0 to 16 (0 to 17) is 0.7165, counted, and 0.5767. Their own spots,
+  // the ball's 65 cycles away, give 0.18 and 0.20: their keeper is on them by
+  // then.
+  // So the first row counts only while he is predicted more than 16.05 m short
+  // of the point (16.30 m for a threshold of 0.72); a cycle's more run, as for
+  // a keeper already facing down, gives 0.634.
+  // With the ball at the receiver's feet he has it now, so only the chance
+  // where the ball reaches the target counts, one cycle on: the mean of the
+  // chance with their keeper where he is and where he is a cycle later (less
+  // than 1.2 m off). From the wide side by the goal line, their keeper at
+  // (44, 0): (51.5, -13.6) 0.6880 to 0.6903, (51.5, -13.4) 0.7087 to 0.7107,
+  // over every keeper's step.
+  // All worked out with tools/shot-chance.py, a model of these rules of its own.
   struct Case {
     AbsCoordinates receiver, ball, goalie;
     float goalieBody;
@@ -283,7 +295,7 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   };
   const Case cases[] = {
       {{40, -8}, {0.5f, 0}, {50, 0}, 0, true, 0, 0},
-      {{42, -8}, {0.5f, 0}, {50, 0}, 0, false, 0.577f, 0.001f},
+      {{42, -8}, {0.5f, 0}, {50, 0}, 0, false, 0.5767f, 0.0005f},
       // Their keeper faces the first point of his way, (44, -7.1), so he
       // steps at once.
       {{51.5f, -13.4f}, {51.5f, -13.4f}, {44, 0}, -90, true, 0, 0},
