@@ -226,7 +226,9 @@ TEST(AttackerWithBall, Zone3FreshPassThenItsMemory) {
 // simulations before it reads their memory: an earlier cycle's pass and back
 // pass of 0.9 are gone when nobody is there to pass to. Four opponents 1.5 m
 // round me leave no dribble, so each zone goes past all its passes to its
-// last step, a kick recorded as SHOOT.
+// last step, a kick recorded as SHOOT. Teammate 10 is marked (an opponent
+// 1 m from him), so zone 6's through ball runs no simulation ahead of its
+// pass step.
 TEST(AttackerWithBall, EveryZoneSimulatesBeforeItTrustsTheMemory) {
   const struct {
     const char* what;
@@ -245,6 +247,7 @@ TEST(AttackerWithBall, EveryZoneSimulatesBeforeItTrustsTheMemory) {
     WithBallScene s(11, c.me);
     s.w.opponent(2, c.me + AbsCoordinates(1.5f, 0)).opponent(3, c.me + AbsCoordinates(-1.5f, 0));
     s.w.opponent(4, c.me + AbsCoordinates(0, 1.5f)).opponent(5, c.me + AbsCoordinates(0, -1.5f));
+    s.w.teammate(10, c.me + AbsCoordinates(6, -6)).opponent(6, c.me + AbsCoordinates(6, -5));
     s.pass(0, 9, 0.9f, c.me + AbsCoordinates(8, 4)).back(0.9f, c.me + AbsCoordinates(-6, 5), 6);
     s.d->simulateSteps = true;
     (s.d.get()->*c.zone)();
