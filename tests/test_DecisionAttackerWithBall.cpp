@@ -63,8 +63,14 @@ TEST(AttackerWithBall, Zone2A) {
        blockAhead, DRIBBLE, PLANNED},
       {"a hold past -3: the back pass facing forwards", me, 0, NONE, 0.8f, HOLD, -3.5f, -1000, ANY,
        blockAhead, BACK_PASS, BACK_PASSED},
+      {"a hold past -3: a back pass of 0.71", me, 0, NONE, 0.71f, HOLD, -3.5f, -1000, ANY,
+       blockAhead, BACK_PASS, BACK_PASSED},
+      {"a hold past -3: a back pass of 0.7 is not enough", me, 0, NONE, 0.7f, HOLD, -3.5f, -1000,
+       ANY, blockAhead, SHOOT, OTHER},
       {"no memory passes here", me, 0, 0.65f, 0.65f, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT,
        OTHER},
+      {"no plan after a short hold: the back pass", me, 0, NONE, 0.8f, NO_PLAN, -1, -1000, ANY,
+       nullptr, BACK_PASS, BACK_PASSED},
   };
   expectZoneCases(cases, &Decision::attackerLocation2_A_DecisionWithBall);
 }
@@ -93,6 +99,13 @@ TEST(AttackerWithBall, Zone2AAtTheirLineWithTheReceiverMarkedOrFree) {
   }
 }
 
+// Their line at 30 opens the offside gate at x 25; an opponent 2.5 m ahead
+// shuts the straight dribble.
+void blockedAtTheirLine(WorldState& w) {
+  blockAhead(w);
+  w.offsideLine(30);
+}
+
 TEST(AttackerWithBall, Zone2B) {
   const AbsCoordinates me(25, 0);
   const ZoneCase cases[] = {
@@ -100,6 +113,10 @@ TEST(AttackerWithBall, Zone2B) {
        PLANNED},
       {"blocked: a pass above 0.75", me, 0, 0.76f, NONE, RUN, -1000, -1000, ANY, blockAhead, PASS,
        PASSED},
+      {"blocked: a pass of 0.75, the planned dribble", me, 0, 0.75f, NONE, RUN, -1000, -1000, ANY,
+       blockAhead, DRIBBLE, PLANNED},
+      {"blocked at their line: the run before the pass", me, 0, 0.8f, NONE, RUN, -1000, -1000, ANY,
+       blockedAtTheirLine, DRIBBLE, PLANNED},
       {"blocked, a hold at -3: the remembered pass", me, 0, 0.7f, NONE, HOLD, -3, -1000, ANY,
        blockAhead, PASS, PASSED},
       {"nothing: the clear", me, 0, NONE, NONE, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT,
@@ -118,21 +135,161 @@ TEST(AttackerWithBall, Zone3) {
        blockAhead, PASS, PASSED},
       {"blocked, a fresh hold", me, 0, 0.7f, NONE, HOLD, -1, -1000, ANY, blockAhead, DRIBBLE,
        PLANNED},
+      {"a pass of 0.85 waits for the straight dribble", me, 0, 0.85f, NONE, RUN, -1000, -1000, ANY,
+       nullptr, DRIBBLE, PLANNED},
+      {"blocked: a remembered pass of 0.75 waits for the planned dribble", me, 0, 0.75f, NONE, RUN,
+       -1000, -1000, ANY, blockAhead, DRIBBLE, PLANNED},
+      {"no plan after a short hold: the remembered pass above 0.65", me, 0, 0.7f, NONE, NO_PLAN, -1,
+       -1000, ANY, nullptr, PASS, PASSED},
+      {"blocked, a hold at -3: a pass of 0.65 and a back pass of 0.7 are not enough", me, 0, 0.65f,
+       0.7f, HOLD, -3, -1000, ANY, blockAhead, SHOOT, OTHER},
       {"nothing: the kick ahead", me, 0, NONE, NONE, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT,
        OTHER},
   };
   expectZoneCases(cases, &Decision::attackerLocation3DecisionWithBall);
 }
 
-// With the simulator on, zone 3 plays the pass its own simulation found, not
-// one an earlier cycle left: with nobody to pass to, a remembered pass of 0.9
-// is gone, and the free dribble is played.
-TEST(AttackerWithBall, Zone3SimulatesBeforeItTrustsTheMemory) {
-  WithBallScene s(11, {10, -25});
-  s.pass(0, 9, 0.9f, {18, -21});
-  s.d->simulateSteps = true;
-  s.d->attackerLocation3DecisionWithBall();
-  EXPECT_NE(s.d->skillType, PASS);
+// Zone 3 with the simulator on. Step 1 asks a fresh pass simulation, steps 4
+// and 6 read what that run left; an earlier cycle's pass (0.9 to teammate 9,
+// who is nowhere) never counts. Teammate 10 stands where the case puts him,
+// (0, 0) for nobody; his passes are rated because their side was seen this
+// cycle. The band is where the best pass's base value lies in this scene
+// (checked against the simulation, so a changed pass tree shows here first);
+// what the zone plays follows from the band and the steps.
+struct FreshZone3 {
+  const char* what;
+  AbsCoordinates mate;
+  bool blocked;                 // an opponent 2.5 m ahead shuts the straight dribble
+  float baseAbove, baseAtMost;  // NONE: no pass found
+  float valueAtMost;            // the rated value, which the steps do not read
+  SkillsType skill;             // PASS: the best pass, DRIBBLE: the dribble to (52.5, -25)
+  bool planned;                 // a dribble was planned in the cycle
+};
+
+std::unique_ptr<WithBallScene> freshZone3(const FreshZone3& c) {
+  std::unique_ptr<WithBallScene> s(new WithBallScene(11, {10, -25}));
+  if (c.mate.x != 0 || c.mate.y != 0) {
+    WithBallScene::goalSeenAgo(0);
+    s->w.teammate(10, c.mate);
+  }
+  if (c.blocked) blockAhead(s->w);
+  return s;
+}
+
+TEST(AttackerWithBall, Zone3FreshPassThenItsMemory) {
+  const FreshZone3 cases[] = {
+      {"nobody to pass to: the straight dribble", {0, 0}, false, NONE, NONE, 1, DRIBBLE, true},
+      {"a pass above 0.85 before any dribble is planned", {10, -29}, false, 0.85f, 1, 1, PASS,
+       false},
+      {"blocked: the remembered pass above 0.75 before the planned dribble", {10, -33}, true,
+       0.75f, 0.85f, 1, PASS, true},
+      {"blocked: the base above 0.75 counts, not the value below", {26, -17}, true, 0.75f, 0.85f,
+       0.75f, PASS, true},
+      {"blocked, a pass of at most 0.75: the planned dribble", {10, -17}, true, 0.7f, 0.75f, 1,
+       DRIBBLE, true},
+  };
+  for (const FreshZone3& c : cases) {
+    // The pass the simulation finds, or the dribble it plans, each on a
+    // scene of its own.
+    Command expected;
+    {
+      std::unique_ptr<WithBallScene> probe = freshZone3(c);
+      probe->d->Simulator::run(MYSELF_SIM, PASS, 11, 11);
+      const BestActionMemory& best = situation.bestPassActionsMemory[0];
+      if (c.baseAbove == NONE) {
+        EXPECT_FALSE(best.valid) << c.what;
+      } else {
+        ASSERT_TRUE(best.valid) << c.what;
+        const SimBaseAction& a = *best.simBaseAction;
+        EXPECT_GT(a.baseValue, c.baseAbove) << c.what;
+        EXPECT_LE(a.baseValue, c.baseAtMost) << c.what;
+        EXPECT_LE(a.value, c.valueAtMost) << c.what;
+        if (a.skillType == THROUGH_PASS) probe->d->throughPass(best.NO, a.absPos, expected);
+        else probe->d->kickForPass(a.absPos, FAST_PASS, expected);
+      }
+    }
+    if (c.skill == DRIBBLE) {
+      std::unique_ptr<WithBallScene> probe = freshZone3(c);
+      expected = plannedTowards(AbsPosition(AbsCoordinates(52.5f, -25)));
+    }
+    std::unique_ptr<WithBallScene> s = freshZone3(c);
+    s->pass(0, 9, 0.9f, {18, -21});
+    s->d->simulateSteps = true;
+    s->d->attackerLocation3DecisionWithBall();
+    EXPECT_EQ(s->d->skillType, c.skill) << c.what;
+    WithBallScene::expectSame(s->d->primaryCommand, expected, c.what);
+    EXPECT_EQ(s->d->dribbleValue, c.planned) << c.what;
+  }
+}
+
+// With the simulator on, every zone asks its own pass and back-pass
+// simulations before it reads their memory: an earlier cycle's pass and back
+// pass of 0.9 are gone when nobody is there to pass to. Four opponents 1.5 m
+// round me leave no dribble, so each zone goes past all its passes to its
+// last step, a kick recorded as SHOOT. Teammate 10 is marked (an opponent
+// 1 m from him), so zone 6's through ball runs no simulation ahead of its
+// pass step.
+TEST(AttackerWithBall, EveryZoneSimulatesBeforeItTrustsTheMemory) {
+  const struct {
+    const char* what;
+    AbsCoordinates me;
+    Zone zone;
+  } cases[] = {
+      {"zone 1", {-30, 0}, &Decision::attackerLocation1DecisionWithBall},
+      {"zone 2A", {5, 0}, &Decision::attackerLocation2_A_DecisionWithBall},
+      {"zone 2B", {25, 0}, &Decision::attackerLocation2_B_DecisionWithBall},
+      {"zone 3", {10, -25}, &Decision::attackerLocation3DecisionWithBall},
+      {"zone 4", {28, 25}, &Decision::attackerLocation4DecisionWithBall},
+      {"zone 5", {40, 20}, &Decision::attackerLocation5DecisionWithBall},
+      {"zone 6, the back pass beyond x 33", {45, 5}, &Decision::attackerLocation6DecisionWithBall},
+  };
+  for (const auto& c : cases) {
+    WithBallScene s(11, c.me);
+    s.w.opponent(2, c.me + AbsCoordinates(1.5f, 0)).opponent(3, c.me + AbsCoordinates(-1.5f, 0));
+    s.w.opponent(4, c.me + AbsCoordinates(0, 1.5f)).opponent(5, c.me + AbsCoordinates(0, -1.5f));
+    s.w.teammate(10, c.me + AbsCoordinates(6, -6)).opponent(6, c.me + AbsCoordinates(6, -5));
+    s.pass(0, 9, 0.9f, c.me + AbsCoordinates(8, 4)).back(0.9f, c.me + AbsCoordinates(-6, 5), 6);
+    s.d->simulateSteps = true;
+    (s.d.get()->*c.zone)();
+    EXPECT_EQ(s.d->skillType, SHOOT) << c.what;
+  }
+}
+
+// With the simulator on, each zone plans its dribble towards its own target:
+// the goal line straight ahead (52.5, my y), in zone 5 (40, 0), in zone 6 the
+// goal's centre (52.5, 0) from |y| 8 outwards. Nobody is near, so the
+// planned dribble is played. Their goalkeeper is unknown, so the shot test
+// fails, and his record lies far from the ball, so zone 6 does not hold its
+// dribble back.
+TEST(AttackerWithBall, DribbleTargetsWithTheSimulatorOn) {
+  const struct {
+    const char* what;
+    AbsCoordinates me;
+    Zone zone;
+    AbsCoordinates target;
+  } cases[] = {
+      {"zone 1", {-30, 10}, &Decision::attackerLocation1DecisionWithBall, {52.5f, 10}},
+      {"zone 2A", {5, 10}, &Decision::attackerLocation2_A_DecisionWithBall, {52.5f, 10}},
+      {"zone 2B", {25, 10}, &Decision::attackerLocation2_B_DecisionWithBall, {52.5f, 10}},
+      {"zone 3", {10, -25}, &Decision::attackerLocation3DecisionWithBall, {52.5f, -25}},
+      {"zone 4", {28, 25}, &Decision::attackerLocation4DecisionWithBall, {52.5f, 25}},
+      {"zone 5", {40, 20}, &Decision::attackerLocation5DecisionWithBall, {40, 0}},
+      {"zone 6 at |y| 8", {45, 8}, &Decision::attackerLocation6DecisionWithBall, {52.5f, 0}},
+      {"zone 6 inside |y| 8", {45, 7.9f}, &Decision::attackerLocation6DecisionWithBall,
+       {52.5f, 7.9f}},
+  };
+  for (const auto& c : cases) {
+    Command expected;
+    {
+      WithBallScene probe(11, c.me);
+      expected = plannedTowards(AbsPosition(c.target));
+    }
+    WithBallScene s(11, c.me);
+    s.d->simulateSteps = true;
+    (s.d.get()->*c.zone)();
+    EXPECT_EQ(s.d->skillType, DRIBBLE) << c.what;
+    WithBallScene::expectSame(s.d->primaryCommand, expected, c.what);
+  }
 }
 
 TEST(AttackerWithBall, Zone4) {
@@ -159,6 +316,23 @@ TEST(AttackerWithBall, Zone5EndsInTheDepthPassTo43) {
   expectZoneCases(cases, &Decision::attackerLocation5DecisionWithBall);
   expectZoneCommand(cases[1], &Decision::attackerLocation5DecisionWithBall,
                     passKick({43, 0}, NORMAL_PASS));
+}
+
+TEST(AttackerWithBall, Zone6PassesAfterTheDribbles) {
+  // Blocked, no plan and their goalkeeper 6 m off the ball: the passes of
+  // steps 7 and 8 decide, else the final corner shot.
+  const AbsCoordinates me(38, 10), deeper(40, 10);  // the back pass to x 32 or 34
+  const ZoneCase cases[] = {
+      {"a pass of 0.75 is not enough", me, 0, 0.75f, NONE, NO_PLAN, -1000, -1000, ANY,
+       blockGoalie6, SHOOT, FULL_KICK},
+      {"the pass above 0.75 before the back pass", deeper, 0, 0.76f, 0.9f, NO_PLAN, -1000, -1000,
+       ANY, blockGoalie6, PASS, PASSED},
+      {"a back pass of 0.71 to x 34", deeper, 0, NONE, 0.71f, NO_PLAN, -1000, -1000, ANY,
+       blockGoalie6, BACK_PASS, BACK_PASSED},
+      {"a back pass of 0.7 is not enough", deeper, 0, NONE, 0.7f, NO_PLAN, -1000, -1000, ANY,
+       blockGoalie6, SHOOT, FULL_KICK},
+  };
+  expectZoneCases(cases, &Decision::attackerLocation6DecisionWithBall);
 }
 
 TEST(AttackerWithBall, Zone6ThroughBallBeforeAnyDribble) {

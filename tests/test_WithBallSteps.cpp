@@ -82,19 +82,23 @@ TEST(WithBallSteps, PassesPlayTheSlotAboveTheThresholdStrictly) {
     const char* what;
     SkillsType kind;
     float base;
+    float value;  // the rated value: the steps test the base value alone
     bool valid;
     bool taken;
   };
   const Case cases[] = {
-      {"just above", PASS, 0.71f, true, true},
-      {"equal is not enough", PASS, 0.7f, true, false},
-      {"an invalid slot", PASS, 0.9f, false, false},
-      {"a through pass records PASS", THROUGH_PASS, 0.9f, true, true},
+      {"just above", PASS, 0.71f, 0.71f, true, true},
+      {"equal is not enough", PASS, 0.7f, 0.7f, true, false},
+      {"an invalid slot", PASS, 0.9f, 0.9f, false, false},
+      {"a through pass records PASS", THROUGH_PASS, 0.9f, 0.9f, true, true},
+      {"the base above, the value below", PASS, 0.71f, 0.5f, true, true},
+      {"the value above, the base not", PASS, 0.7f, 0.95f, true, false},
   };
   for (const Case& c : cases) {
     atMidfield({0, 0}, 0).teammate(9, {18, 5});
     Slots slots;
     slots.setPass(0, c.kind, 9, target, c.base);
+    slots.pass[0].value = c.value;
     situation.bestPassActionsMemory[0].valid = c.valid;
     auto d = onMemories();
     EXPECT_EQ(d->memoryPass(0.7f), c.taken) << c.what;
