@@ -118,7 +118,9 @@ float RuleUtil::simulateShootTowardGoalProb(AbsPosition pos, int n) {
   if (!(a0 > 0)) return 0;
   const float an = shootTowardGoalProb(pos, simulateGoaliePosition(pos, n), pos);
   const double q = std::pow(an / a0, 1.0 / n);
-  if (q == 1) return 0;
+  // A keeper who stays where he is leaves every term at a0: that is the mean
+  // (the closed form divides by zero there).
+  if (q == 1) return a0;
   return static_cast<float>(a0 * (1 - std::pow(q, n + 1)) / (1 - q) / (n + 1));
 }
 

@@ -320,6 +320,11 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   WorldState().cycle(NOW).self({0, 0}).ball({51.5f, -13.4f}).teammate(9, {51.5f, -13.4f})
       .opponent(1, {44, 0}).body(-90).theirGoalie(1);
   EXPECT_NEAR(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), 1), 0.7097f, 0.001f);
+  // Facing away from his way he spends the cycle turning and stands where he
+  // is: the chance stays what it is now, 0.7105, and so does its mean.
+  WorldState().cycle(NOW).self({0, 0}).ball({51.5f, -13.4f}).teammate(9, {51.5f, -13.4f})
+      .opponent(1, {44, 0}).body(90).theirGoalie(1);
+  EXPECT_NEAR(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), 1), 0.7105f, 0.0005f);
   // Without cycles or from beyond shooting range the estimate is 0, not a
   // division by zero.
   EXPECT_EQ(a.simulateShootTowardGoalProb(at(45, 0), 0), 0);
