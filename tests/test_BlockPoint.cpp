@@ -68,6 +68,20 @@ TEST(BlockPoint, TheRacedCandidates) {
       // the ball, raised to 4 + 3.
       {"square to the side, he is there", {-20, 0}, 180, {-26, 4}, 90, 3, true, {-24.333f, 0}, true,
        {-26.3f, 0.6f}},
+      // Beyond the half-way line the square point (0.5, 0) is none, though 5
+      // against his 4 raised to 5 would win: the angle rule's (-0.67, 0), a
+      // turn and 5 against his 5 raised to 6, is taken.
+      {"square to the side beyond the half-way line", {3.5f, 0}, 180, {0.5f, 4}, 90, 0, true,
+       {-0.6667f, 0}},
+      // He gets the ball at P in 38 cycles. The square point (-21, 1), a turn
+      // and 6 for me, costs him 5 + 38 raised to 57, 50 more than mine: no
+      // race. Along my body to (-26, 6) he needs 11 + 38 raised to 65.
+      {"square to the side, 50 cycles apart", {-20, 0}, 135, {-21, -4}, 116.565f, 38, true,
+       {-26, 6}, true, {-17, 1}},
+      // A cycle sooner: 5 + 37 raised to 56, 49 more than mine, is a race,
+      // and fewer of his than the 11 + 37 raised to 64 along my body.
+      {"square to the side, 49 cycles apart", {-20, 0}, 135, {-21, -4}, 116.565f, 37, true,
+       {-21, 1}, true, {-17, 1}},
       // Within 4 m of P my body line meets the ray at (-23, 0), 5 against his
       // 4 raised to 5; the angle rule's way runs parallel to the ray.
       {"along my body", {-20, 0}, 180, {-20, -3}, 135, 0, true, {-23, 0}},
@@ -75,6 +89,13 @@ TEST(BlockPoint, TheRacedCandidates) {
       // more: 5 raised to 6 against my 5.
       {"along my body to a ball not yet his", {-20, 0}, 180, {-20, -3}, 135, 3, true, {-23, 0},
        true, {-22, 0.5f}},
+      // My body line meets the ray at (1, 0), beyond the half-way line, where
+      // 5 against his 4 raised to 5 would do; nothing else is found, and
+      // nothing is written.
+      {"along my body beyond the half-way line", {4, 0}, 180, {4, -3}, 135, 0, false, {0, 0}},
+      // An attacker's ray (0), and I stand level with P: my body line meets
+      // it at (-14.8, 0), 7 against his 6 raised to 8.
+      {"along my body, level with P", {-20, 0}, 0, {-20, 3}, -30, 0, true, {-14.8038f, 0}},
       // The angle rule's way, at 143.1 degrees, meets the ray at (-25, 0): a
       // turn and 6 dashes against his 6 raised to 8.
       {"the angle rule's way", {-20, 0}, 180, {-21, -3}, 0, 0, true, {-25, 0}},
@@ -103,6 +124,16 @@ TEST(BlockPoint, TheRacedCandidates) {
       // origin, so the way runs straight back along y = 3, to (-25.2, 3): 8
       // dashes against his 7 raised to 9.
       {"straight back onto a leaning ray", {-20, 0}, 150, {-18, 3}, 0, 0, true, {-25.196f, 3}},
+      // Straight back along y = 9 meets the ray at (2.33, 9), beyond the
+      // half-way line: none, though 7 dashes would beat his 7 raised to 9.
+      // My body line's (-1.73, 8.28), 11 against his 11 raised to 14, is taken.
+      {"straight back beyond the half-way line", {8, 10}, -170, {8.5f, 9}, -176, 0, true,
+       {-1.7271f, 8.2849f}},
+      // He stands 1.2 m from the straight-back point (-25.2, 3): his already,
+      // though his 2 + 7 raised to 12 against my turn and 8 would beat my
+      // body line's (-28.36, 4.83), 4 + 7 raised to 14 against 11.
+      {"straight back, he is there", {-20, 0}, 150, {-18, 3}, 170, 7, true, {-28.3602f, 4.8268f},
+       true, {-25.2f, 4.2f}},
       // Onto the ray at (-23, 0) in one dash: his count there is his record's
       // 4 cycles raised to 5, beating the angle rule's 4 + 4 at (-21.67, 0).
       {"straight onto the ray", {-20, 0}, 180, {-23, 1}, 90, 4, true, {-23, 0}},
@@ -110,6 +141,15 @@ TEST(BlockPoint, TheRacedCandidates) {
        {-21.667f, 0}},
       // 4 dashes to (-21, 0) against his record's 3 raised to 4.
       {"straight onto the ray, by the third", {-20, 0}, 180, {-21, 3.5f}, 90, 3, true, {-21, 0}},
+      // The foot (1, 0) lies in their half but within the field: 1 against
+      // his record's 4 raised to 5 beats the angle rule's 4 + 4 at (2.33, 0).
+      {"straight onto the ray in their half", {4, 0}, 180, {1, 1}, 90, 4, true, {1, 0}},
+      // On the ray towards our goal the foot (-52.87, -0.66) lies beyond our
+      // goal line, though a turn and 3 against his record's 4 raised to 5
+      // would win. The square point (-50.5, 3.56) does: 6 against his 6
+      // raised to 8, fewer than the 8 + 4 of the angle rule's (-50.62, 3.34).
+      {"straight onto the ray, the foot beyond our goal line", {-48, 8}, -119.358f, {-50.5f, -2},
+       -90, 4, true, {-50.5f, 3.5556f}},
       // A ray square to the side (90): onto it at (-20, 1), a turn and 4
       // against his 0, within the 5 cycles such a ray allows.
       {"straight onto a square ray", {-20, 0}, 90, {-23, 1}, 90, 0, true, {-20, 1}},
@@ -133,6 +173,8 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Behind P, but P behind x -25: at 28.1 degrees to (-30, 5.67), a turn
       // and 6 against his 7 raised to 9.
       {"the angle rule's way deep", {-30, 0}, 90, {-35, 3}, 0, 0, true, {-30, 5.667f}},
+      // P on x -25 is deep enough: the same way to (-25, 5.67) is raced.
+      {"the angle rule's way from x -25", {-25, 0}, 90, {-30, 3}, 0, 0, true, {-25, 5.667f}},
       // Ahead of a square ray and of P: no forward point counts, neither the
       // square one, nor the one along my body, nor the foot on the ray, all
       // at (-20, 2) and cheaper for him. The angle rule's way, at 157.4
