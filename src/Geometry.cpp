@@ -183,13 +183,16 @@ AbsCoordinates noIntersection() { return AbsCoordinates(INFINIT, INFINIT); }
 
 bool isNoIntersection(const AbsCoordinates& p) { return p == noIntersection(); }
 
+// The length of a line's normal (a, b): what a*x + b*y + c is scaled by.
+double normalLength(const Line& l) { return std::sqrt(l.a * l.a + l.b * l.b); }
+
 // Where two lines meet; false for parallel, degenerate or numerically
 // unusable pairs, with p the sentinel.
 bool meet(const Line& l1, const Line& l2, AbsCoordinates& p) {
   p = noIntersection();
   if (l1.sameSlope(l2)) return false;
   const double det = l2.b * l1.a - l1.b * l2.a;
-  if (std::fabs(det) <= PARALLEL_SINE * std::hypot(l1.a, l1.b) * std::hypot(l2.a, l2.b))
+  if (std::fabs(det) <= PARALLEL_SINE * normalLength(l1) * normalLength(l2))
     return false;
   double f = 1 / det;
   double x = (l1.b * l2.c - l2.b * l1.c) * f;
@@ -708,7 +711,6 @@ namespace {
 // Side of p against an edge, measured in metres from the edge's line: the
 // value a*x + b*y + c grows with the edge's length, so an unscaled band
 // would widen to centimetres on an edge a few millimetres long.
-double normalLength(const Line& l) { return std::sqrt(l.a * l.a + l.b * l.b); }
 
 PointSituation sideOfLine(const Line& l, double len, AbsCoordinates p) {
   if (len == 0) return ON_LINE;
