@@ -277,20 +277,29 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     checks.expect(bool(goalie_states) and all(s & 0x8 for s in goalie_states),
                   "the left player 1 is a goalkeeper")
 
-    per_cycle = {}
+    # Each process's datagrams count apart: a killed player's last one can
+    # reach the server in the cycle its reconnected successor starts in.
+    per_process = {}
+    process = {}
     for cycle, stopped, team, n, text in sent:
+        if text.startswith(REGISTRATION[:2]):
+            process[(team, n)] = process.get((team, n), 0) + 1
         # A registration (a reconnecting process's init and ear) is no
         # cycle's command datagram.
         if text.startswith(REGISTRATION):
             continue
-        key = (team, n, cycle, stopped)
-        datagrams, body = per_cycle.get(key, (0, 0))
+        key = (team, n, process.get((team, n), 0), cycle, stopped)
+        datagrams, body = per_process.get(key, (0, 0))
         names = top_level_commands(text)
-        per_cycle[key] = (datagrams + 1, body + sum(1 for c in names if c in BODY_COMMANDS))
-    worst_datagrams = max((d for d, _ in per_cycle.values()), default=0)
-    worst_body = max((b for _, b in per_cycle.values()), default=0)
+        per_process[key] = (datagrams + 1, body + sum(1 for c in names if c in BODY_COMMANDS))
+    per_cycle = {}  # by player, whichever process sent
+    for (t, n, _, c, st), (d, b) in per_process.items():
+        datagrams, body = per_cycle.get((t, n, c, st), (0, 0))
+        per_cycle[(t, n, c, st)] = (datagrams + d, body + b)
+    worst_datagrams = max((d for d, _ in per_process.values()), default=0)
+    worst_body = max((b for _, b in per_process.values()), default=0)
     checks.expect(worst_datagrams <= 2, "at most two datagrams a cycle (most: %d)" % worst_datagrams)
-    doubled = sorted((n, int(c)) for (t, n, c, st), (_, b) in per_cycle.items() if b > 1)
+    doubled = sorted((n, int(c)) for (t, n, _, c, st), (_, b) in per_process.items() if b > 1)
     checks.expect(worst_body <= 1, "at most one body command a cycle (most: %d%s)"
                   % (worst_body, "" if not doubled else "; player, cycle: %s" % doubled[:6]))
     errors = [l for l in lines if "(error" in l or "illegal" in l]
