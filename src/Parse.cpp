@@ -153,8 +153,7 @@ int wordNumber(const char* word) {
 }
 
 bool isWordEnd(char c) {
-  return c == '\0' || c == '(' || c == ')' || c == '"' ||
-         std::isspace(static_cast<unsigned char>(c));
+  return c == '\0' || c == '(' || c == ')' || c == '"' || isSpace(c);
 }
 
 }  // namespace
@@ -193,7 +192,7 @@ int Parser::setTemporaryWorldModel(TemporaryWorldModel* model) {
 // Reading
 
 void Parser::skipSpaces() {
-  while (*buffer && std::isspace(static_cast<unsigned char>(*buffer))) buffer++;
+  while (*buffer && isSpace(*buffer)) buffer++;
 }
 
 void Parser::stepOne() {
@@ -261,9 +260,9 @@ bool Parser::scanFloat(float& value) {
   }
   double v = static_cast<double>(mantissa);
   if (exponent < 0)
-    v /= std::pow(10.0, -exponent);
+    v /= power(10.0, -exponent);
   else if (exponent > 0)
-    v *= std::pow(10.0, exponent);
+    v *= power(10.0, exponent);
   if (!(v <= FLT_MAX)) v = FLT_MAX;
   float f = static_cast<float>(v);
   value = negative ? -f : f;
