@@ -1,7 +1,6 @@
 #include "ActionHandle.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -27,29 +26,83 @@ bool isLegalView(const Command& cmd) {
          cmd.viewQuality <= VQ_HIGH;
 }
 
-// A text that does not fit is not written at all: a cut command would be
-// refused by the server or, worse, read as another command.
-bool formatText(char* out, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
-bool formatText(char* out, int size, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  int n = std::vsnprintf(out, static_cast<size_t>(size), format, args);
-  va_end(args);
-  if (n < 0 || n >= size) {
-    out[0] = '\0';
-    return false;
+// One command's text, written into a fixed buffer. A text that does not fit
+// is not written at all: a cut command would be refused by the server or,
+// worse, read as another command. A number that is not finite would give
+// "nan" or "inf" in the text, so it spoils the text too. printf would do the
+// same work through far more of the C library, on every command.
+class CommandText {
+ public:
+  CommandText(char* out, int size) : out_(out), size_(size) {}
+
+  // At most limit characters of s, as "%.Ns" writes them.
+  CommandText& text(const char* s, int limit = COMMAND_TEXT_SIZE) {
+    for (int i = 0; i < limit && s[i]; i++) put(s[i]);
+    return *this;
   }
-  return true;
-}
 
-// Numbers that are not finite would give "nan" or "inf" in the text.
-bool formatValue(char* out, int size, const char* format, float v) {
-  return std::isfinite(v) && formatText(out, size, format, v);
-}
+  CommandText& number(int v) {
+    if (v < 0) put('-');
+    digits(v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
+    return *this;
+  }
 
-bool formatValues(char* out, int size, const char* format, float a, float b) {
-  return std::isfinite(a) && std::isfinite(b) && formatText(out, size, format, a, b);
-}
+  // v as "%3.1f" writes it (never shorter than its three characters):
+  // rounded on its exact binary value, a tie to the even tenth, and a minus
+  // sign whenever v is negative, -0.0 and -0.04 included. Ten times a float
+  // is exact in a double, so rounding that to a whole number is the same
+  // rounding; from 1e14 on printf itself writes it.
+  CommandText& tenths(float v) {
+    if (!std::isfinite(v)) {
+      fits_ = false;
+      return *this;
+    }
+    if (std::fabs(v) >= 1e14f) {
+      char wide[64];
+      std::snprintf(wide, sizeof(wide), "%.1f", static_cast<double>(v));
+      return text(wide, static_cast<int>(sizeof(wide)));
+    }
+    const double scaled = std::nearbyint(static_cast<double>(v) * 10.0);
+    const auto count = static_cast<unsigned long long>(std::fabs(scaled));
+    if (std::signbit(v)) put('-');
+    digits(count / 10);
+    put('.');
+    put(static_cast<char>('0' + count % 10));
+    return *this;
+  }
+
+  bool finish() {
+    if (!fits_) {
+      out_[0] = '\0';
+      return false;
+    }
+    out_[length_] = '\0';
+    return true;
+  }
+
+ private:
+  void put(char c) {
+    if (length_ + 1 < size_)
+      out_[length_++] = c;
+    else
+      fits_ = false;
+  }
+
+  void digits(unsigned long long v) {
+    char reversed[24];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v > 0);
+    while (n > 0) put(reversed[--n]);
+  }
+
+  char* out_;
+  int size_;
+  int length_ = 0;
+  bool fits_ = true;
+};
 
 // Appends part when it fits whole.
 bool appendText(char* text, int& length, int size, const char* part) {
@@ -123,7 +176,8 @@ bool ActionHandle::createCommand(Actions action, ViewWidth width, ViewQuality qu
 
 bool ActionHandle::createCommand(Actions action, const char* message, Command& cmd) {
   cmd.action = action;
-  std::snprintf(cmd.message, sizeof(cmd.message), "%s", message ? message : "");
+  std::strncpy(cmd.message, message ? message : "", sizeof(cmd.message) - 1);
+  cmd.message[sizeof(cmd.message) - 1] = '\0';
   stamp(cmd);
   return true;
 }
@@ -247,43 +301,60 @@ int ActionHandle::checkActionHandleHole() {
 // Datagram
 
 bool ActionHandle::writePrimaryText(const Command& cmd, char* out, int size) {
+  CommandText t(out, size);
   switch (cmd.action) {
-    case DID_MOVE: return formatValues(out, size, "(move %3.1f %3.1f)", cmd.x, cmd.y);
-    case DID_DASH: return formatValue(out, size, "(dash %3.1f)", cmd.power);
-    case DID_KICK: return formatValues(out, size, "(kick %3.1f %3.1f)", cmd.power, cmd.dir);
-    case DID_TURN: return formatValue(out, size, "(turn %3.1f)", cmd.dir);
-    case DID_TACKLE: return formatValue(out, size, "(tackle %3.1f)", cmd.power);
-    case DID_CATCH: return formatValue(out, size, "(catch %3.1f)", cmd.dir);
+    case DID_MOVE: t.text("(move ").tenths(cmd.x).text(" ").tenths(cmd.y).text(")"); break;
+    case DID_DASH: t.text("(dash ").tenths(cmd.power).text(")"); break;
+    case DID_KICK: t.text("(kick ").tenths(cmd.power).text(" ").tenths(cmd.dir).text(")"); break;
+    case DID_TURN: t.text("(turn ").tenths(cmd.dir).text(")"); break;
+    case DID_TACKLE: t.text("(tackle ").tenths(cmd.power).text(")"); break;
+    case DID_CATCH: t.text("(catch ").tenths(cmd.dir).text(")"); break;
     case RECONNECT:
-      return formatText(out, size, "(reconnect %.10s %d)", cmd.message, cmd.uniformNO);
+      t.text("(reconnect ").text(cmd.message, SAY_MAX_CHARS).text(" ").number(cmd.uniformNO);
+      t.text(")");
+      break;
     case EAR: {
       const char* team = teamWord(cmd.teamName);
-      return team && formatText(out, size, "(ear (%s %s %.10s))", cmd.setOff ? "off" : "on", team,
-                                cmd.message);
+      if (!team) return false;
+      t.text("(ear (").text(cmd.setOff ? "off" : "on").text(" ").text(team).text(" ");
+      t.text(cmd.message, SAY_MAX_CHARS).text("))");
+      break;
     }
     default: return false;
   }
+  return t.finish();
 }
 
 bool ActionHandle::writeConcurrentText(const Command& cmd, char* out, int size) {
+  CommandText t(out, size);
   switch (cmd.action) {
-    case DID_TURN_NECK: return formatValue(out, size, "(turn_neck %3.1f)", cmd.dir);
+    case DID_TURN_NECK: t.text("(turn_neck ").tenths(cmd.dir).text(")"); break;
     case DID_CHANGE_VIEW:
-      return isLegalView(cmd) && formatText(out, size, "(change_view %s%s",
-                                            VIEW_WIDTH_WORDS[cmd.viewWidth],
-                                            VIEW_QUALITY_WORDS[cmd.viewQuality]);
+      if (!isLegalView(cmd)) return false;
+      t.text("(change_view ").text(VIEW_WIDTH_WORDS[cmd.viewWidth]);
+      t.text(VIEW_QUALITY_WORDS[cmd.viewQuality]);
+      break;
     case DID_POINT:
-      if (cmd.setOff) return formatText(out, size, "(pointto off)");
-      return formatValues(out, size, "(pointto %3.1f %3.1f)", cmd.distance, cmd.dir);
+      if (cmd.setOff)
+        t.text("(pointto off)");
+      else
+        t.text("(pointto ").tenths(cmd.distance).text(" ").tenths(cmd.dir).text(")");
+      break;
     case DID_ATTENTION: {
-      if (cmd.setOff) return formatText(out, size, "(attentionto off)");
+      if (cmd.setOff) {
+        t.text("(attentionto off)");
+        break;
+      }
       const char* team = teamWord(cmd.teamName);
-      return team && formatText(out, size, "(attentionto %s %d)", team, cmd.uniformNO);
+      if (!team) return false;
+      t.text("(attentionto ").text(team).text(" ").number(cmd.uniformNO).text(")");
+      break;
     }
-    case SENSE_BODY: return formatText(out, size, "(sense_body)");
-    case SCORE: return formatText(out, size, "(score)");
+    case SENSE_BODY: t.text("(sense_body)"); break;
+    case SCORE: t.text("(score)"); break;
     default: return false;
   }
+  return t.finish();
 }
 
 void ActionHandle::store(const Command& cmd) {
@@ -313,7 +384,8 @@ bool ActionHandle::sendServerData() {
     logCommnadForAnalyze(cmd);
     if (cmd.action == DID_SAY) {
       // The say goes last, whatever its place in the queue.
-      sayFlag_ = formatText(sayMessage_, sizeof(sayMessage_), "(say %.10s)", cmd.message);
+      CommandText say(sayMessage_, sizeof(sayMessage_));
+      sayFlag_ = say.text("(say ").text(cmd.message, SAY_MAX_CHARS).text(")").finish();
       continue;
     }
     if (writeConcurrentText(cmd, part, sizeof(part)) && appendText(text, length, sizeof(text), part))

@@ -1,6 +1,5 @@
 #include "Formations.h"
 
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -22,7 +21,7 @@ bool isTableIndex(int value, int size) { return value >= 0 && value < size; }
 bool isSkippedLine(const std::string& line) {
   if (!line.empty() && line[0] == '#') return true;
   for (char c : line)
-    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    if (!isSpace(c)) return false;
   return true;
 }
 

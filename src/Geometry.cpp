@@ -21,12 +21,14 @@ float AbsCoordinates::dist2(const AbsCoordinates& p) const {
   return static_cast<float>((*this - p).getMagnitude2());
 }
 
-float AbsCoordinates::angle() const { return radianToDegree(static_cast<float>(std::atan2(y, x))); }
+float AbsCoordinates::angle() const { return radianToDegree(static_cast<float>(arcTan2(y, x))); }
 
 AbsCoordinates AbsCoordinates::rotate(float deg) const {
-  double a = degreeToRadian(deg);
-  return AbsCoordinates(static_cast<float>(x * std::cos(a) - y * std::sin(a)),
-                        static_cast<float>(x * std::sin(a) + y * std::cos(a)));
+  double sine = 0;
+  double cosine = 0;
+  sinCos(degreeToRadian(deg), sine, cosine);
+  return AbsCoordinates(static_cast<float>(x * cosine - y * sine),
+                        static_cast<float>(x * sine + y * cosine));
 }
 
 AbsCoordinates AbsCoordinates::normalize() const {
@@ -37,7 +39,7 @@ AbsCoordinates AbsCoordinates::normalize() const {
 
 RelCoordinates AbsCoordinates::cartesianToPolar() const {
   return RelCoordinates(static_cast<float>(getMagnitude()),
-                        radianToDegree(static_cast<float>(std::atan2(y, x))));
+                        radianToDegree(static_cast<float>(arcTan2(y, x))));
 }
 
 RelCoordinates AbsCoordinates::absToRel(AbsCoordinates me, float headDir) const {
@@ -111,9 +113,10 @@ AbsCoordinates AbsCoordinates::operator/=(const float& f) {
 // The trigonometry runs in double and each product is rounded once, on the
 // way into the result.
 AbsCoordinates RelCoordinates::polarToCartesian() const {
-  double r = degreeToRadian(dir);
-  return AbsCoordinates(static_cast<float>(dist * std::cos(r)),
-                        static_cast<float>(dist * std::sin(r)));
+  double sine = 0;
+  double cosine = 0;
+  sinCos(degreeToRadian(dir), sine, cosine);
+  return AbsCoordinates(static_cast<float>(dist * cosine), static_cast<float>(dist * sine));
 }
 
 AbsCoordinates RelCoordinates::relToAbs(AbsCoordinates me, float headDir) const {
@@ -123,9 +126,11 @@ AbsCoordinates RelCoordinates::relToAbs(AbsCoordinates me, float headDir) const 
   float whole = std::isfinite(sum) ? std::trunc(sum) : 0.0f;
   if (whole > 32767.0f || whole < -32768.0f) whole = std::fmod(whole, 360.0f);
   float d = dirNormalize(static_cast<float>(static_cast<short>(whole)));
-  double r = degreeToRadian(d);
-  float ox = static_cast<float>(std::cos(r) * dist);
-  float oy = static_cast<float>(std::sin(r) * dist);
+  double sine = 0;
+  double cosine = 0;
+  sinCos(degreeToRadian(d), sine, cosine);
+  float ox = static_cast<float>(cosine * dist);
+  float oy = static_cast<float>(sine * dist);
   return AbsCoordinates(static_cast<float>(me.x + ox), static_cast<float>(me.y + oy));
 }
 
@@ -216,7 +221,7 @@ float Line::dist2(AbsCoordinates p) const {
   return static_cast<float>(v * v / (a * a + b * b));
 }
 
-float Line::angle() const { return static_cast<float>(std::atan2(-a, b)); }
+float Line::angle() const { return static_cast<float>(arcTan2(-a, b)); }
 
 float Line::getY(float x) const {
   if (b == 0) return 0;
@@ -427,7 +432,7 @@ float Ray::getClosestPointParam(AbsCoordinates p) const {
 AbsCoordinates Segment::center() const { return (point1 + point2) / 2; }
 
 float Segment::angle() const {
-  return static_cast<float>(std::atan2(point2.y - point1.y, point2.x - point1.x));
+  return static_cast<float>(arcTan2(point2.y - point1.y, point2.x - point1.x));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -153,8 +154,7 @@ int wordNumber(const char* word) {
 }
 
 bool isWordEnd(char c) {
-  return c == '\0' || c == '(' || c == ')' || c == '"' ||
-         std::isspace(static_cast<unsigned char>(c));
+  return c == '\0' || c == '(' || c == ')' || c == '"' || isSpace(c);
 }
 
 }  // namespace
@@ -177,6 +177,10 @@ struct Parser::SeenObject {
 
 Parser::Parser() : buffer(buffer1_), fixedObject_(nullptr), temporaryWorldModelPointer_(nullptr) {
   buffer1_[0] = '\0';
+  for (int i = 0; i < FLAG_NUM; i++) flagsByName_[i] = i;
+  std::sort(flagsByName_, flagsByName_ + FLAG_NUM, [](int a, int b) {
+    return std::strcmp(FLAG_NAMES[a], FLAG_NAMES[b]) < 0;
+  });
 }
 
 int Parser::setFixedObject(FixedObject* fixedObject) {
@@ -193,7 +197,7 @@ int Parser::setTemporaryWorldModel(TemporaryWorldModel* model) {
 // Reading
 
 void Parser::skipSpaces() {
-  while (*buffer && std::isspace(static_cast<unsigned char>(*buffer))) buffer++;
+  while (*buffer && isSpace(*buffer)) buffer++;
 }
 
 void Parser::stepOne() {
@@ -261,9 +265,9 @@ bool Parser::scanFloat(float& value) {
   }
   double v = static_cast<double>(mantissa);
   if (exponent < 0)
-    v /= std::pow(10.0, -exponent);
+    v /= power(10.0, -exponent);
   else if (exponent > 0)
-    v *= std::pow(10.0, exponent);
+    v *= power(10.0, exponent);
   if (!(v <= FLT_MAX)) v = FLT_MAX;
   float f = static_cast<float>(v);
   value = negative ? -f : f;
@@ -486,9 +490,12 @@ void Parser::storeBall(const SeenObject& o) {
 
 Marker Parser::findFlag(const char* name) const {
   if ((name[0] == 'F' || name[0] == 'G') && name[1] == '\0') return OBJ_MARKER_BEHIND;
-  for (int i = 0; i < FLAG_NUM; i++)
-    if (std::strcmp(name, FLAG_NAMES[i]) == 0) return static_cast<Marker>(i);
-  return NO_MARKER;
+  const int* end = flagsByName_ + FLAG_NUM;
+  const int* at = std::lower_bound(flagsByName_, end, name, [](int flag, const char* n) {
+    return std::strcmp(FLAG_NAMES[flag], n) < 0;
+  });
+  return at != end && std::strcmp(FLAG_NAMES[*at], name) == 0 ? static_cast<Marker>(*at)
+                                                              : NO_MARKER;
 }
 
 void Parser::storeMarker(const SeenObject& o) {

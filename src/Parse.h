@@ -51,6 +51,9 @@ class Parser {
   int parseChangeTypeData();
   int parseCoachInformation();
   Marker findFlag(const char* name) const;
+  // The flags in the order of their names, so a seen name is found in six
+  // comparisons rather than up to fifty-five.
+  int flagsByName_[FLAG_NUM];
 
   // One object of a see.
   struct SeenObject;

@@ -22,7 +22,7 @@ AbsPosition coastBall(AbsPosition position, AbsVelocity* velocity, int cycles) {
   float angle = velocity->angle();
   position = position + RelCoordinates(static_cast<float>(travel), angle).polarToCartesian();
   *velocity =
-      RelCoordinates(static_cast<float>(speed * std::pow(decay, cycles)), angle).polarToCartesian();
+      RelCoordinates(static_cast<float>(speed * power(decay, cycles)), angle).polarToCartesian();
   return position;
 }
 

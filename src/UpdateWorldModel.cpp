@@ -33,10 +33,12 @@ RelVelocity DynamicObjects::calculateDynamicVelocity(bool flag, float distCh, fl
     dirCh = relVelocity_.dir;
     dist = relPosition_.dist;
   }
-  double theta = degreeToRadian(relPosition_.dir);
+  double sine = 0;
+  double cosine = 0;
+  sinCos(degreeToRadian(relPosition_.dir), sine, cosine);
   double w = degreeToRadian(dirCh) * dist;
-  double vx = distCh * std::cos(theta) - w * std::sin(theta);
-  double vy = distCh * std::sin(theta) + w * std::cos(theta);
+  double vx = distCh * cosine - w * sine;
+  double vy = distCh * sine + w * cosine;
   return AbsCoordinates(static_cast<float>(vx), static_cast<float>(vy)).cartesianToPolar();
 }
 

@@ -21,7 +21,77 @@ int roundToInt(float m) {
   if (m < -2147483648.0f) return INT32_MIN;
   return static_cast<int>(std::lround(m));
 }
+
+std::uint64_t bitsOf(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// Results of a two-argument function kept by the arguments' exact bits, so
+// 0 and -0 (whose sines differ) never share an entry. A remembered result is
+// the one the function gave, so what the memo holds never changes an answer
+// and nobody needs to clear it.
+class ArgumentMemo {
+ public:
+  struct Entry {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    double first = 0;
+    double second = 0;
+    bool used = false;
+  };
+
+  // The entry for (x, y); whether it already holds their results is in hit.
+  // On a miss the caller fills first and second.
+  Entry& find(double x, double y, bool& hit) {
+    const std::uint64_t bx = bitsOf(x);
+    const std::uint64_t by = bitsOf(y);
+    const std::uint64_t mixed = (bx ^ (by * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    Entry& e = entries_[mixed >> (64 - SLOT_BITS)];
+    hit = e.used && e.x == bx && e.y == by;
+    if (!hit) {
+      e.x = bx;
+      e.y = by;
+      e.used = true;
+    }
+    return e;
+  }
+
+ private:
+  static const int SLOT_BITS = 7;
+  Entry entries_[1 << SLOT_BITS];
+};
+
+ArgumentMemo sinCosMemo;
+ArgumentMemo arcTanMemo;
+ArgumentMemo powerMemo;
 }  // namespace
+
+void sinCos(double radians, double& sine, double& cosine) {
+  bool hit = false;
+  ArgumentMemo::Entry& e = sinCosMemo.find(radians, 0.0, hit);
+  if (!hit) {
+    e.first = std::sin(radians);
+    e.second = std::cos(radians);
+  }
+  sine = e.first;
+  cosine = e.second;
+}
+
+double arcTan2(double y, double x) {
+  bool hit = false;
+  ArgumentMemo::Entry& e = arcTanMemo.find(y, x, hit);
+  if (!hit) e.first = std::atan2(y, x);
+  return e.first;
+}
+
+double power(double base, double exponent) {
+  bool hit = false;
+  ArgumentMemo::Entry& e = powerMemo.find(base, exponent, hit);
+  if (!hit) e.first = std::pow(base, exponent);
+  return e.first;
+}
 
 float dirNormalize(float dir) {
   if (!std::isfinite(dir)) return dir;
@@ -92,13 +162,13 @@ int abcFormula(double a, double b, double c, double* s1, double* s2) {
 }
 
 double getSumGeomSeries(double first, double ratio, double length) {
-  return first * (1 - std::pow(ratio, length)) / (1 - ratio);
+  return first * (1 - power(ratio, length)) / (1 - ratio);
 }
 
 double getSumInfGeomSeries(double first, double ratio) { return first / (1 - ratio); }
 
 double getFirstGeomSeries(double sum, double ratio, double length) {
-  return sum * (1 - ratio) / (1 - std::pow(ratio, length));
+  return sum * (1 - ratio) / (1 - power(ratio, length));
 }
 
 double getFirstInfGeomSeries(double sum, double ratio) { return sum * (1 - ratio); }
@@ -191,7 +261,7 @@ char* getInt(char* buffer, int& val) {
 }
 
 int gotoFirstNonSpace(char** text) {
-  while (**text && std::isspace(static_cast<unsigned char>(**text))) (*text)++;
+  while (**text && isSpace(**text)) (*text)++;
   return **text;
 }
 

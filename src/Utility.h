@@ -14,6 +14,13 @@ int sign(float x);
 float round1(float x, float q);
 int abcFormula(double a, double b, double c, double* s1, double* s2);
 
+// std::sin and std::cos, std::atan2 and std::pow, bit for bit, with the last
+// arguments remembered: a decision asks for the same few angles and vectors
+// hundreds of times, and a library call costs several look-ups.
+void sinCos(double radians, double& sine, double& cosine);
+double arcTan2(double y, double x);
+double power(double base, double exponent);
+
 double getSumGeomSeries(double first, double ratio, double length);
 double getSumInfGeomSeries(double first, double ratio);
 double getFirstGeomSeries(double sum, double ratio, double length);
@@ -41,6 +48,10 @@ int parseFirstInt(char** text);
 double parseFirstDouble(char** text);
 
 int opposit(double& v);
+
+// White space of the C locale, the only one the player runs in, without the
+// C library's locale tables that std::isspace reads for every character.
+inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Copies text into out (at most outSize - 1 characters and a NUL) with every
 // character that is not printable shown as '?', so outside text stays one

@@ -564,8 +564,10 @@ int TemporaryWorldModel::createTrapzoid(float dist, float dir, float x, float y)
   float farDist = static_cast<float>(
       std::exp(round1(std::log(dist + halfStep), SEEN_LOG_DIST_STEP) + logHalfStep));
   auto back = [x, y](float r, float deg) {
-    double t = degreeToRadian(deg);
-    return AbsCoordinates(AbsVelocity(x - r * std::cos(t), y - r * std::sin(t)));
+    double sine = 0;
+    double cosine = 0;
+    sinCos(degreeToRadian(deg), sine, cosine);
+    return AbsCoordinates(AbsVelocity(x - r * cosine, y - r * sine));
   };
   point_[0] = back(nearDist, a - SEEN_DIR_TOLERANCE);
   point_[1] = back(nearDist, a + SEEN_DIR_TOLERANCE);
@@ -573,8 +575,10 @@ int TemporaryWorldModel::createTrapzoid(float dist, float dir, float x, float y)
   Line side2(Segment(point_[1], back(farDist, a + SEEN_DIR_TOLERANCE)));
   // Across the direction a, touching the outer arc.
   AbsCoordinates m = back(farDist, a);
-  double t = degreeToRadian(a);
-  Line outer(Segment(m, AbsCoordinates(AbsVelocity(m.x - std::sin(t), m.y + std::cos(t)))));
+  double sine = 0;
+  double cosine = 0;
+  sinCos(degreeToRadian(a), sine, cosine);
+  Line outer(Segment(m, AbsCoordinates(AbsVelocity(m.x - sine, m.y + cosine))));
   point_[2] = outer.intersectPoint(side1);
   point_[3] = outer.intersectPoint(side2);
   return 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -127,6 +128,63 @@ TEST_F(ActionHandleTest, DatagramTexts) {
     EXPECT_EQ(actionHandle.sendServerData(), c.result) << c.name;
     EXPECT_EQ(sent_, c.datagrams) << c.name;
   }
+}
+
+// Numbers go out as "%3.1f" writes them: rounded on the float's exact
+// binary value with a tie to the even tenth, and signed whenever negative.
+TEST_F(ActionHandleTest, NumbersAreWrittenToOneDecimal) {
+  struct NumberCase {
+    float value;
+    const char* text;
+  };
+  const NumberCase cases[] = {
+      {0.25f, "(dash 0.2)"},        {0.75f, "(dash 0.8)"},       {-0.25f, "(dash -0.2)"},
+      {0.05f, "(dash 0.1)"},        {0.35f, "(dash 0.3)"},       {99.95f, "(dash 99.9)"},
+      {-0.04f, "(dash -0.0)"},      {-0.0f, "(dash -0.0)"},      {0.0f, "(dash 0.0)"},
+      {9.96f, "(dash 10.0)"},       {-180.0f, "(dash -180.0)"},  {123456.7f, "(dash 123456.7)"},
+      {1e15f, "(dash 999999986991104.0)"},
+  };
+  for (const NumberCase& c : cases) {
+    sent_.clear();
+    actionHandle.sendPrimaryCommand(command(DID_DASH, c.value));
+    actionHandle.sendServerData();
+    EXPECT_EQ(sent_, std::vector<std::string>{c.text}) << c.value;
+  }
+  // Every float around the ties and across the range a command can carry,
+  // against the C library's own formatting of the same value.
+  std::vector<float> values;
+  for (int k = -4000; k <= 4000; k++) {
+    const float tie = k / 20.0f;
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 1e30f));
+    values.push_back(std::nextafter(tie, -1e30f));
+  }
+  for (float v = 1e-6f; v < 1e30f; v *= 1.37f) {
+    values.push_back(v);
+    values.push_back(-v);
+  }
+  for (float v : values) {
+    char expected[80];
+    std::snprintf(expected, sizeof(expected), "(turn %3.1f)", static_cast<double>(v));
+    sent_.clear();
+    actionHandle.sendPrimaryCommand(command(DID_TURN, v));
+    actionHandle.sendServerData();
+    ASSERT_EQ(sent_, std::vector<std::string>{expected}) << v;
+  }
+}
+
+// A command text has room for 49 characters; one more and it is not sent.
+TEST_F(ActionHandleTest, ACommandTextFitsWholeOrNotAtAll) {
+  Command kick;
+  actionHandle.createCommand(DID_KICK, 1e19f, 1e18f, kick);
+  actionHandle.sendPrimaryCommand(kick);
+  actionHandle.sendServerData();
+  EXPECT_EQ(sent_, std::vector<std::string>{"(kick 9999999980506447872.0 999999984306749440.0)"});
+  sent_.clear();
+  actionHandle.createCommand(DID_KICK, 1e19f, 1e19f, kick);
+  actionHandle.sendPrimaryCommand(kick);
+  actionHandle.sendServerData();
+  EXPECT_TRUE(sent_.empty());
 }
 
 TEST_F(ActionHandleTest, ConcurrentCommandsWaitForAPrimary) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
@@ -29,6 +30,45 @@ struct SeeCase {
   const char* text;
   std::function<void(const FixedObject&, const TemporaryWorldModel&)> check;
 };
+
+// Every flag and goal the server names, in the marker order, each found
+// wherever it stands in the see; names one character off are none of them.
+TEST_F(ParserTest, EveryFlagNameIsItsMarker) {
+  // The server's naming scheme, walked in the marker order.
+  std::vector<std::string> names;
+  for (const char* side : {"t", "b"}) {
+    names.push_back(std::string("f ") + side + " 0");
+    for (const char* half : {"l", "r"})
+      for (int d = 10; d <= 50; d += 10)
+        names.push_back(std::string("f ") + side + " " + half + " " + std::to_string(d));
+  }
+  for (const char* side : {"l", "r"}) {
+    names.push_back(std::string("f ") + side + " 0");
+    for (const char* half : {"t", "b"}) {
+      names.push_back(std::string("f ") + side + " " + half);
+      for (int d = 10; d <= 30; d += 10)
+        names.push_back(std::string("f ") + side + " " + half + " " + std::to_string(d));
+    }
+  }
+  for (const char* side : {"l", "r"})
+    for (const char* spot : {"t", "c", "b"}) names.push_back(std::string("f p ") + side + " " + spot);
+  for (const char* side : {"l", "r"})
+    for (const char* post : {"t", "b"}) names.push_back(std::string("f g ") + side + " " + post);
+  for (const char* centre : {"f c", "f c t", "f c b", "g l", "g r"}) names.push_back(centre);
+  const int count = static_cast<int>(names.size());
+  ASSERT_EQ(count, static_cast<int>(GOAL_R) + 1);
+  std::string see = "(see 12 ((f t 00) 1 1) ((f p l) 1 1) ((f c x) 1 1) ((f a) 1 1) ((g x) 1 1)";
+  std::vector<int> order;
+  for (int i = 0; i < count; i++) order.push_back((i * 23) % count);  // 23 and 55 share no factor
+  for (int i : order) see += std::string(" ((") + names[i] + ") 10 " + std::to_string(i) + ")";
+  run(see + ")");
+  const FixedObject& f = fixed;
+  ASSERT_EQ(f.markerNO, count);
+  for (int k = 0; k < count; k++) {
+    EXPECT_EQ(f.marker[k].marker, static_cast<Marker>(order[k])) << names[order[k]];
+    EXPECT_EQ(f.marker[k].dir, order[k]);
+  }
+}
 
 TEST_F(ParserTest, SeeObjectsGiveTheirRecords) {
   const SeeCase cases[] = {

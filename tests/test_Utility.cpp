@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "Geometry.h"
 #include "Includes.h"
@@ -309,4 +312,51 @@ TEST(AngleHelpers, EndForHugeInfiniteAndNanInput) {
     AbsCoordinates p = RelCoordinates(2, v).relToAbs(AbsCoordinates(1, 1), 0);
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   }
+}
+
+namespace {
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Arguments that come back, that differ only in the sign of zero, that are
+// not numbers, and enough of them to share the memory's places.
+std::vector<double> rememberedArguments() {
+  std::vector<double> v = {0.0, -0.0, 1.0, -1.0, 0.5, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(), 1e-300, 3.0};
+  for (int i = 0; i < 700; i++) v.push_back(std::ldexp(1.0 + i * 0.013, i % 9 - 4) * (i % 3 - 1));
+  return v;
+}
+}  // namespace
+
+TEST(RememberedMaths, GivesTheLibraryResultBitForBit) {
+  const std::vector<double> args = rememberedArguments();
+  for (int pass = 0; pass < 3; pass++) {
+    for (size_t i = 0; i < args.size(); i++) {
+      const double a = args[i];
+      const double b = args[(i * 7 + pass) % args.size()];
+      double s = 0;
+      double c = 0;
+      sinCos(a, s, c);
+      EXPECT_TRUE(sameBits(s, std::sin(a)) && sameBits(c, std::cos(a))) << a;
+      EXPECT_TRUE(sameBits(arcTan2(a, b), std::atan2(a, b))) << a << " " << b;
+      EXPECT_TRUE(sameBits(power(std::fabs(a), b), std::pow(std::fabs(a), b))) << a << " " << b;
+    }
+  }
+}
+
+TEST(RememberedMaths, TheSignOfZeroIsPartOfTheArgument) {
+  double s = 1;
+  double c = 0;
+  sinCos(0.0, s, c);
+  sinCos(-0.0, s, c);
+  EXPECT_TRUE(std::signbit(s));
+  EXPECT_EQ(arcTan2(0.0, -1.0), static_cast<double>(std::atan2(0.0, -1.0)));
+  EXPECT_TRUE(std::signbit(arcTan2(-0.0, -1.0)));
+  EXPECT_TRUE(std::signbit(arcTan2(0.0, -0.0)) == false && arcTan2(0.0, -0.0) > 3.14);
+  EXPECT_EQ(arcTan2(0.0, 0.0), 0.0);
+  EXPECT_EQ(power(-0.0, -1.0), -std::numeric_limits<double>::infinity());
+}
+
+TEST(IsSpace, TheCLocalesWhiteSpace) {
+  for (int c = 0; c < 256; c++)
+    EXPECT_EQ(isSpace(static_cast<char>(c)), std::isspace(c) != 0) << c;
 }
