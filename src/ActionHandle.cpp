@@ -176,8 +176,7 @@ bool ActionHandle::createCommand(Actions action, ViewWidth width, ViewQuality qu
 
 bool ActionHandle::createCommand(Actions action, const char* message, Command& cmd) {
   cmd.action = action;
-  std::strncpy(cmd.message, message ? message : "", sizeof(cmd.message) - 1);
-  cmd.message[sizeof(cmd.message) - 1] = '\0';
+  copyBounded(cmd.message, sizeof(cmd.message), message);
   stamp(cmd);
   return true;
 }

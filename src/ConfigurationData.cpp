@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "Utility.h"
+
 namespace {
 const int MAX_LINE_NUM = 4;
 const float FLAG_LINE_Y = 39.0f;    // the rows of flags beyond the side lines
@@ -11,10 +13,6 @@ const float FLAG_LINE_X = 57.5f;    // the columns of flags beyond the goal line
 // The penalty-area flags stand on the area's corners: half its 40.32 m width.
 const float PENALTY_FLAG_Y = 20.16f;
 const char* const START_DEFENCE_SETTING = "startDefenceOpponentText";
-
-void copyBounded(char* target, int size, const char* source) {
-  std::snprintf(target, static_cast<size_t>(size), "%s", source);
-}
 
 // Drops the line end (and a carriage return) left by fgets.
 void stripLineEnd(char* line) {

@@ -74,17 +74,13 @@ bool lastArgumentIsNumber(int argc, char** argv) {
   return !(argc == 3 && hasHostOption(argc, argv));
 }
 
-void copyBounded(char* target, const char* source, int maxChars) {
-  std::snprintf(target, static_cast<size_t>(maxChars) + 1, "%s", source);
-}
-
 bool isReconnectValue(char* value) {
   return isDigits(value) && std::strlen(value) <= static_cast<size_t>(RECONNECT_MAX_CHARS) &&
          isUniformNumber(leadingNumber(value));
 }
 
 void readPlayerConf(const char* path) {
-  copyBounded(configurationData.playerConfPath, path, PLAYER_CONF_PATH_MAX_CHARS);
+  copyBounded(configurationData.playerConfPath, PLAYER_CONF_PATH_MAX_CHARS + 1, path);
   configurationData.playerConfInitialize();
 }
 
@@ -116,7 +112,7 @@ void sendRegistration(const char* format) {
 void sendReconnect(const char* value) {
   char reconnect[RECONNECT_MAX_CHARS + 1];
   char text[sizeof(reconnect) + TEAM_NAME_SIZE + 32];
-  copyBounded(reconnect, value, RECONNECT_MAX_CHARS);
+  copyBounded(reconnect, RECONNECT_MAX_CHARS + 1, value);
   std::snprintf(text, sizeof(text), RECONNECT_FORMAT, configurationData.myTeamName, reconnect);
   connection.sendMessage(text);
   worldModel.setMyUniformNO(leadingNumber(reconnect));
@@ -192,10 +188,10 @@ int startUp(int argc, char** argv) {
   }
 
   if (lastArgumentIsNumber(argc, argv)) worldModel.setMyUniformNO(leadingNumber(argv[argc - 1]));
-  copyBounded(configurationData.myTeamName, chosenTeamName(argc, argv), TEAM_NAME_MAX_CHARS);
+  copyBounded(configurationData.myTeamName, TEAM_NAME_MAX_CHARS + 1, chosenTeamName(argc, argv));
 
   char host[HOST_NAME_MAX_CHARS + 1];
-  copyBounded(host, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST, HOST_NAME_MAX_CHARS);
+  copyBounded(host, HOST_NAME_MAX_CHARS + 1, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST);
   if (!connection.estabilishConnection(host, DEFAULT_PORT_NUMBER)) {
     std::fprintf(stderr, "player: no link to the server at %s:%d\n", host, DEFAULT_PORT_NUMBER);
     return EXIT_NO_LINK;

@@ -331,6 +331,14 @@ int opposit(double& v) {
   return 1;
 }
 
+void copyBounded(char* target, int size, const char* source) {
+  if (size <= 0) return;
+  int n = 0;
+  if (source)
+    for (; n < size - 1 && source[n]; n++) target[n] = source[n];
+  target[n] = '\0';
+}
+
 void copyPrintable(const char* text, char* out, int outSize) {
   if (outSize < 1) return;
   int n = 0;

@@ -53,6 +53,12 @@ int opposit(double& v);
 // C library's locale tables that std::isspace reads for every character.
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Copies source into target: at most size - 1 characters and a NUL (a null
+// source copies as empty). Written out here rather than through the C
+// library, whose copy functions would each bring another page of its code
+// into every cycle.
+void copyBounded(char* target, int size, const char* source);
+
 // Copies text into out (at most outSize - 1 characters and a NUL) with every
 // character that is not printable shown as '?', so outside text stays one
 // short line when it is reported.

@@ -363,8 +363,7 @@ const Aurial* WorldModel::slot(short no) const {
 
 bool WorldModel::setAurialMessage(short no, const char* message) {
   if (Aurial* a = slot(no)) {
-    std::strncpy(a->message_, message, SAY_MSG_SIZE - 1);
-    a->message_[SAY_MSG_SIZE - 1] = '\0';
+    copyBounded(a->message_, SAY_MSG_SIZE, message);
   }
   return true;
 }

@@ -360,3 +360,23 @@ TEST(IsSpace, TheCLocalesWhiteSpace) {
   for (int c = 0; c < 256; c++)
     EXPECT_EQ(isSpace(static_cast<char>(c)), std::isspace(c) != 0) << c;
 }
+
+TEST(CopyBounded, AtMostSizeLessOneCharactersAndANul) {
+  struct CopyCase {
+    const char* source;
+    int size;
+    const char* copied;
+  };
+  const CopyCase cases[] = {{"abc", 4, "abc"}, {"abcd", 4, "abc"}, {"abc", 1, ""},
+                            {"", 5, ""},       {nullptr, 5, ""},   {"ab", 10, "ab"}};
+  for (const CopyCase& c : cases) {
+    char out[12];
+    std::memset(out, 'x', sizeof(out));
+    copyBounded(out, c.size, c.source);
+    EXPECT_STREQ(out, c.copied) << c.size;
+    EXPECT_EQ(out[c.size], 'x') << "wrote past its room: " << c.size;
+  }
+  char untouched[2] = {'x', 'x'};
+  copyBounded(untouched, 0, "abc");
+  EXPECT_EQ(untouched[0], 'x');
+}
