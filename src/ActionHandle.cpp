@@ -1,5 +1,6 @@
 #include "ActionHandle.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,8 +36,8 @@ class CommandText {
  public:
   CommandText(char* out, int size) : out_(out), size_(size) {}
 
-  // At most limit characters of s, as "%.Ns" writes them.
-  CommandText& text(const char* s, int limit = COMMAND_TEXT_SIZE) {
+  // s whole, or at most limit characters of it, as "%.Ns" writes them.
+  CommandText& text(const char* s, int limit = INT_MAX) {
     for (int i = 0; i < limit && s[i]; i++) put(s[i]);
     return *this;
   }

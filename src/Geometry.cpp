@@ -716,7 +716,6 @@ namespace {
 // Side of p against an edge, measured in metres from the edge's line: the
 // value a*x + b*y + c grows with the edge's length, so an unscaled band
 // would widen to centimetres on an edge a few millimetres long.
-
 PointSituation sideOfLine(const Line& l, double len, AbsCoordinates p) {
   if (len == 0) return ON_LINE;
   double v = (l.a * p.x + l.b * p.y + l.c) / len;
