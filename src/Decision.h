@@ -8,7 +8,7 @@
 #include "Mark.h"
 #include "Simulator.h"
 #include "SimulatorSituation.h"
-#include "StrategicPosition.h"
+#include "StrategicPos.h"
 #include "Types.h"
 
 // Every skill a decision uses is a member of one of the bases, so a decision

@@ -1,4 +1,4 @@
-#include "StrategicPosition.h"
+#include "StrategicPos.h"
 
 #include <cmath>
 

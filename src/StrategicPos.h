@@ -2,8 +2,8 @@
 // player are rated by the pass chance from the ball, the gain towards their
 // goal and the nearness of opponents. It works on the pass features of its
 // Pass base, so a search overwrites the decision's own.
-#ifndef KESTADUN_STRATEGIC_POSITION_H
-#define KESTADUN_STRATEGIC_POSITION_H
+#ifndef KESTADUN_STRATEGIC_POS_H
+#define KESTADUN_STRATEGIC_POS_H
 
 #include "SmartSkills.h"
 #include "Types.h"
