@@ -57,6 +57,11 @@ TEST(Interception, OthersGetAMarginOnlyForTheBallNow) {
   w.body(180);
   getInterceptionInfo(next, true, OPPONENT, 4, at(0, 0), AbsVelocity(), true);
   EXPECT_EQ(next.cycles, 0);
+  // A dash of 100 from rest moves him 100 * 0.006 = 0.6 m: from R + 0.65 he
+  // ends 0.05 outside R, where the margin of the ball now no longer counts.
+  w.at({R + 0.65f, 0});
+  getInterceptionInfo(next, true, OPPONENT, 4, at(0, 0), AbsVelocity(), true);
+  EXPECT_GT(next.cycles, 0);
 }
 
 TEST(Interception, SlowBallThatStopsIsMetWhereItLies) {
