@@ -1,5 +1,7 @@
 // The dribble's cycle set-up (target, watched opponent) and the opponent
 // reach model.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ConfigurationData.h"
@@ -225,6 +227,69 @@ TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
     if (c.tackledAgo > 0) w.tackled(c.tackledAgo);
     Dribble d;
     EXPECT_EQ(d.calculateNoiseCycles(c.turnDash, 4, AbsVelocity(1, 0)), c.noise);
+  }
+}
+
+TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
+  // The ball at the centre rolling along +x at 1 (at x 1 after one cycle, 1.94
+  // after two); I stand at (-4, 0). The opponent faces -y at rest, so his
+  // dash of 10 puts him 0.06 further down: from (0, -d + 0.06) to Q = (0, -d).
+  // NAN as the expected facing: his own body (-90) and the velocities left as
+  // given.
+  struct Case {
+    const char* what;
+    UpdateType kind;
+    char seeDetail;
+    float speed;
+    bool oppBlock, kicked;
+    float d;
+    AbsCoordinates faces;
+  };
+  const float keeps = NAN;
+  const Case cases[] = {
+      {"seen now", SEE, 3, 0, false, false, 3, {keeps, 0}},
+      {"merged unnamed, moving", UNKNOWN_RECOGNITION, 3, 0.3f, false, false, 3, {keeps, 0}},
+      {"merged unnamed, slow, far: the ball in 2", UNKNOWN_RECOGNITION, 3, 0, false, false, 3,
+       {1.94f, 0}},
+      {"heard, 2 m: the ball in 1", HEAR, 3, 0, false, false, 2, {1, 0}},
+      {"heard, 1 m: the ball now", HEAR, 4, 0, false, false, 1, {0, 0}},
+      {"blocking: me", HEAR, 3, 0, true, false, 3, {-4, 0}},
+      {"blocking after my kick: still me", HEAR, 3, 0, true, true, 3, {-4, 0}},
+      {"after my kick: the ball before it", HEAR, 3, 0, false, true, 3, {3, 1}},
+      {"body not seen: the ball now", SEE, 2, 0, false, false, 3, {0, 0}},
+      {"body not seen, after my kick", SEE, 2, 0, true, true, 3, {3, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({-4, 0}).body(0).ball({0, 0}, {1, 0});
+    w.opponent(6, {0, -c.d + 0.06f}).body(-90).vel({c.speed, 0}).updated(c.kind, c.seeDetail);
+    situation.prevBallPos = at(3, 1);
+    if (c.kicked) situation.prevCommand.action = DID_KICK;
+    Dribble d;
+    float body = 0;
+    AbsVelocity forward(7, 7), backward(7, 7);
+    Stamina stamina;
+    d.getOpponentState(6, body, forward, backward, stamina, c.oppBlock);
+    EXPECT_FLOAT_EQ(stamina.stamina, OTHER_PLAYER_STAMINA);
+    if (std::isnan(c.faces.x)) {
+      EXPECT_FLOAT_EQ(body, -90);
+      EXPECT_EQ(forward, AbsVelocity(7, 7));
+      continue;
+    }
+    const float expected = (c.faces - AbsCoordinates(0, -c.d)).angle();
+    EXPECT_NEAR(body, expected, 0.05f);
+    if (c.seeDetail >= 3) {
+      EXPECT_EQ(forward, AbsVelocity(c.speed, 0));
+      EXPECT_EQ(backward, AbsVelocity(c.speed, 0));
+    } else {
+      // Assumed running at the top speed he keeps after one cycle's decay.
+      const AbsVelocity run = RelCoordinates(1.2f * 0.4f, expected).polarToCartesian();
+      EXPECT_NEAR(forward.x, run.x, 1e-3);
+      EXPECT_NEAR(forward.y, run.y, 1e-3);
+      EXPECT_NEAR(backward.x, -run.x, 1e-3);
+      EXPECT_NEAR(backward.y, -run.y, 1e-3);
+    }
   }
 }
 
