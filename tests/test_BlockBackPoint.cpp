@@ -234,3 +234,30 @@ TEST(BlockBackPoint, TheTurnedRunCountsOnlyOnOurHalf) {
   EXPECT_NEAR(point.x, -52.5, 1e-3);
   EXPECT_NEAR(point.y, R.origin.y + t * std::sin(R.angle * PI / 180), 1e-3);
 }
+
+// Wing defender 2 at (-24, 24), a receiver who meets the ball at P (-38, 26):
+// back state 1, and the run at 180 - 10 passes above P, so it never meets the
+// ray back from P. The run turned the other way (180 + 10, towards -y) meets
+// it on our half and wins that race: its meeting point is the block point,
+// not the point where the ray crosses our goal line.
+TEST(BlockBackPoint, TheRunTurnedTheOtherWayGetsASecondRace) {
+  WorldState w;
+  w.cycle(100).number(2).self({-24, 24}).body(0).playOn();
+  w.ball({10, 20}, {0.5f, 0});
+  receiver(w, {-38, 28}, at(-38, 26));
+  Block b;
+  b.blockOppNO_ = OPP;
+  const Ray R = b.getBlockRay(2);
+  AbsPosition unused;
+  ASSERT_FALSE(R.intersection(Ray(at(-24, 24), 170.0f), unused)) << "premise";
+  AbsPosition point;
+  EXPECT_TRUE(b.getBlockPoint(R, point, true));
+  EXPECT_EQ(b.backState_, 1);
+  // Where the ray from P meets the line from me at -170 degrees.
+  const double ux = std::cos(R.angle * PI / 180), uy = std::sin(R.angle * PI / 180);
+  const double vx = std::cos(-170 * PI / 180), vy = std::sin(-170 * PI / 180);
+  const double t = ((-24 - R.origin.x) * vy - (24 - R.origin.y) * vx) / (ux * vy - uy * vx);
+  EXPECT_NEAR(point.x, R.origin.x + t * ux, 1e-3);
+  EXPECT_NEAR(point.y, R.origin.y + t * uy, 1e-3);
+  EXPECT_GT(point.x, -52.5);
+}
