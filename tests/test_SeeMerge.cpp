@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "TestSupport.h"
@@ -95,6 +97,13 @@ TEST_F(SeeMerge, DisplacementVelocityOnlyForARecordConfirmedLastCycle) {
   opponent(9).confidence_ = NOW - 1;
   opponent(9).absPosition_ = at(-30, 20);
   opponent(9).absVelocity_ = AbsVelocity(1, 1);
+  // Confirmed two cycles ago: his displacement spans two cycles, so his
+  // velocity is left as it was.
+  opponent(6).confidence_ = NOW - 2;
+  opponent(6).absPosition_ = at(-10, 0);
+  opponent(6).absVelocity_ = AbsVelocity(0.5, 0.5);
+  opponent(6).flag_ = 2;
+  seenUnknown(OPPONENT_TEAM, at(-10.5f, 0), 2);
   seenUnknown(OPPONENT_TEAM, at(2.6f, 0), 2.6f);
   seenUnknown(UNKNOWN_TEAM, at(0, 2.5f), 2.5f);  // no one known nearby
   worldModel.update(&temp);
@@ -105,6 +114,38 @@ TEST_F(SeeMerge, DisplacementVelocityOnlyForARecordConfirmedLastCycle) {
   EXPECT_EQ(opponent(9).confidence_, NOW);
   EXPECT_FLOAT_EQ(opponent(9).absPosition_.y, 2.5f);
   EXPECT_EQ(opponent(9).absVelocity_, AbsVelocity());
+  EXPECT_EQ(opponent(6).confidence_, NOW);
+  EXPECT_FLOAT_EQ(opponent(6).absPosition_.x, -10.5f);
+  EXPECT_EQ(opponent(6).absVelocity_, AbsVelocity(0.5, 0.5));
+  EXPECT_EQ(opponent(6).flag_, 2);
+}
+
+TEST_F(SeeMerge, UnnamedPlayerOfNoKnownTeamFarFromAKnownOneIsSomeoneNew) {
+  // Opponent 5, confirmed two cycles ago, can have run 2.4 m: matched within
+  // 4.4, never farther. Seen beyond 3 m, a player of no known team that is
+  // not matched is taken for a new one only beyond 2.4 + 10 of him; within 3
+  // m the see is right whatever the distance.
+  struct Case {
+    float fromHim, relDist;
+    bool placed;
+  };
+  const Case cases[] = {{12, 10, false}, {6, 10, false}, {13, 10, true}, {6, 2.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fromHim) + " m from him, " + std::to_string(c.relDist) +
+                 " m from me");
+    SetUp();
+    temp = TemporaryWorldModel();
+    opponent(5).confidence_ = NOW - 2;
+    opponent(5).absPosition_ = at(10, 0);
+    opponent(3).confidence_ = NOW - 20;  // the slot a newcomer takes
+    seenUnknown(UNKNOWN_TEAM, at(10, c.fromHim), c.relDist);
+    worldModel.update(&temp);
+    EXPECT_EQ(opponent(3).confidence_, c.placed ? NOW : NOW - 20);
+    EXPECT_EQ(opponent(5).confidence_, NOW - 2);
+    if (c.placed) {
+      EXPECT_FLOAT_EQ(opponent(3).absPosition_.y, c.fromHim);
+    }
+  }
 }
 
 TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
@@ -155,6 +196,32 @@ TEST_F(SeeMerge, NamedPlayersNeedADistanceToBeMerged) {
   EXPECT_EQ(opponent(8).getTimeTackle(), NOW);
   EXPECT_NEAR(opponent(8).absVelocity_.getMagnitude(), 0.3, 1e-5);
   EXPECT_NEAR(opponent(8).absVelocity_.angle(), 20, 1e-3);
+}
+
+TEST_F(SeeMerge, ATackleIsTimedFromItsFirstSighting) {
+  // A tackle seen again within 9 cycles of its timing is the same tackle.
+  struct Case {
+    int before;  // the record's tackle time
+    bool tackling;
+    int after;
+  };
+  const Case cases[] = {{TIME_TACKLE_NONE, true, NOW}, {NOW - 3, true, NOW - 3},
+                        {NOW - 9, true, NOW - 9},      {NOW - 10, true, NOW},
+                        {NOW - 3, false, TIME_TACKLE_NONE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + (c.tackling ? " tackling" : " not tackling"));
+    SetUp();
+    temp = TemporaryWorldModel();
+    opponent(8).timeTackle_ = c.before;
+    PlayerModel& seen = temp.opponentPlayersModel_[8];
+    seen.flag_ = 2;
+    seen.updateType_ = SEE;
+    seen.absPosition_ = at(6, 0);
+    seen.relPosition_ = RelPosition(6, 0);
+    seen.tackle_ = c.tackling;
+    worldModel.update(&temp);
+    EXPECT_EQ(opponent(8).getTimeTackle(), c.after);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -211,6 +278,45 @@ TEST_F(SeeMerge, BallThatBumpedIntoUsIsTakenWhereSeenAndBouncesBack) {
   EXPECT_FALSE(situation.isCollision);
 }
 
+TEST_F(SeeMerge, FarBallSeenMovingOnItsWayBlendsItsPosition) {
+  // Believed at (10, 0) rolling at (1, 0), seen at (10.3, 0): the two are
+  // averaged to 10.15 only when the see's velocity differs from the belief
+  // by at least 0.1 + 0.06 * 1 = 0.16 and points within 20 degrees of it,
+  // the believed velocity is younger than 3 cycles and the ball was believed
+  // beyond 3 m.
+  struct Case {
+    const char* what;
+    RelVelocity seen;
+    int velAge;
+    float believedDist;
+    float x;
+  };
+  const Case cases[] = {
+      {"0.2 faster", RelVelocity(1.2f, 0), 0, 10, 10.15f},
+      {"0.13 faster: within the noise", RelVelocity(1.13f, 0), 0, 10, 10.3f},
+      {"15 degrees off", RelVelocity(1.2f, 15), 0, 10, 10.15f},
+      {"25 degrees off", RelVelocity(1.2f, 25), 0, 10, 10.3f},
+      {"believed velocity 3 cycles old", RelVelocity(1.2f, 0), -3, 10, 10.3f},
+      {"believed velocity 2 cycles old", RelVelocity(1.2f, 0), -2, 10, 10.15f},
+      {"believed within 3 m", RelVelocity(1.2f, 0), 0, 2.9f, 10.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    temp = TemporaryWorldModel();
+    BallModel& ball = worldModel.ballModel_;
+    ball.absPosition_ = at(10, 0);
+    ball.relPosition_ = RelPosition(c.believedDist, 0);
+    ball.absVelocity_ = AbsVelocity(1, 0);
+    ball.velConfidence_ = static_cast<short>(NOW + c.velAge);
+    seenBall(at(10.3f, 0), 2);
+    temp.ballModel_.absVelocity_ = c.seen.polarToCartesian();
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absPosition_.x, c.x, 1e-4);
+    EXPECT_NEAR(ball.absPosition_.y, 0, 1e-6);
+  }
+}
+
 struct BoxCase {
   RelVelocity predictedRel;  // the dead-reckoned relative velocity
   bool inside;
@@ -245,6 +351,31 @@ TEST_F(SeeMerge, NearBallWithoutChangesTakesItsDisplacement) {
   EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
   EXPECT_NEAR(ball.absVelocity_.x, 0.12 * 0.94, 1e-5);
   EXPECT_EQ(ball.velConfidence_, NOW);
+}
+
+TEST_F(SeeMerge, FastNearBallDisplacementBlendsAndOutOfPlayStops) {
+  // A displacement of 0.3 gives 0.282, above 0.15: averaged with the believed
+  // 0.25 (0.032 apart) to 0.266. Out of play the ball is taken as lying still.
+  struct Case {
+    PlayMode mode;
+    float vx;
+  };
+  for (const Case& c : {Case{PM_PLAY_ON, 0.266f}, Case{PM_HALF_TIME, 0}}) {
+    SCOPED_TRACE(c.mode);
+    SetUp();
+    temp = TemporaryWorldModel();
+    situation.setPlayMode(c.mode);
+    BallModel& ball = worldModel.ballModel_;
+    ball.prevAbsPosition_ = at(1, 1);
+    ball.absPosition_ = at(1.25f, 1);
+    ball.absVelocity_ = AbsVelocity(0.25, 0);
+    seenBall(at(1.3f, 1), 2);
+    worldModel.update(&temp);
+    EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.3f);
+    EXPECT_NEAR(ball.absVelocity_.x, c.vx, 1e-5);
+    EXPECT_NEAR(ball.absVelocity_.y, 0, 1e-6);
+    EXPECT_EQ(ball.velConfidence_, NOW);
+  }
 }
 
 }  // namespace
