@@ -195,6 +195,26 @@ TEST_F(DeadReckoning, KickReachesTheBallOnlyWithinTheKickableDistance) {
   }
 }
 
+TEST_F(DeadReckoning, KickIsGivenAgainstTheBodyOfThePreviousCycle) {
+  // Body and head 45 now, body -45 when the kick was given: the ball straight
+  // ahead of the head lay 90 degrees off that body, so the kick at 1.1 m had
+  // 0.027 x 100 x (1 - 0.25 x 90 / 180 - 0.25 x (1.1 - 0.385) / 0.7), pushed
+  // along the body the command names (now 45).
+  const float push = 2.7f * (1 - 0.25f * 0.5f - 0.25f * (1.1f - 0.385f) / 0.7f);
+  placeMe(AbsPosition(), AbsVelocity(), 45, 45);
+  worldModel.selfModel_.prevBodyDir_ = -45;
+  BallModel& ball = worldModel.ballModel_;
+  const AbsCoordinates start = polar(1.1f, 45);
+  ball.absPosition_ = start;
+  ball.absVelocity_ = AbsVelocity();
+  ball.relPosition_ = RelPosition(1.1f, 0);
+  send(DID_KICK, 100, 0);
+  sense(SenseBody());
+  expectSee(false);
+  worldModel.predict();
+  expectNear(ball.absPosition_, start + polar(push, 45), "ball position");
+}
+
 TEST_F(DeadReckoning, OtherPlayersStayAndOnlyGetTheCycleStamp) {
   worldModel.setMyUniformNO(4);
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {

@@ -306,6 +306,28 @@ TEST_F(Predictor, BallKickableAfterCommand) {
   EXPECT_TRUE(worldModel.isBallKickableAfterCommand(dash, SELF, 0));  // 0.6 closer
 }
 
+TEST_F(Predictor, CollisionNoiseGrowsWithTheMovesButIsAtLeastATenth) {
+  // Still at the origin with the ball at rest: player 0.3 and ball 0.085,
+  // plus noise 0.1 x the player's move + 0.05 x the ball's, at least 0.1.
+  struct Case {
+    const char* what;
+    Command command;
+    float ballX;
+    bool collides;
+  };
+  const Case cases[] = {
+      {"a turn: the least noise, 0.47 < 0.485", command(DID_TURN, 0, 30), 0.47f, true},
+      {"a turn: 0.49 clear", command(DID_TURN, 0, 30), 0.49f, false},
+      {"a move of 5: noise 0.5, 0.8 < 0.885", command(DID_MOVE, 5, 0), 5.8f, true},
+      {"a move of 5: 0.9 clear", command(DID_MOVE, 5, 0), 5.9f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    worldModel.setObjectsAbsPosition(BALL, 0, c.ballX, 0.0f);
+    EXPECT_EQ(worldModel.isCollisionAfterCommand(SELF, 0, c.command, 1), c.collides);
+  }
+}
+
 TEST_F(Predictor, CollisionWhileCoastingDecidesBeforeTheCommand) {
   worldModel.setObjectsAbsPosition(BALL, 0, 0.3f, 0.0f);
   const WorldModel before = worldModel;
