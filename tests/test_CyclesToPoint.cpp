@@ -192,6 +192,44 @@ TEST_F(CyclesToPoint, OwnTurnBeforeTheRun) {
   }
 }
 
+TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
+  // A point 20 m away whose direction is 85 or 95 degrees off the body: the
+  // body line passes 20 sin 85 = 19.924 m from it, within 19.93. At 85 the
+  // run goes along the body to the foot of the perpendicular, 20 cos 85 =
+  // 1.743 m, until within the chord half-length sqrt(19.93^2 - 19.924^2) =
+  // 0.49: two dashes (0.6 + 0.84). At 95 the foot lies behind, so he dashes
+  // straight at the point: 0.6 m of the 0.07 needed, one dash.
+  struct Case {
+    float offBody;
+    int cycles;
+  };
+  worldModel.selfModel_.absPosition_ = at(0, 0);
+  worldModel.selfModel_.bodyDir_ = 0;
+  for (const Case& c : {Case{85, 2}, Case{95, 1}}) {
+    const AbsPosition point = RelCoordinates(20, c.offBody).polarToCartesian();
+    EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, 19.93f, at(0, 0), AbsVelocity(),
+                                                Stamina(4000, 1, 1), true),
+              c.cycles)
+        << c.offBody;
+  }
+}
+
+TEST_F(CyclesToPoint, OwnDashAtTopSpeedUsesTheTopSpeedPower) {
+  // A type of decay 0.6 keeps its top speed 1.2 with dashes of
+  // 0.4 x 1.2 / 0.006 = 80. At top speed (0.72 after the decay) from stamina
+  // 1400 the dashes of 80 keep it for three cycles (1400, 1365, 1330, each
+  // - 80 + 45), then the floor leaves 45: 1.2, 1.2, 1.2 m. Dashes of 100
+  // would reach the floor a cycle earlier (1400, 1345: 100 then 95, then
+  // 45): 1.2, 1.2, 0.99. 4.5 m to within 1 m take 3 cycles.
+  configurationData.playerDecay = 0.6f;
+  configurationData.maxDashPowerMaxSpeed = 80;
+  worldModel.selfModel_.absPosition_ = at(0, 0);
+  worldModel.selfModel_.bodyDir_ = 0;
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(4.5f, 0), 1.0f, at(0, 0),
+                                              AbsVelocity(0.72, 0), Stamina(1400, 1, 1), true),
+            3);
+}
+
 TEST_F(CyclesToPoint, TeammateWithTheOwnNumberIsTheTeammateEntry) {
   seen(worldModel.teammatePlayersModel_[7], at(0, 0), 0, 1000);
   worldModel.selfModel_.absPosition_ = at(50, 0);
