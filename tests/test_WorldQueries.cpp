@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ConfigurationData.h"
 #include "Formations.h"
@@ -205,6 +206,29 @@ TEST_F(WorldQueries, OffsideLineWithoutDefendersDecaysAndHearsTeammates) {
   EXPECT_EQ(situation.offsideUpdateType_, HEAR);
 }
 
+TEST_F(WorldQueries, OffsideLineTakesADefenderJustBehindIt) {
+  // The line stood at 20, confirmed last cycle by opponent 4. A defender
+  // seen in detail up to 0.7 m behind it takes it back to himself; one
+  // farther behind leaves it where it was.
+  struct Case {
+    float x;
+    float line;
+    int holder;
+  };
+  for (const Case& c : {Case{19.4f, 19.4f, 6}, Case{19.2f, 20, 4}}) {
+    SCOPED_TRACE(c.x);
+    SetUp();
+    situation.setOffsideSegment(Segment(at(20, 0), at(20, 34)));
+    situation.setOffsideConfidence(NOW - 1);
+    situation.setOffsideHolderOppNO(4);
+    place(OPPONENT, 6, at(c.x, 5));
+    ballAt(-5, 0);
+    worldModel.createOffsideSegment();
+    EXPECT_FLOAT_EQ(situation.offsideSegment_.point1.x, c.line);
+    EXPECT_EQ(situation.getOffsideHolderOppNO(), c.holder);
+  }
+}
+
 float sweeperXInNormalFormation() {
   formations.setFormation(FT_4222_NORMAL);
   float x = static_cast<float>(worldModel.getStrategicPosition(3).x);
@@ -248,6 +272,75 @@ TEST_F(WorldQueries, MayBeOffsideBeyondTheHolder) {
   worldModel.setMyAbsPosition(5, 0);
   situation.setOffsideConfidence(NOW - 3);
   EXPECT_TRUE(worldModel.maybeInOffside());
+}
+
+TEST_F(WorldQueries, TheirSetPlayNearTheirGoalTakesTheBallBackForPositions) {
+  // penaltyX is 52.5 - 16.5 = 36: their free kick beyond it, and their goal
+  // kick, place us as if the ball lay at 26.
+  struct Case {
+    PlayMode mode;
+    float ballX;
+    bool back;
+  };
+  const Case cases[] = {{PM_THEIR_FREE_KICK, 45, true},
+                        {PM_THEIR_FREE_KICK, 30, false},
+                        {PM_MY_FREE_KICK, 45, false},
+                        {PM_THEIR_GOAL_KICK, 47, true},
+                        {PM_PLAY_ON, 45, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " at " + std::to_string(c.ballX));
+    situation.setPlayMode(c.mode);
+    situation.setOffsideSegment(Segment(at(50, 0), at(50, 34)));
+    ballAt(c.ballX, 10);
+    const float maxX = worldModel.calculateMaxAllowableXPos();
+    const AbsPosition asIs = formations.getStrategicPosition(7, at(c.ballX, 10), maxX);
+    const AbsPosition back = formations.getStrategicPosition(7, at(26, 10), maxX);
+    ASSERT_GT(asIs.dist(back), 1) << "premise: the ball's x moves number 7";
+    const AbsPosition expected = c.back ? back : asIs;
+    EXPECT_EQ(worldModel.getStrategicPosition(7), expected);
+    EXPECT_EQ(worldModel.getStrategicPosition(0), expected);  // 0: the player himself
+  }
+}
+
+TEST_F(WorldQueries, BodyDirectionIsKnownFromASeeOrFromAFastMergedPlayer) {
+  struct Case {
+    const char* what;
+    UpdateType kind;
+    char detail;
+    float speed;
+    bool known;
+  };
+  const Case cases[] = {
+      {"seen with its body", SEE, 3, 0, true},
+      {"seen without velocity", SEE, 2, 0, false},
+      {"merged without a number, moving at 0.2", UNKNOWN_RECOGNITION, 3, 0.2f, true},
+      {"merged without a number, moving at 0.05", UNKNOWN_RECOGNITION, 3, 0.05f, false},
+      {"heard", HEAR, 3, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    place(OPPONENT, 5, at(10, 0), c.detail);
+    PlayerModel& r = worldModel.opponentPlayersModel_[5];
+    r.updateType_ = c.kind;
+    r.absVelocity_ = AbsVelocity(0, c.speed);
+    EXPECT_EQ(worldModel.isPlayerBodyDirSetCorrect(OPPONENT, 5), c.known);
+  }
+}
+
+TEST_F(WorldQueries, FormationNeighbourSkipsOurKeeperUnlessAsked) {
+  ballAt(0, 0);
+  const AbsPosition keeper = formations.getStrategicPosition(1, at(0, 0), FORMATION_MAX_X);
+  float dist = -1;
+  EXPECT_EQ(worldModel.getNearestObjInFormationToPoint(keeper, dist, true), 1);
+  EXPECT_FLOAT_EQ(dist, 0);
+  const int other = worldModel.getNearestObjInFormationToPoint(keeper, dist, false);
+  EXPECT_NE(other, 1);
+  EXPECT_NE(other, 0);
+  EXPECT_FLOAT_EQ(dist, formations.getStrategicPosition(other, at(0, 0), FORMATION_MAX_X)
+                            .dist(keeper));
+  // The own number takes part.
+  const AbsPosition mine = formations.getStrategicPosition(7, at(0, 0), FORMATION_MAX_X);
+  EXPECT_EQ(worldModel.getNearestObjInFormationToPoint(mine, dist, false), 7);
 }
 
 TEST_F(WorldQueries, MaxAllowableXAndPriority) {
