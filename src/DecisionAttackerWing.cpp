@@ -62,7 +62,10 @@ void Decision::attackerWingLocation1DecisionWithBall() {
 }
 
 void Decision::attackerWingLocation2_A_DecisionWithBall() {
-  const int partnerNO = worldModel.getMyUniformNO() == 9 ? 11 : 10;
+  // Each wing attacker runs with the forward of his side: the -y one with the
+  // striker, the +y one (and any other) with the central midfielder.
+  const int partnerNO =
+      worldModel.getMyUniformNO() == MINUS_Y_WING_ATTACKER_NO ? STRIKER_NO : CENTRE_MID_NO;
   planDribble(wingDribbleTarget());
   if (turnAroundWithBall()) return;
   if (offsideRun(partnerNO)) return;

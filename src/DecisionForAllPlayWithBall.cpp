@@ -144,10 +144,10 @@ void Decision::playSimulatedActions(bool simulate) {
   }
   simulateOwnAction(simulate, DRIBBLE);
   const SimBaseAction* dribble = remembered(situation.bestDribbleActionsMemory[0]);
-  if (dribble && dribble->value > PLAY_ACTION_VALUE) {
-    // The rating plans no command: without this plan the dribble would send
-    // whatever an earlier cycle's dribble planned.
-    Dribble::run(dribble->absPos, false);
+  // The rating plans no command: without this plan the dribble would send
+  // whatever an earlier cycle's dribble planned. A plan that fails (an
+  // opponent gets the ball, or it leaves the field) is not played.
+  if (dribble && dribble->value > PLAY_ACTION_VALUE && Dribble::run(dribble->absPos, false)) {
     exec(primaryCommand, DRIBBLE);
     skillType = DRIBBLE;
     return;

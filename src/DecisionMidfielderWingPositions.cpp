@@ -26,11 +26,18 @@ void keepGapToDefence(AbsPosition& S, const AbsPosition& defenceP, float want) {
     S.x = defenceP.x + want;
 }
 
-// Number 7 keeps to its side of the width (y >= 0), number 8 to its own.
+// The +y wing midfielder keeps to his side of the width (y >= 0), the -y one
+// to his (y <= 0).
 void keepOwnHalfOfWidth(AbsPosition& S) {
   const int me = worldModel.getMyUniformNO();
-  if (me == LEFT_WING_MID_NO) S.y = max(static_cast<float>(S.y), 0.0f);
-  if (me == RIGHT_WING_MID_NO) S.y = min(static_cast<float>(S.y), 0.0f);
+  if (me == PLUS_Y_WING_MID_NO) S.y = max(static_cast<float>(S.y), 0.0f);
+  if (me == MINUS_Y_WING_MID_NO) S.y = min(static_cast<float>(S.y), 0.0f);
+}
+
+// The sweeper of the +y wing midfielder's side for him, the -y sweeper for
+// any other.
+int sweeperOfMySide() {
+  return worldModel.getMyUniformNO() == PLUS_Y_WING_MID_NO ? PLUS_Y_SWEEPER_NO : MINUS_Y_SWEEPER_NO;
 }
 
 }  // namespace
@@ -144,7 +151,7 @@ AbsPosition Decision::getStrategicPositionForMidFielderWing() {
   int minCycle = situation.myInf.cycles;
   const int mate = situation.mostProbTeammateToBall;
   if (isUniformNumber(mate)) minCycle = min(minCycle, situation.mateInf(mate).cycles);
-  const AbsPosition defenceY = worldModel.getStrategicPosition(me == LEFT_WING_MID_NO ? 3 : 4);
+  const AbsPosition defenceY = worldModel.getStrategicPosition(sweeperOfMySide());
   const bool flagBallC = likelyOpponentCycles() <= minCycle;
 
   if (situation.ballControllerTeam == OPPONENT_TEAM || flagBallC) {

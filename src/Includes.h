@@ -747,13 +747,18 @@ const float DIRECTION_FIT_SHARE = 0.7f;
 const int MATRIX_SIZE = 24;
 // Forward positions. The rules name players by uniform number: the central
 // midfielder 10, the striker 11 and the wing midfielder 6 who may carry the
-// ball ahead of the central midfielder; 7 and 8 are the wing midfielders'
-// sides in their positioning.
+// ball ahead of the central midfielder. Rules that mean a side name the wing
+// posts by it: the formations keep wing midfielder 6, wing attacker 7 and
+// sweeper 3 on the +y side, 9, 8 and 4 on the -y side, and 10 on the +y side
+// of 11.
 const int CENTRE_MID_NO = 10;
 const int STRIKER_NO = 11;
 const int CARRYING_WING_MID_NO = 6;
-const int LEFT_WING_MID_NO = 7;   // keeps to y >= 0 when the ball is on the far side
-const int RIGHT_WING_MID_NO = 8;  // keeps to y <= 0
+const int PLUS_Y_WING_MID_NO = 6;
+const int MINUS_Y_WING_MID_NO = 9;
+const int MINUS_Y_WING_ATTACKER_NO = 8;
+const int PLUS_Y_SWEEPER_NO = 3;
+const int MINUS_Y_SWEEPER_NO = 4;
 // How exactly a forward keeps its point: loosely while the ball is not ours
 // or deep in our half, tighter the further our ball is up the field.
 const float FWD_LOOSE_NOISE = 1.5f;

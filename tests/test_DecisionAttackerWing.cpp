@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Decision.h"
+#include "Formations.h"
 #include "Includes.h"
 #include "Situation.h"
 #include "WithBallScene.h"
@@ -176,24 +177,31 @@ TEST(AttackerWingZones, ClearSectorsOfZonesTwoBToFour) {
   }
 }
 
-TEST(AttackerWingZone2A, PartnerOfTheOffsideRunByNumber) {
+TEST(AttackerWingZone2A, PartnerOfTheOffsideRunIsTheForwardOfMySide) {
   // Past the gate of their line with an opponent just ahead (no straight
-  // dribble even in the very small area) and the best pass to the partner.
+  // dribble even in the very small area) and the best pass to one of the
+  // two forwards: 10 on the +y side, 11 on the -y side. The wing attackers
+  // 7 (+y) and 8 (-y) in mirrored scenes play through to the forward of
+  // their own side only; with the pass to the other they dribble on.
   struct Run {
-    int number, receiverNO;
-    bool passes;
+    int number;
+    bool toMySide;
   };
-  const Run runs[] = {{9, 11, true}, {9, 10, false}, {7, 10, true}, {7, 11, false}, {8, 10, true}};
+  const Run runs[] = {{7, true}, {8, true}, {7, false}, {8, false}};
   for (const Run& r : runs) {
-    WithBallScene s(r.number, {10, 0});
+    const float side = r.number == 7 ? 1.0f : -1.0f;
+    const int mine = side > 0 ? 10 : 11, other = side > 0 ? 11 : 10;
+    const int receiverNO = r.toMySide ? mine : other;
+    WithBallScene s(r.number, {10, 3 * side});
+    ASSERT_EQ(formations.getHomePositionForPlayerNO(r.number - 1).y > 0, side > 0) << "premise";
     s.w.offsideLine(15);
-    s.w.opponent(3, {11, 0});
+    s.w.opponent(3, {11, 3 * side});
     s.w.teammate(10, {22, 8}).teammate(11, {22, -8});
-    s.plan(DT_OVER_3_CYCLES).pass(0, r.receiverNO, 0.8f, {22, 0});
+    s.plan(DT_OVER_3_CYCLES).pass(0, receiverNO, 0.8f, {22, receiverNO == 10 ? 5.0f : -5.0f});
     s.d->attackerWingLocation2_A_DecisionWithBall();
-    const std::string what = std::to_string(r.number) + " to " + std::to_string(r.receiverNO);
-    EXPECT_EQ(s.d->skillType, r.passes ? PASS : DRIBBLE) << what;
-    EXPECT_EQ(s.dribbled(), !r.passes) << what;
+    const std::string what = std::to_string(r.number) + " to " + std::to_string(receiverNO);
+    EXPECT_EQ(s.d->skillType, r.toMySide ? PASS : DRIBBLE) << what;
+    EXPECT_EQ(s.dribbled(), !r.toMySide) << what;
   }
 }
 

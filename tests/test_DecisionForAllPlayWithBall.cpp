@@ -377,3 +377,58 @@ TEST(PlayWithBallForAll, TheDribbleIsPlannedInItsOwnCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dribble rated well whose plan fails in this cycle is not played: its
+// kick would go to a point an opponent reaches. The play goes on to the
+// back pass, or past it.
+TEST(PlayWithBallForAll, AFailedDribblePlanGoesOnToTheNextStep) {
+  struct Case {
+    const char* what;
+    bool crowded;     // three opponents close round me and the ball
+    float backBase;   // below 0: no back pass
+    SkillsType expected;
+  };
+  const Case cases[] = {{"crowded, a back pass: the back pass", true, 0.9f, BACK_PASS},
+                        {"crowded, nothing else: cleared", true, -1, CLEAR},
+                        {"free: the dribble", false, 0.9f, DRIBBLE}};
+  const AbsPosition target = AbsPosition(AbsCoordinates(10, 0));
+  for (const Case& c : cases) {
+    auto scene = [&c](WorldState& w) {
+      w.cycle(NOW).number(7).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+      if (c.crowded) w.opponent(3, {1.5f, 0}).opponent(4, {0.5f, 1.5f}).opponent(5, {0.5f, -1.5f});
+      ballSpeed(0);
+    };
+    // The plan of this cycle on its own, for the premise and the command.
+    Command planned;
+    bool runs;
+    {
+      WorldState w;
+      scene(w);
+      Decision probe;
+      runs = probe.Dribble::run(planned, target, false);
+    }
+    ASSERT_EQ(runs, !c.crowded) << "premise: " << c.what;
+    WorldState w;
+    scene(w);
+    Memories m;
+    m.set(-1, 0.8f, 0.8f, c.backBase);
+    m.dribble.absPos = target;
+    m.backPass.absPos = AbsPosition(AbsCoordinates(-10, 5));
+    Decision d;
+    d.playSimulatedActions(false);
+    EXPECT_EQ(d.skillType, c.expected) << c.what;
+    EXPECT_EQ(sameCommand(d.primaryCommand, planned), c.expected == DRIBBLE)
+        << c.what << ": " << d.primaryCommand.action << " " << d.primaryCommand.power << " "
+        << d.primaryCommand.dir;
+    if (c.expected == BACK_PASS) {
+      Decision oracle;
+      Command pass;
+      oracle.kickForPass(m.backPass.absPos, 1.2f, pass);
+      EXPECT_TRUE(sameCommand(d.primaryCommand, pass)) << c.what;
+    }
+  }
+}
+
+}  // namespace

@@ -102,17 +102,14 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
     int number;
     AbsCoordinates ball;
   };
-  // Number 7 takes sweeper 3's width, any other number sweeper 4's.
   const Case cases[] = {{"our half, central ball", 9, {-30, 2}},
                         {"our half, ball on its own side", 9, {-30, -20}},
-                        {"our half, ball on its own side, number 7", 7, {-33, 20}},
                         {"our half, ball on the far side", 6, {-30, -20}},
                         {"their end, far side", 9, {35, 10}}};
   for (const Case& c : cases) {
     world(c.number, {-45, 0}, c.ball, OPPONENT_TEAM);
     const AbsPosition plain = plainPoint();
     const AbsPosition D = defencePoint();
-    const AbsPosition sweeper3 = worldModel.getStrategicPosition(3);
     const AbsPosition sweeper4 = worldModel.getStrategicPosition(4);
     std::unique_ptr<Decision> d(new Decision);
     formations.setFormation(FT_4222_NORMAL);
@@ -130,10 +127,6 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
       if (std::fabs(plain.x - D.x) < 6 || std::fabs(plain.x - D.x) > 8) {
         EXPECT_NEAR(S.x, D.x + 7, 1e-4) << what;
       }
-    } else if (what == "our half, ball on its own side, number 7") {
-      ASSERT_GT(std::fabs(sweeper3.y), std::fabs(sweeper4.y) + 1) << "premise: the widths differ";
-      ASSERT_GT(plain.y, sweeper3.y) << "premise: wider than the sweeper";
-      EXPECT_NEAR(S.y, sweeper3.y, 1e-4) << what;
     } else if (what == "our half, ball on the far side") {
       EXPECT_NEAR(S.y, plain.y, 1e-4) << what;
       if (std::fabs(plain.x - D.x) < 8 || std::fabs(plain.x - D.x) > 10) {
@@ -142,6 +135,42 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
     } else {
       EXPECT_NEAR(S.x, plain.x, 1e-4) << what;
       EXPECT_NEAR(S.y, plain.y + 2.5, 1e-4) << what << ": 2.5 m in from the side";
+    }
+  }
+}
+
+// The wing midfielders of the two sides, 6 (+y) and 9 (-y), in mirrored
+// scenes of their ball give mirrored points: each takes the width of the
+// sweeper of his side and keeps to his side of the width.
+TEST(WingMidPoint, EachSideMirrorsTheOther) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;  // for number 6; number 9 gets it mirrored
+    AbsCoordinates point;  // of number 6; number 9's is its mirror
+  };
+  const Case cases[] = {
+      // 6 at (-17 + 0.6 * -30, 10 + 0.4 * 20) = (-35, 18), halved in y to 14;
+      // sweeper 3 of the normal formation at 8 + 0.25 * 20 = 13 (sweeper 4
+      // would give 3). The deep formation's sweeper at 0.4 * -31.5 - 21 =
+      // -33.6 is only 1.4 behind: x = -33.6 + 7.
+      {"our half, wide ball on his side", {-30, 20}, {-26.6f, 13}},
+      // 6 at y = 10 + 0.4 * -30 = -2 keeps to his side: 0; x = -33.6 + 9.
+      {"our half, ball far on the other side", {-30, -30}, {-24.6f, 0}},
+      // Outside our half: x = -17 + 0.6 * 10, y = -2 kept to 0.
+      {"their half, ball far on the other side", {10, -30}, {-11, 0}},
+  };
+  for (const Case& c : cases) {
+    for (const int number : {6, 9}) {
+      const float side = number == 6 ? 1.0f : -1.0f;
+      const std::string what = std::string(c.what) + ", number " + std::to_string(number);
+      world(number, {-45, 0}, {static_cast<float>(c.ball.x), side * static_cast<float>(c.ball.y)},
+            OPPONENT_TEAM);
+      ASSERT_EQ(formations.getHomePositionForPlayerNO(number - 1).y > 0, number == 6)
+          << "premise: " << what;
+      std::unique_ptr<Decision> d(new Decision);
+      const AbsPosition S = d->getStrategicPositionForMidFielderWing();
+      EXPECT_NEAR(S.x, c.point.x, 1e-4) << what;
+      EXPECT_NEAR(S.y, side * c.point.y, 1e-4) << what;
     }
   }
 }

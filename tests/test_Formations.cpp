@@ -235,6 +235,22 @@ TEST_F(ShippedFormations, EveryFormationGivesEachNumberItsPost) {
   }
 }
 
+// The rules that mean a side name the posts by number, so in every formation
+// 2, 3, 6 and 7 stand on the +y side and their partners 5, 4, 9 and 8 on the
+// -y side, and the central midfielder 10 on the +y side of the striker 11 or
+// level with him.
+TEST_F(ShippedFormations, EachSideKeepsItsNumbers) {
+  const int pairs[][2] = {{2, 5}, {3, 4}, {6, 9}, {7, 8}};
+  for (int type = FT_INITIAL; type <= FT_4231_NORMAL; type++) {
+    const FormationTypeInfo& info = f_.getFormationTypeInfo(static_cast<FormationType>(type));
+    for (const auto& pair : pairs) {
+      EXPECT_GT(info.getPosHome(pair[0] - 1).y, 0) << "formation " << type << " number " << pair[0];
+      EXPECT_LT(info.getPosHome(pair[1] - 1).y, 0) << "formation " << type << " number " << pair[1];
+    }
+    EXPECT_GE(info.getPosHome(10 - 1).y, info.getPosHome(11 - 1).y) << "formation " << type;
+  }
+}
+
 TEST_F(ShippedFormations, KickOffLineUpInOwnHalfOutsideTheCentreCircle) {
   const FormationTypeInfo& initial = f_.getFormationTypeInfo(FT_INITIAL);
   for (int k = 0; k < MAX_TEAM_AGENTS - 1; k++) {
