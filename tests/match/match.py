@@ -47,7 +47,8 @@ CLASSIC = (
     "server::stamina_max=4000 server::extra_stamina=0 server::kick_rand=0 "
     "server::catchable_area_l=2 server::tackle_back_dist=0.5 server::tackle_width=1 "
     "server::max_back_tackle_power=100 server::foul_detect_probability=0 "
-    "server::drop_ball_time=200 server::stamina_capacity=-1 player::player_types=7 "
+    "server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
+    "server::max_catch_angle=180 player::player_types=7 "
     "player::pt_max=3 player::allow_mult_default_type=true"
 ).split()
 
