@@ -133,6 +133,7 @@ const int PLAYER_CONF_PATH_MAX_CHARS = PLAYER_CONF_PATH_SIZE - 1;
 const int EXIT_NO_LINK = 1;
 const int EXIT_BAD_ARGUMENTS = 2;
 const int EXIT_REFUSED = 3;            // the server answered the registration with an error
+const int EXIT_NO_ANSWER = 4;          // the server fell silent without ever having answered
 const int REFUSAL_REASON_SIZE = 80;    // the longest reason kept from that answer, with its NUL
 
 // Self-localisation: how the server quantises what a see reports, and how

@@ -67,6 +67,11 @@ bool isOption(const char* word, const char* option) { return std::strcmp(word, o
 // "--host" counts only as the first argument, and only with a value.
 bool hasHostOption(int argc, char** argv) { return argc > 2 && isOption(argv[1], "--host"); }
 
+// The server's host from the command line, cut to the length kept for it.
+void chosenHost(int argc, char** argv, char* host) {
+  copyBounded(host, HOST_NAME_MAX_CHARS + 1, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST);
+}
+
 // A last argument that begins with a digit is the own uniform number, unless it
 // is the host itself ("--host 127.0.0.1").
 bool lastArgumentIsNumber(int argc, char** argv) {
@@ -191,7 +196,7 @@ int startUp(int argc, char** argv) {
   copyBounded(configurationData.myTeamName, TEAM_NAME_MAX_CHARS + 1, chosenTeamName(argc, argv));
 
   char host[HOST_NAME_MAX_CHARS + 1];
-  copyBounded(host, HOST_NAME_MAX_CHARS + 1, hasHostOption(argc, argv) ? argv[2] : DEFAULT_HOST);
+  chosenHost(argc, argv, host);
   if (!connection.estabilishConnection(host, DEFAULT_PORT_NUMBER)) {
     std::fprintf(stderr, "player: no link to the server at %s:%d\n", host, DEFAULT_PORT_NUMBER);
     return EXIT_NO_LINK;
@@ -217,6 +222,14 @@ int playerMain(int argc, char** argv) {
     std::fprintf(stderr, "player: the server refused the registration: %s\n",
                  client.registration_.refusal());
     return EXIT_REFUSED;
+  }
+  // Silence after a match is its normal end; silence from the start means
+  // there was no server to play with.
+  if (!connection.hasHeardServer()) {
+    char host[HOST_NAME_MAX_CHARS + 1];
+    chosenHost(argc, argv, host);
+    std::fprintf(stderr, "player: the server at %s:%d never answered\n", host, DEFAULT_PORT_NUMBER);
+    return EXIT_NO_ANSWER;
   }
   return 0;
 }

@@ -44,6 +44,7 @@ int fail(const char* what, int fd) {
 
 int Connection::estabilishConnection(const char* host, int port) {
   closeConnection();
+  heardServer_ = false;
   in_addr address{};
   if (!resolveHost(host, address)) {
     std::fprintf(stderr, "Cannot resolve the server host '%s'\n", host);
@@ -115,6 +116,7 @@ int Connection::receiveMessage(char* buf) {
     if (from.sin_family != AF_INET || from.sin_addr.s_addr != socket1.serv_addr.sin_addr.s_addr)
       continue;
     socket1.serv_addr.sin_port = from.sin_port;
+    heardServer_ = true;
     return n > 0 ? 1 : 0;
   }
 }

@@ -35,12 +35,15 @@ class Connection {
 
   void setSendHook(SendHook hook, void* context);
   bool isOpen() const { return socket1.socketfd >= 0; }
+  // Whether any datagram has come from the server's host since the link opened.
+  bool hasHeardServer() const { return heardServer_; }
   const sockaddr_in& serverAddress() const { return socket1.serv_addr; }
 
  private:
   Socket socket1;
   SendHook sendHook_ = nullptr;
   void* sendHookContext_ = nullptr;
+  bool heardServer_ = false;
 };
 
 extern Connection connection;

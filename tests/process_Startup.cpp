@@ -255,13 +255,17 @@ TEST(ProcessRegistration, AnUnresolvableHostEndsThePlayerAtOnce) {
   expectRefusal({"--host", "no-such-host.invalid"}, -1, milliseconds(8000));
 }
 
-TEST_F(ProcessStartup, EndsWithStatusZeroAfterTenSecondsWithoutInput) {
+TEST_F(ProcessStartup, AServerThatNeverAnswersEndsThePlayerAfterTenSecondsWithItsOwnStatus) {
   PlayerProcess player;
-  ASSERT_TRUE(player.start({}));
+  // With the team's files at hand the missing server is all it reports.
+  for (const char* file : {"formations.conf", "player.conf"})
+    ASSERT_TRUE(player.writeFile(file, fileText(sourcePath(file))));
+  ASSERT_TRUE(player.start({"--host", "127.0.0.1"}));
   PlayerExit end = player.wait(milliseconds(20000));
   ASSERT_FALSE(end.timedOut);
   EXPECT_TRUE(end.exited);
-  EXPECT_EQ(end.status, 0) << end.stderrText;
+  EXPECT_EQ(end.status, EXIT_NO_ANSWER) << end.stderrText;
+  EXPECT_EQ(end.stderrText, "player: the server at 127.0.0.1:6000 never answered\n");
   EXPECT_GE(end.seconds, 9.8);
   EXPECT_LT(end.seconds, 13.0);
   // No reply, so the ear setting was never sent.

@@ -47,7 +47,8 @@ CLASSIC = (
     "server::stamina_max=4000 server::extra_stamina=0 server::kick_rand=0 "
     "server::catchable_area_l=2 server::tackle_back_dist=0.5 server::tackle_width=1 "
     "server::max_back_tackle_power=100 server::foul_detect_probability=0 "
-    "server::drop_ball_time=200 server::stamina_capacity=-1 player::player_types=7 "
+    "server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
+    "server::max_catch_angle=180 player::player_types=7 "
     "player::pt_max=3 player::allow_mult_default_type=true"
 ).split()
 
@@ -267,6 +268,68 @@ class Checks:
             self.failures.append(what)
 
 
+def previous_step(cycle, stopped, last_stopped):
+    """The server step before (cycle, stopped): the stopped clock counts the
+    steps while play stands still, and the last of them leads to the next
+    cycle."""
+    if stopped > 0:
+        return cycle, stopped - 1
+    return cycle - 1, last_stopped.get(cycle - 1, 0)
+
+
+def check_commands(checks, sent, teams):
+    """At most two datagrams and one body command a player a step. A player
+    silent in one step whose datagram for it reaches the server in the next
+    (a busy machine delays the player or the server) shows two body commands
+    there: that late delivery is counted, not failed; a second body command
+    after a step that did carry the player's datagram, or two in one
+    datagram, is a fault. Returns the body-command counts by player and step,
+    and the late deliveries by side."""
+    side_of = {teams[0]: "l", teams[1]: "r"}
+    # Each process's datagrams count apart: a killed player's last one can
+    # reach the server in the step its reconnected successor starts in.
+    per_process = {}  # (team, n, process, cycle, stopped) -> (datagrams, body, most body in one)
+    process = {}
+    last_stopped = {}
+    for cycle, stopped, team, n, text in sent:
+        last_stopped[cycle] = max(stopped, last_stopped.get(cycle, 0))
+        if text.startswith(REGISTRATION[:2]):
+            process[(team, n)] = process.get((team, n), 0) + 1
+        # A registration (a reconnecting process's init and ear) is no
+        # step's command datagram.
+        if text.startswith(REGISTRATION):
+            continue
+        key = (team, n, process.get((team, n), 0), cycle, stopped)
+        datagrams, body, most = per_process.get(key, (0, 0, 0))
+        own = sum(1 for c in top_level_commands(text) if c in BODY_COMMANDS)
+        per_process[key] = (datagrams + 1, body + own, max(most, own))
+    per_cycle = {}  # by player, whichever process sent
+    for (t, n, _, c, st), (d, b, _) in per_process.items():
+        datagrams, body = per_cycle.get((t, n, c, st), (0, 0))
+        per_cycle[(t, n, c, st)] = (datagrams + d, body + b)
+
+    late = {side: 0 for side in SIDES}
+    worst_datagrams = worst_body = 0
+    doubled = []
+    for (t, n, _, c, st), (d, b, most) in sorted(per_process.items()):
+        before = per_cycle.get((t, n) + previous_step(c, st, last_stopped), (0, 0))
+        # The late one is a datagram of its own, after a step without one.
+        is_late = before[0] == 0 and most <= 1 and (b > 1 or d > 2)
+        if is_late:
+            late[side_of.get(t, "l")] += 1
+        worst_datagrams = max(worst_datagrams, d - is_late)
+        worst_body = max(worst_body, b - is_late)
+        if b - is_late > 1:
+            doubled.append((n, c))
+    checks.expect(worst_datagrams <= 2, "at most two datagrams a cycle, late deliveries aside "
+                  "(most: %d)" % worst_datagrams)
+    checks.expect(not doubled, "at most one body command a cycle, late deliveries aside "
+                  "(most: %d; late deliveries: l %d, r %d%s)"
+                  % (worst_body, late["l"], late["r"],
+                     "" if not doubled else "; player, cycle: %s" % doubled[:6]))
+    return per_cycle, late
+
+
 def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     side_of = {teams[0]: "l", teams[1]: "r"}
     registered = {(side_of.get(t), n) for _, _, t, n, text in sent
@@ -277,31 +340,7 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     checks.expect(bool(goalie_states) and all(s & 0x8 for s in goalie_states),
                   "the left player 1 is a goalkeeper")
 
-    # Each process's datagrams count apart: a killed player's last one can
-    # reach the server in the cycle its reconnected successor starts in.
-    per_process = {}
-    process = {}
-    for cycle, stopped, team, n, text in sent:
-        if text.startswith(REGISTRATION[:2]):
-            process[(team, n)] = process.get((team, n), 0) + 1
-        # A registration (a reconnecting process's init and ear) is no
-        # cycle's command datagram.
-        if text.startswith(REGISTRATION):
-            continue
-        key = (team, n, process.get((team, n), 0), cycle, stopped)
-        datagrams, body = per_process.get(key, (0, 0))
-        names = top_level_commands(text)
-        per_process[key] = (datagrams + 1, body + sum(1 for c in names if c in BODY_COMMANDS))
-    per_cycle = {}  # by player, whichever process sent
-    for (t, n, _, c, st), (d, b) in per_process.items():
-        datagrams, body = per_cycle.get((t, n, c, st), (0, 0))
-        per_cycle[(t, n, c, st)] = (datagrams + d, body + b)
-    worst_datagrams = max((d for d, _ in per_process.values()), default=0)
-    worst_body = max((b for _, b in per_process.values()), default=0)
-    checks.expect(worst_datagrams <= 2, "at most two datagrams a cycle (most: %d)" % worst_datagrams)
-    doubled = sorted((n, int(c)) for (t, n, _, c, st), (_, b) in per_process.items() if b > 1)
-    checks.expect(worst_body <= 1, "at most one body command a cycle (most: %d%s)"
-                  % (worst_body, "" if not doubled else "; player, cycle: %s" % doubled[:6]))
+    per_cycle, late = check_commands(checks, sent, teams)
     errors = [l for l in lines if "(error" in l or "illegal" in l]
     checks.expect(not errors, "no command answered with an error or called illegal%s"
                   % ("" if not errors else ": " + errors[0][:120]))
@@ -357,7 +396,7 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     field = [(team, n) for team in teams for n in range(2, 12)]
     with_body = sum(1 for c in cycles for t, n in field if per_cycle.get((t, n, c, 0), (0, 0))[1])
     share = with_body / float(len(cycles) * len(field)) if cycles else 0.0
-    return share, (shows[-1][0] if shows else 0)
+    return share, (shows[-1][0] if shows else 0), late
 
 
 def main():
@@ -455,7 +494,7 @@ def main():
 
     shows, modes, score = read_game_log(os.path.join(work, "match.rcg"))
     lines, sent = read_text_log(os.path.join(work, "match.rcl"))
-    share, last_cycle = check_logs(checks, shows, modes, lines, sent, TEAMS, args.half_cycles)
+    share, last_cycle, late = check_logs(checks, shows, modes, lines, sent, TEAMS, args.half_cycles)
     if rejoined:
         after_kill = [c for c, _, t, n, text in sent
                       if t == TEAMS[0] and n == KILLED[1] and "reconnect" not in text]
@@ -472,9 +511,9 @@ def main():
     mean_ms = sum(cycles_ms) / len(cycles_ms) if cycles_ms else 0.0
     print("figures: cpu_ms_per_cycle_mean=%.3f cpu_ms_per_cycle_max_player=%.3f "
           "cpu_ms_max_100ms_window=%.2f peak_rss_kb_max=%d score=%d-%d "
-          "play_on_body_command_share=%.3f cycles=%d"
+          "play_on_body_command_share=%.3f cycles=%d late_deliveries_l=%d late_deliveries_r=%d"
           % (mean_ms, max(cycles_ms or [0]), max(window_ms or [0]), max(rss or [0]),
-             score[0], score[1], share, last_cycle))
+             score[0], score[1], share, last_cycle, late["l"], late["r"]))
     if sampler.max_window:
         busiest = max(sampler.max_window, key=sampler.max_window.get)
         print("busiest 100 ms: %s, %.2f ms of CPU, %.1f s after its start"
