@@ -55,6 +55,13 @@ bool isUnknownWhere(ObjectTypes type, int NO) {
          START_STAMP;
 }
 
+// Their goalkeeper stands somewhere we know of: his number is known and he
+// was seen or heard of in play. A look at him otherwise looks at a guess.
+bool isTheirGoalieKnownWhere() {
+  const int no = worldModel.getTheirGoalieNO();
+  return worldModel.isTheirGoalieValid() && isUniformNumber(no) && !isUnknownWhere(OPPONENT, no);
+}
+
 }  // namespace
 
 Contact::Contact() {}
@@ -276,7 +283,7 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
   } else if (freeCycles <= NEAR_LOOK_FREE_CYCLES && D < NEAR_LOOK_DIST) {
     setMustHaveSee(true);
     if (situation.mostProbBallController == worldModel.getMyUniformNO() &&
-        theirGoalieConfidence() <= GOALIE_LOOK_STALE_CONF &&
+        isTheirGoalieKnownWhere() && theirGoalieConfidence() <= GOALIE_LOOK_STALE_CONF &&
         configurationData.location6.isWithin(myNextPosition_)) {
       queuePointLook(theirGoaliePosition());
       pointFlag = true;

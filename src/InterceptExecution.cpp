@@ -38,8 +38,9 @@ float goalieTurnMoment(float front, float back, float s) {
 struct Arrival {
   int mine;
   int ball;  // INFINIT: the ball never gets there
-  bool inTime() const { return ball != INFINIT && ball >= mine; }
-  bool late() const { return ball == INFINIT || ball + 1 < mine; }
+  bool reached() const { return ball != INFINIT; }
+  bool inTime() const { return reached() && ball >= mine; }
+  bool late() const { return !reached() || ball + 1 < mine; }
 };
 
 Arrival arrivalAt(const AbsPosition& point) {
@@ -127,10 +128,10 @@ void Intercept::replanGoalieMeetingPoint() {
   AbsPosition point;
   if (!cutInTime && atCut.late() && mouthInTime(ballVel, mouth))
     point = mouth;
-  else if (hasCut)
+  else if (atCut.reached())
     point = cut;
   else
-    return;
+    return;  // no cut the ball comes to: the estimate stands
   myInf->point = point;
   myInf->angle = (point - me).angle();
 }

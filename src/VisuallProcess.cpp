@@ -172,7 +172,12 @@ int VisualProcess::optimizeWideViewWidth() { return optimizeViewWidth(true); }
 // The neck
 
 bool VisualProcess::setNeckToDirection(float dir) {
-  if (!std::isfinite(dir) || dir == INFINIT) return false;
+  // Out of the neck's reach: the neck stays where it is, last cycle's turn
+  // is not made again.
+  if (!std::isfinite(dir) || dir == INFINIT) {
+    finalNeckDir_ = 0;
+    return false;
+  }
   finalNeckDir_ = dirNormalize(dir - myNextHeadDir_);
   return true;
 }

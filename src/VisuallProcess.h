@@ -52,12 +52,12 @@ class VisualProcess : public States {
   // The turn that looks for a lost ball, with the neck back over the body.
   int searchBall(Command& command);
   // The neck towards the ball, or a player, after the command; false (and
-  // the neck turn as it was) when the neck cannot bring it into view.
+  // no neck turn) when the neck cannot bring it into view.
   bool seeBall();
   bool seePlayer(short NO, ObjectTypes type);
   // The neck turn that points the head at absolute direction dir after the
-  // cycle's command; INFINIT (no reachable direction) keeps the turn as it
-  // was and gives false.
+  // cycle's command; INFINIT (no reachable direction) leaves the neck where
+  // it is (a turn of 0) and gives false.
   bool setNeckToDirection(float dir);
 
   // The grid stamp of the cell holding the object or point.

@@ -252,25 +252,39 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
 TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
   // As the likeliest controller of a near free ball in front of their goal:
   // their goalkeeper, seen at (50, 0) and not since, is looked at once four
-  // cycles have passed; else the ball.
+  // cycles have passed; else the ball. A goalkeeper never seen in play (his
+  // record as a reconnect leaves it, at the centre spot), forgotten, or of
+  // no known number stands nowhere we know of: the ball.
+  enum Keeper { SEEN, NEVER_SEEN, FORGOTTEN, NUMBER_UNKNOWN };
   struct Case {
     const char* name;
     AbsCoordinates me;
     int goalieAge;
     bool controller;
     const char* look;
+    Keeper keeper;
   };
   const Case cases[] = {
-      {"seen 4 cycles ago", {40, 0}, 4, true, "point 50.000000,0.000000"},
-      {"seen 3 cycles ago", {40, 0}, 3, true, "ball"},
-      {"not the likeliest controller", {40, 0}, 4, false, "ball"},
-      {"outside the area before their goal", {35, 0}, 4, true, "ball"},
+      {"seen 4 cycles ago", {40, 0}, 4, true, "point 50.000000,0.000000", SEEN},
+      {"seen 3 cycles ago", {40, 0}, 3, true, "ball", SEEN},
+      {"not the likeliest controller", {40, 0}, 4, false, "ball", SEEN},
+      {"outside the area before their goal", {35, 0}, 4, true, "ball", SEEN},
+      {"never seen since a reconnect", {40, 0}, 4, true, "ball", NEVER_SEEN},
+      {"forgotten", {40, 0}, 4, true, "ball", FORGOTTEN},
+      {"his number not known", {40, 0}, 4, true, "ball", NUMBER_UNKNOWN},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(6).self(c.me).body(0);
     w.ball(c.me + AbsCoordinates(5, 0)).seen(1).updated(SEE);
     w.opponent(1, {50, 0}).seen(c.goalieAge).theirGoalie(1).playOn();
+    if (c.keeper == NEVER_SEEN) {
+      w.opponent(1, {0, 0});
+      worldModel.setObjectsConfidence(OPPONENT, 1, START_STAMP);
+    }
+    if (c.keeper == FORGOTTEN) w.opponent(1, {50, 0}).forgotten();
+    // Not seen with his number yet: no record is his.
+    if (c.keeper == NUMBER_UNKNOWN) w.theirGoalie(0);
     seeEarly();
     situation.ballFree = true;
     situation.ballFreeCycles = 2;

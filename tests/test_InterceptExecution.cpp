@@ -220,6 +220,11 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
       // before the keeper, and comes to rest 0.55 m too far from the mouth.
       {"late at the cut, the ball never gets to the mouth: the cut", {-38, 20}, -90, {-30, 0},
        {-1.2f, 0}, at(-30, 5), at(-38, 0)},
+      // Rolling 25 m the ball comes to rest at (-67, -2), short of the cut
+      // (-102.04, -2); it reaches the goal mouth (-52.2, -2) in 7 cycles, the
+      // keeper (a turn, then 8 dashes for 7.18 m) in 9.
+      {"the ball never gets to the cut, the keeper late at the mouth: the estimate", {-51, 7},
+       -170, {-42, -2}, {-1.5f, 0}, at(-30, -2), at(-30, -2)},
       {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
        {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
       {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,

@@ -232,12 +232,14 @@ TEST_F(VisualProcessTest, NeckTowardsTheBallOrUnchangedOutOfReach) {
     seeAt(c.seeMs);
     v->setMustHaveSee(true);
     v->updateAfterSkills(Command());
+    // Last cycle's turn, which must not be made again.
     v->finalNeckDir_ = 12;
     EXPECT_EQ(v->seeBall(), c.reachable) << c.ballDir;
     EXPECT_TRUE(v->mustHaveBall_);
     if (!c.reachable) {
-      EXPECT_EQ(v->finalNeckDir_, 12) << c.ballDir;
-      EXPECT_NE(datagram().find("(turn_neck 12.0)"), std::string::npos) << c.ballDir;
+      // The neck stays where it is.
+      EXPECT_EQ(v->finalNeckDir_, 0) << c.ballDir;
+      EXPECT_NE(datagram().find("(turn_neck 0.0)"), std::string::npos) << c.ballDir;
       continue;
     }
     // The turn is taken from the head after the command, and the head then
