@@ -310,7 +310,19 @@ bool Intercept::turnThenDash(Command& command, InterceptionInfo* my, int horizon
   };
 
   float moment = getDirForTurn(turnNeed(myPos, myBodyDir), myVel.getMagnitude(), true);
-  int extraCycles = moment == 0 ? 0 : 1;
+  // Nothing to turn: no turn cycle, so the plan is the dash-only one from
+  // where we stand, and its first dash goes out.
+  if (moment == 0) {
+    Command dash = command;  // kept with the near miss when none is closer
+    const bool arrives = dashOnlyPlan(dash, my, horizon, desiredDist, ballVel, myPos, myVel,
+                                      myStamina, myBodyDir, ballPos, backward) <= horizon;
+    if (arrives || my->dist <= c.kickableArea)
+      command = dash;
+    else
+      my->dist = INFINIT;
+    return arrives;
+  }
+  int extraCycles = 1;
   if (std::fabs(moment) > c.maxMoment) {
     extraCycles = 2;
     moment = sign(moment) * c.maxMoment;
@@ -333,7 +345,7 @@ bool Intercept::turnThenDash(Command& command, InterceptionInfo* my, int horizon
   };
 
   int cycles = dashPlan();
-  if (cycles != INFINIT && extraCycles != 0) cycles++;
+  if (cycles != INFINIT) cycles++;
   if (cycles <= horizon) {
     turnCommand(firstMoment, command);
     my->cycles = cycles;

@@ -28,22 +28,22 @@ float Pass::decisionTreeStructure() const {
       return 0.681761f;
     }
     if (senderReceiverDist_ <= 24.5858) {
-      if (opponentsFromPasser[1].dist <= 23.0835) return 0.7541322f;
+      if (opponentsFromPasser[1].dist <= 23.0835) return subTree6();
       return 0.163626f;
     }
     if (opponentsFromPasser[1].dir <= 22.9849) return 0.0344626f;
-    return subTree6();
+    return subTree7();
   }
   if (senderReceiverDist_ <= 19.4096) {
     if (passerAllDistLessThan12AngLessThan12NO <= 0) {
       if (passerOppDistLessThan24AngLessThan8NO <= 0) {
         if (rciverOurDistLessThan12AngLessThan12NO <= 0) {
           if (passerOurDistLessThan12AngLessThan24NO <= 0) {
-            if (passerOppDistLessThan24AngLessThan24NO <= 0) return subTree7();
+            if (passerOppDistLessThan24AngLessThan24NO <= 0) return subTree8();
             if (rciverOurDistLessThan12AngLessThan24NO <= 0) {
-              if (passAngle_ <= 94.8423) return subTree8();
+              if (passAngle_ <= 94.8423) return subTree9();
               if (rciverAllDistLessThan8AngLessThan24NO <= 0) {
-                if (passerOurDistLessThan24AngLessThan12NO <= 0) return subTree13();
+                if (passerOurDistLessThan24AngLessThan12NO <= 0) return subTree14();
                 if (opponentsFromPasser[1].dist <= 14.6048) return subTree15();
                 return 0.9795699f;
               }
@@ -154,8 +154,14 @@ float Pass::subTree5() const {
   return 0.3061225f;
 }
 
-// 7 tests, learned.
+// 1 test, learned.
 float Pass::subTree6() const {
+  if (rciverOppDistLessThan24AngLessThan4NO <= 0) return 0.7653391f;
+  return 0.4878049f;
+}
+
+// 7 tests, learned.
+float Pass::subTree7() const {
   if (rciverOppDistLessThan12AngLessThan24NO <= 0) {
     if (senderReceiverDist_ <= 35.9848) {
       if (opponentsFromPasser[1].dir <= 47.3152) {
@@ -175,7 +181,7 @@ float Pass::subTree6() const {
 }
 
 // 5 tests, learned.
-float Pass::subTree7() const {
+float Pass::subTree8() const {
   if (rciverOppDistLessThan12AngLessThan24NO <= 0) {
     if (rciverOppDistLessThan24AngLessThan8NO <= 0) {
       if (opponentsFromReciever[1].dist <= 10.8306) return 0.6820744f;
@@ -189,13 +195,13 @@ float Pass::subTree7() const {
 }
 
 // 1 test, learned.
-float Pass::subTree8() const {
-  if (passerOppDistLessThan12AngLessThan24NO <= 0) return subTree9();
-  return subTree12();
+float Pass::subTree9() const {
+  if (passerOppDistLessThan12AngLessThan24NO <= 0) return subTree10();
+  return subTree13();
 }
 
 // 7 tests, learned.
-float Pass::subTree9() const {
+float Pass::subTree10() const {
   if (senderReceiverDist_ <= 13.7087) {
     if (senderReceiverDist_ <= 10.2116) {
       if (rciverOppDistLessThan8AngLessThan24NO <= 0) {
@@ -213,12 +219,12 @@ float Pass::subTree9() const {
     }
     return 0.3867685f;
   }
-  return subTree10();
+  return subTree11();
 }
 
 // 3 tests, learned.
-float Pass::subTree10() const {
-  if (passerOppDistLessThan24AngLessThan24NO <= 1) return subTree11();
+float Pass::subTree11() const {
+  if (passerOppDistLessThan24AngLessThan24NO <= 1) return subTree12();
   if (senderReceiverDist_ <= 16.3938) {
     if (opponentsFromPasser[1].dist <= 15.004) return 0.1375f;
     return 0.3560606f;
@@ -227,7 +233,7 @@ float Pass::subTree10() const {
 }
 
 // 9 tests, learned.
-float Pass::subTree11() const {
+float Pass::subTree12() const {
   if (opponentsFromPasser[1].dist <= 15.6405) {
     if (opponentsFromPasser[1].dir <= -30.362) return 0.4461538f;
     if (opponentsFromPasser[1].dir <= 27.5093) return 0.1879699f;
@@ -249,7 +255,7 @@ float Pass::subTree11() const {
 }
 
 // 11 tests, learned.
-float Pass::subTree12() const {
+float Pass::subTree13() const {
   if (senderReceiverDist_ <= 10.1634) {
     if (passerOppDistLessThan8AngLessThan24NO <= 0) {
       if (senderReceiverDist_ <= 7.05551) {
@@ -274,8 +280,8 @@ float Pass::subTree12() const {
   return 0.06570634f;
 }
 
-// 4 tests, learned.
-float Pass::subTree13() const {
+// 11 tests, learned.
+float Pass::subTree14() const {
   if (senderReceiverDist_ <= 10.4991) {
     if (passerOppDistLessThan8AngLessThan24NO <= 0) {
       if (senderReceiverDist_ <= 7.16398) return 0.75f;
@@ -284,11 +290,6 @@ float Pass::subTree13() const {
     if (senderReceiverDist_ <= 4.83713) return 0.5483871f;
     return 0.1596244f;
   }
-  return subTree14();
-}
-
-// 7 tests, learned.
-float Pass::subTree14() const {
   if (passerOppDistLessThan12AngLessThan24NO <= 0) {
     if (senderReceiverDist_ <= 13.721) {
       if (rciverAllDistLessThan12AngLessThan12NO <= 0) return 0.6023739f;
@@ -465,7 +466,7 @@ float Pass::subTree26() const {
   return 0.0448718f;
 }
 
-// 11 tests, learned.
+// 10 tests, learned.
 float Pass::subTree27() const {
   if (rciverOppDistLessThan12AngLessThan24NO <= 0) {
     if (passerOppDistLessThan24AngLessThan24NO <= 1) {
@@ -473,8 +474,7 @@ float Pass::subTree27() const {
       if (opponentsFromReciever[2].dir <= 132.445) {
         if (opponentsFromReciever[2].dist <= 5.00065) return 0.1304348f;
         if (opponentsFromReciever[1].dist <= 3.44044) return 0.1351351f;
-        if (opponentsFromReciever[4].dist <= 2.36692) return 0.1666667f;
-        return 0.3672055f;
+        return 0.3435583f;
       }
       return 0.6216216f;
     }

@@ -183,7 +183,7 @@ TEST(AttackerWithBall, Zone3FreshPassThenItsMemory) {
        false},
       {"blocked: the remembered pass above 0.75 before the planned dribble", {10, -33}, true,
        0.75f, 0.85f, 1, PASS, true},
-      {"blocked: the base above 0.75 counts, not the value below", {26, -17}, true, 0.75f, 0.85f,
+      {"blocked: the base above 0.75 counts, not the value below", {24, -13}, true, 0.75f, 0.85f,
        0.75f, PASS, true},
       {"blocked, a pass of at most 0.75: the planned dribble", {10, -17}, true, 0.7f, 0.75f, 1,
        DRIBBLE, true},

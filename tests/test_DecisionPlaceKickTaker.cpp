@@ -189,9 +189,9 @@ TEST(PlaceKickTakerPlay, EarlyPassOnlyOverThreeQuarters) {
     bool pass;
   };
   const Case cases[] = {
-      // Far out on the wing: just over 0.75, under the 0.76 a shifted
-      // threshold would ask.
-      {"wing, over 0.75", 10, 45, false, {20, 20}, 0.75f, 0.76f, true},
+      // Far out on the wing: just over 0.75 (no leaf of the pass tree lies
+      // between 0.75 and 0.76), under the 0.77 a shifted threshold would ask.
+      {"wing, over 0.75", 10, 45, false, {20, 20}, 0.75f, 0.77f, true},
       // The pass must exceed the threshold: 0.75 itself is not enough.
       {"exactly 0.75 early waits", 10, 45, true, SHORT_MATE, 0.7499999f, 0.7500001f, false},
       {"late, the wing attacker passes it over 0.7", 7, 81, true, SHORT_MATE, 0.7499999f,

@@ -337,6 +337,38 @@ TEST(InterceptPlanner, BackwardTurnThenDashPlanItself) {
   }
 }
 
+TEST(InterceptPlanner, BackToTheTargetAlreadyNeedsNoTurnCycle) {
+  // Standing, body 180, a standing ball 3 m straight behind at (3, 0): the
+  // back faces it exactly, so the backward plan starts at once. Dashes of
+  // -100 (the wanted acceleration is above 1 each time) take us to 0.6, 1.44
+  // and 2.376, within 0.81 of the ball at the third: 3 cycles, the first
+  // command a dash of -100, the body (the angle) still 180. Two cycles are
+  // too few, with no near miss.
+  struct Case {
+    int horizon;
+    bool arrives;
+  };
+  for (const Case& c : {Case{3, true}, Case{2, false}}) {
+    SCOPED_TRACE(c.horizon);
+    WorldState().self({0, 0}).body(180).ball({3, 0}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.skill.turnDashBackwardIntercept(plan.command, &plan.my, c.horizon,
+                                                   desiredDist(), at(3, 0), at(0, 0),
+                                                   AbsVelocity(), worldModel.getMyStamina2(), 180,
+                                                   at(3, 0), AbsVelocity()),
+              c.arrives);
+    if (!c.arrives) {
+      EXPECT_EQ(plan.command.getAction(), EMPTY);
+      EXPECT_EQ(plan.my.dist, INFINIT);
+      continue;
+    }
+    ASSERT_EQ(plan.command.getAction(), DID_DASH);
+    EXPECT_NEAR(plan.command.power, -100, 0.01);
+    EXPECT_EQ(plan.my.cycles, 3);
+    EXPECT_NEAR(std::fabs(plan.my.angle), 180, 0.01);
+  }
+}
+
 TEST(InterceptPlanner, HorizonsAfterADribble) {
   struct Case {
     int number;
@@ -347,13 +379,16 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
     int cycles;
   };
   // Forward: 11 cycles after a dribble, else 5. Backward: 5 after a
-  // dribble, except for a wing defender (number 2), who keeps 11; our
-  // wing attacker (7) turns instead.
+  // dribble, except for a wing defender (number 2), who keeps 11. Our wing
+  // attacker (7) has the ball straight behind: turning his back to it takes
+  // no turn, so his turn-then-dash plan is the backward dash itself, which
+  // meets the ball in 6 as the wing defender's does (not a "turn" of 0 and a
+  // count without its cycle).
   const Case cases[] = {
       {7, {5, 0}, {0.2f, 0}, false, false, EMPTY, 0},
       {7, {5, 0}, {0.2f, 0}, true, true, DID_DASH, 6},
       {2, {-4, 0}, {-0.4f, 0}, true, true, DID_DASH, 6},
-      {7, {-4, 0}, {-0.4f, 0}, true, true, DID_TURN, 8},
+      {7, {-4, 0}, {-0.4f, 0}, true, true, DID_DASH, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.number << " ball x " << c.ball.x << " dribbled " << c.dribbled);

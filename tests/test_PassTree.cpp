@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "SmartSkills.h"
 
@@ -141,22 +142,112 @@ TEST(PassTree, TellingPathsReachTheirLeaves) {
   }
 }
 
-TEST(PassTree, EveryResultLiesBetweenTheLowestAndTheHighestLeaf) {
-  std::mt19937 random(20250117);
+namespace {
+// Every feature drawn over the whole range its tests may use.
+void randomPass(Pass& pass, std::mt19937& random) {
   std::uniform_int_distribution<int> count(0, 3), conf(-12, 0);
   std::uniform_real_distribution<float> dist(0, 125), dir(-180, 180), entryDist(0, 80);
+  for (short Pass::*counter : COUNTERS) pass.*counter = static_cast<short>(count(random));
+  pass.senderReceiverDist_ = dist(random);
+  pass.passAngle_ = dir(random);
+  pass.pointConf_ = conf(random);
+  for (RelPosition* list : {pass.teammatesFromPasser, pass.teammatesFromReciever})
+    for (int i = 0; i < PASS_TEAMMATE_ENTRIES; i++)
+      list[i] = RelPosition(entryDist(random), dir(random));
+  for (RelPosition* list : {pass.opponentsFromPasser, pass.opponentsFromReciever})
+    for (int i = 0; i < PASS_OPPONENT_ENTRIES; i++)
+      list[i] = RelPosition(entryDist(random), dir(random));
+}
+
+float between(std::mt19937& random, float lo, float hi) {
+  return std::uniform_real_distribution<float>(lo, hi)(random);
+}
+short atLeastOne(std::mt19937& random) {
+  return static_cast<short>(std::uniform_int_distribution<int>(1, 3)(random));
+}
+
+// The passes that reach a branch the given top levels mark as a deeper
+// part, every other feature left as drawn.
+struct DeeperPart {
+  const char* name;
+  void (*reach)(Pass&, std::mt19937&);
+};
+void passerRayClear(Pass& p) { p.passerAllDistLessThan24AngLessThan24NO = 0; }
+void passerRayCrowded(Pass& p, std::mt19937& r) {
+  p.passerAllDistLessThan24AngLessThan24NO = atLeastOne(r);
+}
+const DeeperPart DEEPER_PARTS[] = {
+    {"short pass, marked receiver, far to the right",
+     [](Pass& p, std::mt19937& r) {
+       passerRayClear(p);
+       p.senderReceiverDist_ = between(r, 0, 20.4369f);
+       p.rciverOppDistLessThan24AngLessThan24NO = atLeastOne(r);
+       p.passAngle_ = between(r, -180, -66.1046f);
+     }},
+    {"middle pass, second opponent within 23.0835 m",
+     [](Pass& p, std::mt19937& r) {
+       passerRayClear(p);
+       p.senderReceiverDist_ = between(r, 20.44f, 24.58f);
+       p.opponentsFromPasser[1].dist = between(r, 0, 23.0835f);
+     }},
+    {"long pass, second opponent left of the ray",
+     [](Pass& p, std::mt19937& r) {
+       passerRayClear(p);
+       p.senderReceiverDist_ = between(r, 24.59f, 125);
+       p.opponentsFromPasser[1].dir = between(r, 22.99f, 180);
+     }},
+    {"where the view matters, point seen long ago",
+     [](Pass& p, std::mt19937& r) {
+       passerRayClear(p);
+       p.senderReceiverDist_ = between(r, 0, 16.1679f);
+       p.rciverOppDistLessThan24AngLessThan24NO = atLeastOne(r);
+       p.passAngle_ = between(r, -66.1f, 180);
+       p.rciverOurDistLessThan24AngLessThan8NO = atLeastOne(r);
+       p.rciverAllDistLessThan12AngLessThan4NO = 0;
+       p.pointConf_ = static_cast<int>(between(r, -12, -4));
+     }},
+    {"crowded short pass near the passer, receiver free within 12 degrees",
+     [](Pass& p, std::mt19937& r) {
+       passerRayCrowded(p, r);
+       p.senderReceiverDist_ = between(r, 0, 19.4096f);
+       p.passerAllDistLessThan12AngLessThan12NO = atLeastOne(r);
+       p.rciverAllDistLessThan24AngLessThan12NO = 0;
+     }},
+    {"crowded short pass near the passer, players near the receiver",
+     [](Pass& p, std::mt19937& r) {
+       passerRayCrowded(p, r);
+       p.senderReceiverDist_ = between(r, 0, 19.4096f);
+       p.passerAllDistLessThan12AngLessThan12NO = atLeastOne(r);
+       p.rciverAllDistLessThan24AngLessThan12NO = atLeastOne(r);
+     }},
+    {"crowded pass of 19.4 to 22.4 m, receiver free",
+     [](Pass& p, std::mt19937& r) {
+       passerRayCrowded(p, r);
+       p.senderReceiverDist_ = between(r, 19.41f, 22.4305f);
+       p.rciverAllDistLessThan24AngLessThan24NO = 0;
+     }},
+};
+}  // namespace
+
+TEST(PassTree, TheGivenDeeperPartsAreNoLeaves) {
+  std::mt19937 random(20250117);
+  for (const DeeperPart& part : DEEPER_PARTS) {
+    std::set<float> answers;
+    for (int sample = 0; sample < 20000; sample++) {
+      Pass pass;
+      randomPass(pass, random);
+      part.reach(pass, random);
+      answers.insert(pass.decisionTreeStructure());
+    }
+    EXPECT_GE(answers.size(), 2u) << part.name;
+  }
+}
+
+TEST(PassTree, EveryResultLiesBetweenTheLowestAndTheHighestLeaf) {
+  std::mt19937 random(20250117);
   for (int sample = 0; sample < 50000; sample++) {
     Pass pass;
-    for (short Pass::*counter : COUNTERS) pass.*counter = static_cast<short>(count(random));
-    pass.senderReceiverDist_ = dist(random);
-    pass.passAngle_ = dir(random);
-    pass.pointConf_ = conf(random);
-    for (RelPosition* list : {pass.teammatesFromPasser, pass.teammatesFromReciever})
-      for (int i = 0; i < PASS_TEAMMATE_ENTRIES; i++)
-        list[i] = RelPosition(entryDist(random), dir(random));
-    for (RelPosition* list : {pass.opponentsFromPasser, pass.opponentsFromReciever})
-      for (int i = 0; i < PASS_OPPONENT_ENTRIES; i++)
-        list[i] = RelPosition(entryDist(random), dir(random));
+    randomPass(pass, random);
     float p = pass.decisionTreeStructure();
     ASSERT_GE(p, LOWEST_LEAF) << "sample " << sample;
     ASSERT_LE(p, HIGHEST_LEAF) << "sample " << sample;

@@ -51,10 +51,16 @@ std::vector<Found> findAll(const std::string& source, const std::string& open,
 
 // The form a tree's source must keep: every test of a counter at 0, 1 or 2,
 // of the point age at -1 to -4, of a float feature between -118.561 and
-// 145.866; its leaves between 0.0325 and 0.9795699. Counts its tests and
-// leaves.
+// 145.866; its leaves between 0.0325 and 0.9795699; every sub-tree starts
+// with a test, none is a bare leaf. Counts its tests and leaves.
 void expectTreeForm(const std::string& source, const std::string& what, int& tests, int& leaves) {
   tests = leaves = 0;
+  const std::string head = "float Pass::subTree";
+  for (size_t at = source.find(head); at != std::string::npos; at = source.find(head, at + 1)) {
+    const size_t body = source.find("{\n", at);
+    ASSERT_NE(body, std::string::npos) << what;
+    EXPECT_EQ(source.compare(body + 2, 6, "  if ("), 0) << what << ": " << source.substr(at, body - at);
+  }
   for (const Found& f : findAll(source, "if (", ")")) {
     ++tests;
     const std::string& feature = f.name;

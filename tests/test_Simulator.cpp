@@ -325,9 +325,13 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   WorldState().cycle(NOW).self({0, 0}).ball({51.5f, -13.4f}).teammate(9, {51.5f, -13.4f})
       .opponent(1, {44, 0}).body(90).theirGoalie(1);
   EXPECT_NEAR(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), 1), 0.7105f, 0.0005f);
-  // Without cycles or from beyond shooting range the estimate is 0, not a
-  // division by zero.
-  EXPECT_EQ(a.simulateShootTowardGoalProb(at(45, 0), 0), 0);
+  // Without cycles to wait the keeper's way does not count: the mean is the
+  // chance now, 0.7105, not 0 and not the 0.7097 of one cycle.
+  WorldState().cycle(NOW).self({0, 0}).ball({51.5f, -13.4f}).teammate(9, {51.5f, -13.4f})
+      .opponent(1, {44, 0}).body(-90).theirGoalie(1);
+  EXPECT_NEAR(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), 0), 0.7105f, 0.0003f);
+  // Never there, or from beyond shooting range, the estimate is 0.
+  EXPECT_EQ(a.simulateShootTowardGoalProb(at(51.5f, -13.4f), INFINIT), 0);
   EXPECT_EQ(a.simulateShootTowardGoalProb(at(0, 0), 5), 0);
   const float p = a.simulateShootTowardGoalProb(at(44, 2), 5);
   EXPECT_GE(p, 0);

@@ -390,6 +390,7 @@ struct Node {
   float leaf = 0;
   bool open = false;   // a leaf still to be learned
   bool fixed = false;  // given, not learned
+  bool deeper = false;  // open, but the given top has a deeper part here: never a leaf
   int depth = 1;       // inner nodes on the path from the top, this one counted
   int subTree = 0;     // the number of the sub-tree it starts, 0 for none
   std::vector<int> samples;
@@ -415,6 +416,14 @@ int learned() {
   return addNode(n);
 }
 
+// A branch the given top marks as a deeper part: it gets at least one test.
+int deeper() {
+  Node n;
+  n.open = true;
+  n.deeper = true;
+  return addNode(n);
+}
+
 int test(const char* code, double threshold, int first, int second) {
   Node n;
   n.feature = featureIndex(code);
@@ -427,9 +436,10 @@ int test(const char* code, double threshold, int first, int second) {
 
 int subTree1Slot = -1, subTree2Root = -1;
 
-// The levels and paths that are given; every learned() branch is fitted.
+// The levels and paths that are given; every learned() or deeper() branch is
+// fitted, a deeper() one never to a bare leaf.
 int buildFixedTop() {
-  subTree1Slot = learned();
+  subTree1Slot = deeper();
   subTree2Root = test("opponentsFromPasser[2].dist", 24.4948, leaf(0.9657895f),
                       test("opponentsFromReciever[2].dir", -0.846878, leaf(0.88f), leaf(0.1f)));
   int viewMatters = test("senderReceiverDist_", 16.1679,
@@ -476,16 +486,16 @@ int buildFixedTop() {
   return test("passerAllDistLessThan24AngLessThan24NO", 0,
               test("senderReceiverDist_", 20.4369,
                    test("rciverOppDistLessThan24AngLessThan24NO", 0, leaf(0.9416667f),
-                        test("passAngle_", -66.1046, learned(), viewMatters)),
+                        test("passAngle_", -66.1046, deeper(), viewMatters)),
                    test("senderReceiverDist_", 24.5858,
-                        test("opponentsFromPasser[1].dist", 23.0835, learned(), leaf(0.163626f)),
-                        test("opponentsFromPasser[1].dir", 22.9849, leaf(0.0344626f), learned()))),
+                        test("opponentsFromPasser[1].dist", 23.0835, deeper(), leaf(0.163626f)),
+                        test("opponentsFromPasser[1].dir", 22.9849, leaf(0.0344626f), deeper()))),
               test("senderReceiverDist_", 19.4096,
                    test("passerAllDistLessThan12AngLessThan12NO", 0,
                         test("passerOppDistLessThan24AngLessThan8NO", 0, highest, lowest),
-                        test("rciverAllDistLessThan24AngLessThan12NO", 0, learned(), learned())),
+                        test("rciverAllDistLessThan24AngLessThan12NO", 0, deeper(), deeper())),
                    test("rciverAllDistLessThan24AngLessThan24NO", 0,
-                        test("senderReceiverDist_", 22.4305, learned(), leaf(0.03860759f)),
+                        test("senderReceiverDist_", 22.4305, deeper(), leaf(0.03860759f)),
                         leaf(0.04072629f))));
 }
 
@@ -536,11 +546,15 @@ struct Split {
   double gain = 0;
 };
 
-Split bestSplit(const Node& node, const std::vector<Sample>& samples) {
+// With anyTest the leaves may hold a single situation and a test that gains
+// nothing still counts: a deeper part of the given top needs one.
+Split bestSplit(const Node& node, const std::vector<Sample>& samples, bool anyTest = false) {
   Split best;
+  if (anyTest) best.gain = -1;
+  const int minLeaf = anyTest ? 1 : MIN_LEAF_SAMPLES;
   const std::vector<int>& ids = node.samples;
   const double n = static_cast<double>(ids.size());
-  if (node.depth > TREE_MAX_DEPTH || ids.size() < 2 * static_cast<size_t>(MIN_LEAF_SAMPLES))
+  if (node.depth > TREE_MAX_DEPTH || ids.size() < 2 * static_cast<size_t>(minLeaf))
     return best;
   double yes = 0;
   for (int k : ids) yes += samples[k].arrives;
@@ -556,7 +570,7 @@ Split bestSplit(const Node& node, const std::vector<Sample>& samples) {
       const double lo = column[k].first, hi = column[k + 1].first;
       if (lo == hi) continue;
       const double left = static_cast<double>(k + 1);
-      if (left < MIN_LEAF_SAMPLES || n - left < MIN_LEAF_SAMPLES) continue;
+      if (left < minLeaf || n - left < minLeaf) continue;
       double t = FEATURES[f].kind == WHOLE ? lo : shortThreshold((lo + hi) / 2);
       if (!(lo <= t && t < hi) || t < FEATURES[f].lowest || t > FEATURES[f].highest) continue;
       double gain = before - gini(leftYes, left) - gini(yes - leftYes, n - left);
@@ -579,8 +593,43 @@ int openLeaf(std::vector<int> ids, int depth, const std::vector<Sample>& samples
   return addNode(n);
 }
 
+int parentOf(int at, int child) {
+  if (tree[at].feature < 0) return -1;
+  if (tree[at].first == child || tree[at].second == child) return at;
+  const int found = parentOf(tree[at].first, child);
+  return found >= 0 ? found : parentOf(tree[at].second, child);
+}
+
+// The fitted situations whose walk from the top passes node `through`.
+std::vector<int> passing(int top, int through, const std::vector<Sample>& samples) {
+  std::vector<int> ids;
+  for (int k = 0; k < static_cast<int>(samples.size()); k++) {
+    int at = top;
+    while (at != through && tree[at].feature >= 0)
+      at = goesFirst(tree[at], samples[k].x) ? tree[at].first : tree[at].second;
+    if (at == through) ids.push_back(k);
+  }
+  return ids;
+}
+
+// The first test of a deeper part of the given top: from its own situations,
+// or, where they are too few to tell two apart, from those of the nearest
+// node above it that has enough.
+Split deeperSplit(int top, int at, const std::vector<Sample>& samples) {
+  Split s = bestSplit(tree[at], samples, true);
+  for (int up = at; s.feature < 0 && up != top;) {
+    up = parentOf(top, up);
+    Node near;
+    near.depth = tree[at].depth;
+    near.samples = passing(top, up, samples);
+    s = bestSplit(near, samples, true);
+  }
+  return s;
+}
+
 // Grows the open leaves, best split first, up to the budget of inner nodes.
-void grow(int budget, const std::vector<Sample>& samples) {
+// False when a deeper part of the given top finds no test at all.
+bool grow(int top, int budget, const std::vector<Sample>& samples) {
   std::vector<int> frontier;
   std::vector<Split> splits;
   for (int k = 0; k < static_cast<int>(tree.size()); k++) {
@@ -589,9 +638,16 @@ void grow(int budget, const std::vector<Sample>& samples) {
     frontier.push_back(k);
     splits.push_back(bestSplit(tree[k], samples));
   }
-  // The sub-tree hung where the view matters gets its first test in any case.
-  for (size_t k = 0; k < frontier.size(); k++)
-    if (frontier[k] == subTree1Slot && splits[k].feature >= 0) splits[k].gain = 1e300;
+  // A deeper part of the given top gets its first test before anything else.
+  for (size_t k = 0; k < frontier.size(); k++) {
+    if (!tree[frontier[k]].deeper) continue;
+    if (splits[k].feature < 0) splits[k] = deeperSplit(top, frontier[k], samples);
+    if (splits[k].feature < 0) {
+      std::fprintf(stderr, "learn_pass_tree: no test fits a deeper part of the given top\n");
+      return false;
+    }
+    splits[k].gain = 1e300;
+  }
   for (int made = 0; made < budget; made++) {
     int pick = -1;
     for (size_t k = 0; k < frontier.size(); k++)
@@ -618,6 +674,7 @@ void grow(int budget, const std::vector<Sample>& samples) {
     frontier.push_back(b);
     splits.push_back(bestSplit(tree[b], samples));
   }
+  return true;
 }
 
 float evaluate(int at, const double* x) {
@@ -872,7 +929,7 @@ int main(int argc, char** argv) {
   const int given = innerNodes(top, false);
   setDepths(top, 1);
   route(top, fitted);
-  grow(TREE_INNER_NODES - given, fitted);
+  if (!grow(top, TREE_INNER_NODES - given, fitted)) return 1;
   chooseSubTrees(top);
   int next = 3;
   numberSubTrees(top, next);
