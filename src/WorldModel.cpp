@@ -324,7 +324,7 @@ int WorldModel::initialize() {
     mate.tackle_ = false;
     mate.isPointedTo_ = false;
     mate.confidence_ = START_STAMP;
-    mate.absPosition_ = formations.getHomePositionForPlayerNO(no);
+    mate.absPosition_ = formations.getHomePositionForPlayerNO(no - 1);
     mate.relPosition_ = mate.absPosition_.absToRel(selfModel_.absPosition_, selfModel_.headDir_);
     mate.absVelocity_ = AbsVelocity();
     // Opponents are unknown until seen; 16 tells them apart from any see

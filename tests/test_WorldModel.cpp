@@ -234,6 +234,8 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   w.setPlayerTackled(TEAMMATE, 3, true);
   w.setMyHeadDir(30.0f);
   w.setMyAbsPosition(-10.0, 5.0);
+  formations = Formations();
+  formations.initialize(sourcePath("formations.conf").c_str(), FT_INITIAL, 7);
 
   w.initialize();
 
@@ -244,10 +246,14 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   EXPECT_FLOAT_EQ(w.getMyHeadDir(), 0.0f);
   EXPECT_EQ(w.getObjectsFlag(BALL, 0), 0);
   EXPECT_EQ(w.getObjectsFlag(UNKNOWN, 4), 0);
+  // The kick-off line-up of the shipped formations file, by uniform number.
+  const AbsCoordinates homes[12] = {{0, 0},     {-50, 0},   {-34, 22}, {-38, 8},
+                                    {-38, -8},  {-34, -22}, {-24, 10}, {-12, 24},
+                                    {-12, -24}, {-24, -10}, {-15, 0},  {-10, 0}};
   for (char no = 1; no <= 11; no++) {
     SCOPED_TRACE(static_cast<int>(no));
     const PlayerModel& mate = w.teammatePlayersModel_[static_cast<int>(no)];
-    AbsPosition home = formations.getHomePositionForPlayerNO(no);
+    const AbsPosition home = homes[static_cast<int>(no)];
     EXPECT_EQ(mate.absPosition_, home);
     RelCoordinates seen = home.absToRel(w.getMyAbsPosition(), 0.0f);
     EXPECT_FLOAT_EQ(mate.relPosition_.dist, seen.dist);
