@@ -376,8 +376,9 @@ class SelfModel : public PlayerModel {
   // Caps the sensed speed at the fastest any type may run.
   bool checkVelocityRanges();
 
-  // One simulator step from the confirmed move, dash and turn.
-  bool predictObjectsModel();
+  // One simulator step from the confirmed move, dash and turn; stepPosition
+  // false keeps the position and applies the turn, neck and sensed speed.
+  bool predictObjectsModel(bool stepPosition = true);
   // Cycles of own dashes with `stamina` and the stamina floor.
   using PlayerModel::predictNrCyclesToPoint;
   int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
@@ -767,10 +768,11 @@ class WorldModel : public DynamicObjectsModel {
 
   // Dead reckoning: steps the own record and the ball one cycle from the
   // commands the latest sense_body confirmed; the other players only get the
-  // cycle stamp. stepSelf false leaves the own record as it is and steps the
-  // ball alone: for a cycle in which localisation already fell back to the
-  // predicted own position, which holds this step already.
-  bool predict(bool stepSelf = true);
+  // cycle stamp. stepPosition false keeps the own position and applies the
+  // rest of the own step (turn, neck, sensed speed): for a cycle in which
+  // localisation already fell back to the predicted own position, which holds
+  // this step's move already.
+  bool predict(bool stepPosition = true);
 
   // Cycles to a point, on copies. TEAMMATE is the teammate entry even for
   // the own number; UNKNOWN and other kinds give 0.
