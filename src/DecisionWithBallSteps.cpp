@@ -63,7 +63,7 @@ bool Decision::freezeBeforePass(float dOpp) {
   if (skillType != PASS && skillType != BACK_PASS) return false;
   if (situation.lastSkillType == FREEZE) return false;
   const float ballSpeed = worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude();
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.storedBallDistance();
   const bool moving = (ballSpeed > FREEZE_PASS_BALL_SPEED && dOpp > FREEZE_PASS_FAST_OPP_DIST) ||
                       (ballDist > FREEZE_PASS_BALL_DIST && dOpp > FREEZE_PASS_FAR_OPP_DIST);
   if (!moving) return false;

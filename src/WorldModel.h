@@ -731,9 +731,12 @@ class WorldModel : public DynamicObjectsModel {
 
   // The believed ball: where it is and how far from the own position.
   AbsPosition ballPosition() const { return getObjectsAbsPosition(BALL, 0); }
-  float ballDistance() const {
+  float believedBallDistance() const {
     return getMyAbsPosition().dist(ballPosition());
   }
+  // The ball's stored relative distance: as last seen, or as the dead
+  // reckoning carried it on; a heard ball moves the believed ball, not this.
+  float storedBallDistance() const { return getObjectsRelPosition(BALL, 0).dist; }
 
   // Ball contact.
   bool isBallKickable(ObjectTypes type, char NO) const;
