@@ -112,10 +112,10 @@ int RuleUtil::updateShootValue(Rule& rule, int NO, AbsPosition targetPos) {
 float RuleUtil::simulateShootTowardGoalProb(AbsPosition pos, int n) {
   // Without cycles, or without a chance now, the mean has nothing to average.
   if (n <= 0 || n >= INFINIT) return 0;
-  const int goalie = worldModel.getTheirGoalieNO();
-  const float a0 = shootTowardGoalProb(
-      pos, worldModel.getObjectsAbsPosition(OPPONENT, static_cast<char>(goalie)), pos);
+  const float a0 = shootTowardGoalProb(pos, theirGoalieForShot(), pos);
   if (!(a0 > 0)) return 0;
+  // No goalkeeper to come out: the chance stays the chance now.
+  if (!worldModel.isTheirGoalieKnown()) return a0;
   const float an = shootTowardGoalProb(pos, simulateGoaliePosition(pos, n), pos);
   const double q = std::pow(an / a0, 1.0 / n);
   // A keeper who stays where he is leaves every term at a0: that is the mean

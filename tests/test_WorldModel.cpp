@@ -240,7 +240,8 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   w.initialize();
 
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  EXPECT_EQ(w.getTheirGoalieNO(), 1);
+  EXPECT_FALSE(w.isTheirGoalieKnown()) << "their number 1 is not taken for their goalkeeper";
+  EXPECT_EQ(w.getTheirGoalieNO(), 0);
   EXPECT_EQ(w.getUnknownPlayersNum(), -1);
   EXPECT_EQ(w.getTime(), 0);
   EXPECT_FLOAT_EQ(w.getMyHeadDir(), 0.0f);
@@ -270,18 +271,28 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   EXPECT_EQ(w.getObjectsFlag(OPPONENT, 5), 0);
 }
 
-TEST_F(ObjectTable, GoalieNumbersFallBackToOneWhenInvalid) {
+TEST_F(ObjectTable, GoalieNumbersWhenUnknownOrInvalid) {
   WorldModel& w = worldModel;
   w.setOurGoalieNO(12);
   w.setTheirGoalieNO(-1);
   EXPECT_FALSE(w.isOurGoalieValid());
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  EXPECT_EQ(w.getTheirGoalieNO(), 1);
+  // Their goalkeeper reads as none (0) until a see names him, never as the
+  // empty slot 0 or as their number 1.
+  const short unknown[] = {-1, 0, 12};
+  for (short no : unknown) {
+    w.setTheirGoalieNO(no);
+    EXPECT_FALSE(w.isTheirGoalieKnown()) << no;
+    EXPECT_EQ(w.getTheirGoalieNO(), 0) << no;
+    EXPECT_FALSE(w.isOpponentPlayerGoalie(0)) << no;
+    EXPECT_FALSE(w.isOpponentPlayerGoalie(1)) << no;
+  }
   w.setOurGoalieNO(7);
-  w.setTheirGoalieNO(0);
+  w.setTheirGoalieNO(11);
   EXPECT_TRUE(w.amIGoalie());
-  EXPECT_EQ(w.getTheirGoalieNO(), 0);
-  EXPECT_TRUE(w.isOpponentPlayerGoalie(0));
+  EXPECT_TRUE(w.isTheirGoalieKnown());
+  EXPECT_EQ(w.getTheirGoalieNO(), 11);
+  EXPECT_TRUE(w.isOpponentPlayerGoalie(11));
   EXPECT_FALSE(w.isOpponentPlayerGoalie(1));
 }
 
