@@ -56,6 +56,9 @@ class BasicSkills {
                             AbsPosition goaliePosition, AbsPosition ballPosition);
   float shootTowardGoalProb(AbsPosition myPosition, AbsPosition goaliePosition,
                             AbsPosition ballPosition);
+  // Their goalkeeper's position for the shooting model; while he is unknown
+  // (INFINIT, INFINIT): no goalkeeper, every shot gets past him.
+  static AbsPosition theirGoalieForShot();
   // Whether the chance of the current situation reaches the threshold; the
   // target goes to tgPoint.
   bool shootTowardGoal(AbsPosition& tgPoint, float shootThersholdProb);

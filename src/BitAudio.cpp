@@ -349,7 +349,7 @@ int CBitAuditory::sayBallControl(bool amIBallController) {
   const int me = worldModel.getMyUniformNO();
   const bool kickable = worldModel.isBallKickable(SELF, 0);
   if (!kickable) {
-    float ballDist = worldModel.ballDistance();
+    float ballDist = worldModel.believedBallDistance();
     if (situation.ballFreeCycles == 1 || situation.numTheirBallController > 0 ||
         (situation.ballFreeCycles == 2 && ballDist > BALL_CONTROL_FAR_DIST))
       return 1;
@@ -565,7 +565,7 @@ bool CBitAuditory::parseMsgBall(CParseBit& bits, short NO) {
   if (!isOnField(pos)) return true;
   const bool accepted = hearBallConfidende(age, NO);
   if (accepted) hearBallPos(pos);
-  if (withVelocity && (accepted || worldModel.ballDistance() >= HEARD_BALL_VEL_DIST))
+  if (withVelocity && (accepted || worldModel.believedBallDistance() >= HEARD_BALL_VEL_DIST))
     hearBallVel(vel);
   return true;
 }
@@ -582,7 +582,7 @@ bool CBitAuditory::hearBallConfidende(int age, short NO) {
     return true;
   }
   const AbsPosition ball = worldModel.ballPosition();
-  const float myDist = worldModel.ballDistance();
+  const float myDist = worldModel.believedBallDistance();
   const int conf = worldModel.getObjectsConfidence(BALL, 0);
   if (myDist < HEARD_BALL_NEAR_DIST && conf >= VERY_GOOD_CONF &&
       (situation.ballFree || conf == 0 || myDist < HEARD_BALL_TOO_NEAR_DIST))

@@ -207,7 +207,7 @@ bool Block::runCloseSeisBall(Command& primaryCommand) {
 
 bool Block::useTackle(Command& primaryCommand) {
   if (worldModel.getObjectsConfidence(BALL, 0) != 0 ||
-      worldModel.ballDistance() >= TACKLE_MAX_BALL_DIST ||
+      worldModel.storedBallDistance() >= TACKLE_MAX_BALL_DIST ||
       worldModel.getMyTackleExpires() != 0 || worldModel.tackleSuccess(SELF, 0) <= BLOCK_TACKLE_MIN_PROB)
     return false;
   const float body = worldModel.getMyBodyDir();

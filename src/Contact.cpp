@@ -89,7 +89,7 @@ void Contact::judgeNeeds() {
       situation.getOffsideConfidence() < OFFSIDE_NEWS_STALE_CONF)
     needOffsideInNextCycle = true;
   if (ballKickableByMe()) return;
-  const bool farAway = worldModel.ballDistance() > BALL_NEWS_FAR_DIST &&
+  const bool farAway = worldModel.believedBallDistance() > BALL_NEWS_FAR_DIST &&
                        !(me >= BALL_NEWS_FORWARD_NO && needOffsideInNextCycle);
   if (worldModel.getObjectsConfidence(BALL, 0) <= VERY_GOOD_CONF ||
       situation.ballFreeCycles <= BALL_NEWS_FREE_CYCLES ||
@@ -216,7 +216,7 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
   const bool kickable = ballKickableByMe();
   const PlayerPost post = myPost();
   const AbsPosition ball = worldModel.ballPosition();
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.believedBallDistance();
   const float D = ballNextPosition_.dist(myNextPosition_);
   const short freeCycles = situation.ballFreeCycles;
 

@@ -102,7 +102,7 @@ void Decision::defenderWingDecisionForPlaying() {
 bool Decision::defenderReturnIfFar(AbsPosition mySPPosition, float margin, Speed speed,
                                    bool isFocus) {
   const float off = worldModel.getMyAbsPosition().dist(mySPPosition);
-  if (off <= worldModel.ballDistance() / BALL_DIST_TOLERANCE_SCALE + margin) return false;
+  if (off <= worldModel.storedBallDistance() / BALL_DIST_TOLERANCE_SCALE + margin) return false;
   gotoStrategicPosition(mySPPosition, primaryCommand, speed, isFocus, false);
   skillType = GOTO_STRATEGIC_POSITION;
   return true;

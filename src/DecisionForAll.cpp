@@ -66,7 +66,7 @@ void Decision::decisionForPlaying() {
 
 // The farther the ball, the more slack the position gets.
 void Decision::goToPositionOrFaceBall(AbsPosition strategicPos, float margin) {
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.storedBallDistance();
   if (worldModel.getMyAbsPosition().dist(strategicPos) > ballDist / BALL_DIST_TOLERANCE_SCALE + margin) {
     gotoStrategicPosition(strategicPos, primaryCommand, FAST, false, false);
     skillType = GOTO_STRATEGIC_POSITION;

@@ -78,7 +78,7 @@ int Decision::goalieDecisionForStop() {
 
 int Decision::goalieDecisionForPlaying() {
   if (goalieLooksForBall()) return 1;
-  const float dist = worldModel.ballDistance();
+  const float dist = worldModel.storedBallDistance();
   const float length = catchableLength();
   const bool meetOutsideArea = !configurationData.ourPenaltyArea.isWithin(situation.myInf.point);
   const bool atHand = isBallInOurArea() &&

@@ -222,7 +222,7 @@ bool shouldStayForBall(int opp, int cMe, int cOpp) {
   const bool oppLate = !isUniformNumber(opp) || cOpp - cMe > STAY_OPP_LATE_CYCLES;
   const bool comesMyWay =
       std::fabs(dirNormalize(vel.angle() - (me - ball).angle())) <= 90;
-  if (!oppLate || !comesMyWay || worldModel.ballDistance() <= STAY_MIN_BALL_DIST ||
+  if (!oppLate || !comesMyWay || worldModel.storedBallDistance() <= STAY_MIN_BALL_DIST ||
       situation.ballControllerTeam != TEAMMATE_TEAM || situation.raceIntercept ||
       me.x >= STAY_MAX_X)
     return false;

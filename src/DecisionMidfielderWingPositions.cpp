@@ -51,7 +51,7 @@ void Decision::analyseMidFielderWingSPPosition() {
                         configurationData.location5_a.isWithin(ball) ||
                         configurationData.location5_b.isWithin(ball);
   if (diffPosX < 0 && theirEnd) {
-    const RelPosition pressPos(WING_MID_PRESS_SHARE * worldModel.ballDistance(),
+    const RelPosition pressPos(WING_MID_PRESS_SHARE * worldModel.storedBallDistance(),
                                static_cast<float>((ball - my).angle()));
     situation.mySPPosition += pressPos.relToAbs(AbsCoordinates(0, 0), 0);
   }
@@ -59,7 +59,7 @@ void Decision::analyseMidFielderWingSPPosition() {
 
 void Decision::wingMidRunOrTurn(AbsPosition point, float noise, bool slowWhenTired,
                                 float slowMinBallX, Speed speed, bool mustFocus) {
-  const float b = worldModel.ballDistance();
+  const float b = worldModel.storedBallDistance();
   const AbsPosition ball = worldModel.ballPosition();
   if (worldModel.getMyAbsPosition().dist(point) > b / BALL_DIST_TOLERANCE_SCALE + noise) {
     if (slowWhenTired && b > WING_MID_FAR_BALL &&
@@ -105,7 +105,7 @@ void Decision::midFielderWingPlayWithoutBall() {
 void Decision::midFielderWingLocation1DecisionWithoutBall() {
   const AbsPosition S = getStrategicPositionForMidFielderWing();
   const bool far = worldModel.getMyAbsPosition().dist(S) >
-                   worldModel.ballDistance() / BALL_DIST_TOLERANCE_SCALE + WING_MID_MIDDLE_NOISE;
+                   worldModel.storedBallDistance() / BALL_DIST_TOLERANCE_SCALE + WING_MID_MIDDLE_NOISE;
   const Speed speed = worldModel.getMyStamina() > WING_MID_FRESH_STAMINA && far ? FAST : NORMAL;
   wingMidRunOrTurn(S, WING_MID_ZONE_NOISE, false, 0, speed, false);
 }
@@ -212,7 +212,7 @@ void Decision::normalizeStrategicPositionForMidFielderWing(AbsPosition& SPositio
     }
     return;
   }
-  const float b = worldModel.ballDistance();
+  const float b = worldModel.storedBallDistance();
   const float bx = static_cast<float>(worldModel.ballPosition().x);
   const bool spent = st < WING_MID_SPENT_STAMINA && ahead &&
                      (b > WING_MID_SPENT_FAR || (b > WING_MID_SPENT_NEAR && bx > 0));

@@ -77,7 +77,7 @@ int Decision::handOverPlaceKick(int NO) {
   float tDist = INFINIT;
   if (amINearestToBall()) {
     tNO = worldModel.getMyUniformNO();
-    tDist = worldModel.ballDistance();
+    tDist = worldModel.storedBallDistance();
   } else {
     tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, true,
                                                   RECENTLY_SEEN_CONF, worldModel.getMyUniformNO());
@@ -109,7 +109,7 @@ bool Decision::isPlaceKickSupport(int NO) const {
   const int me = worldModel.getMyUniformNO();
   const AbsPosition ball = worldModel.ballPosition();
   const FieldLocation ballLoc = configurationData.getLocationEnum(ball, NEW);
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.storedBallDistance();
   switch (NO) {
     case 1: return me == 2 || me == 5;
     case 2: return me == 7 || me == 6;
@@ -142,7 +142,7 @@ int Decision::analyseInterceptAndPosModeForMyPlaceKick() {
     return 1;
   }
   positioning = isPlaceKickSupport(NO) ||
-                worldModel.ballDistance() < MPK_SUPPORT_BALL_DIST;
+                worldModel.storedBallDistance() < MPK_SUPPORT_BALL_DIST;
   return 0;
 }
 

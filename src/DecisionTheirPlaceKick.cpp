@@ -193,7 +193,7 @@ void Decision::theirKickKeepAway(const TheirKickStyle& style, AbsPosition& targe
 }
 
 bool Decision::theirKickMove(const TheirKickStyle& style, AbsPosition target, AbsPosition ball) {
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.storedBallDistance();
   const float slack = ballDist / BALL_DIST_TOLERANCE_SCALE + THEIR_KICK_ARRIVED;
   if (worldModel.getMyAbsPosition().dist(target) <= slack) return false;
   gotoStrategicPosition(target, primaryCommand, NORMAL, false, false);

@@ -63,7 +63,7 @@ bool Decision::freezeBeforePass(float dOpp) {
   if (skillType != PASS && skillType != BACK_PASS) return false;
   if (situation.lastSkillType == FREEZE) return false;
   const float ballSpeed = worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude();
-  const float ballDist = worldModel.ballDistance();
+  const float ballDist = worldModel.storedBallDistance();
   const bool moving = (ballSpeed > FREEZE_PASS_BALL_SPEED && dOpp > FREEZE_PASS_FAST_OPP_DIST) ||
                       (ballDist > FREEZE_PASS_BALL_DIST && dOpp > FREEZE_PASS_FAR_OPP_DIST);
   if (!moving) return false;
@@ -302,7 +302,9 @@ bool Decision::cornerShot(bool final) {
     o.replaces = kickForShoot(o.target, SHOT_FREE_SPEED, o.kick);
     AbsVelocity ballVel;
     const AbsPosition ballPos = worldModel.predictObjectsPosAfterCommand(BALL, 0, o.kick, 1, ballVel);
-    getInterceptionInfo(o.goalie, ballVel, true, OPPONENT, goalie, ballPos, false);
+    // An unknown goalkeeper comes for neither corner.
+    if (worldModel.isTheirGoalieKnown())
+      getInterceptionInfo(o.goalie, ballVel, true, OPPONENT, goalie, ballPos, false);
   }
   // The far corner on a tie.
   const Option& chosen = options[1].goalie.cycles >= options[0].goalie.cycles ? options[1] : options[0];

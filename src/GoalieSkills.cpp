@@ -145,7 +145,7 @@ AbsPosition BasicSkills::getDefensivePosition1(float distanceFromGoalLine, float
                                                bool inBlock) {
   bodyDir = GOALIE_NO_BODY_DIR;
   const int n = situation.mostProbOpponentToBall;
-  const float myBallDist = worldModel.ballDistance();
+  const float myBallDist = worldModel.storedBallDistance();
   const AbsPosition ball = worldModel.ballPosition();
 
   AbsPosition B = ballAfter(2);

@@ -28,6 +28,10 @@ const int START_STAMP = 0;
 const int MAX_TEAM_AGENTS = 12;      // uniform numbers 1..11, slot 0 unused
 const int MAX_ALL_AGENTS = 22;       // players seen without a number
 const int AURIAL_MODEL_MAX = 20;     // heard-message slots
+// Flags of a heard slot: 2 for a message heard from a direction, 1 for one
+// without and for every teammate's message.
+const char AURIAL_FLAG_PLAIN = 1;
+const char AURIAL_FLAG_DIRECTED = 2;
 const int SAY_MSG_SIZE = 2700;       // room of one heard-message slot
 const int FLAG_NUM = 55;             // flags and goals of the field
 const int LINE_NUM = 2;              // field lines kept from one see

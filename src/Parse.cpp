@@ -744,7 +744,7 @@ int Parser::parseHearData() {
     return REFEREE_MSG;
   }
   short slot = worldModel.getFreeAurialNO();
-  char flag = hasDir ? 2 : 1;
+  char flag = hasDir ? AURIAL_FLAG_DIRECTED : AURIAL_FLAG_PLAIN;
   if (std::strcmp(sender, "our") == 0) {
     int speaker = 0;
     if (scanInt(speaker) && !isUniformNumber(speaker)) return PLAYER_MSG;
@@ -752,7 +752,7 @@ int Parser::parseHearData() {
     char text[HEARD_TEXT_MAX_CHARS + 1];
     if (getString(text, sizeof(text)) != 0) return PLAYER_MSG;
     if (hasDir) worldModel.setAurialDir(slot, dir);
-    worldModel.setAurialFlag(slot, flag);
+    worldModel.setAurialFlag(slot, AURIAL_FLAG_PLAIN);
     worldModel.setIMessageSender(slot, IMS_OUR);
     worldModel.setAurialUniformNO(slot, static_cast<char>(speaker));
     worldModel.setAurialMessage(slot, text);

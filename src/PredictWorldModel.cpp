@@ -374,7 +374,7 @@ AbsPosition WorldModel::posAfterCommandAndCollisionWithPlayer(ObjectTypes object
 // ---------------------------------------------------------------------------
 // Dead reckoning
 
-bool SelfModel::predictObjectsModel() {
+bool SelfModel::predictObjectsModel(bool stepPosition) {
   const AbsCoordinates moveTarget = actionHandle.getMoveEffect();
   const float dash = actionHandle.getDashEffect(stamina_.effort);
   const float turn = actionHandle.getTurnEffect(static_cast<float>(absVelocity_.getMagnitude()));
@@ -383,7 +383,9 @@ bool SelfModel::predictObjectsModel() {
     bodyDir_ = dirNormalize(bodyDir_ + turn);
     headDir_ = dirNormalize(temporaryHeadDir_ + bodyDir_);
   }
-  if (moveTarget.x == OUT_OF_RANGE) {
+  if (!stepPosition) {
+    // The position already holds this cycle's step.
+  } else if (moveTarget.x == OUT_OF_RANGE) {
     absPosition_ = absPosition_ + absVelocity_;
     // Before kick-off the server does not let a dash move the player.
     if (!situation.isBeforeKickOff())
@@ -431,11 +433,11 @@ bool BallModel::predictObjectsModel(AbsPosition myPosition, AbsVelocity myVeloci
   return true;
 }
 
-bool WorldModel::predict(bool stepSelf) {
+bool WorldModel::predict(bool stepPosition) {
   const short now = situation.getServerTime();
   // A cycle that waited for a good see has the own state from localisation.
   const bool localised = situation.isBlockedSenseProcess() && selfModel_.viewQuality_ == VQ_HIGH;
-  if (stepSelf && !localised) selfModel_.predictObjectsModel();
+  if (!localised) selfModel_.predictObjectsModel(stepPosition);
   selfModel_.timeInfoChange_ = now;
   const SelfModel& me = selfModel_;
   ballModel_.predictObjectsModel(me.absPosition_, me.absVelocity_, me.headDir_, me.stamina_.effort,

@@ -27,22 +27,23 @@ int SenseHandle::run() {
                                              static_cast<float>(predicted.y));
   worldModel.initializeDuringMatch();
   // A see too poor to localise puts the player at its predicted position,
-  // which already holds this cycle's step: it must not be stepped again.
-  bool steppedByPrediction = false;
+  // which already holds this cycle's move: the position must not be stepped
+  // again, while the turn, neck and sensed speed still apply.
+  bool positionPredicted = false;
   ownPositionFromSee_ = false;
   if (situation.isBlockedSenseProcess()) {
     situation.setSeeTime();
     ownPositionFromSee_ = localize();
-    steppedByPrediction = !ownPositionFromSee_;
-    worldModel.predict(!steppedByPrediction);
+    positionPredicted = !ownPositionFromSee_;
+    worldModel.predict(!positionPredicted);
     worldModel.update(&temporaryWorldModel_);
   } else {
     if (situation.isRemainSeeFromPreviousCycle()) {
       ownPositionFromSee_ = localize();
-      steppedByPrediction = !ownPositionFromSee_;
+      positionPredicted = !ownPositionFromSee_;
       worldModel.update(&temporaryWorldModel_);
     }
-    worldModel.predict(!steppedByPrediction);
+    worldModel.predict(!positionPredicted);
   }
   worldModel.setMyInfoBackUp();
   worldModel.setBallInfoBackUp();

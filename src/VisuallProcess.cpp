@@ -79,7 +79,7 @@ bool VisualProcess::judgeBallLost() {
   AbsPosition ball = worldModel.ballPosition();
   if (std::fabs(ball.x) > BALL_OFF_FIELD_X || std::fabs(ball.y) > BALL_OFF_FIELD_Y) return true;
   if (wasLost) return true;
-  float d = worldModel.ballDistance();
+  float d = worldModel.believedBallDistance();
   int now = situation.getServerTime();
   // Its place was in view (or it was close enough to feel) and it was not seen.
   if (situation.isSeeRecieved() && conf < 0 && (d < BALL_NEAR_LOST_DIST || wasInViewAt(ball, now)))
@@ -136,7 +136,7 @@ int VisualProcess::changeViewWidthDecision() {
   }
   if (situation.ballLost) return needSeeInNextCycle(true);
   if (mustHaveSee_) return needSeeInNextCycle(false);
-  float d = worldModel.ballDistance();
+  float d = worldModel.believedBallDistance();
   if (d > WIDE_VIEW_BALL_DIST) return optimizeWideViewWidth();
   if (d > NORMAL_VIEW_BALL_DIST) return optimizeNormalViewWidth();
   return needSeeInNextCycle(false);
@@ -221,7 +221,7 @@ bool VisualProcess::isBallSensible() const {
 }
 
 int VisualProcess::updateBallImportance() {
-  float d = worldModel.ballDistance();
+  float d = worldModel.believedBallDistance();
   ballImportance_ =
       !((d > BALL_UNIMPORTANT_DIST && situation.ballFreeCycles > BALL_UNIMPORTANT_FREE_CYCLES) ||
         d < BALL_SENSIBLE_DIST);
@@ -382,7 +382,7 @@ int VisualProcess::generalLook(ContactRequirement* requirement) {
   changeViewWidthDecision();
   if (lateSeeLooksAtBall(requirement)) return 1;
   PlayerPost post = myPost();
-  bool ballNear = worldModel.ballDistance() < TEAMMATE_LOOK_BALL_DIST;
+  bool ballNear = worldModel.believedBallDistance() < TEAMMATE_LOOK_BALL_DIST;
   if (post == PT_ATTACKER_WING && ballNear) {
     const char wingMate = 11;
     AbsPosition target;

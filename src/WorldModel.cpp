@@ -317,14 +317,16 @@ int WorldModel::initialize() {
   ballModel_.flag_ = 0;
   cleanOldAurial();
   teammateGoalieNO_ = 1;
-  opponentGoalieNO_ = 1;
+  // Not number 1 by default: whoever wears it is their goalkeeper only once
+  // a see says so.
+  opponentGoalieNO_ = 0;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     PlayerModel& mate = teammatePlayersModel_[no];
     mate.flag_ = 0;
     mate.tackle_ = false;
     mate.isPointedTo_ = false;
     mate.confidence_ = START_STAMP;
-    mate.absPosition_ = formations.getHomePositionForPlayerNO(no);
+    mate.absPosition_ = formations.getHomePositionForPlayerNO(no - 1);
     mate.relPosition_ = mate.absPosition_.absToRel(selfModel_.absPosition_, selfModel_.headDir_);
     mate.absVelocity_ = AbsVelocity();
     // Opponents are unknown until seen; 16 tells them apart from any see
@@ -679,7 +681,9 @@ bool WorldModel::setMyInfo(TemporaryWorldModel* temp, int fixedObjectNO) {
     setMyAbsVelocity(temp->getMyAbsVelocity());
     setMyRelVelocity(getMyTemporaryRelVelocity());
   }
-  setTheirGoalieNO(temp->getTheirGoalieNO());
+  // A see that does not show their goalkeeper with his number leaves what
+  // an earlier one told.
+  if (temp->isTheirGoalieKnown()) setTheirGoalieNO(temp->getTheirGoalieNO());
   return taken;
 }
 
@@ -780,7 +784,7 @@ bool WorldModel::isBallCatchable(ObjectTypes type) const {
       return isBallInOurPenaltyArea() &&
              isPointInCatchableArea(ball, getObjectsAbsPosition(TEAMMATE, static_cast<char>(teammateGoalieNO_)));
     case OPPONENT:
-      return isBallInTheirPenaltyArea() &&
+      return isBallInTheirPenaltyArea() && isTheirGoalieKnown() &&
              isPointInCatchableArea(ball, getObjectsAbsPosition(OPPONENT, static_cast<char>(opponentGoalieNO_)));
     case SELF: return isBallInOurPenaltyArea() && isPointInCatchableArea(ball, getMyAbsPosition());
     default: return false;

@@ -376,8 +376,9 @@ class SelfModel : public PlayerModel {
   // Caps the sensed speed at the fastest any type may run.
   bool checkVelocityRanges();
 
-  // One simulator step from the confirmed move, dash and turn.
-  bool predictObjectsModel();
+  // One simulator step from the confirmed move, dash and turn; stepPosition
+  // false keeps the position and applies the turn, neck and sensed speed.
+  bool predictObjectsModel(bool stepPosition = true);
   // Cycles of own dashes with `stamina` and the stamina floor.
   using PlayerModel::predictNrCyclesToPoint;
   int predictNrCyclesToPoint(AbsPosition desiredPosition, float desiredDistance,
@@ -563,9 +564,15 @@ class DynamicObjectsModel {
   bool isOurGoalieValid() const { return isGoalieNumber(teammateGoalieNO_); }
   bool isTheirGoalieValid() const { return isGoalieNumber(opponentGoalieNO_); }
   short getOurGoalieNO() const { return isOurGoalieValid() ? teammateGoalieNO_ : 1; }
-  short getTheirGoalieNO() const { return isTheirGoalieValid() ? opponentGoalieNO_ : 1; }
+  // Their goalkeeper is unknown until a see shows him with his number: his
+  // number is then 0 (none), and the rules that ask for him play as if there
+  // were no goalkeeper, never with the empty record of slot 0.
+  bool isTheirGoalieKnown() const { return isUniformNumber(opponentGoalieNO_); }
+  short getTheirGoalieNO() const { return isTheirGoalieKnown() ? opponentGoalieNO_ : 0; }
   bool amIGoalie() const { return getMyUniformNO() == teammateGoalieNO_; }
-  bool isOpponentPlayerGoalie(short NO) const { return NO == opponentGoalieNO_; }
+  bool isOpponentPlayerGoalie(short NO) const {
+    return isTheirGoalieKnown() && NO == opponentGoalieNO_;
+  }
 
   // Trust and aging of the records.
   bool isObjectVisible(ObjectTypes type, char NO) const;
@@ -730,9 +737,12 @@ class WorldModel : public DynamicObjectsModel {
 
   // The believed ball: where it is and how far from the own position.
   AbsPosition ballPosition() const { return getObjectsAbsPosition(BALL, 0); }
-  float ballDistance() const {
+  float believedBallDistance() const {
     return getMyAbsPosition().dist(ballPosition());
   }
+  // The ball's stored relative distance: as last seen, or as the dead
+  // reckoning carried it on; a heard ball moves the believed ball, not this.
+  float storedBallDistance() const { return getObjectsRelPosition(BALL, 0).dist; }
 
   // Ball contact.
   bool isBallKickable(ObjectTypes type, char NO) const;
@@ -767,10 +777,11 @@ class WorldModel : public DynamicObjectsModel {
 
   // Dead reckoning: steps the own record and the ball one cycle from the
   // commands the latest sense_body confirmed; the other players only get the
-  // cycle stamp. stepSelf false leaves the own record as it is and steps the
-  // ball alone: for a cycle in which localisation already fell back to the
-  // predicted own position, which holds this step already.
-  bool predict(bool stepSelf = true);
+  // cycle stamp. stepPosition false keeps the own position and applies the
+  // rest of the own step (turn, neck, sensed speed): for a cycle in which
+  // localisation already fell back to the predicted own position, which holds
+  // this step's move already.
+  bool predict(bool stepPosition = true);
 
   // Cycles to a point, on copies. TEAMMATE is the teammate entry even for
   // the own number; UNKNOWN and other kinds give 0.

@@ -237,21 +237,29 @@ TEST_F(DeadReckoning, OtherPlayersStayAndOnlyGetTheCycleStamp) {
   }
 }
 
-TEST_F(DeadReckoning, WithoutTheOwnStepOnlyTheBallMoves) {
+// A position that already holds the cycle's move (a poor see fell back to the
+// prediction) stays; the confirmed turn, the neck and the sensed speed apply.
+TEST_F(DeadReckoning, WithoutThePositionStepTheRestOfTheOwnStepApplies) {
   placeMe(AbsPosition(AbsCoordinates(-10, 5)), AbsVelocity(0.3, 0.0), 30, 30);
   worldModel.ballModel_.absPosition_ = AbsCoordinates(0, 0);
   worldModel.ballModel_.absVelocity_ = AbsCoordinates(1, 0);
-  send(DID_DASH, 100, 0);
-  sense(SenseBody());
+  send(DID_TURN, 0, 60);
+  SenseBody b;
+  b.speed = 0.5f;
+  b.speedDir = 10;
+  b.headAngle = 20;
+  sense(b);
   expectSee(false);
   worldModel.predict(false);
   const SelfModel& me = worldModel.selfModel_;
   EXPECT_EQ(me.absPosition_, AbsCoordinates(-10, 5));
-  expectNear(me.absVelocity_, AbsCoordinates(0.3f, 0), "own velocity");
-  EXPECT_FLOAT_EQ(me.bodyDir_, 30);
+  // 60 / (1 + inertia 5 x speed 0.3) = 24 on 30; the head 20 beyond it.
+  EXPECT_FLOAT_EQ(me.bodyDir_, 54);
+  EXPECT_FLOAT_EQ(me.headDir_, 74);
+  expectNear(me.absVelocity_, polar(0.5f, 84), "own velocity");
   EXPECT_EQ(me.timeInfoChange_, situation.getServerTime());
   expectNear(worldModel.ballModel_.absPosition_, AbsCoordinates(1, 0), "ball");
-  // The ball is seen from where the player still is.
+  // The ball is seen from where the player still is, with the new head.
   EXPECT_NEAR(worldModel.ballModel_.relPosition_.dist, AbsCoordinates(11, -5).getMagnitude(), 1e-4);
 }
 

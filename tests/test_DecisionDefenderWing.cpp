@@ -234,6 +234,35 @@ TEST(DefenderWingChain, DeepRulesInTheirOrder) {
   }
 }
 
+// The slack of the way back grows with the ball's stored relative distance,
+// as the last see left it, not with the distance to where a teammate's
+// message has moved the ball since.
+TEST(DefenderWingChain, BackToThePointBySeenBallDistanceNotHeardOne) {
+  struct Case {
+    float seen;
+    SkillsType skill;
+  };
+  // 1.2 m off the point: more than 9 / 45 + 0.6, less than 45 / 45 + 0.6.
+  for (const Case& c : {Case{9, GOTO_STRATEGIC_POSITION}, Case{45, TURN_BODY_CORRECTLY}}) {
+    WorldState w = defenderWorld(5, {-45, 20}, {-30, 10});
+    const AbsPosition S = defenderPoint(w, true, true);
+    w.self(AbsCoordinates(S.x, S.y - 1.2)).body(-90);
+    w.opponent(7, {-35, 15});
+    const AbsPosition point = defenderPoint(w, true, false);
+    const float off = static_cast<float>(worldModel.getMyAbsPosition().dist(point));
+    ASSERT_GT(off, 9 / 45.0f + 0.6f) << "premise";
+    ASSERT_LT(off, 45 / 45.0f + 0.6f) << "premise";
+    ASSERT_GT(off, worldModel.believedBallDistance() / 45 + 0.6f) << "premise: heard ball near";
+    const float seenDir = worldModel.getObjectsRelPosition(BALL, 0).dir;
+    worldModel.setObjectsRelPosition(BALL, 0, c.seen, seenDir);
+    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    situation.ballFree = false;
+    auto d = newDecision();
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.seen;
+  }
+}
+
 TEST(DefenderWingChain, TackleLeavesTheSkillUnrecorded) {
   WorldState w = defenderWorld(2, {-40, 10}, {-38.6f, 10});
   w.opponent(7, {-38, 10}).body(180);

@@ -65,6 +65,19 @@ TEST(ShotTest, DistanceAndGoalkeeperConfidence) {
   gridSeenAt(0);
 }
 
+// An unknown goalkeeper is one never seen, however young the game (the empty
+// record his unknown number would address has the stamp 0): with no target
+// passing the model's test, a fresh view of their goal is enough.
+TEST(ShotTest, UnknownGoalkeeperIsNeverSeen) {
+  WorldState w;
+  w.cycle(2).number(7).self({42, 0}).body(0).ball({42.5f, 0}).playOn().theirGoalie(0);
+  gridSeenAt(2);
+  Decision d;
+  EXPECT_TRUE(d.firstDecisionForAll(1.1f));
+  EXPECT_EQ(d.skillType, SHOOT);
+  gridSeenAt(0);
+}
+
 TEST(ShotTest, SpeedByNearestOpponent) {
   // The ball lies ahead at the edge of reach, so one kick gives it between
   // 1.9 and 2.3: the softer shot is a full-power kick, the harder one first

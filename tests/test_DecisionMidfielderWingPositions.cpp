@@ -440,6 +440,31 @@ TEST(WingMidWithoutBall, ZoneSpeeds) {
   }
 }
 
+// The speed rules weigh the ball's stored relative distance, as the last see
+// left it, not the distance to where a teammate's message has moved it since.
+TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
+  struct Case {
+    float seen;
+    Speed speed;
+  };
+  for (const Case& c : {Case{25, FAST}, Case{31, SLOW}}) {
+    // Heard at (26, 0) with the opponents on it, tired: zone 2's slow run
+    // once the ball is farther than 30 m.
+    WorldState w = world(6, {0, 0}, {26, 0}, OPPONENT_TEAM);
+    w.stamina(2500);
+    const AbsPosition S = placeOffThePoint(w, 1.0f, 6, false);
+    ASSERT_GT(worldModel.believedBallDistance(), 30) << "premise: the heard ball is far";
+    const float seenDir = worldModel.getObjectsRelPosition(BALL, 0).dir;
+    worldModel.setObjectsRelPosition(BALL, 0, c.seen, seenDir);
+    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.seen;
+    expectSame(d->primaryCommand, gotoCommand(S, c.speed, false), "seen " + std::to_string(c.seen));
+  }
+}
+
+
 TEST(WingMidWithoutBall, TurnsToABallFarOffTheBodyAndOutsideTheFieldDoesNothing) {
   struct Case {
     AbsCoordinates ball;
@@ -462,3 +487,4 @@ TEST(WingMidWithoutBall, TurnsToABallFarOffTheBodyAndOutsideTheFieldDoesNothing)
 }
 
 }  // namespace
+

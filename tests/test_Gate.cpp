@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ActionHandle.h"
 #include "Client.h"
 #include "Main.h"
 #include "Netif.h"
 #include "Situation.h"
 #include "Synchronize.h"
+#include "Utility.h"
 #include "WorldModel.h"
 
 namespace {
@@ -111,6 +113,43 @@ TEST_F(GateTest, APoorSeeLeavesThePlayerAtItsPrediction) {
   EXPECT_FALSE(client.senseHandle_.ownPositionFromSee());
   EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().x, 5);
   EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().y, 5);
+}
+
+// The same poor see left over into a cycle decided on its sense_body: the
+// position keeps the prediction, but the confirmed turn, the neck and the
+// sensed speed of that sense_body still apply.
+TEST_F(GateTest, APoorLeftOverSeeKeepsThePositionOnlyInASenseDrivenCycle) {
+  EXPECT_EQ(batch({senseBody(1, "normal")}), 0);
+  waitMs(30);
+  EXPECT_EQ(batch({see(1)}), 1);
+  waitMs(70);
+  std::string running = senseBody(2, "normal");
+  running.replace(running.find("(speed 0 0)"), 11, "(speed 0.4 0)");
+  EXPECT_EQ(batch({running}), 1);
+  const float body = worldModel.getMyBodyDir();
+  // Cycle 2 ends in a turn of 60 that leaves the player at (5, 5).
+  Command turn;
+  actionHandle.createCommand(DID_TURN, 60, turn);
+  actionHandle.sendPrimaryCommand(turn);
+  actionHandle.sendServerData();
+  worldModel.setMyPredictedPos(AbsPosition(AbsCoordinates(5, 5)));
+  waitMs(50);
+  // One flag and no line: too poor to localise or to give a direction.
+  EXPECT_EQ(batch({"(see 2 ((f c) 20.1 0))"}), 0);
+  ASSERT_TRUE(situation.isRemainSeeFromPreviousCycle());
+  waitMs(50);
+  std::string turned = senseBody(3, "normal");
+  turned.replace(turned.find("(speed 0 0)"), 11, "(speed 0.5 0)");
+  turned.replace(turned.find("(turn 0)"), 8, "(turn 1)");
+  EXPECT_EQ(batch({turned}), 1);
+  ASSERT_FALSE(situation.isBlockedSenseProcess());
+  EXPECT_FALSE(client.senseHandle_.ownPositionFromSee());
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().x, 5);
+  EXPECT_DOUBLE_EQ(worldModel.getMyAbsPosition().y, 5);
+  // 60 / (1 + inertia 5 x speed 0.4) = 20; the head on the body (neck 0).
+  EXPECT_FLOAT_EQ(worldModel.getMyBodyDir(), dirNormalize(body + 20));
+  EXPECT_FLOAT_EQ(worldModel.getMyHeadDir(), dirNormalize(body + 20));
+  EXPECT_NEAR(worldModel.getMyAbsVelocity().getMagnitude(), 0.5, 1e-4);
 }
 
 TEST_F(GateTest, ASeeBeforeAnySenseBodyDecides) {

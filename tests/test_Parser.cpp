@@ -283,7 +283,7 @@ TEST_F(ParserTest, TeammateMessageIsStoredWholeWithItsDirection) {
   EXPECT_EQ(w.getIMessageSender(slot), IMS_OUR);
   EXPECT_EQ(w.getAurialUniformNO(slot), 9);
   EXPECT_FLOAT_EQ(w.getAurialDir(slot), -45.0f);
-  EXPECT_EQ(w.getAurialFlag(slot), 2);
+  EXPECT_EQ(w.getAurialFlag(slot), 1) << "a teammate's message, though heard from a direction";
   char text[SAY_MSG_SIZE];
   w.getAurialMessage(slot, text);
   EXPECT_STREQ(text, "Q(3) x");

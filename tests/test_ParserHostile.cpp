@@ -242,7 +242,7 @@ TEST_F(HostileInput, BusyHeardSlotsAreNotOverwrittenByOthers) {
   EXPECT_EQ(run("(hear 2 self \"o\")"), PLAYER_MSG);
   for (short slot = 0; slot < AURIAL_MODEL_MAX; slot++) {
     EXPECT_FLOAT_EQ(worldModel.getAurialDir(slot), static_cast<float>(slot));
-    EXPECT_EQ(worldModel.getAurialFlag(slot), 2);
+    EXPECT_EQ(worldModel.getAurialFlag(slot), 1) << "still the teammate's";
     EXPECT_FALSE(worldModel.isAurialProcess(slot));
   }
   // A further teammate's message replaces the one waiting longest.

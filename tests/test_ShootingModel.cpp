@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "BasicSkills.h"
 #include "ConfigurationData.h"
 #include "Includes.h"
+#include "Simulator.h"
+#include "TestSupport.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
@@ -132,6 +135,48 @@ TEST(ShootTowardGoal, ThresholdAgainstTheirGoalkeeper) {
     AbsPosition target;
     EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.threshold), c.shoot) << c.what;
     expectCandidate(target);
+  }
+}
+
+// Their goalkeeper is known only once a see names him; a see that does not
+// leaves him as he was. Unknown, no goalkeeper stands against the shot: not
+// the empty record at the centre spot, nor whoever wears number 1. From
+// (21, 0) the best chance is then the middle target's 0.998 of staying inside
+// both posts; number 1 at (40, 0) taken for him would give 0.399 and a
+// goalkeeper at the centre spot 0.639.
+TEST(ShootTowardGoal, AGoalkeeperNoSeeHasNamedIsNone) {
+  struct Case {
+    const char* what;
+    bool namedBefore;
+    float chance;
+  };
+  const Case cases[] = {{"never named", false, 0.998f}, {"named by an earlier see", true, 0.399f}};
+  for (const Case& c : cases) {
+    WorldState w;
+    worldModel.initialize();
+    w.cycle(120).self({21, 0}).ball({21, 0}).opponent(1, {40, 0}).playOn();
+    if (c.namedBefore) w.theirGoalie(1);
+    // A see of one flag, no player in it, handed over as the world update does.
+    ParserRig see;
+    see.parser.setFixedObject(&see.fixed);
+    see.parser.setTemporaryWorldModel(&see.temp);
+    see.temp.setFixedObject(&see.fixed);
+    see.parser.run("(see 120 ((f c) 21 180))");
+    worldModel.setMyPredictedPos(worldModel.getMyAbsPosition());
+    worldModel.setMyInfo(&see.temp, see.fixed.markerNO);
+    EXPECT_EQ(worldModel.isTheirGoalieKnown(), c.namedBefore) << c.what;
+    AbsPosition target;
+    const float p = BasicSkills().shootTowardGoalProb(target, worldModel.getMyAbsPosition(),
+                                                      BasicSkills::theirGoalieForShot(),
+                                                      worldModel.ballPosition());
+    EXPECT_NEAR(p, c.chance, 0.001f) << c.what;
+    EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.chance - 0.002f), true) << c.what;
+    EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.chance + 0.002f), false) << c.what;
+    if (!c.namedBefore) {
+      // Nobody to come out either: the simulated chance is the chance now.
+      std::unique_ptr<SimplePlayerAction> rules(new SimplePlayerAction);
+      EXPECT_NEAR(rules->simulateShootTowardGoalProb(at(21, 0), 5), c.chance, 0.001f);
+    }
   }
 }
 

@@ -445,6 +445,20 @@ TEST(WithBallSteps, CornerShotAimsWhereTheGoalkeeperComesLater) {
   }
 }
 
+// Without a known goalkeeper nobody comes for either corner: the tie goes
+// far, to -6.5 (his y taken as 0), from wherever I shoot.
+TEST(WithBallSteps, CornerShotWithoutAKnownGoalkeeperGoesFar) {
+  for (float y : {-6.0f, 6.0f}) {
+    WorldState w;
+    w.cycle(NOW).playOn().number(9).self({45, y}).body(0).ball({45.6f, y}).theirGoalie(0);
+    auto d = onMemories();
+    EXPECT_TRUE(d->cornerShot(true)) << y;
+    ASSERT_EQ(d->primaryCommand.action, DID_KICK) << y;
+    const float toLower = (AbsCoordinates(53, -6.5f) - AbsCoordinates(45.6f, y)).angle();
+    EXPECT_NEAR(kickAim(d->primaryCommand), toLower, 1.0f) << y;
+  }
+}
+
 TEST(WithBallSteps, ConditionalCornerShotWantsALateGoalkeeper) {
   // Just ahead of the ball he gets either shot in the field: the
   // conditional shot is held back and the other corner not tried.

@@ -234,20 +234,27 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   w.setPlayerTackled(TEAMMATE, 3, true);
   w.setMyHeadDir(30.0f);
   w.setMyAbsPosition(-10.0, 5.0);
+  formations = Formations();
+  formations.initialize(sourcePath("formations.conf").c_str(), FT_INITIAL, 7);
 
   w.initialize();
 
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  EXPECT_EQ(w.getTheirGoalieNO(), 1);
+  EXPECT_FALSE(w.isTheirGoalieKnown()) << "their number 1 is not taken for their goalkeeper";
+  EXPECT_EQ(w.getTheirGoalieNO(), 0);
   EXPECT_EQ(w.getUnknownPlayersNum(), -1);
   EXPECT_EQ(w.getTime(), 0);
   EXPECT_FLOAT_EQ(w.getMyHeadDir(), 0.0f);
   EXPECT_EQ(w.getObjectsFlag(BALL, 0), 0);
   EXPECT_EQ(w.getObjectsFlag(UNKNOWN, 4), 0);
+  // The kick-off line-up of the shipped formations file, by uniform number.
+  const AbsCoordinates homes[12] = {{0, 0},     {-50, 0},   {-34, 22}, {-38, 8},
+                                    {-38, -8},  {-34, -22}, {-24, 10}, {-12, 24},
+                                    {-12, -24}, {-24, -10}, {-15, 0},  {-10, 0}};
   for (char no = 1; no <= 11; no++) {
     SCOPED_TRACE(static_cast<int>(no));
     const PlayerModel& mate = w.teammatePlayersModel_[static_cast<int>(no)];
-    AbsPosition home = formations.getHomePositionForPlayerNO(no);
+    const AbsPosition home = homes[static_cast<int>(no)];
     EXPECT_EQ(mate.absPosition_, home);
     RelCoordinates seen = home.absToRel(w.getMyAbsPosition(), 0.0f);
     EXPECT_FLOAT_EQ(mate.relPosition_.dist, seen.dist);
@@ -264,18 +271,28 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   EXPECT_EQ(w.getObjectsFlag(OPPONENT, 5), 0);
 }
 
-TEST_F(ObjectTable, GoalieNumbersFallBackToOneWhenInvalid) {
+TEST_F(ObjectTable, GoalieNumbersWhenUnknownOrInvalid) {
   WorldModel& w = worldModel;
   w.setOurGoalieNO(12);
   w.setTheirGoalieNO(-1);
   EXPECT_FALSE(w.isOurGoalieValid());
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  EXPECT_EQ(w.getTheirGoalieNO(), 1);
+  // Their goalkeeper reads as none (0) until a see names him, never as the
+  // empty slot 0 or as their number 1.
+  const short unknown[] = {-1, 0, 12};
+  for (short no : unknown) {
+    w.setTheirGoalieNO(no);
+    EXPECT_FALSE(w.isTheirGoalieKnown()) << no;
+    EXPECT_EQ(w.getTheirGoalieNO(), 0) << no;
+    EXPECT_FALSE(w.isOpponentPlayerGoalie(0)) << no;
+    EXPECT_FALSE(w.isOpponentPlayerGoalie(1)) << no;
+  }
   w.setOurGoalieNO(7);
-  w.setTheirGoalieNO(0);
+  w.setTheirGoalieNO(11);
   EXPECT_TRUE(w.amIGoalie());
-  EXPECT_EQ(w.getTheirGoalieNO(), 0);
-  EXPECT_TRUE(w.isOpponentPlayerGoalie(0));
+  EXPECT_TRUE(w.isTheirGoalieKnown());
+  EXPECT_EQ(w.getTheirGoalieNO(), 11);
+  EXPECT_TRUE(w.isOpponentPlayerGoalie(11));
   EXPECT_FALSE(w.isOpponentPlayerGoalie(1));
 }
 
