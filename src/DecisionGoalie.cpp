@@ -134,9 +134,10 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
   }
   if (situation.goalieCatch) return goalieDecisionWhenCatchBall();
 
-  // A ball one of ours played last is a back pass in the keeper's hands:
-  // the referee gives them an indirect free kick in our area.
-  const bool backPass = perception.isBallLastPlayedByTeammate();
+  // A catch of a ball one of ours kicked last (I too, unless straight after
+  // an opponent) is a back pass: the referee gives them an indirect free
+  // kick in our area.
+  const bool backPass = perception.isCatchABackPass();
   const int sinceCatch = cyclesSinceCatch(catchTime_);
   if (sinceCatch > configurationData.catchBanCycle && inArea && !backPass) {
     catchTheBall(primaryCommand);

@@ -108,6 +108,14 @@ const int OPPONENT_NO_OFFSET = 11;
 const int BALL_CONTROL_MEMORY_CYCLES = 6;
 const float GOALIE_INTERCEPT_MAX_X = -42.0f;
 
+// Signs of a kick for the back-pass record: the ball's velocity changed by
+// more than this against its decay (m per cycle); a player this far beyond
+// his kick or tackle reach of the ball did not touch it; two cycles judged
+// farther apart than this are not compared.
+const float KICK_SIGN_VEL_CHANGE = 0.2f;
+const float KICK_SIGN_REACH_MARGIN = 0.3f;
+const int KICK_SIGN_MAX_GAP = 3;
+
 // Play.
 const float FLOOR_STAMINA = 1250;
 const float KICK_MAX_THR = 0.85f;

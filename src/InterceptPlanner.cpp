@@ -7,6 +7,7 @@
 #include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "Formations.h"
+#include "Perception.h"
 #include "PredictWorldModel.h"
 #include "Situation.h"
 #include "SkillsUtility.h"
@@ -63,6 +64,12 @@ void setPlan(InterceptionInfo* my, int cycles, AbsPosition ball, AbsPosition fro
 
 }  // namespace
 
+// Our goalkeeper meets the ball within his catch, unless the catch would be
+// a back pass: then he takes it with his feet like anyone else.
+bool Intercept::reachesWithHands() const {
+  return worldModel.amIGoalie() && !perception.isCatchABackPass();
+}
+
 void Intercept::commit(const InterceptionInfo& plan, const Command& command) {
   *myInf = plan;
   primaryCommand = command;
@@ -74,7 +81,8 @@ bool Intercept::simpleIntercept() {
   const bool goalie = worldModel.amIGoalie();
   const int horizon = afterDribble ? CLOSE_INTERCEPT_DRIBBLE_CYCLES : CLOSE_INTERCEPT_CYCLES;
   float desiredDist = c.kickableArea * (afterDribble ? DRIBBLE_CONTROL_SHARE : OWN_CONTROL_SHARE);
-  if (goalie && situation.gameState == GS_PLAYING) desiredDist = c.catchableArea_L - GOALIE_CATCH_MARGIN;
+  if (reachesWithHands() && situation.gameState == GS_PLAYING)
+    desiredDist = c.catchableArea_L - GOALIE_CATCH_MARGIN;
 
   const AbsVelocity ballVel = ballVelocityForEstimates();
   const AbsPosition ballPos = worldModel.ballPosition();
@@ -166,7 +174,7 @@ int Intercept::dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon,
                             AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel,
                             Stamina myStamina, float myBodyDir, AbsPosition ballPos, bool backward) {
   const ConfigurationData& c = configurationData;
-  const bool goalie = worldModel.amIGoalie();
+  const bool hands = reachesWithHands();
   const float runDir = backward ? dirNormalize(myBodyDir + 180) : myBodyDir;
   const Line runLine(Ray(coastOneCycle(myPos, myVel), runDir));
 
@@ -210,7 +218,7 @@ int Intercept::dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon,
       }
       const float dist = pos.dist(B);
       const bool withinReach = backward ? dist < c.kickableArea : dist <= c.kickableArea;
-      if (dist < my->dist && (withinReach || (goalie && dist < c.catchableArea_L))) {
+      if (dist < my->dist && (withinReach || (hands && dist < c.catchableArea_L))) {
         dashCommand(firstPower, command);
         setPlan(my, i, B, myPos, backward);
         my->dist = dist;

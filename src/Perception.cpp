@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ConfigurationData.h"
 #include "Situation.h"
 #include "WorldModel.h"
 
@@ -15,6 +16,50 @@ bool seenNow(ObjectTypes type, int no) {
 }
 
 bool seenWithBall(ObjectTypes type, int no) { return seenNow(type, no) && kickable(type, no); }
+
+bool isOpponentCode(int kicker) { return kicker > OPPONENT_NO_OFFSET; }
+
+bool isOursCode(int kicker) { return kicker > 0 && kicker <= OPPONENT_NO_OFFSET; }
+
+// The nearest player of a side seen lately within `reach` of a point, 0 none;
+// never the player himself.
+int nearestWithin(ObjectTypes type, AbsPosition point, float reach) {
+  int best = 0;
+  double bestDist = reach;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    if (type == TEAMMATE && no == myNO()) continue;
+    if (worldModel.getObjectsConfidence(type, static_cast<char>(no)) < RECENTLY_SEEN_CONF) continue;
+    const double d = worldModel.getObjectsAbsPosition(type, static_cast<char>(no)).dist(point);
+    if (d <= bestDist) {
+      best = no;
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
+// A player of a side whose tackle is first seen this cycle, near where the
+// ball was or is; 0 none.
+int freshTackler(ObjectTypes type, AbsPosition before, AbsPosition now) {
+  const float reach = configurationData.tackleDist + KICK_SIGN_REACH_MARGIN;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const char n = static_cast<char>(no);
+    if ((type == TEAMMATE && no == myNO()) || !seenNow(type, no)) continue;
+    if (!worldModel.isPlayerTackled(type, n) ||
+        worldModel.getPlayerTimeTackle(type, n) != situation.getServerTime())
+      continue;
+    const AbsPosition p = worldModel.getObjectsAbsPosition(type, n);
+    if (p.dist(before) <= reach || p.dist(now) <= reach) return no;
+  }
+  return 0;
+}
+
+// Whether the ball moves otherwise than its decay over `gap` cycles from the
+// velocity it had: a kick, a tackle or a collision.
+bool ballVelocityChanged(AbsVelocity before, int gap) {
+  const AbsVelocity expected = before * static_cast<float>(std::pow(configurationData.ballDecay, gap));
+  return (worldModel.getObjectsAbsVelocity(BALL, 0) - expected).getMagnitude() > KICK_SIGN_VEL_CHANGE;
+}
 
 // Cycles to the ball, less a tenth of the distance: far players are seen
 // less well, so their estimate is trusted less.
@@ -57,9 +102,10 @@ int BallPerception::getControllerNUM(PlayerTeam team) const {
 
 TriForm BallPerception::isBallInMyControl() const { return kickable(SELF, 0) ? TRUE : FALSE; }
 
-bool BallPerception::isBallLastPlayedByTeammate() const {
-  const int last = situation.lastOurBallPlayer;
-  return last != 0 && last != myNO();
+bool BallPerception::isCatchABackPass() const {
+  const Situation::KickRecord& r = situation.kickRecord;
+  if (!isOursCode(r.last)) return false;
+  return !(r.last == myNO() && isOpponentCode(r.beforeLast));
 }
 
 bool BallPerception::anyPlayerSeenWithBall() const {
@@ -70,18 +116,48 @@ bool BallPerception::anyPlayerSeenWithBall() const {
   return false;
 }
 
-// Who of us played the ball last: my own kick of the last cycle, then
-// whoever is seen with the ball now; an opponent seen with it wins over
-// everyone of ours. A referee's stop starts afresh, but the taker of a set
-// play is still seen with the ball.
-void BallPerception::updateLastOurBallPlayer() {
-  int& last = situation.lastOurBallPlayer;
-  if (situation.getPlayMode() != PM_PLAY_ON) last = 0;
-  if (situation.prevCommand.action == DID_KICK) last = myNO();
-  for (int no = 1; no < MAX_TEAM_AGENTS; no++)
-    if (no != myNO() && seenWithBall(TEAMMATE, no)) last = no;
-  for (int no = 1; no < MAX_TEAM_AGENTS; no++)
-    if (seenWithBall(OPPONENT, no)) last = 0;
+// The signs of who touched the ball between the cycle judged last and this
+// one. My own kick is known; a teammate's or an opponent's is read from the
+// ball's velocity changing with him within reach of it, or from his tackle.
+// A teammate within kick reach explains a change before an opponent does,
+// unless the opponent is seen tackling.
+void BallPerception::readKickSigns(int gap, int& ourKicker, int& theirKicker) const {
+  const AbsPosition before = situation.prevBallPos;
+  const AbsPosition now = worldModel.ballPosition();
+  const bool changed = gap > 0 && gap <= KICK_SIGN_MAX_GAP && ballVelocityChanged(situation.prevBallVel, gap);
+  const Actions mine = situation.prevCommand.action;
+  ourKicker = 0;
+  theirKicker = freshTackler(OPPONENT, before, now);
+  if (gap > 0 && (mine == DID_KICK || (mine == DID_TACKLE && changed))) ourKicker = myNO();
+  if (ourKicker == 0) ourKicker = freshTackler(TEAMMATE, before, now);
+  if (!changed || ourKicker != 0 || theirKicker != 0) return;
+  ourKicker = nearestWithin(TEAMMATE, before, configurationData.kickableArea + KICK_SIGN_REACH_MARGIN);
+  if (ourKicker == 0)
+    theirKicker = nearestWithin(OPPONENT, before, configurationData.tackleDist + KICK_SIGN_REACH_MARGIN);
+}
+
+// The referee's record, kept as it keeps it: a new kicker pushes the last
+// one back, the same kicker again changes nothing, both sides in one cycle
+// empty it. The cycle's touches were taken under the play mode seen before,
+// so a stop of play empties the record after them.
+void BallPerception::updateKickRecord() {
+  Situation::KickRecord& r = situation.kickRecord;
+  const int now = situation.getServerTime();
+  if (now != r.cycle) {
+    int ours = 0, theirs = 0;
+    readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle, ours, theirs);
+    const int kicker = theirs != 0 ? theirs + OPPONENT_NO_OFFSET : ours;
+    if (ours != 0 && theirs != 0) {
+      r.last = r.beforeLast = 0;
+    } else if (kicker != 0 && kicker != r.last) {
+      r.beforeLast = r.last;
+      r.last = kicker;
+    }
+    r.cycle = now;
+  }
+  const PlayMode mode = situation.getPlayMode();
+  if (mode != r.mode && mode != PM_PLAY_ON) r.last = r.beforeLast = 0;
+  r.mode = mode;
 }
 
 bool BallPerception::anyListedControllerStillHasBall() const {
@@ -102,6 +178,7 @@ bool BallPerception::anyListedControllerStillHasBall() const {
 }
 
 void BallPerception::initializeBallSituation() {
+  updateKickRecord();
   if (situation.ballFree) {
     if (anyPlayerSeenWithBall()) situation.ballFree = false;
   } else if (seenNow(BALL, 0)) {
@@ -181,7 +258,6 @@ void BallPerception::determineBallSituation() {
   listControllers();
   setFirstToBall();
   setTeamControl();
-  updateLastOurBallPlayer();
   situation.effectiveBallPos = worldModel.ballPosition();
 
   if (situation.numTheirBallController > 0)

@@ -9,7 +9,8 @@ enum TriForm { FALSE = 0, TRUE };
 
 class BallPerception {
  public:
-  // Before this cycle's interception table: a controlled ball seen with no
+  // Before this cycle's interception table: the back-pass record is brought
+  // up to this cycle; a controlled ball seen with no
   // listed controller still on it becomes free, a free ball stops being free
   // once a player seen this cycle can kick it.
   void initializeBallSituation();
@@ -21,11 +22,14 @@ class BallPerception {
   bool amIMostProbTeamateToBall() const;
   int getControllerNUM(PlayerTeam team) const;
   TriForm isBallInMyControl() const;
-  // Whether a teammate other than me played the ball last, as far as I know.
-  bool isBallLastPlayedByTeammate() const;
+  // Whether the referee would call a back pass on my catch now: the ball's
+  // last kicker as far as I know is one of ours, and not I straight after
+  // an opponent's kick.
+  bool isCatchABackPass() const;
 
  private:
-  void updateLastOurBallPlayer();
+  void updateKickRecord();
+  void readKickSigns(int gap, int& ourKicker, int& theirKicker) const;
   bool anyListedControllerStillHasBall() const;
   bool anyPlayerSeenWithBall() const;
   void listControllers();

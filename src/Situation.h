@@ -32,11 +32,17 @@ class BallSituation {
   float teamController = 0;
   int mostProbTeammateToBall = 0;  // 0 for none
   int mostProbOpponentToBall = 0;
-  // The last of our side to have played the ball as far as I know: a
-  // teammate seen with it at his feet, or I after a kick of mine. 0 once an
-  // opponent was seen with it, and while play stands; kept by the ball
-  // perception every cycle.
-  int lastOurBallPlayer = 0;
+  // The referee's back-pass record as far as I can tell: who kicked or
+  // tackled the ball last and who before him (ours by uniform number,
+  // theirs by number + OPPONENT_NO_OFFSET, 0 none). A cycle in which both
+  // sides touched it and a stop of play empty it. Kept by the ball
+  // perception once a server cycle, with the cycle and play mode it last saw.
+  struct KickRecord {
+    int last = 0;
+    int beforeLast = 0;
+    int cycle = MIN_INFINITY;
+    PlayMode mode = PM_BEFORE_KICK_OFF;
+  } kickRecord;
   AbsPosition effectiveBallPos;
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
   InterceptionInfo opponentInf[MAX_TEAM_AGENTS];

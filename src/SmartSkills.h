@@ -105,6 +105,7 @@ class Intercept : public virtual BasicSkills {
   void invalidateAtBall(InterceptionInfo* table);
 
   void commit(const InterceptionInfo& plan, const Command& command);
+  bool reachesWithHands() const;
   // The goalkeeper's meeting point where the ball's path cuts his body line
   // or our goal mouth, when he gets there first; myInf's angle follows.
   void replanGoalieMeetingPoint();

@@ -352,26 +352,29 @@ TEST(GoaliePlayByBall, PassesWhenAReceiverBeatsTheThreshold) {
   }
 }
 
-// A ball one of ours played last is not caught (the referee would call a
-// back pass): the keeper intercepts it, or kicks it when it is at his feet,
-// and holds nothing for a catch to come. My own kick, or an opponent's touch
-// since, leaves the catch as it was.
-TEST(GoaliePlayByBall, NoCatchOfABallATeammatePlayedLast) {
+// A catch the referee would call a back pass is not made: the keeper
+// intercepts the ball, or kicks it when it is at his feet, and holds nothing
+// for a catch to come. My own kick counts as ours unless it came straight
+// after an opponent's.
+TEST(GoaliePlayByBall, NoCatchOfABallOneOfOursKickedLast) {
   struct Case {
     const char* what;
     bool kickable;
-    int sinceCatch;  // the ban lasts 5
-    int lastOurs;    // who of us played the ball last, 0 none since an opponent
+    int sinceCatch;    // the ban lasts 5
+    int last, before;  // the kick record: ours by number, theirs 12 and on, 0 none
     SkillsType skill;
     Actions action;
   } cases[] = {
-      {"at hand, nobody of ours", false, 6, 0, CATCH_INTENTION, DID_CATCH},
-      {"at hand, my own kick", false, 6, 1, CATCH_INTENTION, DID_CATCH},
-      {"at hand, teammate 4's", false, 6, 4, INTERCEPT, DID_DASH},
-      {"at the feet, nobody of ours", true, 6, 0, CATCH_INTENTION, DID_CATCH},
-      {"at the feet, teammate 4's", true, 6, 4, CLEAR, DID_KICK},
-      {"at the feet during the ban, nobody of ours: held", true, 2, 0, FREEZE, DID_KICK},
-      {"at the feet during the ban, teammate 4's: cleared", true, 2, 4, CLEAR, DID_KICK},
+      {"at hand, nobody", false, 6, 0, 0, CATCH_INTENTION, DID_CATCH},
+      {"at hand, their 9's", false, 6, 20, 4, CATCH_INTENTION, DID_CATCH},
+      {"at hand, my own kick", false, 6, 1, 0, INTERCEPT, DID_DASH},
+      {"at hand, my own kick after teammate 4's", false, 6, 1, 4, INTERCEPT, DID_DASH},
+      {"at hand, my own kick after their 9's", false, 6, 1, 20, CATCH_INTENTION, DID_CATCH},
+      {"at hand, teammate 4's after their 9's", false, 6, 4, 20, INTERCEPT, DID_DASH},
+      {"at the feet, nobody", true, 6, 0, 0, CATCH_INTENTION, DID_CATCH},
+      {"at the feet, teammate 4's", true, 6, 4, 0, CLEAR, DID_KICK},
+      {"at the feet during the ban, nobody: held", true, 2, 0, 0, FREEZE, DID_KICK},
+      {"at the feet during the ban, teammate 4's: cleared", true, 2, 4, 0, CLEAR, DID_KICK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -379,7 +382,8 @@ TEST(GoaliePlayByBall, NoCatchOfABallATeammatePlayedLast) {
     w.ball({c.kickable ? -47.5f : -46.5f, 0}, {-0.2f, 0});
     situation.myInf = plan(2, at(-47, 0));
     situation.myInf.angle = 0;
-    situation.lastOurBallPlayer = c.lastOurs;
+    situation.kickRecord.last = c.last;
+    situation.kickRecord.beforeLast = c.before;
     auto d = decision();
     d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
     d->goalieDecisionForPlayByBallStrategy();
@@ -695,22 +699,174 @@ TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
   }
 }
 
-// Whole cycles: the keeper sees teammate 4 with the ball, then (or not) an
-// opponent with it, then the ball rolls into his hands.
-TEST_F(GoalieCycle, TheBallATeammatePlayedLastIsNotCaught) {
-  for (bool opponentSince : {false, true}) {
-    SCOPED_TRACE(opponentSince ? "an opponent had it since" : "nobody had it since");
-    WorldState w = keeper({-48, 0}, {-42, 0});
-    w.teammate(4, {-42.5f, 0});
-    auto d = decision();
-    d->run();
-    w.cycle(SERVER + 1).ownCycle(OWN + 1).teammate(4, {-40, 10});
-    if (opponentSince) w.opponent(9, {-41.5f, 0});
-    d->run();
-    w.cycle(SERVER + 2).ownCycle(OWN + 2).ball({-46.5f, 0}, {-0.3f, 0});
-    if (opponentSince) w.opponent(9, {-38, 0});
-    d->run();
-    EXPECT_EQ(d->primaryCommand.action == DID_CATCH, opponentSince);
+// Whole cycles for the back-pass rule: each step is one cycle of belief fed
+// through the keeper's full decision, my own kicks as the commands I sent.
+// Players stay where they were last placed and stay seen.
+struct Seen {
+  int no;
+  AbsCoordinates at;
+  bool tackles = false;  // his tackle first seen this cycle
+};
+struct Step {
+  AbsCoordinates ball, vel;
+  std::vector<Seen> mates = {}, opps = {};
+  bool iKicked = false;  // my command of the cycle before was a kick
+  PlayMode mode = PM_PLAY_ON;
+};
+
+class GoalieScene : public GoalieCycle {
+ protected:
+  // The keeper at `me`, facing the field, the ball far until a step places it.
+  void start(AbsCoordinates me) {
+    w_.reset(new WorldState(keeper(me, {-20, 20})));
+    d_ = decision();
+    cycle_ = SERVER;
+  }
+  void play(const Step& s) {
+    cycle_++;
+    w_->cycle(cycle_).ownCycle(OWN + cycle_ - SERVER).playMode(s.mode);
+    w_->ball(s.ball, s.vel);
+    for (const Seen& m : s.mates) w_->teammate(m.no, m.at);
+    for (const Seen& o : s.opps) {
+      w_->opponent(o.no, o.at);
+      if (o.tackles) w_->tackled(0);
+    }
+    if (s.iKicked) situation.prevCommand.action = DID_KICK;
+    d_->run();
+  }
+  // My own state after the command just decided, as the server moves me.
+  void moveAsCommanded() {
+    AbsPosition me = worldModel.getMyAbsPosition();
+    AbsVelocity vel = worldModel.getMyAbsVelocity();
+    Stamina stamina = worldModel.getMyStamina2();
+    float body = worldModel.getMyBodyDir(), head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, d_->primaryCommand, me, vel, stamina, body,
+                                              head, 1);
+    w_->self(me).vel(vel).body(body);
+  }
+  std::unique_ptr<WorldState> w_;
+  std::unique_ptr<Decision> d_;
+  int cycle_ = SERVER;
+};
+
+// The referee's record: the last kicker ours means a back pass, unless it was
+// I straight after an opponent; both sides in one cycle, or a stop of play,
+// leave nobody. The ball comes into my reach only in the last cycles; a
+// catch is looked for in every one of them.
+TEST_F(GoalieScene, ACatchIsRefusedOnlyWhereTheRefereeWouldCallABackPass) {
+  const AbsCoordinates still(0, 0);
+  const Step ourFourOnTheBall = {{-39.5f, 0}, still, {{4, {-40, 0}}}, {{11, {-38.5f, 1.5f}}}};
+  const Step atHand = {{-48.4f, 0.1f}, {-1.9f, 0}};
+  // A shot past our 4 from his feet, by 11's tackle or by 4's own kick.
+  auto shot = [&](bool tackle) {
+    return std::vector<Step>{ourFourOnTheBall,
+                             {{-42, 0.1f}, {-2.3f, 0}, {}, {{11, {-38.5f, 1.5f}, tackle}}},
+                             {{-44.3f, 0.1f}, {-2.16f, 0}},
+                             {{-46.4f, 0.1f}, {-2.03f, 0}},
+                             atHand};
+  };
+  // Our 10 passes; I kick the ball on (he may not catch it), perhaps in the
+  // cycle their 9 tackles it, and get it back at hand.
+  auto passThenMyKick = [&](bool tackleWithMyKick) {
+    std::vector<Step> s = {{{-45.4f, 2.8f}, still, {{10, {-45, 3}}}},
+                           {{-46.9f, 2}, {-1.4f, -0.8f}},
+                           {{-48.9f, 0.4f}, {-0.3f, -0.1f}},
+                           {{-48.6f, 0.3f}, {0.4f, -0.1f}, {}, {}, true}};
+    if (tackleWithMyKick) s.back().opps = {{9, {-47.5f, 1}, true}};
+    else s.push_back(atHand);
+    return s;
+  };
+  // After my catch, kicks of mine at my feet at my free kick; the ball back
+  // at hand, or their 9's tackle putting it there.
+  auto myFreeKick = [&](bool tackled) {
+    std::vector<Step> s = {{{-49, 0}, still, {}, {}, false, PM_MY_FREE_KICK},
+                           {{-48.7f, 0}, {0.3f, 0}, {}, {}, true},
+                           {{-48.5f, 0}, {0.2f, 0}, {}, {}, true}};
+    if (tackled) s.push_back({{-48.4f, 0.1f}, {-0.3f, 0.1f}, {}, {{9, {-47, 1}, true}}});
+    else s.push_back(atHand);
+    return s;
+  };
+  struct Scene {
+    const char* what;
+    std::vector<Step> steps;
+    bool catches;
+  };
+  std::vector<Scene> scenes = {
+      {"their 11's tackle shoots past our 4", shot(true), true},
+      {"our 4 kicks it himself, 11 near", shot(false), false},
+      {"our 10 passes, I kick it on", passThenMyKick(false), false},
+      {"our 10 passes, I kick it on as their 9 tackles", passThenMyKick(true), true},
+      {"kicks of mine at my free kick", myFreeKick(false), false},
+      {"kicks of mine at my free kick, then their tackle", myFreeKick(true), true},
+  };
+  // Our 4 and their 9 both at the ball, then 4's kick back to me.
+  scenes.push_back({"a contested ball, then our 4's kick",
+                    {{{-42.4f, 0.3f}, still, {{4, {-42, 0}}}, {{9, {-41.6f, 0.5f}}}},
+                     {{-42.45f, 0.25f}, {-0.05f, -0.05f}},
+                     {{-44.4f, 0.2f}, {-1.9f, 0}},
+                     {{-46.3f, 0.1f}, {-1.8f, 0}},
+                     atHand},
+                    false});
+  // Our 4's kick, then a stop of play and a ball back in play that nobody
+  // near is seen to touch.
+  std::vector<Step> stopped = shot(false);
+  stopped.insert(stopped.begin() + 2, {{-44.3f, 0.1f}, still, {}, {}, false, PM_THEIR_FREE_KICK});
+  scenes.push_back({"our 4's kick, then a stop of play", stopped, true});
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start({-49.5f, 0});
+    int earlyCatches = 0;
+    for (const Step& s : scene.steps) {
+      earlyCatches += d_->primaryCommand.action == DID_CATCH;
+      play(s);
+    }
+    EXPECT_EQ(earlyCatches, 0);
+    EXPECT_EQ(d_->primaryCommand.action == DID_CATCH, scene.catches);
+  }
+}
+
+// A ball I may not catch is met at kicking distance and played with my feet,
+// never left beside me within the catch; an opponent's touch in between
+// gives the catch back. Each scene starts with our 4's kick towards me.
+TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
+  struct Scene {
+    const char* what;
+    AbsCoordinates ballAt, rolling;  // where it is when it comes near, its velocity
+    bool touched;                    // their 9 tackles it on its way
+  } scenes[] = {
+      {"at rest 1.6 m away", {-47.9f, 0}, {0, 0}, false},
+      {"rolling past 1.5 m to the side", {-45, 1.5f}, {-1.0f, 0}, false},
+      {"at rest, their touch since", {-47.9f, 0}, {0, 0}, true},
+      {"rolling past, their touch since", {-45, 1.5f}, {-1.0f, 0}, true},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start({-49.5f, 0});
+    play({{-39.5f, 0.5f}, {0, 0}, {{4, {-40, 0}}}});
+    play({{-41.5f, 0.8f}, {-1.9f, 0.3f}});
+    Step second = {{-43.3f, 1}, {-1.8f, 0.2f}};
+    if (scene.touched) second.opps = {{9, {-43, 2}, true}};
+    play(second);
+    AbsCoordinates ball = scene.ballAt;
+    AbsCoordinates vel = scene.rolling;
+    bool kicked = false, caught = false;
+    int idle = 0;
+    for (int i = 0; i < 15 && ball.x > -52.5f && !kicked && !caught; i++) {
+      play({ball, vel});
+      const Actions a = d_->primaryCommand.action;
+      kicked = a == DID_KICK;
+      caught = a == DID_CATCH;
+      if (a == EMPTY && worldModel.getMyAbsPosition().dist(ball) < 1.85f) idle++;
+      moveAsCommanded();
+      ball = ball + vel;
+      vel = vel * configurationData.ballDecay;
+    }
+    EXPECT_EQ(caught, scene.touched);
+    EXPECT_EQ(kicked, !scene.touched) << "the ball played with the feet";
+    if (kicked) {
+      EXPECT_TRUE(d_->skillType == PASS || d_->skillType == CLEAR) << d_->skillType;
+    }
+    EXPECT_EQ(idle, 0) << "cycles with no command beside the ball";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "Situation.h"
 #include "TestSupport.h"
 #include "WorldModel.h"
+#include "WorldState.h"
 
 namespace {
 const int ME = 5;
@@ -122,38 +123,44 @@ TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
   EXPECT_TRUE(situation.ballFree);
 }
 
-// Who of us played the ball last, over a run of cycles: each step is one
-// cycle's determination on top of the ones before.
-TEST_F(BallPerceptionTest, TheLastOfUsOnTheBallUntilAnOpponentHasItOrPlayStands) {
+// The back-pass record over a run of cycles, each closed as the decision
+// closes it (the ball's state and my command kept for the next). Ours count
+// by number, theirs from 12 on.
+TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
   struct Step {
     const char* what;
-    PlayMode mode;
-    bool myKick;                   // the last cycle's command was a kick of mine
-    float mateX;                   // teammate 8 seen at (mateX, 30); 30.5 has the ball
-    bool opponentSeen;             // opponent 9 at the ball, seen now or long ago
-    int last;
-    bool byTeammate;
+    AbsCoordinates ball, vel;
+    bool iKicked;
+    int mate;          // teammate 4 at (-45.6, 0.8), out of kick reach, tackling now
+    bool theirTackle;  // their 9 at (-45, 0.5) tackling now
+    int last, before;
+    bool backPass;
   };
   const Step steps[] = {
-      {"a teammate seen with the ball", PM_PLAY_ON, false, 30.5f, false, 8, true},
-      {"the ball has left him", PM_PLAY_ON, false, 20, false, 8, true},
-      {"my own kick", PM_PLAY_ON, true, 20, false, ME, false},
-      {"the teammate again, an opponent seen on it too", PM_PLAY_ON, false, 30.5f, true, 0, false},
-      {"an opponent there, but not seen now", PM_PLAY_ON, false, 30.5f, false, 8, true},
-      {"the referee stops play", PM_THEIR_KICK_IN, false, 20, false, 0, false},
-      {"the taker of our free kick", PM_MY_FREE_KICK, false, 30.5f, false, 8, true},
-      {"play on after his kick", PM_PLAY_ON, false, 20, false, 8, true},
+      {"their 9 at a ball at rest", {-40, 0}, {0, 0}, false, 0, false, 0, 0, false},
+      {"his kick", {-41.5f, 0}, {-1.5f, 0}, false, 0, false, 20, 0, false},
+      {"my kick straight after", {-43, 0}, {0.8f, 0}, true, 0, false, 1, 20, false},
+      {"my kick again", {-43.5f, 0}, {0.2f, 0}, true, 0, false, 1, 20, false},
+      {"a change with nobody near", {-44, 0}, {-0.6f, 0}, false, 0, false, 1, 20, false},
+      {"our 4's tackle", {-44.4f, 0.2f}, {-0.2f, 0}, false, 4, false, 4, 1, true},
+      {"my kick as their 9 tackles", {-44.8f, 0.2f}, {0.5f, 0}, true, 0, true, 0, 0, false},
+      {"my kick alone", {-45.3f, 0.2f}, {0.3f, 0}, true, 0, false, 1, 0, true},
   };
-  worldModel.setObjectsAbsPosition(OPPONENT, 9, AbsPosition(AbsCoordinates(29.5f, 30)));
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-49.5f, 0}).body(0).playOn();
+  w.opponent(9, {-40.5f, 0});
+  int cycle = 100;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    situation.setPlayMode(s.mode);
-    situation.prevCommand = Command();
-    if (s.myKick) situation.prevCommand.action = DID_KICK;
-    seePlayer(TEAMMATE, 8, s.mateX, 30);
-    worldModel.setObjectsConfidence(OPPONENT, 9, s.opponentSeen ? CYCLE : CYCLE - 5);
-    perception.determineBallSituation();
-    EXPECT_EQ(situation.lastOurBallPlayer, s.last);
-    EXPECT_EQ(perception.isBallLastPlayedByTeammate(), s.byTeammate);
+    w.cycle(++cycle).ball(s.ball, s.vel);
+    if (s.theirTackle) w.opponent(9, {-45, 0.5f}).tackled(0);
+    if (s.mate) w.teammate(4, {-45.6f, 0.8f}).tackled(0);
+    situation.prevCommand.action = s.iKicked ? DID_KICK : DID_TURN;
+    perception.initializeBallSituation();
+    EXPECT_EQ(situation.kickRecord.last, s.last);
+    EXPECT_EQ(situation.kickRecord.beforeLast, s.before);
+    EXPECT_EQ(perception.isCatchABackPass(), s.backPass);
+    situation.prevBallPos = worldModel.ballPosition();
+    situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   }
 }
