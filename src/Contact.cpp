@@ -58,8 +58,8 @@ bool isUnknownWhere(ObjectTypes type, int NO) {
 // Their goalkeeper stands somewhere we know of: his number is known and he
 // was seen or heard of in play. A look at him otherwise looks at a guess.
 bool isTheirGoalieKnownWhere() {
-  const int no = worldModel.getTheirGoalieNO();
-  return worldModel.isTheirGoalieValid() && isUniformNumber(no) && !isUnknownWhere(OPPONENT, no);
+  return worldModel.isTheirGoalieKnown() &&
+         !isUnknownWhere(OPPONENT, worldModel.getTheirGoalieNO());
 }
 
 }  // namespace
