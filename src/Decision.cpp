@@ -227,13 +227,15 @@ bool Decision::isBallTouchedByAnother() const {
 
 // A taker's touch after a dash of his gives away a free kick, and a dash
 // into the ball is one: the taker never dashes into it, and once he has
-// dashed he turns to the ball in place of a kick, tackle or catch.
+// dashed he turns to the ball in place of a kick or tackle. The catch is
+// left alone: a ball coming at our goal was most likely touched by someone
+// whose touch went unseen, and a catch refused can cost a goal.
 void Decision::leaveBallIfTaker() {
   if (!kickTaker.isTaker()) return;
   const Actions a = primaryCommand.action;
   const bool touches =
       (a == DID_DASH && worldModel.isCollisionAfterCommand(SELF, 0, primaryCommand, 1)) ||
-      (kickTaker.mustLeaveBall() && (a == DID_KICK || a == DID_TACKLE || a == DID_CATCH));
+      (kickTaker.mustLeaveBall() && (a == DID_KICK || a == DID_TACKLE));
   if (!touches) return;
   primaryCommand = Command();
   turnToPoint(worldModel.ballPosition(), primaryCommand, 1);

@@ -16,8 +16,8 @@ class KickTakerRecord {
   // down to my kick.
   void update(PlayMode mode, short kickCount, short dashCount, bool otherTouchSign);
   bool isTaker() const { return taker_; }
-  // I kicked as the taker and have dashed since: no kick, tackle or catch
-  // until the record is cleared (a taker never dashes into the ball).
+  // I kicked as the taker and have dashed since: no kick or tackle until
+  // the record is cleared (a taker never dashes into the ball).
   bool mustLeaveBall() const { return taker_ && dashed_; }
 
  private:

@@ -137,8 +137,8 @@ TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
 }
 
 // The guard on the cycle's command of the taker: a dash into the ball is
-// always turned into a turn to it; after a dash of his so are kicks,
-// tackles and catches. Other commands pass.
+// always turned into a turn to it; after a dash of his so are kicks and
+// tackles. Other commands pass, the catch among them.
 TEST(TakerCycles, TheGuardTurnsTouchesIntoATurn) {
   struct Case {
     const char* what;
@@ -148,7 +148,7 @@ TEST(TakerCycles, TheGuardTurnsTouchesIntoATurn) {
   } cases[] = {
       {"kick after a dash", command(DID_KICK, 100), 21.6f, true, true},
       {"tackle after a dash", command(DID_TACKLE, 100), 21.6f, true, true},
-      {"catch after a dash", command(DID_CATCH, 0), 21.6f, true, true},
+      {"catch after a dash: left to the keeper", command(DID_CATCH, 0), 21.6f, true, false},
       {"kick with no dash since the kick", command(DID_KICK, 100), 21.6f, false, false},
       {"dash into the ball", command(DID_DASH, 100), 21.8f, true, true},
       {"first dash, into the ball", command(DID_DASH, 100), 21.8f, false, true},
