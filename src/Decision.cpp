@@ -44,6 +44,7 @@ PlayerPost Decision::runRoleDecision() {
 
 int Decision::initializeDecision() {
   actionHandle.checkActionHandleHole();
+  updateKickTaker();
   setDribbleReturnValue(false);
   // The wait at our place kick counts only while the place kick lasts; the
   // state read here is still the previous cycle's.
@@ -141,6 +142,7 @@ void Decision::setAdvisor() {
 }
 
 int Decision::endOfDecision() {
+  leaveBallIfTaker();
   situation.skillType = skillType;
   if (skillType == PASS || skillType == BACK_PASS) {
     situation.passToPPoint =
@@ -164,6 +166,7 @@ int Decision::endOfDecision() {
 }
 
 int Decision::sendData() {
+  leaveBallIfTaker();
   // The server takes one body command a cycle: once the cycle has sent, a
   // later datagram carries only the commands queued since.
   actionHandle.sendPrimaryCommand(situation.sendFlag_ ? Command() : primaryCommand);
@@ -191,6 +194,52 @@ void Decision::saveDataInToMemory() {
   situation.prevBallPos = worldModel.ballPosition();
   situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   situation.prevCommand = primaryCommand;
+}
+
+void Decision::updateKickTaker() {
+  const SelfModel& me = worldModel.selfModel_;
+  kickTaker.update(situation.getPlayMode(), me.getKickCount(), me.getDashCount(),
+                   isBallTouchedByAnother());
+}
+
+// Signs that a player other than me touched the ball since the last cycle:
+// the seen ball's velocity changed with him within reach, or his tackle was
+// seen just now near the ball.
+bool Decision::isBallTouchedByAnother() const {
+  if (worldModel.getObjectsConfidence(BALL, 0) != 0) return false;
+  const AbsPosition ball = worldModel.ballPosition();
+  const AbsVelocity expected = situation.prevBallVel * configurationData.ballDecay;
+  const bool velocityChanged =
+      (worldModel.getObjectsAbsVelocity(BALL, 0) - expected).getMagnitude() > TOUCH_SIGN_VEL_CHANGE;
+  for (ObjectTypes type : {TEAMMATE, OPPONENT}) {
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+      const char n = static_cast<char>(no);
+      if (type == TEAMMATE && no == worldModel.getMyUniformNO()) continue;
+      if (worldModel.getObjectsConfidence(type, n) < GOOD_CONF) continue;
+      const AbsPosition at = worldModel.getObjectsAbsPosition(type, n);
+      if (at.dist(ball) > TOUCH_SIGN_REACH && at.dist(situation.prevBallPos) > TOUCH_SIGN_REACH)
+        continue;
+      if (velocityChanged || worldModel.isPlayerTackled(type, n, TOUCH_SIGN_TACKLE_CYCLES)) return true;
+    }
+  }
+  return false;
+}
+
+// A taker's touch after a dash of his gives away a free kick, and a dash
+// into the ball is one: the taker never dashes into it, and once he has
+// dashed he turns to the ball in place of a kick or tackle. The catch is
+// left alone: a ball coming at our goal was most likely touched by someone
+// whose touch went unseen, and a catch refused can cost a goal.
+void Decision::leaveBallIfTaker() {
+  if (!kickTaker.isTaker()) return;
+  const Actions a = primaryCommand.action;
+  const bool touches =
+      (a == DID_DASH && worldModel.isCollisionAfterCommand(SELF, 0, primaryCommand, 1)) ||
+      (kickTaker.mustLeaveBall() && (a == DID_KICK || a == DID_TACKLE));
+  if (!touches) return;
+  primaryCommand = Command();
+  turnToPoint(worldModel.ballPosition(), primaryCommand, 1);
+  skillType = TURN_TO_BALL_POINT;
 }
 
 int Decision::logPreDecisionInfo() {

@@ -5,6 +5,7 @@
 #define KESTADUN_DECISION_H
 
 #include "Block.h"
+#include "KickTakerRecord.h"
 #include "Mark.h"
 #include "Simulator.h"
 #include "SimulatorSituation.h"
@@ -29,6 +30,11 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool mayAdvise() const;
   void expireReceiverPassFlag();
   void updateSeeBallInPlayStop();
+  // The taker record from this cycle's counters and the signs of another
+  // player's touch; the guard that keeps a taker who has dashed off the ball.
+  void updateKickTaker();
+  bool isBallTouchedByAnother() const;
+  void leaveBallIfTaker();
   int endOfDecision();
   int sendData();
   void saveDataInToMemory();
@@ -115,6 +121,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool blockFlag = false;
   Command primaryCommand;  // the cycle's command; Intercept::primaryCommand is the planner's
   SkillsType skillType = ETC_SKILLS;
+  KickTakerRecord kickTaker;
 
   // Pass receiver choice: our players' zones, the zone weights of a pass, the
   // receiver with the best weighted chance and the chances by uniform number.

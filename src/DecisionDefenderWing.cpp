@@ -25,6 +25,15 @@ float nearestOpponentDist(AbsPosition point, bool useGoalie) {
   return dist;
 }
 
+// The referee counts the ball in our penalty area while any part of it is:
+// the area grown by the ball's size on every side.
+bool isBallInOurPenaltyAreaForReferee() {
+  const Rectangle& area = configurationData.ourPenaltyArea;
+  const float r = configurationData.ballSize;
+  const Rectangle grown(area.leftX - r, area.rightX + r, area.topY + r, area.bottomY - r);
+  return grown.isWithin(worldModel.ballPosition());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -55,10 +64,14 @@ void Decision::defenderFrame(int& recordTime, DefenderStep myPlaceKick, Defender
 }
 
 // Our goalkeeper's kick seen rolling on my side of the field: play is on.
+// At our goal kick the referee keeps the mode until the ball has left our
+// penalty area, and whoever of us touches it there becomes its kicker; so
+// play is not taken as on while the ball is still inside.
 void Decision::defenderGoalKickPlayOn() {
   if (!situation.goalieKick || worldModel.getObjectsUpdateType(BALL, 0) != SEE ||
       worldModel.getObjectsConfidence(BALL, 0) != 0)
     return;
+  if (situation.isOurGoalKickMode() && isBallInOurPenaltyAreaForReferee()) return;
   if (worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() <= DEFENDER_GOAL_KICK_SPEED) return;
   const float goalieY = static_cast<float>(worldModel.getObjectsAbsPosition(TEAMMATE, 1).y);
   if (sign(goalieY) != sign(static_cast<float>(worldModel.getMyAbsPosition().y))) return;

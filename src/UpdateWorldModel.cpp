@@ -186,7 +186,9 @@ int BallModel::updateBallVelocity(DynamicObjects* temp, AbsPosition myPosition,
     AbsVelocity seen = temp->calculateDynamicVelocity(false, 0, 0, 0).relToAbs(myVelocity, myHeadDir);
     v = box.holds(relVelocity_) ? halfSum(absVelocity_, seen) : seen;
   } else {
-    bool nearBall = temp->relPosition_.dist < configurationData.visibleDistance &&
+    // A ball felt outside the view cone is reported up to the visible
+    // distance inclusive, and one felt at 2.86 to 3 m is reported at 3.
+    bool nearBall = temp->relPosition_.dist <= configurationData.visibleDistance &&
                     ageOf(confidence_) > VERY_GOOD_CONF;
     if (nearBall) {
       // The last displacement, freed of the localisation correction and

@@ -63,29 +63,58 @@ TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
   }
 }
 
+// At our goal kick the referee keeps the mode while any part of the ball is
+// in our penalty area (x up to -36 + 0.085, |y| up to 20.16 + 0.085); after
+// the goalkeeper's catch his kick itself starts play.
 TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
   struct Case {
     const char* what;
-    AbsCoordinates ballVel;
+    PlayMode mode;
+    AbsCoordinates ball, ballVel;
     int ballSeenAgo;
     float goalieY;
     bool playOn;
   };
+  const PlayMode CATCH = PM_MY_GOALIE_CATCH_BALL, GOAL_KICK = PM_MY_GOAL_KICK;
   const Case cases[] = {
-      {"seen now, fast, goalkeeper on my side", {1, 0}, 0, 10, true},
-      {"too slow", {0.7f, 0}, 0, 10, false},
-      {"seen a cycle ago", {1, 0}, 1, 10, false},
-      {"goalkeeper on the other side", {1, 0}, 0, -10, false},
+      {"seen now, fast, goalkeeper on my side", CATCH, {-40, 10}, {1, 0}, 0, 10, true},
+      {"too slow", CATCH, {-40, 10}, {0.7f, 0}, 0, 10, false},
+      {"seen a cycle ago", CATCH, {-40, 10}, {1, 0}, 1, 10, false},
+      {"goalkeeper on the other side", CATCH, {-40, 10}, {1, 0}, 0, -10, false},
+      {"goal kick, ball in the area", GOAL_KICK, {-40, 10}, {1, 0}, 0, 10, false},
+      {"goal kick, ball touching the area's front line", GOAL_KICK, {-35.92f, 10}, {1, 0}, 0, 10, false},
+      {"goal kick, ball clear of the front line", GOAL_KICK, {-35.9f, 10}, {1, 0}, 0, 10, true},
+      {"goal kick, ball touching the side line", GOAL_KICK, {-40, 20.24f}, {0, 1}, 0, 10, false},
+      {"goal kick, ball clear of the side line", GOAL_KICK, {-40, 20.26f}, {0, 1}, 0, 10, true},
   };
   for (const Case& c : cases) {
-    WorldState w = defenderWorld(2, {-30, 20}, {-40, 10}, c.ballVel);
-    w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(PM_MY_GOALIE_CATCH_BALL);
+    WorldState w = defenderWorld(2, {-30, 20}, c.ball, c.ballVel);
+    w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(c.mode);
     ASSERT_TRUE(situation.goalieKick);
     auto d = newDecision();
     d->defenderWingDecision();
     EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
     EXPECT_EQ(situation.goalieKick, !c.playOn) << c.what;
     EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << c.what;
+  }
+}
+
+// Whole cycle: the goalkeeper's goal kick rolls to the receiver at -34
+// inside our area. He keeps to the place kick and leaves the ball alone;
+// once it has rolled out play is on for him.
+TEST(DefenderWingFrame, GoalKickReceiverWaitsForTheBallToLeaveTheArea) {
+  for (bool out : {false, true}) {
+    SCOPED_TRACE(out ? "ball out of the area" : "ball still in the area");
+    WorldState w = defenderWorld(2, {-34, 12}, {out ? -35.5f : -37, 11.5f}, {1.2f, 0.3f});
+    w.seen(0).teammate(1, {-47, 8}).playMode(PM_MY_GOAL_KICK);
+    auto d = newDecision();
+    d->run();
+    EXPECT_EQ(situation.gameState == GS_MY_PLACEKICK, !out);
+    EXPECT_EQ(situation.gameState == GS_PLAYING, out);
+    if (!out) {
+      EXPECT_NE(d->skillType, INTERCEPT);
+      EXPECT_NE(d->primaryCommand.action, DID_KICK);
+    }
   }
 }
 

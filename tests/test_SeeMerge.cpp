@@ -378,4 +378,25 @@ TEST_F(SeeMerge, FastNearBallDisplacementBlendsAndOutOfPlayStops) {
   }
 }
 
+// A ball felt behind the player without changes: the server reports it up
+// to 3 m inclusive, and a ball 2.86 to 3 m away at the quantised 3. Within
+// that its displacement gives the velocity; beyond it the velocity stays.
+TEST_F(SeeMerge, BallFeltBehindUpToThreeMetresTakesItsDisplacement) {
+  struct Case {
+    float dist;
+    bool near;
+  } cases[] = {{2.9f, true}, {3.0f, true}, {3.1f, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    temp = TemporaryWorldModel();
+    BallModel& ball = worldModel.ballModel_;
+    ball.prevAbsPosition_ = at(-c.dist + 0.2f, 0);
+    ball.absPosition_ = at(-c.dist, 0);
+    ball.absVelocity_ = AbsVelocity(0.5, 0);  // the prediction, wrong since a kick
+    seenBall(at(-c.dist, 0), 2);
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absVelocity_.x, c.near ? -0.2 * 0.94 : 0.5, 1e-4) << c.dist;
+  }
+}
+
 }  // namespace
