@@ -44,7 +44,6 @@ PlayerPost Decision::runRoleDecision() {
 
 int Decision::initializeDecision() {
   actionHandle.checkActionHandleHole();
-  updateKickTaker();
   setDribbleReturnValue(false);
   // The wait at our place kick counts only while the place kick lasts; the
   // state read here is still the previous cycle's.
@@ -60,6 +59,7 @@ int Decision::initializeDecision() {
   situation.initializeDuringMatch(gameState, situation.dropBall);
   initializeSendData();
   perception.initializeBallSituation();
+  updateKickTaker();
   contact.initialize();
   setInterceptionInfo();
   perception.determineBallSituation();
@@ -196,33 +196,12 @@ void Decision::saveDataInToMemory() {
   situation.prevCommand = primaryCommand;
 }
 
+// My own kicks and dashes from the sense_body counters; another player's
+// touch from the ball perception's signs of this cycle.
 void Decision::updateKickTaker() {
   const SelfModel& me = worldModel.selfModel_;
   kickTaker.update(situation.getPlayMode(), me.getKickCount(), me.getDashCount(),
-                   isBallTouchedByAnother());
-}
-
-// Signs that a player other than me touched the ball since the last cycle:
-// the seen ball's velocity changed with him within reach, or his tackle was
-// seen just now near the ball.
-bool Decision::isBallTouchedByAnother() const {
-  if (worldModel.getObjectsConfidence(BALL, 0) != 0) return false;
-  const AbsPosition ball = worldModel.ballPosition();
-  const AbsVelocity expected = situation.prevBallVel * configurationData.ballDecay;
-  const bool velocityChanged =
-      (worldModel.getObjectsAbsVelocity(BALL, 0) - expected).getMagnitude() > TOUCH_SIGN_VEL_CHANGE;
-  for (ObjectTypes type : {TEAMMATE, OPPONENT}) {
-    for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
-      const char n = static_cast<char>(no);
-      if (type == TEAMMATE && no == worldModel.getMyUniformNO()) continue;
-      if (worldModel.getObjectsConfidence(type, n) < GOOD_CONF) continue;
-      const AbsPosition at = worldModel.getObjectsAbsPosition(type, n);
-      if (at.dist(ball) > TOUCH_SIGN_REACH && at.dist(situation.prevBallPos) > TOUCH_SIGN_REACH)
-        continue;
-      if (velocityChanged || worldModel.isPlayerTackled(type, n, TOUCH_SIGN_TACKLE_CYCLES)) return true;
-    }
-  }
-  return false;
+                   situation.kickRecord.touchedByOther);
 }
 
 // A taker's touch after a dash of his gives away a free kick, and a dash

@@ -33,7 +33,6 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The taker record from this cycle's counters and the signs of another
   // player's touch; the guard that keeps a taker who has dashed off the ball.
   void updateKickTaker();
-  bool isBallTouchedByAnother() const;
   void leaveBallIfTaker();
   int endOfDecision();
   int sendData();

@@ -1378,16 +1378,9 @@ const float WING_BACK_PASS_MAX_Y = 16;
 const float WING_GOAL_AXIS_NEAR_Y = 6;
 const float WING_MID_SOFT_CLEAR_POWER = 80;
 
-// The taker of our set play. A touch of the ball that the world shows
-// within this many cycles of my own kick is put down to my kick. Another
-// player's touch shows as a change of the ball's velocity by more than this
-// (m per cycle) with him within this reach of the ball (tackle reach and
-// the noise of seen positions), or as his tackle first seen this many
-// cycles ago at most.
+// The taker of our set play: a touch of the ball that the world shows
+// within this many cycles of my own kick is put down to my kick.
 const int KICK_TAKER_OWN_KICK_ECHO = 2;
-const float TOUCH_SIGN_VEL_CHANGE = 0.3f;
-const float TOUCH_SIGN_REACH = 2.5f;
-const int TOUCH_SIGN_TACKLE_CYCLES = 2;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

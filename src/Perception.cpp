@@ -147,6 +147,7 @@ void BallPerception::updateKickRecord() {
     int ours = 0, theirs = 0;
     readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle, ours, theirs);
     const int kicker = theirs != 0 ? theirs + OPPONENT_NO_OFFSET : ours;
+    r.touchedByOther = theirs != 0 || (ours != 0 && ours != myNO());
     if (ours != 0 && theirs != 0) {
       r.last = r.beforeLast = 0;
     } else if (kicker != 0 && kicker != r.last) {

@@ -42,6 +42,9 @@ class BallSituation {
     int beforeLast = 0;
     int cycle = MIN_INFINITY;
     PlayMode mode = PM_BEFORE_KICK_OFF;
+    // Whether the signs of the cycle last judged show a touch by a player
+    // other than me (the set-play taker's record reads it).
+    bool touchedByOther = false;
   } kickRecord;
   AbsPosition effectiveBallPos;
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused
