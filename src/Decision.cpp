@@ -166,7 +166,6 @@ int Decision::endOfDecision() {
 }
 
 int Decision::sendData() {
-  leaveBallIfTaker();
   // The server takes one body command a cycle: once the cycle has sent, a
   // later datagram carries only the commands queued since.
   actionHandle.sendPrimaryCommand(situation.sendFlag_ ? Command() : primaryCommand);

@@ -23,19 +23,10 @@ bool isOursCode(int kicker) { return kicker > 0 && kicker <= OPPONENT_NO_OFFSET;
 
 // The nearest player of a side seen lately within `reach` of a point, 0 none;
 // never the player himself.
-int nearestWithin(ObjectTypes type, AbsPosition point, float reach) {
-  int best = 0;
-  double bestDist = reach;
-  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
-    if (type == TEAMMATE && no == myNO()) continue;
-    if (worldModel.getObjectsConfidence(type, static_cast<char>(no)) < RECENTLY_SEEN_CONF) continue;
-    const double d = worldModel.getObjectsAbsPosition(type, static_cast<char>(no)).dist(point);
-    if (d <= bestDist) {
-      best = no;
-      bestDist = d;
-    }
-  }
-  return best;
+int nearestWithin(PlayerTeam team, AbsPosition point, float reach) {
+  float dist = INFINIT;
+  const int no = worldModel.getNearestObjectInSetToPoint(team, point, dist, true, RECENTLY_SEEN_CONF, 0);
+  return dist <= reach ? no : 0;
 }
 
 // A player of a side whose tackle is first seen this cycle, near where the
@@ -131,9 +122,9 @@ void BallPerception::readKickSigns(int gap, int& ourKicker, int& theirKicker) co
   if (gap > 0 && (mine == DID_KICK || (mine == DID_TACKLE && changed))) ourKicker = myNO();
   if (ourKicker == 0) ourKicker = freshTackler(TEAMMATE, before, now);
   if (!changed || ourKicker != 0 || theirKicker != 0) return;
-  ourKicker = nearestWithin(TEAMMATE, before, configurationData.kickableArea + KICK_SIGN_REACH_MARGIN);
+  ourKicker = nearestWithin(TEAMMATE_TEAM, before, configurationData.kickableArea + KICK_SIGN_REACH_MARGIN);
   if (ourKicker == 0)
-    theirKicker = nearestWithin(OPPONENT, before, configurationData.tackleDist + KICK_SIGN_REACH_MARGIN);
+    theirKicker = nearestWithin(OPPONENT_TEAM, before, configurationData.tackleDist + KICK_SIGN_REACH_MARGIN);
 }
 
 // The referee's record, kept as it keeps it: a new kicker pushes the last

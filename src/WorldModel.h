@@ -562,7 +562,6 @@ class DynamicObjectsModel {
     return true;
   }
   bool isOurGoalieValid() const { return isGoalieNumber(teammateGoalieNO_); }
-  bool isTheirGoalieValid() const { return isGoalieNumber(opponentGoalieNO_); }
   short getOurGoalieNO() const { return isOurGoalieValid() ? teammateGoalieNO_ : 1; }
   // Their goalkeeper is unknown until a see shows him with his number: his
   // number is then 0 (none), and the rules that ask for him play as if there
