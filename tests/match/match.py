@@ -25,7 +25,7 @@ import time
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(REPO, "tools"))
-from gamelog import read_game_log  # noqa: E402
+import gamelog  # noqa: E402
 SERVER_PREFIX = os.environ.get("KESTADUN_SERVER_PREFIX", "/opt/rcssserver")
 TEAMS = ("Kestadun", "KestadunB")
 SIDES = ("l", "r")
@@ -47,7 +47,7 @@ CLASSIC = (
     "server::stamina_max=4000 server::extra_stamina=0 server::kick_rand=0 "
     "server::catchable_area_l=2 server::tackle_back_dist=0.5 server::tackle_width=1 "
     "server::max_back_tackle_power=100 server::foul_detect_probability=0 "
-    "server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
+    "server::foul_cycles=0 server::foul_exponent=6 server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
     "server::max_catch_angle=180 player::player_types=7 "
     "player::pt_max=3 player::allow_mult_default_type=true"
 ).split()
@@ -399,6 +399,22 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     return share, (shows[-1][0] if shows else 0), late
 
 
+def referee_figures(match, text_log):
+    """The referee's calls against each side and the keepers' catches and
+    lawful chances: the game log read whole and the text log's path."""
+    calls = gamelog.read_referee_calls(text_log)
+    return gamelog.referee_figures(calls, gamelog.keeper_figures(match))
+
+
+def check_referee(checks, figures):
+    values = dict(figures)
+    for call in ("backpass", "free_kick_fault"):
+        called = {side: values["%s_calls_%s" % (call, side)] for side in SIDES}
+        checks.expect(not any(called.values()), "no %s called against either side (l %d, r %d)"
+                      % (call.replace("_", " ").replace("backpass", "back pass"),
+                         called["l"], called["r"]))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--half-cycles", type=int, default=300)
@@ -492,9 +508,12 @@ def main():
     if rejoined:
         checks.expect(rejoined_code == 0, "the reconnected player ended with status 0")
 
-    shows, modes, score = read_game_log(os.path.join(work, "match.rcg"))
+    match = gamelog.read_match(os.path.join(work, "match.rcg"))
+    shows, modes, score = gamelog.pictures(match)
     lines, sent = read_text_log(os.path.join(work, "match.rcl"))
     share, last_cycle, late = check_logs(checks, shows, modes, lines, sent, TEAMS, args.half_cycles)
+    referee = referee_figures(match, os.path.join(work, "match.rcl"))
+    check_referee(checks, referee)
     if rejoined:
         after_kill = [c for c, _, t, n, text in sent
                       if t == TEAMS[0] and n == KILLED[1] and "reconnect" not in text]
@@ -514,6 +533,7 @@ def main():
           "play_on_body_command_share=%.3f cycles=%d late_deliveries_l=%d late_deliveries_r=%d"
           % (mean_ms, max(cycles_ms or [0]), max(window_ms or [0]), max(rss or [0]),
              score[0], score[1], share, last_cycle, late["l"], late["r"]))
+    print("figures: " + gamelog.format_figures(referee))
     if sampler.max_window:
         busiest = max(sampler.max_window, key=sampler.max_window.get)
         print("busiest 100 ms: %s, %.2f ms of CPU, %.1f s after its start"
