@@ -6,10 +6,11 @@ catch.
 The server's rules followed here (rcssserver, referee.cpp CatchRef and
 player.cpp): a player's kick counter rises only for a kick that reached the
 ball; his tackle counter rises at every tackle, and the tackle reached the ball
-only when the picture shows the tackle flag without the tackle-fault flag. A
-kick or a tackle that reaches the ball makes its player the last touch of the
-record (the one before moves down unless he touches it again); a collision
-with the ball is a touch of his side that names nobody. When both sides touch
+only when the picture shows no tackle-fault flag (a foul tackle that took the
+ball shows its tackle flag for that one picture only). A kick or a tackle
+that reaches the ball makes its player the last touch of the record (the one
+before moves down unless he touches it again); a collision with the ball is
+a touch of his side that names nobody. When both sides touch
 the ball in one cycle the record empties, and so does every change of the play
 mode to anything but play_on, and a catch. A catch is a back pass when the
 last touch was the keeper's teammate, or the keeper himself with nobody or a
@@ -40,7 +41,6 @@ GOALIE = 0x8
 CATCH = 0x10
 CATCH_FAULT = 0x20
 BALL_COLLIDE = 0x400
-TACKLE = 0x1000
 TACKLE_FAULT = 0x2000
 
 SIDES = ("l", "r")
@@ -126,15 +126,24 @@ def pictures(match):
     return shows, match.modes, match.score
 
 
-def read_referee_calls(path):
-    """How often the referee called each call against each side: {(call, side): n}."""
-    calls = Counter()
+def read_referee(path):
+    """Every referee message of a text log: (cycle, stopped steps, text)."""
+    said = []
     with open(path, errors="replace") as f:
         for line in f:
             m = REFEREE.match(line.rstrip("\n"))
-            c = m and CALL.match(m.group(3))
-            if c:
-                calls[(c.group(1), c.group(2))] += 1
+            if m:
+                said.append((int(m.group(1)), int(m.group(2)), m.group(3)))
+    return said
+
+
+def read_referee_calls(path):
+    """How often the referee called each call against each side: {(call, side): n}."""
+    calls = Counter()
+    for _, _, text in read_referee(path):
+        c = CALL.match(text)
+        if c:
+            calls[(c.group(1), c.group(2))] += 1
     return calls
 
 
@@ -156,15 +165,17 @@ def mode_of_each_show(match):
 def touches(before, after):
     """Who touched the ball between two pictures: [(side, number, kind)], kind
     "kick", "tackle", "collision" or "catch" (a catch that took the ball or
-    punched it away). A tackle while play stands moves nothing, but play
-    starts again only through another stop, which empties the record."""
+    punched it away); and who tackled and missed, kind "failed tackle". A
+    tackle while play stands moves nothing, but play starts again only
+    through another stop, which empties the record."""
     found = []
     for key, p in after.players.items():
         q = before.players.get(key, p)
         if p.kicks > q.kicks:
             found.append(key + ("kick",))
-        if p.tackles > q.tackles and p.state & TACKLE and not p.state & TACKLE_FAULT:
-            found.append(key + ("tackle",))
+        if p.tackles > q.tackles:
+            missed = p.state & TACKLE_FAULT
+            found.append(key + ("failed tackle" if missed else "tackle",))
         if p.state & BALL_COLLIDE:
             found.append(key + ("collision",))
         if p.catches > q.catches:
@@ -184,6 +195,7 @@ class BackPassRecord:
     def cycle(self, touched):
         """The touches of one cycle. Their order within the cycle is not in the
         game log: several kickers of one side go by number."""
+        touched = [t for t in touched if t[2] != "failed tackle"]
         if len({side for side, _, _ in touched}) > 1:
             self.clear()
             return

@@ -110,6 +110,7 @@ class BackPassRecord(unittest.TestCase):
             ("our kick, then our collision", [{OURS: "kick"}, {OURS: "collision"}], 0),
             ("our kick, then their tackle", [{OURS: "kick"}, {THEIRS: "tackle"}], 1),
             ("our kick, then their failed tackle", [{OURS: "kick"}, {THEIRS: "failed tackle"}], 0),
+            ("our kick as theirs tackles and misses", [{OURS: "kick", THEIRS: "failed tackle"}], 0),
             ("their kick, then our tackle", [{THEIRS: "kick"}, {OURS: "tackle"}], 0),
             ("their kick, then our failed tackle", [{THEIRS: "kick"}, {OURS: "failed tackle"}], 1),
             ("their kick, then a kick of our keeper's", [{THEIRS: "kick"}, {KEEPER: "kick"}], 1),
