@@ -220,6 +220,21 @@ def ball_after(ball, cycles):
     return x, y
 
 
+def kicker(before, after, reach=1.2, change=0.1):
+    """Who kicked the ball between two views one cycle apart, as far as the
+    views show it: the ball's velocity off its roll by more than its noise
+    (ball_rand 0.05 of its speed) while he was the nearest to it and within
+    REACH. None when nobody did."""
+    if after.cycle != before.cycle + 1 or not before.players:
+        return None
+    bx, by, vx, vy = before.ball
+    off = math.hypot(after.ball[2] - vx * BALL_DECAY, after.ball[3] - vy * BALL_DECAY)
+    if off < change * (1.0 + math.hypot(vx, vy)):
+        return None
+    key, p = min(before.players.items(), key=lambda kv: distance((kv[1].x, kv[1].y), (bx, by)))
+    return key if distance((p.x, p.y), (bx, by)) <= reach else None
+
+
 def turn_or_dash(me, target, inertia_moment=5.0, power=MAX_POWER, slack=15.0):
     """A turn towards TARGET when it lies more than SLACK degrees off the
     body, else a dash at POWER."""

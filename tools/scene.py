@@ -56,7 +56,6 @@ LOGGING = (
 ).split()
 SETTLE_S = 1.5  # our players' own start-up moves before the kick-off
 WAIT_FOR_KICK = 40  # cycles a scene waits for the kick it reacts to
-KICK_SPEED_CHANGE = 0.1  # beyond the ball's own noise (ball_rand 0.05 of its speed)
 
 # An action: at cycle WHEN (from play on), or AFTER_KICK cycles after the kick
 # of player AFTER_KICK_BY is seen, WHO (a player (side, number), or "trainer")
@@ -156,11 +155,7 @@ class Run:
         self.view, self.kicks_seen = None, {}
 
     def start(self):
-        os.makedirs(os.path.join(self.work, "conf"), exist_ok=True)
-        env = dict(os.environ, HOME=self.work, RCSS_CONF_DIR=os.path.join(self.work, "conf"))
-        self.srv = subprocess.Popen([self.server] + LOGGING + match.CLASSIC, cwd=self.work,
-                                    env=env, stdout=open(os.path.join(self.work, "server.out"), "w"),
-                                    stderr=subprocess.STDOUT)
+        self.srv = match.start_server(self.server, LOGGING + match.CLASSIC, self.work)
         deadline = time.monotonic() + 10.0
         while True:
             try:
@@ -254,19 +249,11 @@ class Run:
         return cycle >= action.when
 
     def note_kicks(self, view):
-        """A kick seen by the trainer: the ball's velocity off its roll while
-        the player was nearest it and within a kick's reach."""
-        before = self.view
-        if before is None or view.cycle != before.cycle + 1:
+        if self.view is None:
             return
-        bx, by, vx, vy = before.ball
-        change = math.hypot(view.ball[2] - vx * rcsclient.BALL_DECAY,
-                            view.ball[3] - vy * rcsclient.BALL_DECAY)
-        if change < KICK_SPEED_CHANGE + KICK_SPEED_CHANGE * math.hypot(vx, vy):
-            return
-        near = min(before.players.items(), key=lambda kv: math.hypot(kv[1].x - bx, kv[1].y - by))
-        if math.hypot(near[1].x - bx, near[1].y - by) <= 1.2:
-            self.kicks_seen.setdefault(near[0], view.cycle)
+        kicked = rcsclient.kicker(self.view, view)
+        if kicked:
+            self.kicks_seen.setdefault(kicked, view.cycle)
 
     def act(self, action, view):
         if action.who == "trainer":
@@ -345,12 +332,7 @@ def main():
     parser.add_argument("--repeat", type=int, default=1)
     parser.add_argument("--keep", help="keep each scene's logs in a folder below this one")
     args = parser.parse_args()
-    if not match.in_private_network():
-        match.reexec_in_private_network()
-    server = match.find_server()
-    if server is None:
-        sys.exit("scene: no rcssserver found")
-    binary = os.path.abspath(args.player) if args.player else match.build_player()
+    server, binary = match.server_and_player(args.player, "scene")
     chosen = [s for s in SCENES if args.scene in s.name]
     failed = 0
     for scene in chosen:

@@ -92,6 +92,28 @@ def find_server():
     return out[-1]
 
 
+def start_server(server, options, work):
+    """The server in WORK, with a home and a configuration folder of its own
+    there and its output in WORK/server.out."""
+    os.makedirs(os.path.join(work, "conf"), exist_ok=True)
+    env = dict(os.environ, HOME=work, RCSS_CONF_DIR=os.path.join(work, "conf"))
+    return subprocess.Popen([server] + options, cwd=work, env=env,
+                            stdout=open(os.path.join(work, "server.out"), "w"),
+                            stderr=subprocess.STDOUT)
+
+
+def server_and_player(player, tool):
+    """For a tool that plays our binary PLAYER (the repository's build when
+    None) on the server: back in a private network, the server's path and
+    the binary's. Ends the tool when there is no server."""
+    if not in_private_network():
+        reexec_in_private_network()
+    server = find_server()
+    if server is None:
+        sys.exit("%s: no rcssserver found" % tool)
+    return server, os.path.abspath(player) if player else build_player()
+
+
 def build_player():
     # start-team.sh builds it too; building first keeps the starts evenly spaced.
     subprocess.run(["cmake", "-S", REPO, "-B", os.path.join(REPO, "build-player"),
@@ -174,6 +196,20 @@ def start_team(team, log_path):
         if len(pids) == 11:
             break
     return proc, pids
+
+
+def start_binary_side(binary, team, log_dir=None):
+    """A side of one player binary, the goalkeeper first; the processes.
+    Each player's output goes to LOG_DIR/NAME-N.log, or nowhere."""
+    procs = []
+    for number in range(1, 12):
+        args = [binary, "--host", "127.0.0.1", "--team", team]
+        args += ["--configFile", "formations.conf", "--goalie"] if number == 1 else [str(number)]
+        out = (open(os.path.join(log_dir, "%s-%d.log" % (team, number)), "w") if log_dir
+               else subprocess.DEVNULL)
+        procs.append(subprocess.Popen(args, cwd=REPO, stdout=out, stderr=subprocess.STDOUT))
+        time.sleep(0.2)
+    return procs
 
 
 def finish_team(proc, timeout):
@@ -431,11 +467,7 @@ def main():
     player_path = build_player()
 
     work = args.keep or tempfile.mkdtemp(prefix="kestadun-match-")
-    os.makedirs(os.path.join(work, "conf"), exist_ok=True)
-    env = dict(os.environ, HOME=work, RCSS_CONF_DIR=os.path.join(work, "conf"))
-    server_out = open(os.path.join(work, "server.out"), "w")
-    srv = subprocess.Popen([server] + headless(args.half_cycles) + CLASSIC, cwd=work, env=env,
-                           stdout=server_out, stderr=subprocess.STDOUT)
+    srv = start_server(server, headless(args.half_cycles) + CLASSIC, work)
     time.sleep(1.0)
     sampler = CpuSampler()
     sampler.start()

@@ -72,5 +72,27 @@ class KickSum(unittest.TestCase):
         self.assertEqual(float(command.strip("()").split()[1]), 100.0)
 
 
+class KickerSeen(unittest.TestCase):
+    def test_a_kick_is_a_change_of_the_balls_roll_beyond_its_noise_by_the_nearest(self):
+        def view(cycle, ball, players):
+            return rcsclient.View(cycle, "play_on", ball, {
+                key: rcsclient.Body(x, y, 0.0, 0.0, 0.0, False, 0) for key, (x, y) in players.items()})
+        near = {("l", 1): (-49.0, 0.0), ("r", 9): (-47.0, 3.0)}
+        before = view(10, (-48.5, 0.5, -1.0, 0.0), near)
+        cases = [
+            # what, the ball a cycle later, the players before, who kicked
+            ("sent back", (-49.4, 0.5, 1.5, 0.2), near, ("l", 1)),
+            ("rolling on with its noise", (-49.4, 0.5, -0.94 + 0.12, 0.08), near, None),
+            ("turned, nobody within reach", (-49.4, 0.5, 1.5, 0.2),
+             {("l", 1): (-51.0, 0.0), ("r", 9): (-47.0, 3.0)}, None),
+        ]
+        for what, ball, players, who in cases:
+            with self.subTest(what):
+                self.assertEqual(rcsclient.kicker(view(10, before.ball, players),
+                                                  view(11, ball, players)), who)
+        # Views that are not one cycle apart tell nothing.
+        self.assertIsNone(rcsclient.kicker(before, view(12, (-49.4, 0.5, 1.5, 0.2), near)))
+
+
 if __name__ == "__main__":
     unittest.main()
