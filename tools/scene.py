@@ -93,10 +93,10 @@ def ball_back_to_keeper(distance, speed):
 KEEPER = ("l", 1, -49.0, 0.0, 0.0)
 SCENES = [
     Scene("their foul tackle off our 4, then a shot", "catch", [1],
-          [KEEPER, ("l", 4, -30.0, 3.0, 0.0), ("r", 9, -28.6, 3.2, 180.0), ("b", -29.4, 3.0)],
+          [KEEPER, ("l", 4, -38.0, 3.0, 0.0), ("r", 9, -36.3, 3.2, 180.0), ("b", -37.4, 3.0)],
           # Our 4 pushes the ball towards their 9, who takes it off him with a
-          # foul tackle at our goal.
-          [Action(8, ("l", 4), kick_to((-27.0, 3.0), 0.3)),
+          # foul tackle at our goal, 12 m out.
+          [Action(8, ("l", 4), kick_to((-35.0, 3.0), 0.3)),
            Action(9, ("r", 9), tackle_to(GOAL, foul=True))], 40),
     Scene("our failed tackle, then their pass", "catch", [1],
           [KEEPER, ("l", 4, -29.9, 4.3, 0.0), ("r", 9, -29.0, 3.0, 180.0), ("b", -29.6, 3.0)],
