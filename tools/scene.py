@@ -19,7 +19,7 @@ BINARY defaults to the repository's build (build-player/player, built when
 missing); give another to compare builds. WORD picks the scenes whose name
 holds it. Exit status 1 when a scene ended otherwise than it should.
 
-The server runs in real time, about 8 s a scene. Its synch mode steps on as
+The server runs in real time, about 10 s a scene. Its synch mode steps on as
 soon as every client has answered the server's (think) with (done); our
 player sends no (done), so there every cycle waits out the server's limit (a
 trainer that answers and our keeper: 5 cycles in 6 s, each one "missed").
