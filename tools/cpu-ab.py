@@ -28,17 +28,6 @@ import match  # noqa: E402
 WARM_UP_S = 8.0
 
 
-def start_side(binary, team):
-    procs = []
-    for number in range(1, 12):
-        args = [binary, "--host", "127.0.0.1", "--team", team]
-        args += ["--configFile", "formations.conf", "--goalie"] if number == 1 else [str(number)]
-        procs.append(subprocess.Popen(args, cwd=REPO, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL))
-        time.sleep(0.2)
-    return procs
-
-
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -56,8 +45,8 @@ def main():
     sides = {}
     try:
         time.sleep(1.0)
-        sides = {"A": start_side(binaries[0], match.TEAMS[0]),
-                 "B": start_side(binaries[1], match.TEAMS[1])}
+        sides = {"A": match.start_binary_side(binaries[0], match.TEAMS[0]),
+                 "B": match.start_binary_side(binaries[1], match.TEAMS[1])}
         time.sleep(WARM_UP_S)
         t0 = time.monotonic()
         first = {s: [match.read_cpu_ns(p.pid) for p in sides[s]] for s in sides}

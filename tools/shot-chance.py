@@ -24,6 +24,9 @@ Prints, for each scene of the tests:
 
 import math
 
+from rcsclient import direction, norm
+from rcsclient import distance as dist
+
 BALL_DECAY = 0.94
 KICKABLE = 0.7 + 0.085 + 0.3  # margin, ball and player size
 CATCH = 2.0
@@ -36,22 +39,6 @@ PLAIN = min(1.0, SPEED_MAX)  # a cycle's run once the stepped run has settled
 GOAL_X, HALF_W = 52.5, 14.02 / 2
 POST_Y = 7.1
 HORIZON = 65
-
-
-def norm(a):
-    while a > 180:
-        a -= 360
-    while a <= -180:
-        a += 360
-    return a
-
-
-def direction(p, q):
-    return math.degrees(math.atan2(q[1] - p[1], q[0] - p[0]))
-
-
-def dist(p, q):
-    return math.hypot(q[0] - p[0], q[1] - p[1])
 
 
 def unit(d):

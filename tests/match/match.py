@@ -25,7 +25,7 @@ import time
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(REPO, "tools"))
-from gamelog import read_game_log  # noqa: E402
+import gamelog  # noqa: E402
 SERVER_PREFIX = os.environ.get("KESTADUN_SERVER_PREFIX", "/opt/rcssserver")
 TEAMS = ("Kestadun", "KestadunB")
 SIDES = ("l", "r")
@@ -47,7 +47,7 @@ CLASSIC = (
     "server::stamina_max=4000 server::extra_stamina=0 server::kick_rand=0 "
     "server::catchable_area_l=2 server::tackle_back_dist=0.5 server::tackle_width=1 "
     "server::max_back_tackle_power=100 server::foul_detect_probability=0 "
-    "server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
+    "server::foul_cycles=0 server::foul_exponent=6 server::drop_ball_time=200 server::stamina_capacity=-1 server::min_catch_angle=-180 "
     "server::max_catch_angle=180 player::player_types=7 "
     "player::pt_max=3 player::allow_mult_default_type=true"
 ).split()
@@ -90,6 +90,28 @@ def find_server():
     out = subprocess.run(["bash", build, SERVER_PREFIX], stdout=subprocess.PIPE, text=True,
                          check=True).stdout.strip().splitlines()
     return out[-1]
+
+
+def start_server(server, options, work):
+    """The server in WORK, with a home and a configuration folder of its own
+    there and its output in WORK/server.out."""
+    os.makedirs(os.path.join(work, "conf"), exist_ok=True)
+    env = dict(os.environ, HOME=work, RCSS_CONF_DIR=os.path.join(work, "conf"))
+    return subprocess.Popen([server] + options, cwd=work, env=env,
+                            stdout=open(os.path.join(work, "server.out"), "w"),
+                            stderr=subprocess.STDOUT)
+
+
+def server_and_player(player, tool):
+    """For a tool that plays our binary PLAYER (the repository's build when
+    None) on the server: back in a private network, the server's path and
+    the binary's. Ends the tool when there is no server."""
+    if not in_private_network():
+        reexec_in_private_network()
+    server = find_server()
+    if server is None:
+        sys.exit("%s: no rcssserver found" % tool)
+    return server, os.path.abspath(player) if player else build_player()
 
 
 def build_player():
@@ -174,6 +196,20 @@ def start_team(team, log_path):
         if len(pids) == 11:
             break
     return proc, pids
+
+
+def start_binary_side(binary, team, log_dir=None):
+    """A side of one player binary, the goalkeeper first; the processes.
+    Each player's output goes to LOG_DIR/NAME-N.log, or nowhere."""
+    procs = []
+    for number in range(1, 12):
+        args = [binary, "--host", "127.0.0.1", "--team", team]
+        args += ["--configFile", "formations.conf", "--goalie"] if number == 1 else [str(number)]
+        out = (open(os.path.join(log_dir, "%s-%d.log" % (team, number)), "w") if log_dir
+               else subprocess.DEVNULL)
+        procs.append(subprocess.Popen(args, cwd=REPO, stdout=out, stderr=subprocess.STDOUT))
+        time.sleep(0.2)
+    return procs
 
 
 def finish_team(proc, timeout):
@@ -399,6 +435,22 @@ def check_logs(checks, shows, modes, lines, sent, teams, half_cycles):
     return share, (shows[-1][0] if shows else 0), late
 
 
+def referee_figures(match, text_log):
+    """The referee's calls against each side and the keepers' catches and
+    lawful chances: the game log read whole and the text log's path."""
+    calls = gamelog.read_referee_calls(text_log)
+    return gamelog.referee_figures(calls, gamelog.keeper_figures(match))
+
+
+def check_referee(checks, figures):
+    values = dict(figures)
+    for call in ("backpass", "free_kick_fault"):
+        called = {side: values["%s_calls_%s" % (call, side)] for side in SIDES}
+        checks.expect(not any(called.values()), "no %s called against either side (l %d, r %d)"
+                      % (call.replace("_", " ").replace("backpass", "back pass"),
+                         called["l"], called["r"]))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--half-cycles", type=int, default=300)
@@ -415,11 +467,7 @@ def main():
     player_path = build_player()
 
     work = args.keep or tempfile.mkdtemp(prefix="kestadun-match-")
-    os.makedirs(os.path.join(work, "conf"), exist_ok=True)
-    env = dict(os.environ, HOME=work, RCSS_CONF_DIR=os.path.join(work, "conf"))
-    server_out = open(os.path.join(work, "server.out"), "w")
-    srv = subprocess.Popen([server] + headless(args.half_cycles) + CLASSIC, cwd=work, env=env,
-                           stdout=server_out, stderr=subprocess.STDOUT)
+    srv = start_server(server, headless(args.half_cycles) + CLASSIC, work)
     time.sleep(1.0)
     sampler = CpuSampler()
     sampler.start()
@@ -492,9 +540,12 @@ def main():
     if rejoined:
         checks.expect(rejoined_code == 0, "the reconnected player ended with status 0")
 
-    shows, modes, score = read_game_log(os.path.join(work, "match.rcg"))
+    match = gamelog.read_match(os.path.join(work, "match.rcg"))
+    shows, modes, score = gamelog.pictures(match)
     lines, sent = read_text_log(os.path.join(work, "match.rcl"))
     share, last_cycle, late = check_logs(checks, shows, modes, lines, sent, TEAMS, args.half_cycles)
+    referee = referee_figures(match, os.path.join(work, "match.rcl"))
+    check_referee(checks, referee)
     if rejoined:
         after_kill = [c for c, _, t, n, text in sent
                       if t == TEAMS[0] and n == KILLED[1] and "reconnect" not in text]
@@ -514,6 +565,7 @@ def main():
           "play_on_body_command_share=%.3f cycles=%d late_deliveries_l=%d late_deliveries_r=%d"
           % (mean_ms, max(cycles_ms or [0]), max(window_ms or [0]), max(rss or [0]),
              score[0], score[1], share, last_cycle, late["l"], late["r"]))
+    print("figures: " + gamelog.format_figures(referee))
     if sampler.max_window:
         busiest = max(sampler.max_window, key=sampler.max_window.get)
         print("busiest 100 ms: %s, %.2f ms of CPU, %.1f s after its start"

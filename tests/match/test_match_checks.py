@@ -102,5 +102,35 @@ class BodyCommandCheck(unittest.TestCase):
         self.assertTrue(any("datagrams" in f for f in failures), failures)
 
 
+class RefereeCheck(unittest.TestCase):
+    def test_a_back_pass_or_a_free_kick_fault_against_either_side_fails(self):
+        quiet = {(call, side): 0 for call in ("back_pass", "free_kick_fault", "foul_charge")
+                 for side in "lr"}
+        keeper = {side: dict(catches=3, chances=4, taken=3, chance_cycles=9) for side in "lr"}
+        cases = [
+            # what, the calls, a word of the failed check (None: passes)
+            ("no calls", {}, None),
+            ("fouls and cards are figures only", {("foul_charge", "r"): 4, ("yellow_card", "r"): 1},
+             None),
+            ("a back pass of the left side", {("back_pass", "l"): 1}, "back pass"),
+            ("a back pass of the right side", {("back_pass", "r"): 2}, "back pass"),
+            ("a free-kick fault of the right side", {("free_kick_fault", "r"): 1},
+             "free kick fault"),
+            ("a free-kick fault of the left side", {("free_kick_fault", "l"): 1},
+             "free kick fault"),
+        ]
+        for what, calls, failed in cases:
+            with self.subTest(what):
+                checks = match.Checks()
+                figures = match.gamelog.referee_figures({**quiet, **calls}, keeper)
+                with contextlib.redirect_stdout(io.StringIO()):
+                    match.check_referee(checks, figures)
+                if failed is None:
+                    self.assertEqual(checks.failures, [])
+                else:
+                    self.assertEqual(len(checks.failures), 1, checks.failures)
+                    self.assertIn(failed, checks.failures[0])
+
+
 if __name__ == "__main__":
     unittest.main()
