@@ -157,7 +157,8 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 // The signs of who touched the ball between the cycle judged last and this
 // one. My own kick is known from the kick counter, which a kick that missed
 // the ball leaves alone; my tackle counts, as anyone's, only where the ball
-// lay in its area and its velocity changed. Any other change is a touch by
+// lay in its area and its velocity changed. A ball that bumped into me
+// changed by my touch, which names no kicker. Any other change is a touch by
 // someone else: a teammate is named only with no opponent who may have
 // touched it too; with both, both sides are taken to have touched it.
 BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
@@ -173,7 +174,7 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   if (gap > 0 && (self.getKickCount() != r.myKicks || myTackle)) {
     s.ours = myNO();
     s.theirs = changed ? nearestToucher(OPPONENT, before, true) : 0;
-  } else if (changed) {
+  } else if (changed && !situation.isCollision) {
     s.ours = nearestToucher(TEAMMATE, before, false);
     s.theirs = nearestToucher(OPPONENT, before, false);
     s.byOther = true;

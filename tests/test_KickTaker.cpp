@@ -114,7 +114,7 @@ TEST(TakerCycles, ADashAfterTheKickLeavesTheBall) {
 // its velocity either changes (another player's touch, whoever is near, or
 // nobody seen) or goes on as its decay and the see's noise allow. Every
 // change I did not make frees me; a failed tackle, which leaves the ball as
-// it was, does not.
+// it was, does not, nor does the ball bumping into me.
 TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
   struct Case {
     const char* what;
@@ -123,6 +123,7 @@ TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
     bool tackles;       // his tackle first seen then, facing the ball
     AbsCoordinates vel;  // the ball's velocity seen then
     bool freed;
+    bool bumped = false;  // the see showed it bumping into me
   } cases[] = {
       {"teammate 8 kicked it back", TEAMMATE, {24.2f, 0.5f}, false, {-0.5f, 0}, true},
       {"their 6 kicked it back", OPPONENT, {24.2f, -0.5f}, false, {-0.5f, 0}, true},
@@ -130,6 +131,7 @@ TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
       {"their 6's failed tackle", OPPONENT, {25.3f, 0}, true, {0.83f, 0}, false},
       {"their 6's tackle turned it", OPPONENT, {25.3f, 0}, true, {-0.5f, 0}, true},
       {"a change within the see's noise", UNKNOWN, {30, 10}, false, {0.83f, 0.15f}, false},
+      {"it bumped into me", UNKNOWN, {30, 10}, false, {-0.08f, 0}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,6 +145,8 @@ TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
     if (c.who == OPPONENT) scene.w.opponent(6, c.at);
     if (c.tackles) scene.w.body(180).tackled(0);
     scene.w.ball(AbsCoordinates(23.8f, 0) + c.vel, c.vel).playOn();
+    if (c.bumped) scene.w.self({24, 0}).body(0);
+    situation.isCollision = c.bumped;
     worldModel.setMyDashCount(3);
     scene.d.run();
     EXPECT_EQ(scene.d.kickTaker.mustLeaveBall(), !c.freed);
