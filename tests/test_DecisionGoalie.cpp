@@ -866,6 +866,12 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
                              {{-48.4f, 0.5f}, {-1.47f, 0.073f}}};
   };
   const Seen theirNine = {9, {-38, 0}};
+  // Our 4 beside their 9 at the ball tackles and fails; still tackling, he
+  // can do nothing when 9 passes the next cycle.
+  const Seen ourFourBeside = {4, {-39.4f, 0.4f}};
+  std::vector<Step> failedTackleThenPass = theirPass({ourFourBeside}, {theirNine}, 0, {}, {});
+  failedTackleThenPass.insert(failedTackleThenPass.begin() + 1,
+                              {{-38.5f, 0}, STILL, {{4, {-39.4f, 0.4f}, true}}});
   struct Scene {
     const char* what;
     std::vector<Step> steps;
@@ -878,6 +884,7 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
        towardsMe({ourFour}, {{11, {-39.5f, 2.2f}}}), true},
       {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 2.4f}}}),
        false},
+      {"our failed tackle, then their pass", failedTackleThenPass, true},
       {"our failed tackle after their pass",
        theirPass({}, {theirNine}, 0, {{4, {-41.9f, 0.7f}, true}}, {}), true},
       {"their kick with our marker 1.3 m from the ball",
