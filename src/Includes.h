@@ -108,11 +108,15 @@ const int OPPONENT_NO_OFFSET = 11;
 const int BALL_CONTROL_MEMORY_CYCLES = 6;
 const float GOALIE_INTERCEPT_MAX_X = -42.0f;
 
-// Signs of a kick for the back-pass record: the ball's velocity changed by
-// more than this against its decay (m per cycle); a player this far beyond
-// his kick or tackle reach of the ball did not touch it; two cycles judged
-// farther apart than this are not compared.
-const float KICK_SIGN_VEL_CHANGE = 0.2f;
+// Signs of a touch for the back-pass record and the set-play taker. A see
+// prints the ball's direction in whole degrees and its distance rounded in
+// steps of this logarithm; with the distance and direction changes (steps
+// below, under the see merge) that bounds what a see can make of an
+// unchanged velocity. An opponent this far beyond his tackle reach of the
+// ball may still have touched it (his position is seen with noise); two
+// cycles judged farther apart than this are not compared.
+const float SEEN_DIR_STEP = 1.0f;
+const float SEEN_MOVING_LOG_DIST_STEP = 0.1f;
 const float KICK_SIGN_REACH_MARGIN = 0.3f;
 const int KICK_SIGN_MAX_GAP = 3;
 

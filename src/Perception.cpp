@@ -4,6 +4,7 @@
 
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 
 namespace {
@@ -21,35 +22,81 @@ bool isOpponentCode(int kicker) { return kicker > OPPONENT_NO_OFFSET; }
 
 bool isOursCode(int kicker) { return kicker > 0 && kicker <= OPPONENT_NO_OFFSET; }
 
-// The nearest player of a side seen lately within `reach` of a point, 0 none;
-// never the player himself.
-int nearestWithin(PlayerTeam team, AbsPosition point, float reach) {
-  float dist = INFINIT;
-  const int no = worldModel.getNearestObjectInSetToPoint(team, point, dist, true, RECENTLY_SEEN_CONF, 0);
-  return dist <= reach ? no : 0;
+bool tackledNow(ObjectTypes type, char no) {
+  return worldModel.isPlayerTackled(type, no) &&
+         worldModel.getPlayerTimeTackle(type, no) == situation.getServerTime();
 }
 
-// A player of a side whose tackle is first seen this cycle, near where the
-// ball was or is; 0 none.
-int freshTackler(ObjectTypes type, AbsPosition before, AbsPosition now) {
-  const float reach = configurationData.tackleDist + KICK_SIGN_REACH_MARGIN;
+// Whether the ball lay in a player's tackle area: tackle_dist ahead of him,
+// tackle_back_dist behind, tackle_width across. With his body not known,
+// anywhere within tackle_dist.
+bool inTackleArea(ObjectTypes type, char no, AbsPosition ball) {
+  const AbsPosition p = worldModel.getObjectsAbsPosition(type, no);
+  if (!worldModel.isPlayerBodyDirSetCorrect(type, no))
+    return p.dist(ball) <= configurationData.tackleDist;
+  return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no)) > 0;
+}
+
+// Whether a player seen lately may have touched the ball where it was. A
+// tackle first seen this cycle was his command, so only its area counts (a
+// failed one shows the flag too, and the velocity test is the caller's); a
+// player seen still tackling since earlier could do nothing else. Otherwise
+// a teammate reaches it with a kick of his own type; an opponent with a
+// tackle too, which as a foul shows no flag, and his position is taken with
+// a margin.
+bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, bool tacklesOnly) {
+  if (tackledNow(type, no)) return inTackleArea(type, no, ball);
+  if (tacklesOnly || (seenNow(type, no) && worldModel.isPlayerTackled(type, no))) return false;
+  const float d = worldModel.getObjectsAbsPosition(type, no).dist(ball);
+  if (type == TEAMMATE)
+    return d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea;
+  return d <= configurationData.tackleDist + KICK_SIGN_REACH_MARGIN;
+}
+
+// The nearest player of a side who may have touched the ball where it was,
+// never the player himself; 0 none.
+int nearestToucher(ObjectTypes type, AbsPosition ball, bool tacklesOnly) {
+  int best = 0;
+  float bestDist = INFINIT;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     const char n = static_cast<char>(no);
-    if ((type == TEAMMATE && no == myNO()) || !seenNow(type, no)) continue;
-    if (!worldModel.isPlayerTackled(type, n) ||
-        worldModel.getPlayerTimeTackle(type, n) != situation.getServerTime())
-      continue;
-    const AbsPosition p = worldModel.getObjectsAbsPosition(type, n);
-    if (p.dist(before) <= reach || p.dist(now) <= reach) return no;
+    if (type == TEAMMATE && no == myNO()) continue;
+    if (worldModel.getObjectsConfidence(type, n) < RECENTLY_SEEN_CONF) continue;
+    const float d = worldModel.getObjectsAbsPosition(type, n).dist(ball);
+    if (d < bestDist && mayHaveTouched(type, n, ball, tacklesOnly)) {
+      best = no;
+      bestDist = d;
+    }
   }
-  return 0;
+  return best;
+}
+
+// What one see can make of a velocity that did not change, for a ball `dist`
+// away moving at `relSpeed` against me. The see prints the distance change
+// as the rounded distance times its share of the true distance in steps of
+// 2 %, the direction change in tenths of a degree, the direction in whole
+// degrees, the distance with its logarithm rounded.
+float seenVelocityError(float dist, float relSpeed) {
+  const float perMetre = DIST_CHANGE_STEP / 2 + degreeToRadian(DIR_CHANGE_STEP / 2);
+  const float perSpeed =
+      degreeToRadian(SEEN_DIR_STEP / 2) + std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1;
+  return dist * perMetre + relSpeed * perSpeed;
 }
 
 // Whether the ball moves otherwise than its decay over `gap` cycles from the
-// velocity it had: a kick, a tackle or a collision.
-bool ballVelocityChanged(AbsVelocity before, int gap) {
-  const AbsVelocity expected = before * static_cast<float>(std::pow(configurationData.ballDecay, gap));
-  return (worldModel.getObjectsAbsVelocity(BALL, 0) - expected).getMagnitude() > KICK_SIGN_VEL_CHANGE;
+// velocity it had where it was, beyond what the two sees and the server's
+// noise on the ball's motion (ball_rand of its speed a step) allow: a kick,
+// a tackle or a collision.
+bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
+  const float decay = static_cast<float>(std::pow(configurationData.ballDecay, gap));
+  const AbsVelocity expected = velBefore * decay;
+  const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  const AbsVelocity myVel = worldModel.getMyAbsVelocity();
+  const float errorNow = seenVelocityError(me.dist(worldModel.ballPosition()), (now - myVel).getMagnitude());
+  const float errorBefore = seenVelocityError(me.dist(before), (velBefore - myVel).getMagnitude());
+  const float motion = configurationData.ballRand * static_cast<float>(gap) * expected.getMagnitude();
+  return (now - expected).getMagnitude() > errorNow + decay * errorBefore + motion;
 }
 
 // Cycles to the ball, less a tenth of the distance: far players are seen
@@ -108,48 +155,59 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 }
 
 // The signs of who touched the ball between the cycle judged last and this
-// one. My own kick is known; a teammate's or an opponent's is read from the
-// ball's velocity changing with him within reach of it, or from his tackle.
-// A teammate within kick reach explains a change before an opponent does,
-// unless the opponent is seen tackling.
-void BallPerception::readKickSigns(int gap, int& ourKicker, int& theirKicker) const {
+// one. My own kick is known from the kick counter, which a kick that missed
+// the ball leaves alone; my tackle counts, as anyone's, only where the ball
+// lay in its area and its velocity changed. A ball that bumped into me
+// changed by my touch, which names no kicker. Any other change is a touch by
+// someone else: a teammate is named only with no opponent who may have
+// touched it too; with both, both sides are taken to have touched it.
+BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
+  const Situation::KickRecord& r = situation.kickRecord;
+  const SelfModel& self = worldModel.selfModel_;
   const AbsPosition before = situation.prevBallPos;
-  const AbsPosition now = worldModel.ballPosition();
-  const bool changed = gap > 0 && gap <= KICK_SIGN_MAX_GAP && ballVelocityChanged(situation.prevBallVel, gap);
-  const Actions mine = situation.prevCommand.action;
-  ourKicker = 0;
-  theirKicker = freshTackler(OPPONENT, before, now);
-  if (gap > 0 && (mine == DID_KICK || (mine == DID_TACKLE && changed))) ourKicker = myNO();
-  if (ourKicker == 0) ourKicker = freshTackler(TEAMMATE, before, now);
-  if (!changed || ourKicker != 0 || theirKicker != 0) return;
-  ourKicker = nearestWithin(TEAMMATE_TEAM, before, configurationData.kickableArea + KICK_SIGN_REACH_MARGIN);
-  if (ourKicker == 0)
-    theirKicker = nearestWithin(OPPONENT_TEAM, before, configurationData.tackleDist + KICK_SIGN_REACH_MARGIN);
+  const bool changed = gap > 0 && gap <= KICK_SIGN_MAX_GAP &&
+                       ballVelocityChanged(before, situation.prevBallVel, gap);
+  const bool myTackle =
+      self.getTackleCount() != r.myTackles && changed &&
+      worldModel.tackleSuccess(before, worldModel.getMyAbsPosition(), worldModel.getMyBodyDir()) > 0;
+  KickSigns s;
+  if (gap > 0 && (self.getKickCount() != r.myKicks || myTackle)) {
+    s.ours = myNO();
+    s.theirs = changed ? nearestToucher(OPPONENT, before, true) : 0;
+  } else if (changed && !situation.isCollision) {
+    s.ours = nearestToucher(TEAMMATE, before, false);
+    s.theirs = nearestToucher(OPPONENT, before, false);
+    s.byOther = true;
+  }
+  s.byOther = s.byOther || s.theirs != 0;
+  return s;
 }
 
 // The referee's record, kept as it keeps it: a new kicker pushes the last
 // one back, the same kicker again changes nothing, both sides in one cycle
 // empty it. The cycle's touches were taken under the play mode seen before,
-// so a stop of play empties the record after them.
+// so a stop of play (a drop ball among them, though play goes on at once)
+// empties the record after them.
 void BallPerception::updateKickRecord() {
   Situation::KickRecord& r = situation.kickRecord;
   const int now = situation.getServerTime();
+  r.touchedByOther = false;
   if (now != r.cycle) {
-    int ours = 0, theirs = 0;
-    readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle, ours, theirs);
-    const int kicker = theirs != 0 ? theirs + OPPONENT_NO_OFFSET : ours;
-    r.touchedByOther = theirs != 0 || (ours != 0 && ours != myNO());
-    if (ours != 0 && theirs != 0) {
+    const KickSigns s = readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle);
+    const int kicker = s.theirs != 0 ? s.theirs + OPPONENT_NO_OFFSET : s.ours;
+    r.touchedByOther = s.byOther;
+    if (s.ours != 0 && s.theirs != 0) {
       r.last = r.beforeLast = 0;
     } else if (kicker != 0 && kicker != r.last) {
       r.beforeLast = r.last;
       r.last = kicker;
     }
     r.cycle = now;
+    r.myKicks = worldModel.selfModel_.getKickCount();
+    r.myTackles = worldModel.selfModel_.getTackleCount();
   }
-  const PlayMode mode = situation.getPlayMode();
-  if (mode != r.mode && mode != PM_PLAY_ON) r.last = r.beforeLast = 0;
-  r.mode = mode;
+  if (situation.stopsHeard != r.stopsSeen) r.last = r.beforeLast = 0;
+  r.stopsSeen = situation.stopsHeard;
 }
 
 bool BallPerception::anyListedControllerStillHasBall() const {

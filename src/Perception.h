@@ -28,8 +28,16 @@ class BallPerception {
   bool isCatchABackPass() const;
 
  private:
+  // Who touched the ball between the cycle judged last and this one, `gap`
+  // server cycles apart: ours by number (me included), theirs by number, 0
+  // none; both set when both sides may have.
+  struct KickSigns {
+    int ours = 0;
+    int theirs = 0;
+    bool byOther = false;  // a touch by a player other than me
+  };
   void updateKickRecord();
-  void readKickSigns(int gap, int& ourKicker, int& theirKicker) const;
+  KickSigns readKickSigns(int gap) const;
   bool anyListedControllerStillHasBall() const;
   bool anyPlayerSeenWithBall() const;
   void listControllers();

@@ -41,6 +41,7 @@ const short NO_SET_PLAY = -1;
 int PlayModeSituation::setPlayMode(PlayMode m) {
   prevPlayMode_ = playMode_;
   playMode_ = m;
+  if (m != PM_PLAY_ON) stopsHeard++;
   updateOnchangeMode(m);
   return 1;
 }

@@ -47,6 +47,9 @@ class PlayModeSituation {
   bool dropBall = false;
   bool goalieKick = false;
   bool goalieCatch = false;
+  // Play modes other than play on heard so far: a drop ball heard with the
+  // play on that follows it in the same cycle still counts.
+  int stopsHeard = 0;
   short timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
   short timeStartPlaceKick = 0;     // server cycle the current set play of either side began
 };

@@ -35,15 +35,19 @@ class BallSituation {
   // The referee's back-pass record as far as I can tell: who kicked or
   // tackled the ball last and who before him (ours by uniform number,
   // theirs by number + OPPONENT_NO_OFFSET, 0 none). A cycle in which both
-  // sides touched it and a stop of play empty it. Kept by the ball
-  // perception once a server cycle, with the cycle and play mode it last saw.
+  // sides may have touched it and a stop of play empty it. Kept by the ball
+  // perception once a server cycle, with the cycle, my kick and tackle
+  // counters and the count of stops heard that it last saw.
   struct KickRecord {
     int last = 0;
     int beforeLast = 0;
     int cycle = MIN_INFINITY;
-    PlayMode mode = PM_BEFORE_KICK_OFF;
-    // Whether the signs of the cycle last judged show a touch by a player
-    // other than me (the set-play taker's record reads it).
+    short myKicks = 0;
+    short myTackles = 0;
+    int stopsSeen = 0;
+    // Whether this decision's signs show a touch by a player other than me:
+    // any change of the ball's velocity that I did not make (the set-play
+    // taker's record reads it).
     bool touchedByOther = false;
   } kickRecord;
   AbsPosition effectiveBallPos;

@@ -700,8 +700,9 @@ TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
 }
 
 // Whole cycles for the back-pass rule: each step is one cycle of belief fed
-// through the keeper's full decision, my own kicks as the commands I sent.
-// Players stay where they were last placed and stay seen.
+// through the keeper's full decision, my own kicks as the commands I sent
+// and the kick counter of the sense_body. Players stay where they were last
+// placed and stay seen; a tackler faces the ball where it was.
 struct Seen {
   int no;
   AbsCoordinates at;
@@ -710,8 +711,9 @@ struct Seen {
 struct Step {
   AbsCoordinates ball, vel;
   std::vector<Seen> mates = {}, opps = {};
-  bool iKicked = false;  // my command of the cycle before was a kick
+  bool iKicked = false;  // my kick of the cycle before reached the ball
   PlayMode mode = PM_PLAY_ON;
+  bool kickMissed = false;  // my kick of the cycle before missed it
 };
 
 class GoalieScene : public GoalieCycle {
@@ -721,18 +723,25 @@ class GoalieScene : public GoalieCycle {
     w_.reset(new WorldState(keeper(me, {-20, 20})));
     d_ = decision();
     cycle_ = SERVER;
+    kicks_ = 0;
   }
   void play(const Step& s) {
     cycle_++;
-    w_->cycle(cycle_).ownCycle(OWN + cycle_ - SERVER).playMode(s.mode);
+    const AbsPosition was = situation.prevBallPos;
+    w_->cycle(cycle_).ownCycle(OWN + cycle_ - SERVER);
+    // The referee names a play mode once, when it comes.
+    if (s.mode != situation.getPlayMode()) w_->playMode(s.mode);
     w_->ball(s.ball, s.vel);
-    for (const Seen& m : s.mates) w_->teammate(m.no, m.at);
-    for (const Seen& o : s.opps) {
-      w_->opponent(o.no, o.at);
-      if (o.tackles) w_->tackled(0);
-    }
-    if (s.iKicked) situation.prevCommand.action = DID_KICK;
+    for (const Seen& m : s.mates) place(TEAMMATE, m, was);
+    for (const Seen& o : s.opps) place(OPPONENT, o, was);
+    if (s.iKicked) worldModel.setMyKickCount(++kicks_);
+    if (s.iKicked || s.kickMissed) situation.prevCommand.action = DID_KICK;
     d_->run();
+  }
+  void place(ObjectTypes type, const Seen& p, AbsPosition ballWas) {
+    if (type == TEAMMATE) w_->teammate(p.no, p.at);
+    else w_->opponent(p.no, p.at);
+    if (p.tackles) w_->body((ballWas - p.at).angle()).tackled(0);
   }
   // My own state after the command just decided, as the server moves me.
   void moveAsCommanded() {
@@ -744,46 +753,62 @@ class GoalieScene : public GoalieCycle {
                                               head, 1);
     w_->self(me).vel(vel).body(body);
   }
+  // Whether the keeper catches at the end of the steps, and never before.
+  void expectCatch(const std::vector<Step>& steps, bool catches) {
+    start({-49.5f, 0});
+    int earlyCatches = 0;
+    for (const Step& s : steps) {
+      earlyCatches += d_->primaryCommand.action == DID_CATCH;
+      play(s);
+    }
+    EXPECT_EQ(earlyCatches, 0);
+    EXPECT_EQ(d_->primaryCommand.action == DID_CATCH, catches);
+  }
   std::unique_ptr<WorldState> w_;
   std::unique_ptr<Decision> d_;
   int cycle_ = SERVER;
+  short kicks_ = 0;
 };
+
+const AbsCoordinates STILL(0, 0);
+const Step AT_HAND = {{-48.4f, 0.1f}, {-1.9f, 0}};
+
+// A ball played from (-39.5, 0) towards me: a kick from rest, then three
+// cycles of its decay, then at hand. `onTheBall` are the players placed in
+// the first step, `kick` the second step's players.
+std::vector<Step> towardsMe(std::vector<Seen> mates, std::vector<Seen> opps,
+                            std::vector<Seen> kickMates = {}, std::vector<Seen> kickOpps = {}) {
+  return {{{-39.5f, 0}, STILL, mates, opps},
+          {{-42, 0.1f}, {-2.3f, 0}, kickMates, kickOpps},
+          {{-44.3f, 0.1f}, {-2.16f, 0}},
+          {{-46.4f, 0.1f}, {-2.03f, 0}},
+          AT_HAND};
+}
 
 // The referee's record: the last kicker ours means a back pass, unless it was
 // I straight after an opponent; both sides in one cycle, or a stop of play,
 // leave nobody. The ball comes into my reach only in the last cycles; a
 // catch is looked for in every one of them.
 TEST_F(GoalieScene, ACatchIsRefusedOnlyWhereTheRefereeWouldCallABackPass) {
-  const AbsCoordinates still(0, 0);
-  const Step ourFourOnTheBall = {{-39.5f, 0}, still, {{4, {-40, 0}}}, {{11, {-38.5f, 1.5f}}}};
-  const Step atHand = {{-48.4f, 0.1f}, {-1.9f, 0}};
-  // A shot past our 4 from his feet, by 11's tackle or by 4's own kick.
-  auto shot = [&](bool tackle) {
-    return std::vector<Step>{ourFourOnTheBall,
-                             {{-42, 0.1f}, {-2.3f, 0}, {}, {{11, {-38.5f, 1.5f}, tackle}}},
-                             {{-44.3f, 0.1f}, {-2.16f, 0}},
-                             {{-46.4f, 0.1f}, {-2.03f, 0}},
-                             atHand};
-  };
   // Our 10 passes; I kick the ball on (he may not catch it), perhaps in the
   // cycle their 9 tackles it, and get it back at hand.
   auto passThenMyKick = [&](bool tackleWithMyKick) {
-    std::vector<Step> s = {{{-45.4f, 2.8f}, still, {{10, {-45, 3}}}},
+    std::vector<Step> s = {{{-45.4f, 2.8f}, STILL, {{10, {-45, 3}}}},
                            {{-46.9f, 2}, {-1.4f, -0.8f}},
                            {{-48.9f, 0.4f}, {-0.3f, -0.1f}},
                            {{-48.6f, 0.3f}, {0.4f, -0.1f}, {}, {}, true}};
     if (tackleWithMyKick) s.back().opps = {{9, {-47.5f, 1}, true}};
-    else s.push_back(atHand);
+    else s.push_back(AT_HAND);
     return s;
   };
   // After my catch, kicks of mine at my feet at my free kick; the ball back
   // at hand, or their 9's tackle putting it there.
   auto myFreeKick = [&](bool tackled) {
-    std::vector<Step> s = {{{-49, 0}, still, {}, {}, false, PM_MY_FREE_KICK},
+    std::vector<Step> s = {{{-49, 0}, STILL, {}, {}, false, PM_MY_FREE_KICK},
                            {{-48.7f, 0}, {0.3f, 0}, {}, {}, true},
                            {{-48.5f, 0}, {0.2f, 0}, {}, {}, true}};
     if (tackled) s.push_back({{-48.4f, 0.1f}, {-0.3f, 0.1f}, {}, {{9, {-47, 1}, true}}});
-    else s.push_back(atHand);
+    else s.push_back(AT_HAND);
     return s;
   };
   struct Scene {
@@ -792,36 +817,125 @@ TEST_F(GoalieScene, ACatchIsRefusedOnlyWhereTheRefereeWouldCallABackPass) {
     bool catches;
   };
   std::vector<Scene> scenes = {
-      {"their 11's tackle shoots past our 4", shot(true), true},
-      {"our 4 kicks it himself, 11 near", shot(false), false},
-      {"our 10 passes, I kick it on", passThenMyKick(false), false},
+      {"their 11's tackle shoots past our 4", towardsMe({{4, {-40, 0}}}, {{11, {-38.5f, 1.5f}}}, {}, {{11, {-38.5f, 1.5f}, true}}),
+       true},
+      {"our 10 passes, my own kick, then my catch", passThenMyKick(false), false},
       {"our 10 passes, I kick it on as their 9 tackles", passThenMyKick(true), true},
       {"kicks of mine at my free kick", myFreeKick(false), false},
       {"kicks of mine at my free kick, then their tackle", myFreeKick(true), true},
   };
-  // Our 4 and their 9 both at the ball, then 4's kick back to me.
+  // Our 4 and their 9 both at the ball, then 4's kick back to me with 9
+  // gone out of reach.
   scenes.push_back({"a contested ball, then our 4's kick",
-                    {{{-42.4f, 0.3f}, still, {{4, {-42, 0}}}, {{9, {-41.6f, 0.5f}}}},
+                    {{{-42.4f, 0.3f}, STILL, {{4, {-42, 0}}}, {{9, {-41.6f, 0.5f}}}},
                      {{-42.45f, 0.25f}, {-0.05f, -0.05f}},
-                     {{-44.4f, 0.2f}, {-1.9f, 0}},
+                     {{-44.4f, 0.2f}, {-1.9f, 0}, {}, {{9, {-40, 2}}}},
                      {{-46.3f, 0.1f}, {-1.8f, 0}},
-                     atHand},
+                     AT_HAND},
                     false});
-  // Our 4's kick, then a stop of play and a ball back in play that nobody
-  // near is seen to touch.
-  std::vector<Step> stopped = shot(false);
-  stopped.insert(stopped.begin() + 2, {{-44.3f, 0.1f}, still, {}, {}, false, PM_THEIR_FREE_KICK});
+  // Our 4's kick with their 11 out of reach, then a stop of play and a ball
+  // back in play that nobody near is seen to touch.
+  std::vector<Step> stopped = towardsMe({{4, {-40, 0}}}, {{11, {-38.5f, 2.5f}}});
+  stopped.insert(stopped.begin() + 2, {{-44.3f, 0.1f}, STILL, {}, {}, false, PM_THEIR_FREE_KICK});
   scenes.push_back({"our 4's kick, then a stop of play", stopped, true});
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
-    start({-49.5f, 0});
-    int earlyCatches = 0;
-    for (const Step& s : scene.steps) {
-      earlyCatches += d_->primaryCommand.action == DID_CATCH;
-      play(s);
-    }
-    EXPECT_EQ(earlyCatches, 0);
-    EXPECT_EQ(d_->primaryCommand.action == DID_CATCH, scene.catches);
+    expectCatch(scene.steps, scene.catches);
+  }
+}
+
+// Who the record names is weighed by what each mistake costs: a refused
+// lawful catch is most often a goal. One of ours is named only where the
+// model is sure he touched the ball: my kick as the counter shows it, a
+// teammate's touch with no opponent who may have touched it too. A tackle
+// flag is a touch only with a change of velocity, and the see's noise is no
+// change.
+TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
+  const Seen ourFour = {4, {-40, 0}};
+  // Their 9's pass from (-38.5, 0) towards me, then its decay, perhaps
+  // turned by `noise` across its path in the cycle after the pass, with
+  // `near` placed then.
+  auto theirPass = [](std::vector<Seen> mates, std::vector<Seen> opps, float noise,
+                      std::vector<Seen> nearMates, std::vector<Seen> nearOpps) {
+    return std::vector<Step>{{{-38.5f, 0}, STILL, mates, opps},
+                             {{-40.5f, 0.1f}, {-2, 0.1f}},
+                             {{-42.38f, 0.2f}, {-1.88f, 0.094f + noise}, nearMates, nearOpps},
+                             {{-44.15f, 0.28f}, {-1.77f, 0.088f}},
+                             {{-45.81f, 0.36f}, {-1.66f, 0.083f}},
+                             {{-47.37f, 0.44f}, {-1.56f, 0.078f}},
+                             {{-48.4f, 0.5f}, {-1.47f, 0.073f}}};
+  };
+  const Seen theirNine = {9, {-38, 0}};
+  // Our 4 beside their 9 at the ball tackles and fails; still tackling, he
+  // can do nothing when 9 passes the next cycle.
+  const Seen ourFourBeside = {4, {-39.4f, 0.4f}};
+  std::vector<Step> failedTackleThenPass = theirPass({ourFourBeside}, {theirNine}, 0, {}, {});
+  failedTackleThenPass.insert(failedTackleThenPass.begin() + 1,
+                              {{-38.5f, 0}, STILL, {{4, {-39.4f, 0.4f}, true}}});
+  struct Scene {
+    const char* what;
+    std::vector<Step> steps;
+    bool catches;
+  } scenes[] = {
+      // Our 4 on the ball, a foul tackle of their 11 (no flag) shoots: the
+      // same as 4's own kick with 11 that near, so nobody is named.
+      {"their foul tackle off our 4, then a shot", towardsMe({ourFour}, {{11, {-38.5f, 1.5f}}}), true},
+      {"our 4's pass, their 11 just within his tackle reach",
+       towardsMe({ourFour}, {{11, {-39.5f, 2.2f}}}), true},
+      {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 2.4f}}}),
+       false},
+      {"our failed tackle, then their pass", failedTackleThenPass, true},
+      {"our failed tackle after their pass",
+       theirPass({}, {theirNine}, 0, {{4, {-41.9f, 0.7f}, true}}, {}), true},
+      {"their kick with our marker 1.3 m from the ball",
+       theirPass({{4, {-38.5f, 1.3f}}}, {theirNine}, 0, {}, {}), true},
+      {"their kick with our marker 1.0 m from the ball",
+       theirPass({{4, {-38.5f, 1.0f}}}, {theirNine}, 0, {}, {}), true},
+      {"the see's noise after their pass, our 4 near",
+       theirPass({}, {theirNine}, 0.3f, {{4, {-40.6f, 1.0f}}}, {}), true},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    expectCatch(scene.steps, scene.catches);
+  }
+}
+
+// The mirror of the rules above for our passes: the see's noise names nobody
+// of theirs and their failed tackle is no touch; my own kicks right after
+// theirs leave me the catch.
+TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
+  const Seen ourFour = {4, {-38, 0}};
+  auto ourPass = [&](float noise, std::vector<Seen> nearOpps) {
+    return std::vector<Step>{{{-38.5f, 0}, STILL, {ourFour}},
+                             {{-40.5f, 0.1f}, {-2, 0.1f}},
+                             {{-42.38f, 0.2f}, {-1.88f, 0.094f + noise}, {}, nearOpps},
+                             {{-44.15f, 0.28f}, {-1.77f, 0.088f}},
+                             {{-45.81f, 0.36f}, {-1.66f, 0.083f}},
+                             {{-47.37f, 0.44f}, {-1.56f, 0.078f}},
+                             {{-48.4f, 0.5f}, {-1.47f, 0.073f}}};
+  };
+  // Their 9's shot from (-38.5, 0), then my kick that leaves it at hand:
+  // the referee lets me catch a ball I kicked straight after an opponent.
+  const std::vector<Step> shotThenMyKick = {{{-38.5f, 0}, STILL, {}, {{9, {-38, 0}}}},
+                                            {{-40.5f, 0}, {-2, 0}},
+                                            {{-42.38f, 0}, {-1.88f, 0}},
+                                            {{-44.15f, 0}, {-1.77f, 0}},
+                                            {{-47.5f, 0}, {0.1f, 0}, {}, {}, true},
+                                            {{-47.6f, 0}, {-0.1f, 0}, {}, {}, true},
+                                            {{-48.4f, 0}, {-0.5f, 0}, {}, {}, true}};
+  struct Scene {
+    const char* what;
+    std::vector<Step> steps;
+    bool catches;
+  } scenes[] = {
+      {"the see's noise after our pass, their forward near",
+       ourPass(0.3f, {{9, {-40.6f, 1.0f}}}), false},
+      {"their failed tackle after our pass", ourPass(0, {{9, {-41.9f, 0.7f}, true}}), false},
+      {"their shot, then my own kicks and my catch", shotThenMyKick, true},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    expectCatch(scene.steps, scene.catches);
   }
 }
 
@@ -844,7 +958,8 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
     start({-49.5f, 0});
     play({{-39.5f, 0.5f}, {0, 0}, {{4, {-40, 0}}}});
     play({{-41.5f, 0.8f}, {-1.9f, 0.3f}});
-    Step second = {{-43.3f, 1}, {-1.8f, 0.2f}};
+    // Their 9's tackle turns the ball.
+    Step second = {{-43.3f, 1}, scene.touched ? AbsCoordinates(-1.8f, 1.0f) : AbsCoordinates(-1.8f, 0.2f)};
     if (scene.touched) second.opps = {{9, {-43, 2}, true}};
     play(second);
     AbsCoordinates ball = scene.ballAt;

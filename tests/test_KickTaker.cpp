@@ -110,29 +110,50 @@ TEST(TakerCycles, ADashAfterTheKickLeavesTheBall) {
   }
 }
 
-// After my kick and dash another player kicks the ball: the ball that then
-// comes back to me is mine to play again. Turned back with nobody near it,
-// the ball is still left alone.
+// After my kick and dash the ball rolls on at (23.8, 0); in the next cycle
+// its velocity either changes (another player's touch, whoever is near, or
+// nobody seen) or goes on as its decay and the see's noise allow. Every
+// change I did not make frees me; a failed tackle, which leaves the ball as
+// it was, does not, nor does the ball bumping into me.
 TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
-  for (bool teammateKicked : {false, true}) {
-    SCOPED_TRACE(teammateKicked ? "teammate 8 kicked it back" : "nobody near it");
+  struct Case {
+    const char* what;
+    ObjectTypes who;  // TEAMMATE 8 or OPPONENT 6 placed at `at`, else nobody
+    AbsCoordinates at;
+    bool tackles;       // his tackle first seen then, facing the ball
+    AbsCoordinates vel;  // the ball's velocity seen then
+    bool freed;
+    bool bumped = false;  // the see showed it bumping into me
+  } cases[] = {
+      {"teammate 8 kicked it back", TEAMMATE, {24.2f, 0.5f}, false, {-0.5f, 0}, true},
+      {"their 6 kicked it back", OPPONENT, {24.2f, -0.5f}, false, {-0.5f, 0}, true},
+      {"it turned back with nobody near", UNKNOWN, {30, 10}, false, {-0.5f, 0}, true},
+      {"their 6's failed tackle", OPPONENT, {25.3f, 0}, true, {0.83f, 0}, false},
+      {"their 6's tackle turned it", OPPONENT, {25.3f, 0}, true, {-0.5f, 0}, true},
+      {"a change within the see's noise", UNKNOWN, {30, 10}, false, {0.83f, 0.15f}, false},
+      {"it bumped into me", UNKNOWN, {30, 10}, false, {-0.08f, 0}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TakerScene scene(20);
     scene.next({22, 0}, {1, 0}, 1, 0);
     scene.next({22.94f, 0}, {0.94f, 0}, 1, 1);
     scene.next({23.8f, 0}, {0.88f, 0}, 1, 2);
-    scene.w.teammate(8, teammateKicked ? AbsCoordinates(24.2f, 0.5f) : AbsCoordinates(30, 10));
-    scene.next({23.3f, 0}, {-0.5f, 0}, 1, 3);
-    scene.w.self({22.6f, 0}).body(0);
-    scene.next({22.83f, 0}, {-0.47f, 0}, 1, 3);
-    ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
-    EXPECT_EQ(scene.d.kickTaker.mustLeaveBall(), !teammateKicked);
-    if (!teammateKicked) {
-      EXPECT_NE(scene.d.primaryCommand.action, DID_KICK);
-    }
-    // The kick the next decision may choose goes out only once he is freed.
+    ++scene.cycle;
+    scene.w.cycle(SERVER + scene.cycle).ownCycle(OWN + scene.cycle);
+    if (c.who == TEAMMATE) scene.w.teammate(8, c.at);
+    if (c.who == OPPONENT) scene.w.opponent(6, c.at);
+    if (c.tackles) scene.w.body(180).tackled(0);
+    scene.w.ball(AbsCoordinates(23.8f, 0) + c.vel, c.vel).playOn();
+    if (c.bumped) scene.w.self({24, 0}).body(0);
+    situation.isCollision = c.bumped;
+    worldModel.setMyDashCount(3);
+    scene.d.run();
+    EXPECT_EQ(scene.d.kickTaker.mustLeaveBall(), !c.freed);
+    // The kick a later decision may choose goes out only once he is freed.
     scene.d.primaryCommand = command(DID_KICK, 100);
     scene.d.leaveBallIfTaker();
-    EXPECT_EQ(scene.d.primaryCommand.action == DID_KICK, teammateKicked);
+    EXPECT_EQ(scene.d.primaryCommand.action == DID_KICK, c.freed);
   }
 }
 

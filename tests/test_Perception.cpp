@@ -6,7 +6,6 @@
 #include "Situation.h"
 #include "TestSupport.h"
 #include "WorldModel.h"
-#include "WorldState.h"
 
 namespace {
 const int ME = 5;
@@ -121,46 +120,4 @@ TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
   seePlayer(TEAMMATE, 8, 20, 30);
   perception.initializeBallSituation();
   EXPECT_TRUE(situation.ballFree);
-}
-
-// The back-pass record over a run of cycles, each closed as the decision
-// closes it (the ball's state and my command kept for the next). Ours count
-// by number, theirs from 12 on.
-TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
-  struct Step {
-    const char* what;
-    AbsCoordinates ball, vel;
-    bool iKicked;
-    int mate;          // teammate 4 at (-45.6, 0.8), out of kick reach, tackling now
-    bool theirTackle;  // their 9 at (-45, 0.5) tackling now
-    int last, before;
-    bool backPass;
-  };
-  const Step steps[] = {
-      {"their 9 at a ball at rest", {-40, 0}, {0, 0}, false, 0, false, 0, 0, false},
-      {"his kick", {-41.5f, 0}, {-1.5f, 0}, false, 0, false, 20, 0, false},
-      {"my kick straight after", {-43, 0}, {0.8f, 0}, true, 0, false, 1, 20, false},
-      {"my kick again", {-43.5f, 0}, {0.2f, 0}, true, 0, false, 1, 20, false},
-      {"a change with nobody near", {-44, 0}, {-0.6f, 0}, false, 0, false, 1, 20, false},
-      {"our 4's tackle", {-44.4f, 0.2f}, {-0.2f, 0}, false, 4, false, 4, 1, true},
-      {"my kick as their 9 tackles", {-44.8f, 0.2f}, {0.5f, 0}, true, 0, true, 0, 0, false},
-      {"my kick alone", {-45.3f, 0.2f}, {0.3f, 0}, true, 0, false, 1, 0, true},
-  };
-  WorldState w;
-  w.cycle(100).number(1).goalie().self({-49.5f, 0}).body(0).playOn();
-  w.opponent(9, {-40.5f, 0});
-  int cycle = 100;
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    w.cycle(++cycle).ball(s.ball, s.vel);
-    if (s.theirTackle) w.opponent(9, {-45, 0.5f}).tackled(0);
-    if (s.mate) w.teammate(4, {-45.6f, 0.8f}).tackled(0);
-    situation.prevCommand.action = s.iKicked ? DID_KICK : DID_TURN;
-    perception.initializeBallSituation();
-    EXPECT_EQ(situation.kickRecord.last, s.last);
-    EXPECT_EQ(situation.kickRecord.beforeLast, s.before);
-    EXPECT_EQ(perception.isCatchABackPass(), s.backPass);
-    situation.prevBallPos = worldModel.ballPosition();
-    situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
-  }
 }

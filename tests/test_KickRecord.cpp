@@ -1,0 +1,298 @@
+// The back-pass record: who the ball perception names as the last kicker
+// from the signs of each cycle, judged as the decision judges them (the
+// ball's state and my command kept for the next cycle). Ours count by
+// number, theirs from 12 on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ConfigurationData.h"
+#include "Perception.h"
+#include "Situation.h"
+#include "WorldModel.h"
+#include "WorldState.h"
+
+namespace {
+
+const int SERVER = 100;
+const int EARLIER = 7;  // our 7 kicked before the cycle judged: a cycle naming nobody keeps him
+
+// Our keeper (number 1) at `me`; the ball judged once where it was before
+// the cycle under test, with our 7 as the last kicker.
+struct Judged {
+  explicit Judged(AbsCoordinates me, AbsCoordinates ballBefore, AbsCoordinates velBefore = {0, 0}) {
+    w.cycle(SERVER).number(1).goalie().self(me).body(0).playOn();
+    w.ball(ballBefore, velBefore);
+    perception.initializeBallSituation();
+    situation.kickRecord.last = EARLIER;
+    close();
+  }
+  // The close of a decision: the ball and my command kept for the next.
+  void close(Actions mine = DID_TURN) {
+    situation.prevBallPos = worldModel.ballPosition();
+    situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
+    situation.prevCommand.action = mine;
+  }
+  // The next server cycle; players and the ball are placed after it, so a
+  // tackle flagged with tackled(0) is first seen in it.
+  WorldState& next() { return w.cycle(++cycle); }
+  void judge() { perception.initializeBallSituation(); }
+  const Situation::KickRecord& record() const { return situation.kickRecord; }
+
+  WorldState w;
+  int cycle = SERVER;
+};
+
+// ---------------------------------------------------------------------------
+// Who may have touched the ball
+
+// A ball at rest is kicked away. A teammate is named only within his kick
+// reach (his own type's) and with no opponent within his tackle reach
+// (tackle_dist, with the margin for a position seen with noise); an opponent
+// may have touched it without a flag (a foul tackle shows none). With both,
+// both sides may have touched it and the record empties.
+TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
+  const float farAway = 0;  // not placed
+  struct Case {
+    const char* what;
+    int mate;         // teammate number, 0 none
+    float mateDist;   // from where the ball was
+    bool wideType;    // his type reaches 1.185 m
+    int opp;          // opponent number, 0 none
+    float oppDist;
+    int last, before;
+    bool backPass;
+  } cases[] = {
+      {"our 4 within his kick reach", 4, 1.05f, false, 0, farAway, 4, EARLIER, true},
+      {"our 4 just beyond it", 4, 1.12f, false, 0, farAway, EARLIER, 0, true},
+      {"our 4 of a type that reaches farther", 4, 1.15f, true, 0, farAway, 4, EARLIER, true},
+      {"their 9 just within his tackle reach", 0, farAway, false, 9, 2.25f, 20, EARLIER, false},
+      {"their 9 just beyond it", 0, farAway, false, 9, 2.35f, EARLIER, 0, true},
+      {"our 4 within, their 9 just within: contested", 4, 1.05f, false, 9, 2.25f, 0, 0, false},
+      {"our 4 within, their 9 just beyond", 4, 1.05f, false, 9, 2.35f, 4, EARLIER, true},
+      {"our 4 just beyond, their 9 just within", 4, 1.12f, false, 9, 2.25f, 20, EARLIER, false},
+      {"our 11, the last of our numbers", 11, 1.0f, false, 0, farAway, 11, EARLIER, true},
+      {"their 1, the first of theirs", 0, farAway, false, 1, 1.0f, 12, EARLIER, false},
+  };
+  const AbsCoordinates ball(-40, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Judged j({-50, 0}, ball);
+    configurationData.player[3].kickableArea = 1.185f;
+    WorldState& w = j.next();
+    w.ball({-41.5f, 0}, {-1.5f, 0});
+    if (c.mate) w.teammate(c.mate, ball + AbsCoordinates(0, c.mateDist)).type(c.wideType ? 3 : 0);
+    if (c.opp) w.opponent(c.opp, ball + AbsCoordinates(0, -c.oppDist));
+    j.judge();
+    EXPECT_EQ(j.record().last, c.last);
+    EXPECT_EQ(j.record().beforeLast, c.before);
+    EXPECT_EQ(perception.isCatchABackPass(), c.backPass);
+  }
+}
+
+// A tackle flag shows every attempt; it is a touch only where the ball lay in
+// the tackler's area (2 m ahead, 0.5 m behind, 1 m either side) and its
+// velocity changed. A tackler whose tackle failed did not kick either, nor
+// did one still tackling from before (the flag lasts while he can do
+// nothing else). My own tackle counter rises on failures too.
+TEST(KickRecord, ATackleFlagIsATouchOnlyWhereItCouldHaveSucceeded) {
+  struct Case {
+    const char* what;
+    ObjectTypes who;       // TEAMMATE (our 4), OPPONENT (their 9) or SELF
+    AbsCoordinates from;   // the tackler's place against the ball
+    float body;
+    bool changed;
+    int last;
+    bool bodySeen = true;  // else only distance and direction: his area is taken as a circle
+    int flagAge = 0;       // cycles since his tackle was first seen
+  } cases[] = {
+      {"their 9, the ball 1.8 m ahead", OPPONENT, {1.8f, 0}, 180, true, 20},
+      {"their 9, the ball 1.8 m ahead, unchanged", OPPONENT, {1.8f, 0}, 180, false, EARLIER},
+      {"their 9, the ball 0.4 m behind", OPPONENT, {-0.4f, 0}, 180, true, 20},
+      {"their 9, the ball 0.7 m behind", OPPONENT, {-0.7f, 0}, 180, true, EARLIER},
+      {"their 9, the ball 0.9 m to his right", OPPONENT, {0, 0.9f}, 180, true, 20},
+      {"their 9, the ball 1.1 m to his right", OPPONENT, {0, 1.1f}, 180, true, EARLIER},
+      {"their 9, the ball 1.1 m to his left", OPPONENT, {0, -1.1f}, 180, true, EARLIER},
+      {"their 9 facing away unseen, the ball 1.9 m off", OPPONENT, {-1.9f, 0}, 180, true, 20, false},
+      {"their 9 facing away unseen, the ball 2.1 m off", OPPONENT, {-2.1f, 0}, 180, true, EARLIER, false},
+      {"their 9 still tackling since earlier, the ball 0.5 m ahead", OPPONENT, {0.5f, 0}, 180, true,
+       EARLIER, true, 3},
+      {"our 4, the ball 1.8 m ahead", TEAMMATE, {1.8f, 0}, 180, true, 4},
+      {"our 4 still tackling since earlier, the ball 0.5 m ahead", TEAMMATE, {0.5f, 0}, 180, true,
+       EARLIER, true, 3},
+      {"our 4, the ball 1.8 m ahead, unchanged", TEAMMATE, {1.8f, 0}, 180, false, EARLIER},
+      {"our 4, the ball 0.7 m behind", TEAMMATE, {-0.7f, 0}, 180, true, EARLIER},
+      {"our 4, the ball 1.1 m to his left", TEAMMATE, {0, -1.1f}, 180, true, EARLIER},
+      {"mine, the ball 1.5 m ahead", SELF, {-1.5f, 0}, 0, true, 1},
+      {"mine, the ball 1.5 m ahead, unchanged", SELF, {-1.5f, 0}, 0, false, EARLIER},
+      {"mine, the ball 0.7 m behind", SELF, {0.7f, 0}, 0, true, EARLIER},
+  };
+  const AbsCoordinates ball(-40, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The others face -x (body 180): the ball lies from.x ahead of the
+    // tackler and from.y to his right. I face +x.
+    const AbsCoordinates at = ball + AbsCoordinates(c.from.x, -c.from.y);
+    Judged j(c.who == SELF ? ball + AbsCoordinates(c.from.x, 0) : AbsCoordinates(-50, 0), ball);
+    if (c.who == SELF) {
+      worldModel.setMyTackleCount(1);
+      j.close(DID_TACKLE);
+    }
+    WorldState& w = j.next();
+    if (c.who == SELF) w.self(ball + AbsCoordinates(c.from.x, 0)).body(c.body);
+    if (c.changed) w.ball(ball + AbsCoordinates(1.5f, 0), {1.5f, 0});
+    else w.ball(ball, {0, 0});
+    if (c.who == OPPONENT) w.opponent(9, at).body(c.body).tackled(c.flagAge);
+    if (c.who == TEAMMATE) w.teammate(4, at).body(c.body).tackled(c.flagAge);
+    if (!c.bodySeen) w.updated(SEE, 2);
+    j.judge();
+    EXPECT_EQ(j.record().last, c.last);
+  }
+}
+
+// My own kick is read from the kick counter: a kick that missed the ball is
+// no kick, though I sent it.
+TEST(KickRecord, MyKickIsTheOneTheCounterShows) {
+  for (bool reached : {true, false}) {
+    SCOPED_TRACE(reached ? "the kick reached the ball" : "the kick missed it");
+    Judged j({-49, 0}, {-48, 0});
+    if (reached) worldModel.setMyKickCount(1);
+    j.close(DID_KICK);
+    j.next().ball(reached ? AbsCoordinates(-47.2f, 0) : AbsCoordinates(-48, 0),
+                  reached ? AbsCoordinates(0.8f, 0) : AbsCoordinates(0, 0));
+    j.judge();
+    EXPECT_EQ(j.record().last, reached ? 1 : EARLIER);
+  }
+}
+
+// A change is measured against what the two sees can make of an unchanged
+// velocity: 1 % of the ball's distance for the distance change printed in
+// steps of 2 %, and for a moving ball 6 % of its speed against me (its
+// direction in whole degrees, its distance rounded), with 5 % of its speed
+// for the server's own noise on its motion. Our 4 stands at the ball.
+TEST(KickRecord, TheVelocityThresholdGrowsWithTheDistanceAndTheSpeed) {
+  struct Case {
+    const char* what;
+    AbsCoordinates before, velBefore, vel;  // the ball now lies at before + vel
+    bool touched;
+  } cases[] = {
+      // from rest 2 m away: 0.0109 x (1.85 + 0.94 x 2) + 0.06 x 0.15 = 0.05
+      {"0.15 from rest, 2 m away", {-48, 0}, {0, 0}, {-0.15f, 0}, true},
+      {"0.03 from rest, 2 m away", {-48, 0}, {0, 0}, {-0.03f, 0}, false},
+      // from rest 15 m away: 0.0109 x (14.7 + 0.94 x 15) + 0.06 x 0.28 = 0.33
+      {"0.28 from rest, 15 m away", {-35, 0}, {0, 0}, {-0.28f, 0}, false},
+      {"0.45 from rest, 15 m away", {-35, 0}, {0, 0}, {-0.45f, 0}, true},
+      // rolling at 2 from 10 m: 0.0109 x 8 + 0.06 x 1.9 + 0.94 x (0.0109 x 10
+      // + 0.06 x 2) + 0.05 x 1.88 = 0.51
+      {"0.3 across a ball rolling at 2, 10 m away", {-40, 0}, {-2, 0}, {-1.88f, 0.3f}, false},
+      {"0.47 across it: within the motion's noise", {-40, 0}, {-2, 0}, {-1.88f, 0.47f}, false},
+      {"0.6 across a ball rolling at 2, 10 m away", {-40, 0}, {-2, 0}, {-1.88f, 0.6f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Judged j({-50, 0}, c.before, c.velBefore);
+    WorldState& w = j.next();
+    w.ball(c.before + c.vel, c.vel);
+    w.teammate(4, c.before + AbsCoordinates(0, 0.5f));
+    j.judge();
+    EXPECT_EQ(j.record().last, c.touched ? 4 : EARLIER);
+    EXPECT_EQ(j.record().touchedByOther, c.touched);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The record over cycles
+
+// Each step is one cycle closed as the decision closes it.
+TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
+  struct Step {
+    const char* what;
+    AbsCoordinates ball, vel;
+    bool iKicked;      // my kick reached the ball in the cycle before
+    bool mate;         // our 4 at (-45.6, 0.8), facing the ball, tackling now
+    bool theirTackle;  // their 9 at (-45, 0.5), facing the ball, tackling now
+    int last, before;
+    bool backPass;
+  };
+  const Step steps[] = {
+      {"their 9 at a ball at rest", {-40, 0}, {0, 0}, false, false, false, 0, 0, false},
+      {"his kick", {-41.5f, 0}, {-1.5f, 0}, false, false, false, 20, 0, false},
+      {"my kick straight after", {-43, 0}, {0.8f, 0}, true, false, false, 1, 20, false},
+      {"my kick again", {-43.5f, 0}, {0.2f, 0}, true, false, false, 1, 20, false},
+      {"a change with nobody near", {-44, 0}, {-0.6f, 0}, false, false, false, 1, 20, false},
+      {"our 4's tackle", {-44.4f, 0.2f}, {-0.2f, 0}, false, true, false, 4, 1, true},
+      {"my kick as their 9 tackles", {-44.8f, 0.2f}, {0.5f, 0}, true, false, true, 0, 0, false},
+      {"my kick alone", {-45.3f, 0.2f}, {0.3f, 0}, true, false, false, 1, 0, true},
+  };
+  WorldState w;
+  w.cycle(100).number(1).goalie().self({-49.5f, 0}).body(0).playOn();
+  w.opponent(9, {-40.5f, 0});
+  int cycle = 100;
+  short kicks = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const AbsPosition was = situation.prevBallPos;
+    w.cycle(++cycle).ball(s.ball, s.vel);
+    const AbsCoordinates theirs(-45, 0.5f), ours(-45.6f, 0.8f);
+    if (s.theirTackle) w.opponent(9, theirs).body((was - theirs).angle()).tackled(0);
+    if (s.mate) w.teammate(4, ours).body((was - ours).angle()).tackled(0);
+    if (s.iKicked) worldModel.setMyKickCount(++kicks);
+    situation.prevCommand.action = s.iKicked ? DID_KICK : DID_TURN;
+    perception.initializeBallSituation();
+    EXPECT_EQ(situation.kickRecord.last, s.last);
+    EXPECT_EQ(situation.kickRecord.beforeLast, s.before);
+    EXPECT_EQ(perception.isCatchABackPass(), s.backPass);
+    situation.prevBallPos = worldModel.ballPosition();
+    situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
+  }
+}
+
+// The touches of a cycle came under the play mode seen before it, so a stop
+// heard with them empties the record after them; a touch after the stop is
+// named. A drop ball empties it though play goes on in the same cycle. A
+// stop heard once empties it once: at our goal kick the kicks go on into it.
+TEST(KickRecord, AStopEmptiesItAfterThatCyclesTouches) {
+  struct Cycle {
+    std::vector<PlayMode> heard;
+    bool mateKicks;  // our 4 at the ball kicks it
+    bool iKick;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Cycle> cycles;
+    int last, before;
+  } cases[] = {
+      {"a touch in the cycle their kick-in is heard", {{{PM_THEIR_KICK_IN}, true, false}}, 0, 0},
+      {"their kick-in, then a touch in play",
+       {{{PM_THEIR_KICK_IN}, false, false}, {{PM_PLAY_ON}, true, false}}, 4, 0},
+      {"a drop ball and play on heard in one cycle", {{{PM_DROP_BALL, PM_PLAY_ON}, false, false}}, 0, 0},
+      {"our goal kick: my kick, then our 4's",
+       {{{PM_MY_GOAL_KICK}, false, false}, {{}, false, true}, {{}, true, false}}, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Judged j({-49, 0}, {-47.5f, 0});
+    AbsCoordinates ball(-47.5f, 0);
+    short kicks = 0;
+    for (const Cycle& cy : c.cycles) {
+      WorldState& w = j.next();
+      for (PlayMode m : cy.heard) situation.setPlayMode(m);
+      AbsCoordinates vel(0, 0);
+      if (cy.mateKicks) vel = AbsCoordinates(1.5f, 0);
+      if (cy.iKick) vel = AbsCoordinates(0.8f, 0);
+      if (cy.mateKicks) w.teammate(4, ball + AbsCoordinates(0, 0.6f));
+      ball = ball + vel;
+      w.ball(ball, vel);
+      if (cy.iKick) {
+        worldModel.setMyKickCount(++kicks);
+        situation.prevCommand.action = DID_KICK;
+      }
+      j.judge();
+      j.close();
+    }
+    EXPECT_EQ(j.record().last, c.last);
+    EXPECT_EQ(j.record().beforeLast, c.before);
+  }
+}
+
+}  // namespace
