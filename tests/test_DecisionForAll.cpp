@@ -131,11 +131,20 @@ TEST(FallbackChain, RepositionsBeyondTheBallDistanceSlackElseFacesTheBall) {
   struct Case {
     float ballDist, offset;
     bool moves;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
-  // The slack is the ball's distance / 45 + 1.5 m.
-  const Case cases[] = {{45, 2.4f, false}, {45, 2.6f, true}, {1.5f, 1.5f, false}, {1.5f, 1.6f, true}};
+  // The slack is the ball's distance / 45 + 1.5 m, the distance as last
+  // seen: a heard ball 45 m off seen at 1.5 m, or 1.5 m off seen at 45 m,
+  // gives the slack of the seen one.
+  const Case cases[] = {{45, 2.4f, false}, {45, 2.6f, true},          {1.5f, 1.5f, false},
+                        {1.5f, 1.6f, true}, {45, 2.4f, true, 1.5f},   {1.5f, 1.6f, false, 45}};
   for (const Case& c : cases) {
     playingWorld(3, {-30, 0}, {-30, c.ballDist});
+    if (c.seen > 0) {
+      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
+      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    }
     const AbsPosition SP(AbsCoordinates(-30 - c.offset, 0));
     std::unique_ptr<Decision> d = freshDecision();
     d->goToPositionOrFaceBall(SP, 1.5f);

@@ -335,6 +335,8 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
     AbsCoordinates ballVel;
     bool stay;
     AbsCoordinates myPoint = {10, 5};
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
+    AbsCoordinates ball = {0, 5};
   } cases[] = {
       {"pass along our line", false, TEAMMATE_TEAM, {1.5f, 0}, true},
       {"a race", true, TEAMMATE_TEAM, {1.5f, 0}, false},
@@ -345,11 +347,20 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
       {"my point wider on my side", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 6}},
       {"my point wider on the other side", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, -6}},
       {"my point nearer the middle", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 4}},
+      // The ball must be farther than 2.5 m as last seen, wherever a
+      // teammate's message has moved it since.
+      {"heard 10 m off, seen at 2.5 m", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 5}, 2.5f},
+      {"heard 2 m off, seen at 10 m", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 5}, 10, {8, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
-    w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball({0, 5}, c.ballVel).playOn();
+    w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball(c.ball, c.ballVel).playOn();
+    if (c.seen > 0) {
+      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
+      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    }
     table(0, 0, 0, 0, 8, AbsPosition(c.myPoint));
     situation.ballControllerTeam = c.control;
     situation.lastBallControllerTeam = c.control;

@@ -123,6 +123,7 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
     AbsCoordinates me;
     int serverCyclesSinceStart;
     bool handedOver;
+    float seen = 0;  // my stored relative distance to the ball, when a message moved it since
   };
   const AbsCoordinates ball(52.5f, -34);
   const Case cases[] = {
@@ -134,9 +135,18 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
       {"31 counted, nearest 6 m off", 31, {47, -31}, 0, false},
       {"21 counted, nearest within 1.5 m", 21, {51.5f, -33.5f}, 0, true},
       {"20 counted is not yet", 20, {51.5f, -33.5f}, 0, false},
+      // My distance is the ball's as last seen, not where a teammate's
+      // message has moved it since.
+      {"31 counted, heard within 5 m, seen at 6 m", 31, {49, -32}, 0, false, 6},
+      {"31 counted, heard 6 m off, seen at 4 m", 31, {47, -31}, 0, true, 4},
   };
   for (const Case& c : cases) {
     placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
+    if (c.seen > 0) {
+      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
+      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    }
     worldModel.teammatePlayersModel_[8].absPosition_ = AbsCoordinates(30, -10);
     situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
     std::unique_ptr<Decision> d(new Decision);

@@ -578,6 +578,7 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
     float oppDist;  // 0: nobody
     SkillsType chosen, last;
     int kind;  // 0 the pass stays, 1 freezeBall, 2 kickBallCloseToBody
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"rolling, opponent 2.5 m, ball ahead", {0.4f, 0}, 0.5f, 2.5f, PASS, ETC_SKILLS, 1},
@@ -591,10 +592,20 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
       {"still ball 0.8 m off, nobody near", {0.8f, 0}, 0, 0, PASS, ETC_SKILLS, 2},
       {"still ball 0.8 m off, opponent 3 m", {0.8f, 0}, 0, 3, PASS, ETC_SKILLS, 0},
       {"no opponent known counts as far", {0.4f, 0}, 0.5f, 0, PASS, ETC_SKILLS, 1},
+      // A still ball counts as off by its distance as last seen, not by where
+      // a teammate's message has moved it since.
+      {"still ball heard 0.5 m off, seen at 0.8 m: gathered", {0.5f, 0}, 0, 0, PASS, ETC_SKILLS, 2,
+       0.8f},
+      {"still ball heard 0.8 m off, seen at 0.5 m", {0.8f, 0}, 0, 0, PASS, ETC_SKILLS, 0, 0.5f},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).playOn().number(8).self({0, 0}).body(0).ball(c.ballRel, {c.speed, 0});
+    if (c.seen > 0) {
+      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
+      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    }
     if (c.oppDist > 0) w.opponent(4, {0, c.oppDist});
     situation.lastSkillType = c.last;
     auto d = onMemories();
