@@ -239,9 +239,7 @@ TEST(BlockRun, TheTackleWantsTheBallSeenNearerThanTwoAndAHalfMetres) {
   for (const Case& c : {Case{2.4f, true}, Case{2.5f, false}}) {
     WorldState w;
     w.cycle(100).number(3).self({-20, 0}).body(0).playOn().ball({-19.5f, 0});
-    const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-    worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    ballLastSeenAt(c.seen);
     Block b;
     b.state_ = 1;
     Command cmd = kick();

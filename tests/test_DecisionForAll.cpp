@@ -140,11 +140,7 @@ TEST(FallbackChain, RepositionsBeyondTheBallDistanceSlackElseFacesTheBall) {
                         {1.5f, 1.6f, true}, {45, 2.4f, true, 1.5f},   {1.5f, 1.6f, false, 45}};
   for (const Case& c : cases) {
     playingWorld(3, {-30, 0}, {-30, c.ballDist});
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     const AbsPosition SP(AbsCoordinates(-30 - c.offset, 0));
     std::unique_ptr<Decision> d = freshDecision();
     d->goToPositionOrFaceBall(SP, 1.5f);

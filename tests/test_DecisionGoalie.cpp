@@ -247,9 +247,7 @@ TEST(GoaliePlaying, TheBallIsNearBySeenDistanceNotHeardOne) {
     WorldState w = keeper(c.me, c.ball);
     if (c.opponentAtBall) w.opponent(c.opponentAtBall, shifted(c.ball, 1, 0));
     situation.myInf = plan(3, AbsPosition(c.ball));
-    const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-    worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    ballLastSeenAt(c.seen);
     auto d = decision();
     bool unused = false;
     d->analyseInterceptModeForGoalie(unused);

@@ -356,11 +356,7 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
     SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball(c.ball, c.ballVel).playOn();
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     table(0, 0, 0, 0, 8, AbsPosition(c.myPoint));
     situation.ballControllerTeam = c.control;
     situation.lastBallControllerTeam = c.control;

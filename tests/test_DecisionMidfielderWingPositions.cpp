@@ -82,11 +82,7 @@ TEST(WingMidStrategicPosition, PressesTowardsABallWellAheadInTheirEnd) {
                         {{30, 10}, {40, 0}, true, 5}, {{30, 10}, {40, 20}, true, 30}};
   for (const Case& c : cases) {
     world(6, c.me, c.ball, TEAMMATE_TEAM);
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     const AbsPosition plain = plainPoint();
     std::unique_ptr<Decision> d(new Decision);
     d->analyseMidFielderWingSPPosition();
@@ -324,11 +320,7 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
   };
   for (const Case& c : cases) {
     world(6, {0, 0}, c.ball, TEAMMATE_TEAM).stamina(c.stamina);
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     lastDefenderLine(c.ahead ? -10 : 0);
     situation.numTheirBallController = c.theirControllers;
     situation.mostProbOpponentToBall = c.opponent;
@@ -471,11 +463,7 @@ TEST(WingMidWithoutBall, ZoneOneFarBySeenBallDistanceNotHeardOne) {
     w.stamina(3500);
     const AbsPosition S = placeOffThePoint(w, 1.0f, 0.3f, false);
     ASSERT_GT(worldModel.getMyAbsPosition().dist(S), 0.5f / 45 + 1.5f) << "premise";
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->midFielderWingPlayWithoutBall();
     EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.seen;
@@ -497,9 +485,7 @@ TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
     w.stamina(2500);
     const AbsPosition S = placeOffThePoint(w, 1.0f, 6, false);
     ASSERT_GT(worldModel.believedBallDistance(), 30) << "premise: the heard ball is far";
-    const float seenDir = worldModel.getObjectsRelPosition(BALL, 0).dir;
-    worldModel.setObjectsRelPosition(BALL, 0, c.seen, seenDir);
-    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->midFielderWingPlayWithoutBall();
     EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.seen;

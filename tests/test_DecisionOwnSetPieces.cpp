@@ -142,11 +142,7 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
   };
   for (const Case& c : cases) {
     placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     worldModel.teammatePlayersModel_[8].absPosition_ = AbsCoordinates(30, -10);
     situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
     std::unique_ptr<Decision> d(new Decision);

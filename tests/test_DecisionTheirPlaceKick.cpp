@@ -387,11 +387,7 @@ TEST(TheirKickMove, StandsWithinTheBallDistanceTolerance) {
   for (const Case& c : cases) {
     // Away from the ball, so the distance to it hardly changes.
     world(2, at(plain.x - c.off, plain.y), 90, ball);
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->defenderWingDecisionForTheirPlaceKick();
     EXPECT_EQ(d->skillType, c.moves ? GOTO_STRATEGIC_POSITION : ETC_SKILLS) << c.off;

@@ -218,11 +218,7 @@ TEST(GoalieAngleHalving, BallPointFromTheLikelyOpponent) {
     keeper(w, -48, 0, 0).ball({-28, 5}, {-1, 0.5f}).opponent(9, c.opponent);
     situation.mostProbOpponentToBall = c.likely;
     situation.opponentInf[9].cycles = c.cycles;
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     float bodyDir = 0;
     AbsPosition D = skills.getDefensivePosition1(4.5f, bodyDir, true);
     EXPECT_NEAR(D.x, -48, 1e-3) << c.what;

@@ -370,11 +370,7 @@ TEST_F(VisualProcessTest, BallNearnessAndImportance) {
   for (const Case& c : cases) {
     WorldState w = world();
     w.self({0, 0}).ball(c.ball).playOn();
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
     v->updateAfterSkills(Command());
     v->updateBallImportance();

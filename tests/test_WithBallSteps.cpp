@@ -601,11 +601,7 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).playOn().number(8).self({0, 0}).body(0).ball(c.ballRel, {c.speed, 0});
-    if (c.seen > 0) {
-      const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
-      worldModel.setObjectsRelPosition(BALL, 0, c.seen, r.dir);
-      worldModel.setObjectsUpdateType(BALL, 0, HEAR);
-    }
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     if (c.oppDist > 0) w.opponent(4, {0, c.oppDist});
     situation.lastSkillType = c.last;
     auto d = onMemories();
