@@ -56,8 +56,8 @@ class BasicSkills {
                             AbsPosition goaliePosition, AbsPosition ballPosition);
   float shootTowardGoalProb(AbsPosition myPosition, AbsPosition goaliePosition,
                             AbsPosition ballPosition);
-  // Their goalkeeper's position for the shooting model; while he is unknown
-  // (INFINIT, INFINIT): no goalkeeper, every shot gets past him.
+  // Their goalkeeper's position for the shooting model (opponent 1 until a
+  // see names him).
   static AbsPosition theirGoalieForShot();
   // Whether the chance of the current situation reaches the threshold; the
   // target goes to tgPoint.

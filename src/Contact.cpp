@@ -55,12 +55,10 @@ bool isUnknownWhere(ObjectTypes type, int NO) {
          START_STAMP;
 }
 
-// Their goalkeeper stands somewhere we know of: his number is known and he
-// was seen or heard of in play. A look at him otherwise looks at a guess.
-bool isTheirGoalieKnownWhere() {
-  return worldModel.isTheirGoalieKnown() &&
-         !isUnknownWhere(OPPONENT, worldModel.getTheirGoalieNO());
-}
+// Their goalkeeper (opponent 1 until a see names him) stands somewhere we
+// know of: he was seen or heard of in play. A look at him otherwise looks at
+// a guess.
+bool isTheirGoalieKnownWhere() { return !isUnknownWhere(OPPONENT, worldModel.getTheirGoalieNO()); }
 
 }  // namespace
 

@@ -99,8 +99,8 @@ bool Decision::isWideBallWithMyPartner() const {
 }
 
 // The positive central band of our third is number 4's; a wing defender may
-// take anyone in our third; a sweeper takes an opponent the other centre
-// back (5 for number 4, else 4) is not near.
+// take anyone in our third; a sweeper takes an opponent the other sweeper is
+// not near.
 bool Decision::isMarkZoneAllowed(int oppNO) const {
   const ConfigurationData& c = configurationData;
   const int me = worldModel.getMyUniformNO();
@@ -109,7 +109,7 @@ bool Decision::isMarkZoneAllowed(int oppNO) const {
   if (c.locationC1.isWithin(opp) && me == 4) return true;
   if (post == PT_DEFENDER_WING && c.defendingThird.isWithin(opp)) return true;
   if (post != PT_DEFENDER_SWEEPER) return false;
-  const int other = me == 4 ? 5 : 4;
+  const int other = me == MINUS_Y_SWEEPER_NO ? PLUS_Y_SWEEPER_NO : MINUS_Y_SWEEPER_NO;
   return worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(other)).dist(opp) >
          MARK_OTHER_BACK_DIST;
 }

@@ -76,11 +76,8 @@ struct ZoneSteps {
 }  // namespace
 
 bool Decision::firstDecisionForAll(float shootProb) {
-  // An unknown goalkeeper has never been seen.
-  int theirGoalieConf = worldModel.isTheirGoalieKnown()
-                            ? worldModel.getObjectsConfidence(
-                                  OPPONENT, static_cast<char>(worldModel.getTheirGoalieNO()))
-                            : MIN_INFINITY;
+  int theirGoalieConf =
+      worldModel.getObjectsConfidence(OPPONENT, static_cast<char>(worldModel.getTheirGoalieNO()));
   AbsPosition me = worldModel.getMyAbsPosition();
   const AbsPosition& goal = configurationData.theirGoalPoint;
   if (me.dist(goal) >= SHOT_TEST_DIST) return false;

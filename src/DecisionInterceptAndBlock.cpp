@@ -28,6 +28,13 @@ bool isForwardPost(PlayerPost post) {
   return post == PT_MIDFIELDER_CENTER || post == PT_MIDFIELDER_WING || post == PT_ATTACKER_WING ||
          post == PT_ATTACKER;
 }
+
+// The wing posts by the numbers the formations give them.
+bool isWingMidfielderNO(int no) { return no == PLUS_Y_WING_MID_NO || no == MINUS_Y_WING_MID_NO; }
+
+bool isFrontThreeNO(int no) {
+  return no == PLUS_Y_WING_ATTACKER_NO || no == MINUS_Y_WING_ATTACKER_NO || no == STRIKER_NO;
+}
 }  // namespace
 
 int Decision::analyseInterceptAndBlockMode() {
@@ -292,7 +299,8 @@ int Decision::analyseInterceptModeForMidFielder() {
   const AbsPosition oppPos = opponentPosition(opp);
   const float dOpp = me.dist(oppPos);
   bool first = true;
-  if (ball.x > MID_FREE_BALL_X && myNO > BACK_LINE_LAST_NO && myNO != 7 && myNO != 8)
+  // Beyond it only a free ball tells the front three to go on.
+  if (ball.x > MID_FREE_BALL_X && myNO > BACK_LINE_LAST_NO && !isWingMidfielderNO(myNO))
     first = situation.ballFree;
   else if (cOpp - cMe <= MID_RACE_CYCLES &&
            me.dist(myPoint) - MID_RACE_POINT_SLACK > oppPos.dist(situation.oppInf(opp).point) &&
@@ -316,7 +324,8 @@ int Decision::analyseInterceptModeForMidFielder() {
   if (opp == 1) return 1;
 
   const float reach = blockReach(post, tired);
-  const bool zonePermit = !((myNO == 6 || myNO == 9 || myNO == 11) && me.x < ZONE_PERMIT_MIN_X);
+  // The front three leave a block deep in our half to the players behind.
+  const bool zonePermit = !(isFrontThreeNO(myNO) && me.x < ZONE_PERMIT_MIN_X);
   if (situation.ballFree && zonePermit && cMate > cMe) {
     const float e = worldModel.isPlayerTackled(OPPONENT, static_cast<char>(opp), TACKLE_SEEN_CYCLES)
                         ? INFINIT

@@ -19,15 +19,43 @@ bool isGridCell(FieldLocation cell, FieldLocation a, FieldLocation b, FieldLocat
   return cell == a || cell == b || cell == c;
 }
 
-// The taker of the grid cell the ball lies in.
+// The taker of the grid cell the ball lies in: the wing midfielder of the
+// ball's side in our two thirds, its wing attacker in theirs.
 int takerOfCell(FieldLocation cell) {
   switch (cell) {
-    case FL_A1: case FL_B1: case FL_A2: case FL_B2: return 8;
-    case FL_C1: case FL_D1: case FL_C2: case FL_D2: return 7;
-    case FL_A3: case FL_B3: return 9;
-    case FL_C3: case FL_D3: return 6;
+    case FL_A1: case FL_B1: case FL_A2: case FL_B2: return MINUS_Y_WING_MID_NO;
+    case FL_C1: case FL_D1: case FL_C2: case FL_D2: return PLUS_Y_WING_MID_NO;
+    case FL_A3: case FL_B3: return MINUS_Y_WING_ATTACKER_NO;
+    case FL_C3: case FL_D3: return PLUS_Y_WING_ATTACKER_NO;
     default: return 0;
   }
+}
+
+// The players of one side of the formation: its wing midfielder, its wing
+// attacker and the one of 10 and 11 who stands on it.
+struct WingSide {
+  int midfielder, attacker, forward;
+};
+const WingSide WING_SIDES[] = {{PLUS_Y_WING_MID_NO, PLUS_Y_WING_ATTACKER_NO, CENTRE_MID_NO},
+                               {MINUS_Y_WING_MID_NO, MINUS_Y_WING_ATTACKER_NO, STRIKER_NO}};
+
+// How far a helper shifts towards the ball's side for this taker: beside a
+// wing attacker who takes it his wing midfielder shifts near and his forward
+// far; beside a wing midfielder his wing attacker and his forward shift near.
+float wingShift(int takerNO, int me) {
+  for (const WingSide& s : WING_SIDES) {
+    if (takerNO == s.attacker && me == s.midfielder) return MPK_NEAR_SHIFT_Y;
+    if (takerNO == s.attacker && me == s.forward) return MPK_FAR_SHIFT_Y;
+    if (takerNO == s.midfielder && (me == s.attacker || me == s.forward)) return MPK_NEAR_SHIFT_Y;
+  }
+  return 0;
+}
+
+// At our kick-in the central midfielder, the striker and the wing attackers
+// keep up with the ball.
+bool pushesAtKickIn(int me) {
+  return me == CENTRE_MID_NO || me == STRIKER_NO || me == PLUS_Y_WING_ATTACKER_NO ||
+         me == MINUS_Y_WING_ATTACKER_NO;
 }
 
 bool sameSide(float a, float b) { return sign(a) == sign(b); }
@@ -165,19 +193,15 @@ AbsPosition Decision::placeKickFieldPosition(int takerNO) const {
   const int me = worldModel.getMyUniformNO();
   const PlayMode mode = situation.getPlayMode();
   AbsPosition sp;
-  if (mode == PM_MY_KICK_IN && (me == 10 || me == 11 || me == 6 || me == 9)) {
+  if (mode == PM_MY_KICK_IN && pushesAtKickIn(me)) {
     sp = formations.getStrategicPosition(me, ball, FORMATION_MAX_X);
     if (sp.x < ball.x && ball.x < MPK_KICK_IN_AHEAD_MAX_BALL_X) sp.x = ball.x + MPK_KICK_IN_AHEAD_X;
   } else {
     sp = worldModel.getStrategicPosition(0);
   }
-  const int side = sign(static_cast<float>(ball.y));
-  if ((takerNO == 6 && me == 7) || (takerNO == 9 && me == 8))
-    sp.y += MPK_NEAR_SHIFT_Y * side;
-  else if ((takerNO == 6 && me == 10) || (takerNO == 9 && me == 11))
-    sp.y += MPK_FAR_SHIFT_Y * side;
-  else if ((takerNO == 7 && (me == 6 || me == 10)) || (takerNO == 8 && (me == 9 || me == 11)))
-    sp.y += MPK_NEAR_SHIFT_Y * side;
+  const float shift = wingShift(takerNO, me);
+  if (shift != 0)
+    sp.y += shift * sign(static_cast<float>(ball.y));
   else if ((me == 2 || me == 5) && mode == PM_MY_GOAL_KICK)
     sp.x = MPK_GOAL_KICK_BACK_X;
   keepAwayFromPlaceKickBall(sp);

@@ -302,9 +302,7 @@ bool Decision::cornerShot(bool final) {
     o.replaces = kickForShoot(o.target, SHOT_FREE_SPEED, o.kick);
     AbsVelocity ballVel;
     const AbsPosition ballPos = worldModel.predictObjectsPosAfterCommand(BALL, 0, o.kick, 1, ballVel);
-    // An unknown goalkeeper comes for neither corner.
-    if (worldModel.isTheirGoalieKnown())
-      getInterceptionInfo(o.goalie, ballVel, true, OPPONENT, goalie, ballPos, false);
+    getInterceptionInfo(o.goalie, ballVel, true, OPPONENT, goalie, ballPos, false);
   }
   // The far corner on a tie.
   const Option& chosen = options[1].goalie.cycles >= options[0].goalie.cycles ? options[1] : options[0];

@@ -735,7 +735,7 @@ const int SIM_MY_REFERENCE_CONF = -3;    // receivers must be this fresh around 
 const int SIM_OTHER_REFERENCE_CONF = -1; // ...and around another ball owner
 const float THROUGH_SPACING_SHARE = 0.28f;  // of the owner-receiver distance
 const float THROUGH_SPACING_CAP = 7.0f;
-const float THROUGH_SPACING_CAP_MID = 3.0f;  // for owners numbered 7 and 8
+const float THROUGH_SPACING_CAP_WING_ATT = 3.0f;  // for owners 7 and 8, the wing attackers
 const float THROUGH_SPACING_BASE_FROM = 5.0f;
 const float THROUGH_DIR_STEP = 45;
 const int THROUGH_DIRS_EACH_SIDE = 3;
@@ -764,15 +764,16 @@ const float DIRECTION_FIT_SHARE = 0.7f;
 const int MATRIX_SIZE = 24;
 // Forward positions. The rules name players by uniform number: the central
 // midfielder 10, the striker 11 and the wing midfielder 6 who may carry the
-// ball ahead of the central midfielder. Rules that mean a side name the wing
-// posts by it: the formations keep wing midfielder 6, wing attacker 7 and
-// sweeper 3 on the +y side, 9, 8 and 4 on the -y side, and 10 on the +y side
-// of 11.
+// ball ahead of the central midfielder. Rules that mean a post or a side name
+// the wing posts by it: the formations keep wing midfielder 6, wing attacker
+// 7 and sweeper 3 on the +y side, 9, 8 and 4 on the -y side, and 10 on the +y
+// side of 11.
 const int CENTRE_MID_NO = 10;
 const int STRIKER_NO = 11;
 const int CARRYING_WING_MID_NO = 6;
 const int PLUS_Y_WING_MID_NO = 6;
 const int MINUS_Y_WING_MID_NO = 9;
+const int PLUS_Y_WING_ATTACKER_NO = 7;
 const int MINUS_Y_WING_ATTACKER_NO = 8;
 const int PLUS_Y_SWEEPER_NO = 3;
 const int MINUS_Y_SWEEPER_NO = 4;
@@ -1191,7 +1192,7 @@ const float WING_BLOCK_FAR_STAMINA = 2351;
 const float WING_BLOCK_MID_MIN_X = -25;
 const float WING_BLOCK_MID_MAX_X = 32;
 const float WING_BLOCK_LOW_STAMINA = 2500;
-const float ZONE_PERMIT_MIN_X = -10;        // 6, 9 and 11 do not block behind this
+const float ZONE_PERMIT_MIN_X = -10;        // the front three do not block behind this
 const int TACKLE_SEEN_CYCLES = 10;
 const float MID_BLOCK_CLOSE_DIST = 3;
 const float TEAMMATE_CLOSER_SLACK = 1;

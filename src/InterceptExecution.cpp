@@ -124,14 +124,17 @@ void Intercept::replanGoalieMeetingPoint() {
   const Arrival atCut = hasCut ? arrivalAt(cut) : Arrival{INFINIT, INFINIT};
 
   const bool cutInTime = hasCut && area.isWithin(cut) && atCut.inTime();
+  // A cut held at the post lies off the ball's path on purpose: for a wide
+  // ball the keeper covers the post, though the ball never gets there.
+  const bool atPost = hasCut && std::fabs(cut.y) >= GOALIE_LINE_HALF_Y;
   AbsPosition mouth;
   AbsPosition point;
   if (!cutInTime && atCut.late() && mouthInTime(ballVel, mouth))
     point = mouth;
-  else if (atCut.reached())
+  else if (atCut.reached() || atPost)
     point = cut;
   else
-    return;  // no cut the ball comes to: the estimate stands
+    return;  // a cut on the path the ball stops short of: the estimate stands
   myInf->point = point;
   myInf->angle = (point - me).angle();
 }

@@ -114,9 +114,9 @@ float RuleUtil::simulateShootTowardGoalProb(AbsPosition pos, int n) {
   if (n < 0 || n >= INFINIT) return 0;
   const float a0 = shootTowardGoalProb(pos, theirGoalieForShot(), pos);
   if (!(a0 > 0)) return 0;
-  // There now, or no goalkeeper to come out: the only term is the chance now,
-  // as for a keeper who stays where he is.
-  if (n == 0 || !worldModel.isTheirGoalieKnown()) return a0;
+  // There now: the only term is the chance now, as for a keeper who stays
+  // where he is.
+  if (n == 0) return a0;
   const float an = shootTowardGoalProb(pos, simulateGoaliePosition(pos, n), pos);
   const double q = std::pow(an / a0, 1.0 / n);
   // A keeper who stays where he is leaves every term at a0: that is the mean

@@ -20,13 +20,10 @@ namespace {
 
 AbsPosition noTarget() { return AbsPosition(AbsCoordinates(INFINIT, INFINIT)); }
 
-AbsPosition noGoalie() { return AbsPosition(AbsCoordinates(INFINIT, INFINIT)); }
-
 // The chance that the ball gets past their goalkeeper: the wider the angle
 // between the shot and the line to him, and the farther he is from the ball,
 // the less he reaches it.
 double passGoalieProb(const Line& shot, AbsPosition ball, AbsPosition goalie) {
-  if (goalie == noGoalie()) return 1;
   Line toGoalie{Segment(ball, goalie)};
   // A goalkeeper on the ball stands in the way of every shot.
   float a = 0;
@@ -82,7 +79,6 @@ float BasicSkills::shootTowardGoalProb(AbsPosition myPosition, AbsPosition goali
 }
 
 AbsPosition BasicSkills::theirGoalieForShot() {
-  if (!worldModel.isTheirGoalieKnown()) return noGoalie();
   const char goalie = static_cast<char>(worldModel.getTheirGoalieNO());
   return worldModel.getObjectsAbsPosition(OPPONENT, goalie);
 }

@@ -333,10 +333,11 @@ int SimplePlayer::createActions() {
   const AbsPosition O = teammatePosition(ballOwnerNO_);
   const AbsPosition P = teammatePosition(NO);
   const float towardsOwner = (O - P).angle();
-  // Through points spread with the pass length; the central midfielders
-  // keep them close.
-  const float cap = ballOwnerNO_ == 7 || ballOwnerNO_ == 8 ? THROUGH_SPACING_CAP_MID
-                                                            : THROUGH_SPACING_CAP;
+  // Through points spread with the pass length; from the wing attackers
+  // they stay close.
+  const float cap = ballOwnerNO_ == PLUS_Y_WING_ATTACKER_NO || ballOwnerNO_ == MINUS_Y_WING_ATTACKER_NO
+                        ? THROUGH_SPACING_CAP_WING_ATT
+                        : THROUGH_SPACING_CAP;
   const float m = min(static_cast<float>(std::fabs(THROUGH_SPACING_SHARE * O.dist(P))), cap);
   const float base = m > THROUGH_SPACING_BASE_FROM ? 1.0f : 0.0f;
   const float interval = (m - base) / 3;

@@ -317,8 +317,7 @@ int WorldModel::initialize() {
   ballModel_.flag_ = 0;
   cleanOldAurial();
   teammateGoalieNO_ = 1;
-  // Not number 1 by default: whoever wears it is their goalkeeper only once
-  // a see says so.
+  // Not named yet: opponent 1 stands for him until a see names him.
   opponentGoalieNO_ = 0;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     PlayerModel& mate = teammatePlayersModel_[no];
@@ -784,8 +783,8 @@ bool WorldModel::isBallCatchable(ObjectTypes type) const {
       return isBallInOurPenaltyArea() &&
              isPointInCatchableArea(ball, getObjectsAbsPosition(TEAMMATE, static_cast<char>(teammateGoalieNO_)));
     case OPPONENT:
-      return isBallInTheirPenaltyArea() && isTheirGoalieKnown() &&
-             isPointInCatchableArea(ball, getObjectsAbsPosition(OPPONENT, static_cast<char>(opponentGoalieNO_)));
+      return isBallInTheirPenaltyArea() &&
+             isPointInCatchableArea(ball, getObjectsAbsPosition(OPPONENT, static_cast<char>(getTheirGoalieNO())));
     case SELF: return isBallInOurPenaltyArea() && isPointInCatchableArea(ball, getMyAbsPosition());
     default: return false;
   }

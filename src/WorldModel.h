@@ -563,15 +563,13 @@ class DynamicObjectsModel {
   }
   bool isOurGoalieValid() const { return isGoalieNumber(teammateGoalieNO_); }
   short getOurGoalieNO() const { return isOurGoalieValid() ? teammateGoalieNO_ : 1; }
-  // Their goalkeeper is unknown until a see shows him with his number: his
-  // number is then 0 (none), and the rules that ask for him play as if there
-  // were no goalkeeper, never with the empty record of slot 0.
+  // Whether a see has shown their goalkeeper with his number. Until one
+  // does, their goalkeeper is opponent 1, the number keepers wear, and every
+  // rule that asks for him reads that record (never the empty slot 0).
   bool isTheirGoalieKnown() const { return isUniformNumber(opponentGoalieNO_); }
-  short getTheirGoalieNO() const { return isTheirGoalieKnown() ? opponentGoalieNO_ : 0; }
+  short getTheirGoalieNO() const { return isTheirGoalieKnown() ? opponentGoalieNO_ : 1; }
   bool amIGoalie() const { return getMyUniformNO() == teammateGoalieNO_; }
-  bool isOpponentPlayerGoalie(short NO) const {
-    return isTheirGoalieKnown() && NO == opponentGoalieNO_;
-  }
+  bool isOpponentPlayerGoalie(short NO) const { return NO == getTheirGoalieNO(); }
 
   // Trust and aging of the records.
   bool isObjectVisible(ObjectTypes type, char NO) const;

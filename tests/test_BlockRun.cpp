@@ -228,6 +228,26 @@ TEST(BlockRun, NoTackleWithoutAGoodChance) {
   }
 }
 
+// The ball must be nearer than 2.5 m by its stored relative distance, as
+// the last see left it; a teammate's message that has moved the ball since
+// does not bring it into reach. The ball is heard 0.5 m ahead of my body.
+TEST(BlockRun, TheTackleWantsTheBallSeenNearerThanTwoAndAHalfMetres) {
+  struct Case {
+    float seen;
+    bool tackles;
+  };
+  for (const Case& c : {Case{2.4f, true}, Case{2.5f, false}}) {
+    WorldState w;
+    w.cycle(100).number(3).self({-20, 0}).body(0).playOn().ball({-19.5f, 0});
+    ballLastSeenAt(c.seen);
+    Block b;
+    b.state_ = 1;
+    Command cmd = kick();
+    EXPECT_EQ(b.useTackle(cmd), c.tackles) << c.seen;
+    EXPECT_EQ(cmd.action, c.tackles ? DID_TACKLE : DID_KICK) << c.seen;
+  }
+}
+
 TEST(BlockRun, DirectPlacementsDeclineANumberWithoutAnOpponent) {
   for (bool goalie : {false, true}) {
     for (char no : {0, 12, -1}) {

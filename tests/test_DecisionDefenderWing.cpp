@@ -282,9 +282,7 @@ TEST(DefenderWingChain, BackToThePointBySeenBallDistanceNotHeardOne) {
     ASSERT_GT(off, 9 / 45.0f + 0.6f) << "premise";
     ASSERT_LT(off, 45 / 45.0f + 0.6f) << "premise";
     ASSERT_GT(off, worldModel.believedBallDistance() / 45 + 0.6f) << "premise: heard ball near";
-    const float seenDir = worldModel.getObjectsRelPosition(BALL, 0).dir;
-    worldModel.setObjectsRelPosition(BALL, 0, c.seen, seenDir);
-    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    ballLastSeenAt(c.seen);
     situation.ballFree = false;
     auto d = newDecision();
     d->defenderWingDecisionForPlaying();

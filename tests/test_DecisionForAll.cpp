@@ -131,11 +131,16 @@ TEST(FallbackChain, RepositionsBeyondTheBallDistanceSlackElseFacesTheBall) {
   struct Case {
     float ballDist, offset;
     bool moves;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
-  // The slack is the ball's distance / 45 + 1.5 m.
-  const Case cases[] = {{45, 2.4f, false}, {45, 2.6f, true}, {1.5f, 1.5f, false}, {1.5f, 1.6f, true}};
+  // The slack is the ball's distance / 45 + 1.5 m, the distance as last
+  // seen: a heard ball 45 m off seen at 1.5 m, or 1.5 m off seen at 45 m,
+  // gives the slack of the seen one.
+  const Case cases[] = {{45, 2.4f, false}, {45, 2.6f, true},          {1.5f, 1.5f, false},
+                        {1.5f, 1.6f, true}, {45, 2.4f, true, 1.5f},   {1.5f, 1.6f, false, 45}};
   for (const Case& c : cases) {
     playingWorld(3, {-30, 0}, {-30, c.ballDist});
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     const AbsPosition SP(AbsCoordinates(-30 - c.offset, 0));
     std::unique_ptr<Decision> d = freshDecision();
     d->goToPositionOrFaceBall(SP, 1.5f);
@@ -277,21 +282,23 @@ TEST(MarkAllow, SecondNearestWhenATeammateIsNearerTheFirst) {
 }
 
 // The positive central band of our third is number 4's whoever stands near
-// the opponent; elsewhere a sweeper leaves him to the other centre back
-// within 4 m of him: teammate 5 for number 4, teammate 4 for number 3.
+// the opponent; elsewhere a sweeper leaves him to the other sweeper within
+// 4 m of him: teammate 3 for number 4, teammate 4 for number 3.
 TEST(MarkAllow, TheBandIsFoursElseTheOtherCentreBackDecides) {
   struct Case {
     const char* what;
     int number;
     bool inBand;
-    int nearOpponent;  // the teammate 3.6 m from opponent 8, 0 for none
+    int nearOpponent;  // the teammate within 4 m of opponent 8, 0 for none
     bool allowed;
   };
   const Case cases[] = {
       {"4 in the band, 5 near", 4, true, 5, true},
       {"3 in the band, 4 near", 3, true, 4, false},
       {"3 in the band, nobody near", 3, true, 0, true},
-      {"4 off the band, 5 near", 4, false, 5, false},
+      {"4 off the band, 3 near", 4, false, 3, false},
+      {"4 off the band, nobody near", 4, false, 0, true},
+      {"4 off the band, 5 near", 4, false, 5, true},
       {"4 off the band, 2 near", 4, false, 2, true},
       {"3 off the band, 4 near", 3, false, 4, false},
       {"3 off the band, 5 near", 3, false, 5, true},
@@ -303,12 +310,18 @@ TEST(MarkAllow, TheBandIsFoursElseTheOtherCentreBackDecides) {
     s.me = {-44, y - 2};
     s.sp = {-44, y - 3};
     s.opp8 = {-43, y};
+    // Number 4 asks teammate 3 to be at the ball: for 3 to stand near
+    // opponent 8 too, the ball comes to (-45, -11.5) and 3 to (-43, -9.5),
+    // 2.8 m from it and 3.5 m from the opponent.
+    const bool threeForFour = c.number == 4 && c.nearOpponent == 3;
+    if (threeForFour) s.ball = {-45, y - 5.5f};
     AbsCoordinates& partnerAt = s.partner == 2 ? s.mate2 : s.mate5;
     AbsCoordinates& atBall = c.number == 4 ? s.mate3 : s.mate2;
     partnerAt = AbsCoordinates(s.ball.x - 1, s.ball.y);
     atBall = s.ball;
     AbsCoordinates* mates[] = {nullptr, nullptr, &s.mate2, &s.mate3, &s.mate4, &s.mate5};
-    if (c.nearOpponent != 0) *mates[c.nearOpponent] = AbsCoordinates(-40, y + 2);
+    if (c.nearOpponent != 0)
+      *mates[c.nearOpponent] = threeForFour ? AbsCoordinates(-43, y - 3.5f) : AbsCoordinates(-40, y + 2);
     ASSERT_EQ(configurationData.locationC1.isWithin(AbsCoordinates(-43, y)), c.inBand) << c.what;
     int marked = 0;
     EXPECT_EQ(markAllowed(s, marked), c.allowed) << c.what;

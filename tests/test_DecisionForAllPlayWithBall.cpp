@@ -65,16 +65,31 @@ TEST(ShotTest, DistanceAndGoalkeeperConfidence) {
   gridSeenAt(0);
 }
 
-// An unknown goalkeeper is one never seen, however young the game (the empty
-// record his unknown number would address has the stamp 0): with no target
-// passing the model's test, a fresh view of their goal is enough.
-TEST(ShotTest, UnknownGoalkeeperIsNeverSeen) {
-  WorldState w;
-  w.cycle(2).number(7).self({42, 0}).body(0).ball({42.5f, 0}).playOn().theirGoalie(0);
-  gridSeenAt(2);
-  Decision d;
-  EXPECT_TRUE(d.firstDecisionForAll(1.1f));
-  EXPECT_EQ(d.skillType, SHOOT);
+// Until a see names their goalkeeper the test reads opponent 1's record. With
+// no target passing the model's test, a fresh view of their goal is enough
+// while that record is old: never seen, however young the game (the empty
+// slot 0 would have the stamp 0), or seen 4 cycles ago; opponent 1 seen now
+// is a fresh goalkeeper, and the model says no.
+TEST(ShotTest, AGoalkeeperNoSeeHasNamedIsOpponentOne) {
+  struct Case {
+    const char* what;
+    int oneSeenAgo;  // -1: never seen
+    bool shoots;
+  };
+  const Case cases[] = {{"opponent 1 never seen", -1, true},
+                        {"opponent 1 seen 4 cycles ago", 4, true},
+                        {"opponent 1 seen now", 0, false}};
+  for (const Case& c : cases) {
+    const int now = c.oneSeenAgo < 0 ? 2 : NOW;
+    WorldState w;
+    w.cycle(now).number(7).self({42, 0}).body(0).ball({42.5f, 0}).playOn();
+    if (c.oneSeenAgo >= 0) w.opponent(1, {51, 6}).seen(c.oneSeenAgo);
+    w.theirGoalie(0);
+    gridSeenAt(now);
+    Decision d;
+    EXPECT_EQ(d.firstDecisionForAll(1.1f), c.shoots) << c.what;
+    EXPECT_EQ(d.skillType, c.shoots ? SHOOT : ETC_SKILLS) << c.what;
+  }
   gridSeenAt(0);
 }
 

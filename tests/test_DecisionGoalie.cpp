@@ -222,6 +222,40 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
   }
 }
 
+// The near-ball distances are the ball's stored relative distance, as the
+// last see left it, not the distance to where a teammate's message has
+// moved the ball since.
+TEST(GoaliePlaying, TheBallIsNearBySeenDistanceNotHeardOne) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me, ball;  // the ball as heard
+    float seen;
+    int opponentAtBall;
+    SkillsType skill;
+  } cases[] = {
+      {"in the area, heard within the catch, seen beyond", {-48, 0}, {-46.15f, 0}, 2.5f, 0,
+       MOVE_TO_DEFENSIVE_POSITION},
+      {"in the area, heard beyond, seen within the catch", {-48, 0}, {-45, 0}, 1.5f, 0,
+       CATCH_INTENTION},
+      {"an opponent at it, heard within the catch, seen beyond", {-35.5f, 0}, {-34, 0}, 2.5f, 9,
+       MOVE_TO_DEFENSIVE_POSITION},
+      {"an opponent at it, heard beyond, seen within the catch", {-35.5f, 0}, {-32.5f, 0}, 1.5f, 9,
+       INTERCEPT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper(c.me, c.ball);
+    if (c.opponentAtBall) w.opponent(c.opponentAtBall, shifted(c.ball, 1, 0));
+    situation.myInf = plan(3, AbsPosition(c.ball));
+    ballLastSeenAt(c.seen);
+    auto d = decision();
+    bool unused = false;
+    d->analyseInterceptModeForGoalie(unused);
+    d->goalieDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill);
+  }
+}
+
 TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
   struct Case {
     int sinceCatch;

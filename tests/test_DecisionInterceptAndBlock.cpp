@@ -335,6 +335,8 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
     AbsCoordinates ballVel;
     bool stay;
     AbsCoordinates myPoint = {10, 5};
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
+    AbsCoordinates ball = {0, 5};
   } cases[] = {
       {"pass along our line", false, TEAMMATE_TEAM, {1.5f, 0}, true},
       {"a race", true, TEAMMATE_TEAM, {1.5f, 0}, false},
@@ -345,11 +347,16 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
       {"my point wider on my side", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 6}},
       {"my point wider on the other side", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, -6}},
       {"my point nearer the middle", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 4}},
+      // The ball must be farther than 2.5 m as last seen, wherever a
+      // teammate's message has moved it since.
+      {"heard 10 m off, seen at 2.5 m", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 5}, 2.5f},
+      {"heard 2 m off, seen at 10 m", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 5}, 10, {8, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
-    w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball({0, 5}, c.ballVel).playOn();
+    w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball(c.ball, c.ballVel).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     table(0, 0, 0, 0, 8, AbsPosition(c.myPoint));
     situation.ballControllerTeam = c.control;
     situation.lastBallControllerTeam = c.control;
@@ -496,12 +503,44 @@ TEST(InterceptVerdict, MidfielderGivesUpABallTheOpponentIsFarFirstTo) {
   }
 }
 
-TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
-  // Opponent 4 is first to a free ball, his point e metres ahead of me;
-  // he stands far from me. Teammate 8 is slower than I.
+// Beyond x 12 only a free ball keeps the front three on it; the wing
+// midfielders, as everyone short of x 12, keep on only when not beaten in
+// the race. Opponent 4, 10 m away, is 2 cycles from his point (12, 0), 2 m
+// from him; mine is 14 cycles and 10 m away: far behind, so whoever goes on
+// from there gives up.
+TEST(InterceptVerdict, BeyondX12AFreeBallKeepsTheFrontThreeOnIt) {
   struct Case {
     const char* what;
-    int number;  // 6, 9 wing midfielders, 10 central
+    int number;
+    float ballX;
+    bool intercept;
+  } cases[] = {
+      {"wing attacker 7 beyond x 12 keeps on", 7, 30, true},
+      {"wing attacker 8 beyond x 12 keeps on", 8, 30, true},
+      {"wing midfielder 6 beyond x 12 gives up", 6, 30, false},
+      {"wing midfielder 9 beyond x 12 gives up", 9, 30, false},
+      {"central midfielder 10 beyond x 12 keeps on", 10, 30, true},
+      {"wing attacker 7 short of x 12 gives up", 7, 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).self({0, 0}).ball({c.ballX, 0});
+    w.playOn().opponent(4, {10, 0}).teammate(3, {30, 10});
+    table(3, 1, 4, 2, 14, at(10, 0));
+    situation.opponentInf[4].point = at(12, 0);
+    situation.ballFree = true;
+    situation.ballFreeCycles = 5;
+    expectVerdicts(&Decision::analyseInterceptModeForMidFielder, true, c.intercept, false);
+  }
+}
+
+TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
+  // Opponent 4 is first to a free ball, his point e metres ahead of me;
+  // he stands far from me. Teammate 3 is slower than I.
+  struct Case {
+    const char* what;
+    int number;  // 6, 9 wing midfielders, 7, 8 wing attackers, 10 central, 11 attacker
     AbsCoordinates me;
     float stamina;
     float e;
@@ -518,7 +557,15 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"wing, deep ahead, tired: not 5.5", 6, {35, 0}, 2400, 5.5f, false},
       {"wing, deep ahead: 6 m", 6, {35, 0}, 3000, 5.5f, true},
       {"wing, deep ahead: not 6.5", 6, {35, 0}, 3000, 6.5f, false},
-      {"number 9 behind x -10 does not block", 9, {-15, 0}, 4000, 1, false},
+      // Deep in our half the front three leave the block to the others; the
+      // wing midfielders block there with their widest reach.
+      {"wing midfielder 6 at x -25: 10 m", 6, {-25, 0}, 4000, 7.8f, true},
+      {"wing midfielder 9 at x -15: 10 m", 9, {-15, 0}, 4000, 7.8f, true},
+      {"wing attacker 7 behind x -10 does not block", 7, {-10.5f, 0}, 4000, 1, false},
+      {"wing attacker 8 behind x -10 does not block", 8, {-10.5f, 0}, 4000, 1, false},
+      {"wing attacker 7 at x -10 does", 7, {-10, 0}, 4000, 1, true},
+      {"wing attacker 8 at x -10 does", 8, {-10, 0}, 4000, 1, true},
+      {"attacker 11 behind x -10 does not block", 11, {-15, 0}, 4000, 1, false},
       {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
       {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
       {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
@@ -531,9 +578,9 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
     WorldState w;
     const float x = static_cast<float>(c.me.x);
     w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).stamina(c.stamina);
-    w.ball({x + 3, 10}).playOn().teammate(8, {x, 30});
+    w.ball({x + 3, 10}).playOn().teammate(3, {x, 30});
     w.opponent(c.opp, {x + static_cast<float>(c.him.x), static_cast<float>(c.him.y)});
-    table(8, 12, c.opp, 2, 10);
+    table(3, 12, c.opp, 2, 10);
     situation.opponentInf[c.opp].point = at(x + c.e, 0);
     situation.ballFree = true;
     situation.ballFreeCycles = 2;

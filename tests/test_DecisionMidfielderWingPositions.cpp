@@ -71,14 +71,18 @@ TEST(WingMidStrategicPosition, PressesTowardsABallWellAheadInTheirEnd) {
   struct Case {
     AbsCoordinates me, ball;
     bool pressed;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
+  // The press is a share of the ball's distance as last seen.
   const Case cases[] = {{{30, 10}, {40, 0}, true},    // location6, 10 m ahead
                         {{30, 10}, {33, 0}, false},   // less than 4 m ahead
                         {{30, 10}, {40, 20}, true},   // location5_b
                         {{30, 10}, {30, -5}, false},  // level, in location2
-                        {{10, 10}, {30, 0}, false}};  // far ahead but not in their end
+                        {{10, 10}, {30, 0}, false},   // far ahead but not in their end
+                        {{30, 10}, {40, 0}, true, 5}, {{30, 10}, {40, 20}, true, 30}};
   for (const Case& c : cases) {
     world(6, c.me, c.ball, TEAMMATE_TEAM);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     const AbsPosition plain = plainPoint();
     std::unique_ptr<Decision> d(new Decision);
     d->analyseMidFielderWingSPPosition();
@@ -297,6 +301,7 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
     int opponent, opponentCycles;
     bool ahead;
     bool stops;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"spent, ball 20 m away", 1900, {-20, 0}, 0, 0, 0, true, true},
@@ -308,9 +313,14 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
       {"their nearest 3 cycles away", 3500, {-0.5f, 5}, 0, 4, 3, true, true},
       {"their nearest 4 cycles away", 3500, {-0.5f, 5}, 0, 4, 4, true, false},
       {"no opponent known: the empty slot's 0 cycles", 3500, {-0.5f, 5}, 0, 0, 9, true, true},
+      // Spent: the ball's distance as last seen, not where a message moved it.
+      {"spent, ball heard 20 m away, seen at 4 m", 1900, {-20, 0}, 0, 0, 0, true, false, 4},
+      {"spent, ball heard 6 m away in our half, seen at 9 m", 1900, {-6, 0}, 0, 0, 0, true, true,
+       9},
   };
   for (const Case& c : cases) {
     world(6, {0, 0}, c.ball, TEAMMATE_TEAM).stamina(c.stamina);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     lastDefenderLine(c.ahead ? -10 : 0);
     situation.numTheirBallController = c.theirControllers;
     situation.mostProbOpponentToBall = c.opponent;
@@ -440,6 +450,27 @@ TEST(WingMidWithoutBall, ZoneSpeeds) {
   }
 }
 
+// Zone 1 runs fast, fresh, when farther from its point than the ball's
+// distance as last seen / 45 + 1.5: 1.3 m beyond the heard ball's / 45 is
+// not, with the ball seen at 0.5 m it is.
+TEST(WingMidWithoutBall, ZoneOneFarBySeenBallDistanceNotHeardOne) {
+  struct Case {
+    float seen;
+    Speed speed;
+  };
+  for (const Case& c : {Case{0, NORMAL}, Case{0.5f, FAST}}) {
+    WorldState w = world(6, {0, 0}, {-30, -20}, OPPONENT_TEAM);
+    w.stamina(3500);
+    const AbsPosition S = placeOffThePoint(w, 1.0f, 0.3f, false);
+    ASSERT_GT(worldModel.getMyAbsPosition().dist(S), 0.5f / 45 + 1.5f) << "premise";
+    if (c.seen > 0) ballLastSeenAt(c.seen);
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.seen;
+    expectSame(d->primaryCommand, gotoCommand(S, c.speed, false), "seen " + std::to_string(c.seen));
+  }
+}
+
 // The speed rules weigh the ball's stored relative distance, as the last see
 // left it, not the distance to where a teammate's message has moved it since.
 TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
@@ -454,9 +485,7 @@ TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
     w.stamina(2500);
     const AbsPosition S = placeOffThePoint(w, 1.0f, 6, false);
     ASSERT_GT(worldModel.believedBallDistance(), 30) << "premise: the heard ball is far";
-    const float seenDir = worldModel.getObjectsRelPosition(BALL, 0).dir;
-    worldModel.setObjectsRelPosition(BALL, 0, c.seen, seenDir);
-    worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+    ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->midFielderWingPlayWithoutBall();
     EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << c.seen;

@@ -57,20 +57,27 @@ TEST(PlaceKickTaker, KeeperFormationSlotOrGridCell) {
     AbsCoordinates ball;
     int taker;
   };
-  // The grid cells far from every slot: the corners and the far kick-ins.
+  // The grid cells far from every slot: the corners and the far kick-ins
+  // (a wing defender's slot within 10 m keeps its player only for a ball
+  // inside my, number 4's, y). Their third is the wing attacker's of the
+  // ball's side, our two thirds its wing midfielder's.
   const Case cases[] = {
       {"kick-off, whatever is nearest", PM_MY_KICK_OFF, {0, 0}, 11},
       {"kick-off far out", PM_MY_KICK_OFF, {30, -30}, 11},
       {"ball before our goal: our keeper", PM_MY_FREE_KICK, {-47, 3}, 1},
-      {"their corner, top", PM_MY_CORNER_KICK, {52.5f, -34}, 9},
-      {"their corner, bottom", PM_MY_CORNER_KICK, {52.5f, 34}, 6},
+      {"their corner, top", PM_MY_CORNER_KICK, {52.5f, -34}, 8},
+      {"their corner, bottom", PM_MY_CORNER_KICK, {52.5f, 34}, 7},
+      {"kick-in in the middle third, top", PM_MY_KICK_IN, {-10, -34}, 9},
+      {"kick-in in the middle third, bottom", PM_MY_KICK_IN, {-10, 34}, 6},
+      {"kick-in in our third, top", PM_MY_KICK_IN, {-30, -34}, 9},
+      {"kick-in in our third, bottom", PM_MY_KICK_IN, {-30, 34}, 6},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, 4, {-30, 0}, c.ball);
     float dist;
     nearestSlot(dist);
-    if (c.taker == 9 || c.taker == 6) {
-      ASSERT_GT(dist, 10) << c.what << ": premise, no slot near";
+    if (c.taker >= 6 && c.taker <= 9) {
+      ASSERT_GT(dist, 7) << c.what << ": premise, no slot near";
     }
     std::unique_ptr<Decision> d(new Decision);
     EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.taker) << c.what;
@@ -108,7 +115,7 @@ TEST(PlaceKickTaker, KeeperTakesItAfterHisCatchOrAtHisKick) {
 }
 
 TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
-  // Their corner, top: the taker is 9, far away at his slot; I (number 4)
+  // Their corner, top: the taker is 8, far away at his slot; I (number 4)
   // stand near the ball and nobody else is known.
   struct Case {
     const char* what;
@@ -116,6 +123,7 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
     AbsCoordinates me;
     int serverCyclesSinceStart;
     bool handedOver;
+    float seen = 0;  // my stored relative distance to the ball, when a message moved it since
   };
   const AbsCoordinates ball(52.5f, -34);
   const Case cases[] = {
@@ -127,14 +135,19 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
       {"31 counted, nearest 6 m off", 31, {47, -31}, 0, false},
       {"21 counted, nearest within 1.5 m", 21, {51.5f, -33.5f}, 0, true},
       {"20 counted is not yet", 20, {51.5f, -33.5f}, 0, false},
+      // My distance is the ball's as last seen, not where a teammate's
+      // message has moved it since.
+      {"31 counted, heard within 5 m, seen at 6 m", 31, {49, -32}, 0, false, 6},
+      {"31 counted, heard 6 m off, seen at 4 m", 31, {47, -31}, 0, true, 4},
   };
   for (const Case& c : cases) {
     placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
-    worldModel.teammatePlayersModel_[9].absPosition_ = AbsCoordinates(30, -10);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
+    worldModel.teammatePlayersModel_[8].absPosition_ = AbsCoordinates(30, -10);
     situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
     std::unique_ptr<Decision> d(new Decision);
     d->countOfWait = c.countOfWait;
-    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.handedOver ? 4 : 9) << c.what;
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.handedOver ? 4 : 8) << c.what;
   }
 }
 
@@ -142,14 +155,14 @@ TEST(PlaceKickTaker, NoPlaceKickStampCountsAsJustBegun) {
   placeKick(PM_MY_CORNER_KICK, 4, {30, -20}, {52.5f, -34});
   situation.timeStartMyPlaceKick = -1;  // none stamped
   std::unique_ptr<Decision> d(new Decision);
-  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 9) << "no stamp is no long wait";
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 8) << "no stamp is no long wait";
 }
 
 TEST(PlaceKickTaker, WaitRestartsWhenTheTakerCanKick) {
-  placeKick(PM_MY_CORNER_KICK, 9, {52, -33.5f}, {52.5f, -34});
+  placeKick(PM_MY_CORNER_KICK, 8, {52, -33.5f}, {52.5f, -34});
   std::unique_ptr<Decision> d(new Decision);
   d->countOfWait = 15;
-  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 9);
+  EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), 8);
   EXPECT_EQ(d->countOfWait, 0);
 }
 
@@ -177,14 +190,25 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
        false},
       {"kick-off: anyone near the ball helps", PM_MY_KICK_OFF, 3, {-5, -7}, {0, 0}, false, 0, false,
        true},
-      {"corner bottom, taker 6: 7 helps", PM_MY_CORNER_KICK, 7, {20, -20}, {52.5f, 34}, false, 0,
-       false, true},
-      {"taker 6: 10 on the ball's side and near helps", PM_MY_CORNER_KICK, 10, {35, 20},
+      {"corner bottom: I, 7, take it", PM_MY_CORNER_KICK, 7, {20, 20}, {52.5f, 34}, false, 1, true,
+       false},
+      {"corner bottom, taker 7: 10 helps, even on the far side", PM_MY_CORNER_KICK, 10, {20, -5},
        {52.5f, 34}, false, 0, false, true},
-      {"taker 6: 10 on the far side does not", PM_MY_CORNER_KICK, 10, {35, -5}, {52.5f, 34}, false,
-       0, false, false},
-      {"taker 9: 11 helps", PM_MY_CORNER_KICK, 11, {20, 0}, {52.5f, -34}, false, 0, false, true},
-      {"taker 9: 5 does not", PM_MY_CORNER_KICK, 5, {0, 20}, {52.5f, -34}, false, 0, false, false},
+      {"corner top: I, 8, take it", PM_MY_CORNER_KICK, 8, {20, -20}, {52.5f, -34}, false, 1, true,
+       false},
+      {"corner top, taker 8: 11 helps", PM_MY_CORNER_KICK, 11, {20, 0}, {52.5f, -34}, false, 0,
+       false, true},
+      {"corner top, taker 8: 5 does not", PM_MY_CORNER_KICK, 5, {0, 20}, {52.5f, -34}, false, 0,
+       false, false},
+      {"kick-in bottom, taker 6: 7 helps", PM_MY_KICK_IN, 7, {20, -20}, {-10, 34}, false, 0, false,
+       true},
+      {"taker 6: 10 on the ball's side and near helps", PM_MY_KICK_IN, 10, {-5, 20}, {-10, 34},
+       false, 0, false, true},
+      {"taker 6: 10 on the far side does not", PM_MY_KICK_IN, 10, {-5, -5}, {-10, 34}, false, 0,
+       false, false},
+      {"kick-in top, taker 9: 11 helps", PM_MY_KICK_IN, 11, {20, 0}, {-10, -34}, false, 0, false,
+       true},
+      {"taker 9: 5 does not", PM_MY_KICK_IN, 5, {0, 20}, {-10, -34}, false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
@@ -199,24 +223,27 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
 }
 
 TEST(PlaceKickFlags, SupportByDistanceAndCellForTakersSevenAndEight) {
-  // Ball in the middle third, top (cell A2): the cell gives taker 8 when no
-  // slot is near; then 7 helps only within 20 m, 6 helps outside A1..C1.
-  placeKick(PM_MY_KICK_IN, 7, {0, -20}, {-10, -34});
-  std::unique_ptr<Decision> probe(new Decision);
-  const int taker = probe->findBallAttackerINMyPlaceKick();
-  if (taker != 8) GTEST_SKIP() << "a slot is near this ball: taker " << taker;
+  // Their corners: 7 takes the bottom one, 8 the top one. Beside 7, 8 helps
+  // only within 20 m, 6 outside A1..C1; beside 8, 7 only within 20 m, 6
+  // outside B1..D1.
   struct Case {
+    AbsCoordinates ball;
     int number;
     AbsCoordinates me;
     bool positioning;
   };
-  const Case cases[] = {{7, {0, -20}, true}, {7, {15, -10}, false}, {6, {20, 10}, true},
-                        {11, {20, 10}, true}, {9, {20, 10}, false}};
+  const Case cases[] = {{{52.5f, 34}, 8, {40, 25}, true},   {{52.5f, 34}, 8, {20, -10}, false},
+                        {{52.5f, 34}, 6, {20, 10}, true},   {{52.5f, 34}, 10, {20, 10}, true},
+                        {{52.5f, 34}, 9, {20, -10}, false}, {{52.5f, -34}, 7, {40, -25}, true},
+                        {{52.5f, -34}, 7, {20, 10}, false}, {{52.5f, -34}, 6, {20, 10}, true},
+                        {{52.5f, -34}, 11, {20, 10}, true}, {{52.5f, -34}, 9, {20, -10}, false}};
   for (const Case& c : cases) {
-    placeKick(PM_MY_KICK_IN, c.number, c.me, {-10, -34});
+    placeKick(PM_MY_CORNER_KICK, c.number, c.me, c.ball);
     std::unique_ptr<Decision> d(new Decision);
+    ASSERT_EQ(d->findBallAttackerINMyPlaceKick(), c.ball.y > 0 ? 7 : 8) << "premise";
     d->analyseInterceptAndPosModeForMyPlaceKick();
-    EXPECT_EQ(d->positioning, c.positioning) << c.number << " at " << c.me.x << "," << c.me.y;
+    EXPECT_EQ(d->positioning, c.positioning)
+        << c.number << " at " << c.me.x << "," << c.me.y << " ball y " << c.ball.y;
   }
 }
 
@@ -241,7 +268,7 @@ TEST(PlaceKickPosition, KeepsSevenMetresFromTheBallAlongItsY) {
     int number;
     PlayMode mode;
   };
-  const Case cases[] = {{2, PM_MY_FREE_KICK}, {7, PM_MY_KICK_IN}};
+  const Case cases[] = {{2, PM_MY_FREE_KICK}, {6, PM_MY_KICK_IN}};
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, {-30, 0}, {0, 0});
     ballBesideMySlot({1, 1});
@@ -251,22 +278,79 @@ TEST(PlaceKickPosition, KeepsSevenMetresFromTheBallAlongItsY) {
   }
 }
 
+// Helpers shift to the ball's side by the taker: beside a wing attacker his
+// wing midfielder 10 m and his side's forward (10 on the +y side, 11 on the
+// -y side) 15 m; beside a wing midfielder his wing attacker and his forward
+// 10 m. Set-piece positions end within |y| 29.
 TEST(PlaceKickPosition, ShiftsTowardsTheBallAndStaysInsideTheField) {
-  placeKick(PM_MY_CORNER_KICK, 7, {20, -20}, {52.5f, 34});
-  std::unique_ptr<Decision> d(new Decision);
-  AbsPosition plain = worldModel.getStrategicPosition(0);
-  plain.y = std::min(plain.y + 10, 29.0);
-  AbsPosition sp = d->placeKickPosition(6);
-  EXPECT_NEAR(sp.y, plain.y, 1e-4) << "7 helps taker 6 on the ball's side";
-  EXPECT_LE(std::fabs(sp.y), 29 + 1e-4);
-  // Number 10 beside taker 6 shifts 15 m; at the top it is cut at 29.
-  placeKick(PM_MY_CORNER_KICK, 10, {20, 20}, {52.5f, 34});
-  sp = d->placeKickPosition(6);
-  plain = worldModel.getStrategicPosition(0);
-  EXPECT_NEAR(sp.y, std::min(plain.y + 15, 29.0), 1e-4);
+  struct Case {
+    const char* what;
+    PlayMode mode;
+    AbsCoordinates ball;
+    int taker, number;
+    float shift;
+  };
+  const Case cases[] = {
+      {"corner bottom, taker 7: 6 near", PM_MY_CORNER_KICK, {52.5f, 34}, 7, 6, 10},
+      {"corner top, taker 8: 9 near", PM_MY_CORNER_KICK, {52.5f, -34}, 8, 9, -10},
+      {"corner bottom, taker 7: 10 far", PM_MY_CORNER_KICK, {52.5f, 34}, 7, 10, 15},
+      {"corner top, taker 8: 11 far", PM_MY_CORNER_KICK, {52.5f, -34}, 8, 11, -15},
+      {"kick-in bottom, taker 6: 7 near", PM_MY_KICK_IN, {-10, 34}, 6, 7, 10},
+      {"kick-in top, taker 9: 8 near", PM_MY_KICK_IN, {-10, -34}, 9, 8, -10},
+      {"kick-in bottom, taker 6: 10 near", PM_MY_KICK_IN, {-10, 34}, 6, 10, 10},
+      {"kick-in top, taker 9: 11 near", PM_MY_KICK_IN, {-10, -34}, 9, 11, -10},
+      {"corner bottom, taker 7: 9 on the other side stays", PM_MY_CORNER_KICK, {52.5f, 34}, 7, 9, 0},
+      {"corner top, taker 8: 6 on the other side stays", PM_MY_CORNER_KICK, {52.5f, -34}, 8, 6, 0},
+  };
+  for (const Case& c : cases) {
+    placeKick(c.mode, c.number, {20, 0}, c.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    // At a kick-in the forwards' positions follow the ball as the formation
+    // gives it; otherwise the strategic position.
+    const bool pushed = c.mode == PM_MY_KICK_IN && c.number != 6 && c.number != 9;
+    const double y = pushed ? formations.getStrategicPosition(c.number, c.ball, 52.5f).y
+                            : worldModel.getStrategicPosition(0).y;
+    const double want = std::max(-29.0, std::min(29.0, y + c.shift));
+    EXPECT_NEAR(d->placeKickPosition(c.taker).y, want, 1e-4) << c.what;
+  }
   // Our goal kick from outside the box puts 2 and 5 at x = -39.
   placeKick(PM_MY_GOAL_KICK, 5, {-30, 20}, {-30, 30});
+  std::unique_ptr<Decision> d(new Decision);
   EXPECT_NEAR(d->placeKickPosition(7).x, -39, 1e-4);
+}
+
+// At our kick-in the central midfielder, the striker and the wing attackers
+// keep up with the ball: a point of theirs behind it goes 8 m ahead of it,
+// while the ball is short of x 40. The wing midfielders keep their points.
+TEST(PlaceKickPosition, AtOurKickInTheForwardsKeepAheadOfTheBall) {
+  struct Case {
+    int number;
+    float ballX, ballY;
+    bool ahead;
+  };
+  const Case cases[] = {{7, 30, 34, true},   {8, 30, -34, true},  {7, 30, -34, true},
+                        {11, 30, 34, true},  {10, 30, -34, true}, {6, 30, 34, false},
+                        {9, 30, -34, false}, {7, 40, 34, false},  {8, 40, -34, false}};
+  for (const Case& c : cases) {
+    placeKick(PM_MY_KICK_IN, c.number, {0, 0}, {c.ballX, c.ballY});
+    std::unique_ptr<Decision> d(new Decision);
+    const AbsPosition own = worldModel.getStrategicPosition(0);
+    const AbsPosition formed =
+        formations.getStrategicPosition(c.number, AbsCoordinates(c.ballX, c.ballY), 52.5f);
+    // The taker 2 shifts nobody.
+    const AbsPosition sp = d->placeKickPosition(2);
+    const std::string what = std::to_string(c.number) + " ball " + std::to_string(c.ballX) + "," +
+                             std::to_string(c.ballY);
+    if (c.ahead) {
+      ASSERT_LT(formed.x, c.ballX) << what << ": premise, his point behind the ball";
+      EXPECT_NEAR(sp.x, c.ballX + 8, 1e-4) << what;
+    } else if (c.number == 6 || c.number == 9) {
+      EXPECT_NEAR(sp.x, own.x, 1e-4) << what;
+      EXPECT_LT(sp.x, c.ballX) << what;
+    } else {
+      EXPECT_NEAR(sp.x, formed.x, 1e-4) << what;
+    }
+  }
 }
 
 TEST(PlaceKickPosition, NoFieldPlayerNearOurGoalWhenTheKeeperHasIt) {

@@ -375,11 +375,19 @@ TEST(TheirKickMove, StandsWithinTheBallDistanceTolerance) {
   struct Case {
     float off;
     bool moves;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
-  const Case cases[] = {{slack - 0.2f, false}, {slack + 0.2f, true}};
+  // The slack grows with the distance last seen, not with the distance to
+  // where a teammate's message has moved the ball: seen at 0.45 m it is
+  // 1.01 m, seen at 90 m 3 m.
+  ASSERT_GT(slack, 1.6f) << "premise";
+  ASSERT_LT(slack, 2.6f) << "premise";
+  const Case cases[] = {{slack - 0.2f, false},  {slack + 0.2f, true}, {1.5f, false},
+                        {1.5f, true, 0.45f}, {2.8f, true},        {2.8f, false, 90}};
   for (const Case& c : cases) {
     // Away from the ball, so the distance to it hardly changes.
     world(2, at(plain.x - c.off, plain.y), 90, ball);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->defenderWingDecisionForTheirPlaceKick();
     EXPECT_EQ(d->skillType, c.moves ? GOTO_STRATEGIC_POSITION : ETC_SKILLS) << c.off;

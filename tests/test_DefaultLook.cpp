@@ -253,8 +253,8 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
   // As the likeliest controller of a near free ball in front of their goal:
   // their goalkeeper, seen at (50, 0) and not since, is looked at once four
   // cycles have passed; else the ball. A goalkeeper never seen in play (his
-  // record as a reconnect leaves it, at the centre spot), forgotten, or of
-  // no known number stands nowhere we know of: the ball.
+  // record as a reconnect leaves it, at the centre spot) or forgotten stands
+  // nowhere we know of: the ball. Until a see names him he is opponent 1.
   enum Keeper { SEEN, NEVER_SEEN, FORGOTTEN, NUMBER_UNKNOWN };
   struct Case {
     const char* name;
@@ -271,7 +271,8 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
       {"outside the area before their goal", {35, 0}, 4, true, "ball", SEEN},
       {"never seen since a reconnect", {40, 0}, 4, true, "ball", NEVER_SEEN},
       {"forgotten", {40, 0}, 4, true, "ball", FORGOTTEN},
-      {"his number not known", {40, 0}, 4, true, "ball", NUMBER_UNKNOWN},
+      {"not named by a see: opponent 1", {40, 0}, 4, true, "point 50.000000,0.000000",
+       NUMBER_UNKNOWN},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -283,7 +284,6 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
       worldModel.setObjectsConfidence(OPPONENT, 1, START_STAMP);
     }
     if (c.keeper == FORGOTTEN) w.opponent(1, {50, 0}).forgotten();
-    // Not seen with his number yet: no record is his.
     if (c.keeper == NUMBER_UNKNOWN) w.theirGoalie(0);
     seeEarly();
     situation.ballFree = true;

@@ -196,11 +196,16 @@ TEST(GoalieAngleHalving, BallPointFromTheLikelyOpponent) {
     int cycles;
     AbsCoordinates opponent;
     AbsCoordinates B;  // the point the goal angle is halved for
+    float seen = 0;    // the ball's stored relative distance, when a message moved it since
   };
   // The ball at (-28, 5) rolling (-1, 0.5), the keeper at (-48, 0): its
   // distance to the ball is about 20.6, so "at the opponent" means nearer
-  // than about 3.36.
+  // than about 3.36. The distance that counts is the one last seen: seen at
+  // 5 m, nearer than 1.8; at 40 m, nearer than 5.3.
   const Case cases[] = {
+      {"seen at 5 m: 2.5 m from the opponent is not at him", 9, 5, {-28, 7.5f}, {-29.94f, 5.97f},
+       5},
+      {"seen at 40 m: 4.5 m from the opponent is at him", 9, 5, {-28, 9.5f}, {-28, 9.5f}, 40},
       {"no likely opponent: two cycles ahead", 0, 0, {-20, -10}, {-29.94f, 5.97f}},
       {"the opponent kicks", 9, 5, {-28, 5.8f}, {-28, 5.8f}},
       {"the opponent is there now", 9, 0, {-20, -10}, {-20, -10}},
@@ -213,6 +218,7 @@ TEST(GoalieAngleHalving, BallPointFromTheLikelyOpponent) {
     keeper(w, -48, 0, 0).ball({-28, 5}, {-1, 0.5f}).opponent(9, c.opponent);
     situation.mostProbOpponentToBall = c.likely;
     situation.opponentInf[9].cycles = c.cycles;
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     float bodyDir = 0;
     AbsPosition D = skills.getDefensivePosition1(4.5f, bodyDir, true);
     EXPECT_NEAR(D.x, -48, 1e-3) << c.what;

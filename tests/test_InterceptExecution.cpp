@@ -225,6 +225,13 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
       // keeper (a turn, then 8 dashes for 7.18 m) in 9.
       {"the ball never gets to the cut, the keeper late at the mouth: the estimate", {-51, 7},
        -170, {-42, -2}, {-1.5f, 0}, at(-30, -2), at(-30, -2)},
+      // A wide ball crosses the body line at y 21.7 and the goal-mouth line
+      // at y 21.3, outside the area; the cut held at the post stands for it,
+      // though the ball never gets there. Both wings.
+      {"a wide ball, +y: the cut held at the post", {-50, 0}, 90, {-30, 25}, {-1.8f, -0.3f},
+       at(-34, 22), at(-50, 7.01f)},
+      {"a wide ball, -y: the cut held at the post", {-50, 0}, 90, {-30, -25}, {-1.8f, 0.3f},
+       at(-34, -22), at(-50, -7.01f)},
       {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
        {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
       {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,

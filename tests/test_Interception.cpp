@@ -64,6 +64,31 @@ TEST(Interception, OthersGetAMarginOnlyForTheBallNow) {
   EXPECT_GT(next.cycles, 0);
 }
 
+// Their goalkeeper has the ball within his catch: opponent 1 until a see
+// names him, and then only the one named. 1.9 m from a ball at rest lies
+// inside catchableArea_L (2) with the margin of the ball now, and outside
+// every field player's kicking reach.
+TEST(Interception, TheirGoalkeeperReachesWithHisCatch) {
+  struct Case {
+    const char* what;
+    int named;  // 0: no see has named him
+    int opp;
+    bool hasItNow;
+  };
+  const Case cases[] = {{"not named: opponent 1 catches", 0, 1, true},
+                        {"not named: opponent 4 only kicks", 0, 4, false},
+                        {"named 4: he catches", 4, 4, true},
+                        {"named 4: opponent 1 only kicks", 4, 1, false}};
+  ASSERT_LT(configurationData.maxKickableArea + 0.1f, 1.9f) << "premise";
+  for (const Case& c : cases) {
+    WorldState w;
+    w.ball({40, 0}).opponent(c.opp, {41.9f, 0}).body(0).theirGoalie(c.named);
+    InterceptionInfo inf;
+    getInterceptionInfo(inf, true, OPPONENT, c.opp, at(40, 0), AbsVelocity(), false);
+    EXPECT_EQ(inf.cycles == 0, c.hasItNow) << c.what;
+  }
+}
+
 TEST(Interception, SlowBallThatStopsIsMetWhereItLies) {
   // 0.11 a cycle has decayed to 0.07 or less after 8 cycles, about 0.72 m on.
   // A teammate last seen 3 cycles ago turns once and runs the 11.5 m at 1 m a

@@ -79,6 +79,8 @@ TEST(WidestGap, FarSideOfTheirGoalkeeperNearTheirGoal) {
       {"above the middle", {40, 5}, 1, true},
       {"farther out than a quarter of the pitch", {20, -5}, 1, false},
       {"the player there is not their goalkeeper", {40, -5}, 2, false},
+      {"no see has named him: number 1 is he", {40, -5}, 0, true},
+      {"no see has named him, above the middle", {40, 5}, 0, true},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -138,24 +138,26 @@ TEST(ShootTowardGoal, ThresholdAgainstTheirGoalkeeper) {
   }
 }
 
-// Their goalkeeper is known only once a see names him; a see that does not
-// leaves him as he was. Unknown, no goalkeeper stands against the shot: not
-// the empty record at the centre spot, nor whoever wears number 1. From
-// (21, 0) the best chance is then the middle target's 0.998 of staying inside
-// both posts; number 1 at (40, 0) taken for him would give 0.399 and a
-// goalkeeper at the centre spot 0.639.
-TEST(ShootTowardGoal, AGoalkeeperNoSeeHasNamedIsNone) {
+// Until a see names their goalkeeper, opponent 1 is he; a see that does not
+// name him leaves what an earlier one told. From (21, 0) with opponent 1 at
+// (40, 0) the best chance is 0.399 (0.998 with no goalkeeper at all, 0.639
+// with the empty record at the centre spot).
+TEST(ShootTowardGoal, OpponentOneIsTheirGoalkeeperUntilASeeNamesHim) {
   struct Case {
     const char* what;
-    bool namedBefore;
-    float chance;
+    int namedBefore;  // 0: never named
+    int goalie;
   };
-  const Case cases[] = {{"never named", false, 0.998f}, {"named by an earlier see", true, 0.399f}};
+  const Case cases[] = {{"never named: opponent 1", 0, 1},
+                        {"named 1 by an earlier see", 1, 1},
+                        {"named 4 by an earlier see", 4, 4}};
+  float simulated[2] = {0, 0};
   for (const Case& c : cases) {
     WorldState w;
     worldModel.initialize();
-    w.cycle(120).self({21, 0}).ball({21, 0}).opponent(1, {40, 0}).playOn();
-    if (c.namedBefore) w.theirGoalie(1);
+    w.cycle(120).self({21, 0}).ball({21, 0}).opponent(1, {40, 0}).opponent(4, {-30, 0});
+    w.playOn();
+    if (c.namedBefore != 0) w.theirGoalie(c.namedBefore);
     // A see of one flag, no player in it, handed over as the world update does.
     ParserRig see;
     see.parser.setFixedObject(&see.fixed);
@@ -164,20 +166,22 @@ TEST(ShootTowardGoal, AGoalkeeperNoSeeHasNamedIsNone) {
     see.parser.run("(see 120 ((f c) 21 180))");
     worldModel.setMyPredictedPos(worldModel.getMyAbsPosition());
     worldModel.setMyInfo(&see.temp, see.fixed.markerNO);
-    EXPECT_EQ(worldModel.isTheirGoalieKnown(), c.namedBefore) << c.what;
+    EXPECT_EQ(worldModel.getTheirGoalieNO(), c.goalie) << c.what;
+    if (c.goalie != 1) continue;
     AbsPosition target;
     const float p = BasicSkills().shootTowardGoalProb(target, worldModel.getMyAbsPosition(),
                                                       BasicSkills::theirGoalieForShot(),
                                                       worldModel.ballPosition());
-    EXPECT_NEAR(p, c.chance, 0.001f) << c.what;
-    EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.chance - 0.002f), true) << c.what;
-    EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.chance + 0.002f), false) << c.what;
-    if (!c.namedBefore) {
-      // Nobody to come out either: the simulated chance is the chance now.
-      std::unique_ptr<SimplePlayerAction> rules(new SimplePlayerAction);
-      EXPECT_NEAR(rules->simulateShootTowardGoalProb(at(21, 0), 5), c.chance, 0.001f);
-    }
+    EXPECT_NEAR(p, 0.399f, 0.001f) << c.what;
+    EXPECT_EQ(BasicSkills().shootTowardGoal(target, 0.397f), true) << c.what;
+    EXPECT_EQ(BasicSkills().shootTowardGoal(target, 0.401f), false) << c.what;
+    // He comes out over the cycles: the simulated chance falls below the
+    // chance now, the same whether he was named or not.
+    std::unique_ptr<SimplePlayerAction> rules(new SimplePlayerAction);
+    simulated[c.namedBefore] = rules->simulateShootTowardGoalProb(at(21, 0), 5);
+    EXPECT_LT(simulated[c.namedBefore], p - 0.01f) << c.what;
   }
+  EXPECT_FLOAT_EQ(simulated[0], simulated[1]);
 }
 
 // Out of range there is no target, so even a threshold of 0 does not shoot.

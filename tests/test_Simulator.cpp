@@ -82,7 +82,9 @@ TEST(SimulatorCandidates, ThroughPointSpacingFollowsOwnerAndDistance) {
   };
   const Case cases[] = {
       {"owner 7: at most 3 m from the receiver", 7, 1, 1},
+      {"owner 8: at most 3 m from the receiver", 8, 1, 1},
       {"owner 9: base 1 m, interval 4.6/3", 9, 1 + 4.6f / 3, 4.6f / 3},
+      {"owner 6: base 1 m, interval 4.6/3", 6, 1 + 4.6f / 3, 4.6f / 3},
   };
   for (const Case& c : cases) {
     WorldState().cycle(NOW).number(c.owner).self({0, 0}).body(0).teammate(10, {20, 0});

@@ -359,13 +359,18 @@ TEST_F(VisualProcessTest, BallNearnessAndImportance) {
     AbsCoordinates ball;
     int freeCycles;
     bool sensible, important;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
+  // Importance goes by the distance to the believed ball, wherever it was
+  // last seen.
   const Case cases[] = {{{0.5f, 0}, 9, true, false},  {{2.9f, 0}, 9, true, false},
                         {{10, 0}, 9, false, true},    {{25, 0}, 5, false, true},
-                        {{25, 0}, 6, false, false}};
+                        {{25, 0}, 6, false, false},   {{25, 0}, 6, false, false, 10},
+                        {{10, 0}, 9, false, true, 25}};
   for (const Case& c : cases) {
     WorldState w = world();
     w.self({0, 0}).ball(c.ball).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
     v->updateAfterSkills(Command());
     v->updateBallImportance();

@@ -445,17 +445,32 @@ TEST(WithBallSteps, CornerShotAimsWhereTheGoalkeeperComesLater) {
   }
 }
 
-// Without a known goalkeeper nobody comes for either corner: the tie goes
-// far, to -6.5 (his y taken as 0), from wherever I shoot.
-TEST(WithBallSteps, CornerShotWithoutAKnownGoalkeeperGoesFar) {
-  for (float y : {-6.0f, 6.0f}) {
-    WorldState w;
-    w.cycle(NOW).playOn().number(9).self({45, y}).body(0).ball({45.6f, y}).theirGoalie(0);
+// Until a see names their goalkeeper, opponent 1 is he; once a see has named
+// another, opponent 1 is a field player to the corner shot.
+TEST(WithBallSteps, CornerShotReadsOpponentOneUntilASeeNamesTheGoalkeeper) {
+  const float toUpper = (AbsCoordinates(53, 6.5f) - AbsCoordinates(45.6f, 0)).angle();
+  const float toLower = (AbsCoordinates(53, -6.5f) - AbsCoordinates(45.6f, 0)).angle();
+  struct Case {
+    const char* what;
+    int named;  // 0: no see has named him
+    AbsCoordinates one, four;
+    float aim;
+  };
+  const Case cases[] = {
+      {"not named, 1 at the upper post: the lower corner", 0, {52, 5.5f}, {0, 0}, toLower},
+      {"not named, 1 at the lower post: the upper corner", 0, {52, -5.5f}, {0, 0}, toUpper},
+      {"named 4 at the upper post, 1 at the lower: the lower corner", 4, {52, -5.5f}, {52, 5.5f},
+       toLower},
+      {"named 4 at the lower post, 1 at the upper: the upper corner", 4, {52, 5.5f}, {52, -5.5f},
+       toUpper},
+  };
+  for (const Case& c : cases) {
+    WorldState w = shootingAt(c.one);
+    w.opponent(4, c.four).theirGoalie(c.named);
     auto d = onMemories();
-    EXPECT_TRUE(d->cornerShot(true)) << y;
-    ASSERT_EQ(d->primaryCommand.action, DID_KICK) << y;
-    const float toLower = (AbsCoordinates(53, -6.5f) - AbsCoordinates(45.6f, y)).angle();
-    EXPECT_NEAR(kickAim(d->primaryCommand), toLower, 1.0f) << y;
+    EXPECT_TRUE(d->cornerShot(true)) << c.what;
+    ASSERT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
+    EXPECT_NEAR(kickAim(d->primaryCommand), c.aim, 1.0f) << c.what;
   }
 }
 
@@ -563,6 +578,7 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
     float oppDist;  // 0: nobody
     SkillsType chosen, last;
     int kind;  // 0 the pass stays, 1 freezeBall, 2 kickBallCloseToBody
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"rolling, opponent 2.5 m, ball ahead", {0.4f, 0}, 0.5f, 2.5f, PASS, ETC_SKILLS, 1},
@@ -576,10 +592,16 @@ TEST(WithBallFreeze, StopsOrGathersAStillMovingBallInPlaceOfThePass) {
       {"still ball 0.8 m off, nobody near", {0.8f, 0}, 0, 0, PASS, ETC_SKILLS, 2},
       {"still ball 0.8 m off, opponent 3 m", {0.8f, 0}, 0, 3, PASS, ETC_SKILLS, 0},
       {"no opponent known counts as far", {0.4f, 0}, 0.5f, 0, PASS, ETC_SKILLS, 1},
+      // A still ball counts as off by its distance as last seen, not by where
+      // a teammate's message has moved it since.
+      {"still ball heard 0.5 m off, seen at 0.8 m: gathered", {0.5f, 0}, 0, 0, PASS, ETC_SKILLS, 2,
+       0.8f},
+      {"still ball heard 0.8 m off, seen at 0.5 m", {0.8f, 0}, 0, 0, PASS, ETC_SKILLS, 0, 0.5f},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).playOn().number(8).self({0, 0}).body(0).ball(c.ballRel, {c.speed, 0});
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     if (c.oppDist > 0) w.opponent(4, {0, c.oppDist});
     situation.lastSkillType = c.last;
     auto d = onMemories();

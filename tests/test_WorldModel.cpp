@@ -240,8 +240,8 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
   w.initialize();
 
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  EXPECT_FALSE(w.isTheirGoalieKnown()) << "their number 1 is not taken for their goalkeeper";
-  EXPECT_EQ(w.getTheirGoalieNO(), 0);
+  EXPECT_FALSE(w.isTheirGoalieKnown()) << "no see has named their goalkeeper";
+  EXPECT_EQ(w.getTheirGoalieNO(), 1) << "opponent 1 stands for him";
   EXPECT_EQ(w.getUnknownPlayersNum(), -1);
   EXPECT_EQ(w.getTime(), 0);
   EXPECT_FLOAT_EQ(w.getMyHeadDir(), 0.0f);
@@ -277,15 +277,15 @@ TEST_F(ObjectTable, GoalieNumbersWhenUnknownOrInvalid) {
   w.setTheirGoalieNO(-1);
   EXPECT_FALSE(w.isOurGoalieValid());
   EXPECT_EQ(w.getOurGoalieNO(), 1);
-  // Their goalkeeper reads as none (0) until a see names him, never as the
-  // empty slot 0 or as their number 1.
+  // Their goalkeeper is opponent 1 until a see names him, never the empty
+  // slot 0.
   const short unknown[] = {-1, 0, 12};
   for (short no : unknown) {
     w.setTheirGoalieNO(no);
     EXPECT_FALSE(w.isTheirGoalieKnown()) << no;
-    EXPECT_EQ(w.getTheirGoalieNO(), 0) << no;
+    EXPECT_EQ(w.getTheirGoalieNO(), 1) << no;
     EXPECT_FALSE(w.isOpponentPlayerGoalie(0)) << no;
-    EXPECT_FALSE(w.isOpponentPlayerGoalie(1)) << no;
+    EXPECT_TRUE(w.isOpponentPlayerGoalie(1)) << no;
   }
   w.setOurGoalieNO(7);
   w.setTheirGoalieNO(11);

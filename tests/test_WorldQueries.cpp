@@ -144,6 +144,38 @@ TEST_F(WorldQueries, NearestPlayerSkipsGoalieOwnNumberOldAndNamed) {
   EXPECT_FLOAT_EQ(d, INFINIT);
 }
 
+// The queries that leave their goalkeeper out leave out opponent 1 until a
+// see names him, and then only the one named.
+TEST_F(WorldQueries, QueriesWithoutTheirGoalkeeperLeaveOutOpponentOneUntilNamed) {
+  struct Case {
+    const char* what;
+    int named;  // 0: no see has named him
+    int nearest, lineHolder;
+  };
+  const Case cases[] = {{"not named: opponent 1 is left out", 0, 5, 3},
+                        {"named 1", 1, 5, 3},
+                        {"named 5: opponent 1 counts", 5, 1, 1}};
+  for (const Case& c : cases) {
+    SetUp();
+    worldModel.setTheirGoalieNO(static_cast<short>(c.named));
+    place(OPPONENT, 1, at(50, 0));
+    place(OPPONENT, 5, at(52, 1));
+    place(OPPONENT, 3, at(30, 5));
+    ballAt(10, 0);
+    float d = -1;
+    EXPECT_EQ(worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, at(49, 0), d, false, -5, 0),
+              c.nearest)
+        << c.what;
+    EXPECT_EQ(worldModel.getNearestObjectInSetToPoint(OPPONENT_TEAM, at(49, 0), d, true, -5, 0), 1)
+        << c.what;
+    // The offside line: the deepest opponent seen in detail, their keeper
+    // left out; 5 comes forward to x 20 first.
+    place(OPPONENT, 5, at(20, 1));
+    worldModel.createOffsideSegment();
+    EXPECT_EQ(situation.getOffsideHolderOppNO(), c.lineHolder) << c.what;
+  }
+}
+
 TEST_F(WorldQueries, FreeSlotIsTheLongestLostOrOldest) {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) place(OPPONENT, no, at(0, 0), 2, 0);
   EXPECT_EQ(worldModel.getEmptySpaceForSet(OPPONENT_TEAM), -1);

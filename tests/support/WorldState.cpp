@@ -247,3 +247,9 @@ WorldState& WorldState::offsideLine(float x) {
   situation.setOffsideConfidence(situation.getServerTime());
   return *this;
 }
+
+void ballLastSeenAt(float dist) {
+  const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
+  worldModel.setObjectsRelPosition(BALL, 0, dist, r.dir);
+  worldModel.setObjectsUpdateType(BALL, 0, HEAR);
+}

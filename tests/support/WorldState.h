@@ -77,4 +77,9 @@ class WorldState {
   void restamp(short delta);
 };
 
+// The ball last seen `dist` away while a teammate's message has since moved
+// the believed ball: only the stored relative distance changes, and the
+// ball counts as heard.
+void ballLastSeenAt(float dist);
+
 #endif
