@@ -472,6 +472,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The taker by the formation, the keeper's ball and the grid cell, before
   // any hand-over to the nearest of us.
   int placeKickTakerBySlot();
+  bool isOurGoalKickTaken() const;
   int handOverPlaceKick(int NO);
   // Whether I take a support position at taker NO's kick.
   bool isPlaceKickSupport(int NO) const;

@@ -206,6 +206,11 @@ const float MPK_TAKER_SLOT_DIST = 7;         // a formation slot this near the b
 const float MPK_WING_TAKER_SLOT_DIST = 10;   // ...and a wing defender's on my side this near
 const float MPK_GOALIE_BALL_MAX_X = -44;     // behind this, in our penalty area, the keeper's ball
 const float MPK_GOALIE_BALL_HALF_Y = 12;
+// Our goal kick is placed on the corner of our goal area; a ball seen this
+// far from it has been kicked.
+const float GOAL_KICK_SPOT_X = -47;
+const float GOAL_KICK_SPOT_HALF_Y = 9.16f;
+const float GOAL_KICK_TAKEN_DIST = 3;
 const float MPK_NEW_SITUATION_BALL_MOVE = 5; // a ball moved farther starts a new place kick
 const float MPK_KICK_IN_AHEAD_X = 8;         // a kick-in helper behind the ball stands this far ahead
 const float MPK_KICK_IN_AHEAD_MAX_BALL_X = 40;
