@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "Perception.h"
 #include "Situation.h"
+#include "SkillsUtility.h"
 #include "Utility.h"
 #include "WorldModel.h"
 
@@ -205,19 +206,73 @@ void Decision::updateKickTaker() {
 
 // A taker's touch after a dash of his gives away a free kick, and a dash
 // into the ball is one: the taker never dashes into it, and once he has
-// dashed he turns to the ball in place of a kick or tackle. The catch is
-// left alone: a ball coming at our goal was most likely touched by someone
-// whose touch went unseen, and a catch refused can cost a goal.
+// dashed he turns to the ball in place of a kick or tackle. In the cycle
+// after his kick a ball leaving him is his kick on its way: a second touch
+// would undo it. A field player keeps clear of the ball's whole path, since
+// a ball rolling into him after his dash is his touch too; the keeper only
+// of the next cycle's ball, and his catch is left alone: a ball coming at
+// our goal was most likely touched by someone whose touch went unseen, and
+// a refused catch, or a keeper out of its way, can cost a goal.
 void Decision::leaveBallIfTaker() {
   if (!kickTaker.isTaker()) return;
   const Actions a = primaryCommand.action;
-  const bool touches =
-      (a == DID_DASH && worldModel.isCollisionAfterCommand(SELF, 0, primaryCommand, 1)) ||
-      (kickTaker.mustLeaveBall() && (a == DID_KICK || a == DID_TACKLE));
-  if (!touches) return;
-  primaryCommand = Command();
-  turnToPoint(worldModel.ballPosition(), primaryCommand, 1);
-  skillType = TURN_TO_BALL_POINT;
+  const bool kicks = a == DID_KICK || a == DID_TACKLE;
+  const bool undoesMyKick = kickTaker.justKicked() && !worldModel.willBeBallKickable(SELF, 0);
+  const bool goalie = worldModel.amIGoalie();
+  const int pathCycles = goalie ? 1 : KICK_TAKER_PATH_CYCLES;
+  const bool dashIntoBall = a == DID_DASH && !clearOfBall(primaryCommand, Command(), pathCycles);
+  if (dashIntoBall || (kicks && (kickTaker.mustLeaveBall() || undoesMyKick))) {
+    primaryCommand = Command();
+    turnToPoint(worldModel.ballPosition(), primaryCommand, 1);
+    skillType = TURN_TO_BALL_POINT;
+  }
+  if (kickTaker.mustLeaveBall() && !goalie) keepOutOfBallPath();
+}
+
+bool Decision::clearOfBall(const Command& first, const Command& second, int cycles) const {
+  return worldModel.ballClearanceAfterCommands(first, second, cycles) >= 0;
+}
+
+// The barred taker whose command leaves him in the ball's way steps out of
+// it: of standing, a dash either way along his body, or a turn across the
+// ball's path or away from the ball for a dash next cycle, the way that
+// keeps him clearest of the ball goes out.
+void Decision::keepOutOfBallPath() {
+  const Command none;
+  const int cycles = KICK_TAKER_PATH_CYCLES;
+  if (clearOfBall(primaryCommand, none, cycles)) return;
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  const AbsPosition ball = worldModel.ballPosition();
+  const AbsVelocity ballVel = worldModel.getObjectsAbsVelocity(BALL, 0);
+  const float body = worldModel.getMyBodyDir();
+  const float speed = static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude());
+  const float power = static_cast<float>(configurationData.maxPower);
+  const float away = (me - ball).angle();
+  const float path = ballVel.getMagnitude() > 0 ? ballVel.angle() : away;
+
+  Command stand;
+  turnToPoint(ball, stand, 1);
+  Command ahead, back;
+  actionHandle.createCommand(DID_DASH, power, ahead);
+  actionHandle.createCommand(DID_DASH, -power, back);
+  Command best = stand;
+  float bestClearance = worldModel.ballClearanceAfterCommands(stand, none, cycles);
+  auto weigh = [&](const Command& first, const Command& second) {
+    const float clearance = worldModel.ballClearanceAfterCommands(first, second, cycles);
+    if (clearance > bestClearance) {
+      bestClearance = clearance;
+      best = first;
+    }
+  };
+  weigh(ahead, none);
+  weigh(back, none);
+  for (float facing : {path + 90, path - 90, away}) {
+    Command turn;
+    actionHandle.createCommand(DID_TURN, getDirForTurn(dirNormalize(facing - body), speed, false), turn);
+    weigh(turn, ahead);
+  }
+  primaryCommand = best;
+  skillType = ETC_SKILLS;
 }
 
 int Decision::logPreDecisionInfo() {

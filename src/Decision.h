@@ -34,6 +34,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // player's touch; the guard that keeps a taker who has dashed off the ball.
   void updateKickTaker();
   void leaveBallIfTaker();
+  bool clearOfBall(const Command& first, const Command& second, int cycles) const;
+  void keepOutOfBallPath();
   int endOfDecision();
   int sendData();
   void saveDataInToMemory();
@@ -470,6 +472,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The taker by the formation, the keeper's ball and the grid cell, before
   // any hand-over to the nearest of us.
   int placeKickTakerBySlot();
+  bool isOurGoalKickTaken() const;
   int handOverPlaceKick(int NO);
   // Whether I take a support position at taker NO's kick.
   bool isPlaceKickSupport(int NO) const;

@@ -77,12 +77,28 @@ int Decision::serverCyclesSinceMyPlaceKick() const {
   return situation.getServerTime() - situation.timeStartMyPlaceKick;
 }
 
+// At our goal kick the referee places the ball on the corner of our goal
+// area and the keeper kicks it from there. Seen elsewhere since, it has been
+// kicked; while it is in our area the referee takes a kick of any of us as
+// the goal kick's (FreeKickRef), but not the keeper's once he has run since
+// his kick. So a field player plays it, unless it lies in our goalie box.
+bool Decision::isOurGoalKickTaken() const {
+  if (situation.getPlayMode() != PM_MY_GOAL_KICK) return false;
+  const int seen = situation.getServerTime() + worldModel.getObjectsConfidence(BALL, 0);
+  if (seen < situation.timeStartMyPlaceKick) return false;
+  const AbsPosition ball = worldModel.ballPosition();
+  const AbsPosition spot(AbsCoordinates(GOAL_KICK_SPOT_X, GOAL_KICK_SPOT_HALF_Y * sign(static_cast<float>(ball.y))));
+  return ball.dist(spot) > GOAL_KICK_TAKEN_DIST &&
+         !configurationData.ourGoalieBoxArea.isWithin(ball);
+}
+
 int Decision::placeKickTakerBySlot() {
   const AbsPosition ball = worldModel.ballPosition();
   float dist = INFINIT;
   int NO = worldModel.getNearestObjInFormationToPoint(ball, dist, false);
   if (!situation.ballLost && configurationData.ourPenaltyArea.isWithin(ball) &&
-      ball.x < MPK_GOALIE_BALL_MAX_X && std::fabs(ball.y) < MPK_GOALIE_BALL_HALF_Y)
+      ball.x < MPK_GOALIE_BALL_MAX_X && std::fabs(ball.y) < MPK_GOALIE_BALL_HALF_Y &&
+      !isOurGoalKickTaken())
     return 1;
   if (dist <= MPK_TAKER_SLOT_DIST && NO >= 2) return NO;
   const AbsPosition mine = worldModel.getStrategicPosition(0);
@@ -124,7 +140,7 @@ int Decision::handOverPlaceKick(int NO) {
 
 int Decision::findBallAttackerINMyPlaceKick() {
   int NO = placeKickTakerBySlot();
-  if (situation.goalieCatch || situation.goalieKick)
+  if (situation.goalieCatch || (situation.goalieKick && !isOurGoalKickTaken()))
     NO = 1;
   else
     NO = handOverPlaceKick(NO);

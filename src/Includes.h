@@ -44,6 +44,8 @@ const float OTHER_PLAYER_STAMINA = 4000;   // stamina assumed for a player not o
 const float KICKABLE_SAFETY_MARGIN = 0.22f; // kept inside the kickable area after a command
 const float COLLISION_MARGIN = 0.2f;       // added to player and ball sizes while coasting
 const float COLLISION_NOISE_MIN = 0.1f;    // least uncertainty of a collision after a command
+const float COLLISION_DOUBT_PER_PLAYER_M = 0.1f;  // its growth per metre the player moves
+const float COLLISION_DOUBT_PER_BALL_M = 0.05f;   // and per metre the ball rolls
 
 // Dead reckoning.
 const float KICK_REACH_MARGIN = 0.05f;  // a confirmed kick still met a ball this far beyond reach
@@ -208,6 +210,11 @@ const float MPK_TAKER_SLOT_DIST = 7;         // a formation slot this near the b
 const float MPK_WING_TAKER_SLOT_DIST = 10;   // ...and a wing defender's on my side this near
 const float MPK_GOALIE_BALL_MAX_X = -44;     // behind this, in our penalty area, the keeper's ball
 const float MPK_GOALIE_BALL_HALF_Y = 12;
+// Our goal kick is placed on the corner of our goal area; a ball seen this
+// far from it has been kicked.
+const float GOAL_KICK_SPOT_X = -47;
+const float GOAL_KICK_SPOT_HALF_Y = 9.16f;
+const float GOAL_KICK_TAKEN_DIST = 3;
 const float MPK_NEW_SITUATION_BALL_MOVE = 5; // a ball moved farther starts a new place kick
 const float MPK_KICK_IN_AHEAD_X = 8;         // a kick-in helper behind the ball stands this far ahead
 const float MPK_KICK_IN_AHEAD_MAX_BALL_X = 40;
@@ -1386,6 +1393,8 @@ const float WING_MID_SOFT_CLEAR_POWER = 80;
 // The taker of our set play: a touch of the ball that the world shows
 // within this many cycles of my own kick is put down to my kick.
 const int KICK_TAKER_OWN_KICK_ECHO = 2;
+// A field player taker keeps clear of this many cycles of the ball's path.
+const int KICK_TAKER_PATH_CYCLES = 20;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

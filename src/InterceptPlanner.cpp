@@ -64,10 +64,29 @@ void setPlan(InterceptionInfo* my, int cycles, AbsPosition ball, AbsPosition fro
 
 }  // namespace
 
-// Our goalkeeper meets the ball within his catch, unless the catch would be
-// a back pass: then he takes it with his feet like anyone else.
-bool Intercept::reachesWithHands() const {
+// Our goalkeeper may catch unless the catch would be a back pass.
+bool Intercept::mayCatch() const {
   return worldModel.amIGoalie() && !perception.isCatchABackPass();
+}
+
+// He meets the ball within his catch only where the referee lets him catch
+// it: with the ball in our penalty area. Elsewhere he takes it with his feet
+// like anyone else.
+bool Intercept::reachesWithHands(AbsPosition meetingPoint) const {
+  return mayCatch() && configurationData.ourPenaltyArea.isWithin(meetingPoint);
+}
+
+float Intercept::footDistance() const {
+  const bool afterDribble = situation.lastSkillBeIntercept == DRIBBLE;
+  return configurationData.kickableArea * (afterDribble ? DRIBBLE_CONTROL_SHARE : OWN_CONTROL_SHARE);
+}
+
+// A wanted distance beyond the kickable area is the goalkeeper's catch: at a
+// meeting point where his hands do not count he comes to kicking distance.
+float Intercept::wantedDistanceAt(float desiredDist, AbsPosition meetingPoint) const {
+  if (desiredDist <= configurationData.kickableArea || reachesWithHands(meetingPoint))
+    return desiredDist;
+  return footDistance();
 }
 
 void Intercept::commit(const InterceptionInfo& plan, const Command& command) {
@@ -80,19 +99,18 @@ bool Intercept::simpleIntercept() {
   const bool afterDribble = situation.lastSkillBeIntercept == DRIBBLE;
   const bool goalie = worldModel.amIGoalie();
   const int horizon = afterDribble ? CLOSE_INTERCEPT_DRIBBLE_CYCLES : CLOSE_INTERCEPT_CYCLES;
-  float desiredDist = c.kickableArea * (afterDribble ? DRIBBLE_CONTROL_SHARE : OWN_CONTROL_SHARE);
-  if (reachesWithHands() && situation.gameState == GS_PLAYING)
-    desiredDist = c.catchableArea_L - GOALIE_CATCH_MARGIN;
-
   const AbsVelocity ballVel = ballVelocityForEstimates();
   const AbsPosition ballPos = worldModel.ballPosition();
+  float desiredDist = footDistance();
+  if (mayCatch() && situation.gameState == GS_PLAYING)
+    desiredDist = c.catchableArea_L - GOALIE_CATCH_MARGIN;
   AbsPosition myPos;
   AbsVelocity myVel;
   float body, head;
   Stamina stamina;
   setMyWorldModelInfo(myPos, myVel, body, head, stamina);
 
-  if (ballPos.dist(myPos) < desiredDist) {
+  if (ballPos.dist(myPos) < wantedDistanceAt(desiredDist, ballPos)) {
     // The ball is ours already: nothing to do for it. (The builder leaves
     // a command unchanged for EMPTY, so the kind is set here.)
     primaryCommand = Command();
@@ -174,11 +192,10 @@ int Intercept::dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon,
                             AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel,
                             Stamina myStamina, float myBodyDir, AbsPosition ballPos, bool backward) {
   const ConfigurationData& c = configurationData;
-  const bool hands = reachesWithHands();
   const float runDir = backward ? dirNormalize(myBodyDir + 180) : myBodyDir;
   const Line runLine(Ray(coastOneCycle(myPos, myVel), runDir));
 
-  if (!backward && ballPos.dist(myPos) <= desiredDist) {
+  if (!backward && ballPos.dist(myPos) <= wantedDistanceAt(desiredDist, ballPos)) {
     dashCommand(0, command);
     setPlan(my, 0, ballPos, myPos, false);
     return 0;
@@ -189,12 +206,14 @@ int Intercept::dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon,
     const AbsPosition B = coastBall(ballPos, &v, i);
     const bool ahead = offBody(myPos, B, myBodyDir) <= 90;
     if (ahead == backward) continue;
+    const float wanted = wantedDistanceAt(desiredDist, B);
+    const bool hands = reachesWithHands(B);
     const float d = runLine.dist(B);
-    if (d > max(c.kickableArea, desiredDist)) continue;
+    if (d > max(c.kickableArea, wanted)) continue;
     // Farther from the run line than the wanted distance no point of it is
     // near enough: only near misses can come of this cycle.
-    const bool canArrive = d <= desiredDist;
-    const float tempDist = canArrive ? std::sqrt(desiredDist * desiredDist - d * d) : 0.0f;
+    const bool canArrive = d <= wanted;
+    const float tempDist = canArrive ? std::sqrt(wanted * wanted - d * d) : 0.0f;
     const AbsPosition P = runLine.projectPoint(B);
 
     AbsPosition pos = myPos;

@@ -19,6 +19,8 @@ class KickTakerRecord {
   // I kicked as the taker and have dashed since: no kick or tackle until
   // the record is cleared (a taker never dashes into the ball).
   bool mustLeaveBall() const { return taker_ && dashed_; }
+  // My kick as the taker went out in the last cycle.
+  bool justKicked() const { return taker_ && cyclesSinceMyKick_ == 0; }
 
  private:
   bool taker_ = false;

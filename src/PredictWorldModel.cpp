@@ -343,9 +343,39 @@ bool WorldModel::isCollisionAfterCommand(ObjectTypes type, char NO, const Comman
     player = predictObjectsPosAfterCommand(type, NO, command, i);
     ball = predictObjectsPosAfterNrCycles(BALL, 0, i, 0.0f);
   }
-  float noise = 0.1f * player.dist(p->absPosition_) + 0.05f * ball.dist(ballModel_.absPosition_);
-  noise = max(COLLISION_NOISE_MIN, noise);
-  return player.dist(ball) < p->motionParams().playerSize + configurationData.ballSize + noise;
+  const float doubt = collisionDoubt(player.dist(p->absPosition_), ball.dist(ballModel_.absPosition_));
+  return player.dist(ball) < p->motionParams().playerSize + configurationData.ballSize + doubt;
+}
+
+// How much nearer than the sizes allow a predicted meeting of a player and
+// the ball may really be: the predictions grow unsure with the way made.
+float WorldModel::collisionDoubt(double playerMoved, double ballMoved) {
+  return max(COLLISION_NOISE_MIN, static_cast<float>(COLLISION_DOUBT_PER_PLAYER_M * playerMoved +
+                                                     COLLISION_DOUBT_PER_BALL_M * ballMoved));
+}
+
+float WorldModel::ballClearanceAfterCommands(const Command& first, const Command& second,
+                                             int cycles) const {
+  const AbsPosition myStart = selfModel_.absPosition_;
+  const AbsPosition ballStart = ballModel_.absPosition_;
+  AbsPosition me = myStart;
+  AbsVelocity myVelocity = selfModel_.absVelocity_;
+  Stamina stamina = selfModel_.predictionStamina();
+  float body = selfModel_.bodyDir_;
+  float head = selfModel_.headDir_;
+  AbsPosition ball = ballStart;
+  AbsVelocity ballVelocity = ballModel_.absVelocity_;
+  const float contact = selfModel_.motionParams().playerSize + configurationData.ballSize;
+  const Command coast;
+  float least = INFINIT;
+  for (int k = 1; k <= cycles; k++) {
+    const Command& command = k == 1 ? first : (k == 2 ? second : coast);
+    selfModel_.predictStateAfterCommand(command, me, myVelocity, stamina, body, head, 1);
+    ball = coastBall(ball, &ballVelocity, 1);
+    const float doubt = collisionDoubt(me.dist(myStart), ball.dist(ballStart));
+    least = min(least, static_cast<float>(me.dist(ball)) - contact - doubt);
+  }
+  return least;
 }
 
 bool WorldModel::isCollisionAfterNrCycles(ObjectTypes type, char NO, int i) const {

@@ -248,7 +248,7 @@ bool Intercept::setInterceptionInfo() {
       return kept && ((myInf->cycles > NEAR_MISS_ESTIMATE_CYCLES && nearMiss.dist < reach - NEAR_MISS_MARGIN) ||
                       myInf->cycles > NEAR_MISS_ESTIMATE_MAX);
     };
-    if (beats(c.kickableArea) || (reachesWithHands() && beats(c.catchableArea_L)))
+    if (beats(c.kickableArea) || (reachesWithHands(nearMiss.point) && beats(c.catchableArea_L)))
       myInf->set(nearMiss);
     else
       myInf->isCloseBall = false;

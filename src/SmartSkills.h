@@ -105,7 +105,11 @@ class Intercept : public virtual BasicSkills {
   void invalidateAtBall(InterceptionInfo* table);
 
   void commit(const InterceptionInfo& plan, const Command& command);
-  bool reachesWithHands() const;
+  bool mayCatch() const;
+  bool reachesWithHands(AbsPosition meetingPoint) const;
+  // The share of the kickable area a plan wants the ball within.
+  float footDistance() const;
+  float wantedDistanceAt(float desiredDist, AbsPosition meetingPoint) const;
   // The goalkeeper's meeting point where the ball's path cuts his body line
   // or our goal mouth, when he gets there first; myInf's angle follows.
   void replanGoalieMeetingPoint();

@@ -717,6 +717,12 @@ class WorldModel : public DynamicObjectsModel {
   bool isBallKickableAfterCommand(const Command& command, ObjectTypes type, char NO) const;
   bool isCollisionAfterCommand(ObjectTypes type, char NO, const Command& command, int i) const;
   bool isCollisionAfterNrCycles(ObjectTypes type, char NO, int i) const;
+  static float collisionDoubt(double playerMoved, double ballMoved);
+  // How far I stay clear of the ball over the coming `cycles` cycles when I
+  // send `first`, then `second` (EMPTY for nothing), and coast after that
+  // while the ball rolls on: the least of my distance to it each cycle less
+  // the sizes of the two and the prediction's doubt. Below 0 we meet.
+  float ballClearanceAfterCommands(const Command& first, const Command& second, int cycles) const;
   AbsPosition posAfterCommandAndCollisionWithPlayer(ObjectTypes object1, char NO1,
                                                     const Command& command, float body1,
                                                     ObjectTypes object2, char NO2) const;

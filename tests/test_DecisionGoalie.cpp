@@ -1019,4 +1019,46 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
   }
 }
 
+// The referee allows a catch only with the ball in our penalty area: where
+// the ball is met outside it, the keeper comes to kicking distance and plays
+// it with his feet, never waiting within his catch beside it. Each line of
+// the area from both sides; a ball met inside he still catches.
+TEST_F(GoalieScene, OutsideTheAreaTheBallIsMetAtKickingDistance) {
+  struct Scene {
+    const char* what;
+    AbsCoordinates me, ball, vel;
+    bool catches;
+  } scenes[] = {
+      {"at rest just beyond the front line", {-37.5f, 0}, {-35.9f, 0}, {0, 0}, false},
+      {"at rest just inside the front line", {-37.7f, 0}, {-36.1f, 0}, {0, 0}, true},
+      {"at rest just beyond the +y side line", {-42, 18.7f}, {-42, 20.3f}, {0, 0}, false},
+      {"at rest just inside the +y side line", {-42, 18.4f}, {-42, 20}, {0, 0}, true},
+      {"at rest just beyond the -y side line", {-42, -18.7f}, {-42, -20.3f}, {0, 0}, false},
+      {"at rest just inside the -y side line", {-42, -18.4f}, {-42, -20}, {0, 0}, true},
+      {"both outside, at rest 1.6 m away", {-30, 5}, {-28.4f, 5}, {0, 0}, false},
+      {"both outside, rolling past 1.5 m to the side", {-30, 5}, {-26, 6.5f}, {-1.0f, 0}, false},
+      {"inside, rolling out to be met beyond the line", {-39.5f, 3}, {-36.6f, 3}, {0.6f, 0}, false},
+      {"outside, rolling in to be met inside", {-40, 0}, {-33, 1}, {-1.2f, 0}, true},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start(scene.me);
+    AbsCoordinates ball = scene.ball;
+    AbsCoordinates vel = scene.vel;
+    Actions touch = EMPTY;
+    int idle = 0;
+    for (int i = 0; i < 15 && touch == EMPTY; i++) {
+      play({ball, vel});
+      const Actions a = d_->primaryCommand.action;
+      if (a == DID_KICK || a == DID_CATCH) touch = a;
+      if (a == EMPTY && worldModel.getMyAbsPosition().dist(ball) < 1.85f) idle++;
+      moveAsCommanded();
+      ball = ball + vel;
+      vel = vel * configurationData.ballDecay;
+    }
+    EXPECT_EQ(touch, scene.catches ? DID_CATCH : DID_KICK);
+    EXPECT_EQ(idle, 0) << "cycles with no command beside the ball";
+  }
+}
+
 }  // namespace

@@ -114,6 +114,33 @@ TEST(PlaceKickTaker, KeeperTakesItAfterHisCatchOrAtHisKick) {
   }
 }
 
+// At our goal kick the keeper holds the kick until it is known to be
+// kicked: the ball seen, since the goal kick began, away from its spot and
+// outside our goalie box. Then the slot or grid player takes it, even deep
+// in our area.
+TEST(PlaceKickTaker, OurGoalKickIsTheKeepersUntilItIsKicked) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    int seenAgo;  // cycles before now; the goal kick began 3 cycles ago
+    bool keeper;
+  } cases[] = {
+      {"on its spot", {-47, -9.16f}, 0, true},
+      {"seen in our area, off its spot", {-40, -10}, 0, false},
+      {"seen deep in our area, off its spot", {-45, -6}, 0, false},
+      {"seen off its spot before the goal kick began", {-40, -10}, 4, true},
+      {"seen in our goalie box, off its spot", {-50, -3}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    placeKick(PM_MY_GOAL_KICK, 4, {-30, -5}, c.ball).seen(c.seenAgo);
+    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
+    std::unique_ptr<Decision> d(new Decision);
+    ASSERT_TRUE(situation.goalieKick);
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick() == 1, c.keeper);
+  }
+}
+
 TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
   // Their corner, top: the taker is 8, far away at his slot; I (number 4)
   // stand near the ball and nobody else is known.
@@ -538,6 +565,60 @@ TEST_F(PlaceKickPlay, LowViewQualityFacesOrStepsOn) {
     d->decisionForMyPlaceKick();
     EXPECT_EQ(d->skillType, c.skill) << c.what;
     EXPECT_EQ(d->primaryCommand.action, c.action) << c.what;
+  }
+}
+
+// Whole cycles of our goal kick after the keeper's kick: the ball came to
+// rest where given, 60 cycles after the goal kick began. Each field player
+// in turn, his teammates at their set-piece places: he walks as he
+// commands; true when he kicks the ball within `cycles`.
+bool fieldPlayerKicksAtOurGoalKick(int no, AbsCoordinates ball, int cycles) {
+  WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, ball);
+  situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 60);
+  for (int mate = 1; mate <= 11; mate++) {
+    const AbsPosition at = formations.getStrategicPosition(mate, AbsCoordinates(ball.x + 12, ball.y), 45);
+    if (mate != no) w.teammate(mate, {static_cast<float>(at.x), static_cast<float>(at.y)});
+  }
+  AbsPosition me = worldModel.getStrategicPosition(0);
+  AbsVelocity vel;
+  float body = 180;
+  Decision d;
+  for (int i = 0; i < cycles; i++) {
+    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel(vel).body(body).ball(ball);
+    d.run();
+    if (d.primaryCommand.action == DID_KICK && worldModel.isBallKickable(SELF, 0)) return true;
+    Stamina stamina = worldModel.getMyStamina2();
+    float head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
+                                              head, 1);
+  }
+  return false;
+}
+
+// A goal kick of ours that stops inside our area is still our goal kick, and
+// the referee takes a kick of any of us there as its kick: one of our field
+// players goes and plays it, just inside the front line and each side line,
+// on either wing. Before the keeper's kick, at its spot, it is his; a ball
+// seen near the spot may not have been kicked.
+TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;
+    bool played;
+  } cases[] = {
+      {"inside the front line, +y half", {-36, 6}, true},
+      {"inside the front line, -y half", {-36, -6}, true},
+      {"inside the +y side line", {-42, 20.2f}, true},
+      {"inside the -y side line", {-42, -20.2f}, true},
+      {"on its spot, not yet kicked", {-47, 9.16f}, false},
+      {"seen 2 m off its spot: not known to be kicked", {-45, 9.5f}, false},
+      {"3.5 m off its spot: kicked", {-43.5f, 9.5f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool played = false;
+    for (int no = 2; no <= 11 && !played; no++) played = fieldPlayerKicksAtOurGoalKick(no, c.ball, 140);
+    EXPECT_EQ(played, c.played);
   }
 }
 

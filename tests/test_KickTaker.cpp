@@ -3,6 +3,7 @@
 // kick leaving the ball to the others, over whole cycles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ConfigurationData.h"
@@ -194,6 +195,245 @@ TEST(TakerCycles, TheGuardTurnsTouchesIntoATurn) {
       EXPECT_EQ(d.primaryCommand.action, c.command.action);
       EXPECT_FLOAT_EQ(d.primaryCommand.dir, c.command.dir);
     }
+  }
+}
+
+// Whole cycles of one taker on the field: each cycle his belief is what is
+// there, his decision runs, and the server follows his command: the ball
+// kicked or rolling on, the taker moved, his kick and dash counters raised
+// in the next sense_body, play on after his kick at the set play. The
+// referee's part: after the set play's kick, a kick or tackle of the taker,
+// or the ball within the player's and ball's sizes of him, once he has
+// dashed since, is a free-kick fault.
+struct TakerPlay {
+  TakerPlay(int no, AbsCoordinates me, float body, AbsCoordinates ball, PlayMode mode)
+      : me(me), ball(ball), body(body), mode(mode) {
+    w.cycle(SERVER).ownCycle(OWN).number(no).self(me).body(body).ball(ball).playMode(mode);
+  }
+  // Our side in the kick-off line-up and theirs beyond the centre circle.
+  void kickOffLineUp() {
+    const float x[] = {-50, -34, -38, -38, -34, -24, -12, -12, -24, -15};
+    const float y[] = {0, 22, 8, -8, -22, 10, 24, -24, -10, 0};
+    for (int no = 1; no <= 10; no++) w.teammate(no, {x[no - 1], y[no - 1]});
+    for (int no = 1; no <= 11; no++) w.opponent(no, {-x[(no + 8) % 10], -y[(no + 8) % 10] + 1});
+  }
+  // One cycle; a command the scene takes from a match goes out in place of
+  // the decision's.
+  void step(const Command* fromMatch = nullptr) {
+    w.cycle(SERVER + cycle).ownCycle(OWN + cycle);
+    w.self(me).vel(myVel).body(body);
+    w.ball(ball, ballVel);
+    worldModel.setMyKickCount(kicks);
+    worldModel.setMyDashCount(dashes);
+    d.run();
+    const Command c = fromMatch ? *fromMatch : d.primaryCommand;
+    sent.push_back(c);
+    const bool touch = (c.action == DID_KICK || c.action == DID_TACKLE) &&
+                       worldModel.isBallKickable(SELF, 0);
+    if (touch) {
+      AbsVelocity v;
+      ball = worldModel.predictObjectsPosAfterCommand(BALL, 0, c, 1, v);
+      ballVel = v;
+      kicks++;
+    } else {
+      ball = ball + ballVel;
+      ballVel = ballVel * configurationData.ballDecay;
+    }
+    AbsPosition pos = me;
+    AbsVelocity vel = myVel;
+    Stamina stamina = worldModel.getMyStamina2();
+    float head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, c, pos, vel, stamina, body, head, 1);
+    me = pos;
+    myVel = vel;
+    if (c.action == DID_DASH) dashes++;
+    // The referee.
+    if (taken && dashedSinceKick &&
+        (touch || me.dist(ball) < configurationData.playerSize + configurationData.ballSize))
+      faults++;
+    if (taken && c.action == DID_DASH) dashedSinceKick = true;
+    if (touch && mode != PM_PLAY_ON) {
+      taken = true;
+      mode = PM_PLAY_ON;
+      w.playMode(mode);
+    }
+    cycle++;
+  }
+  // A kick of the taker the scene takes from a match: the ball as the
+  // match saw it after the kick. At the set play it restarts play.
+  void kicked(AbsCoordinates at, AbsCoordinates vel) {
+    ball = at;
+    ballVel = vel;
+    kicks++;
+    if (taken && dashedSinceKick) faults++;
+    if (!taken) {
+      taken = true;
+      mode = PM_PLAY_ON;
+      w.playMode(mode);
+    }
+    cycle++;
+  }
+  // The cycles until the taker's set-play kick, at most `limit`, with his
+  // body held where the match had it when he kicked.
+  void untilKick(int limit) {
+    const float held = body;
+    while (!taken && cycle < limit) {
+      body = held;
+      step();
+    }
+  }
+  WorldState w;
+  Decision d;
+  AbsCoordinates me, myVel{0, 0}, ball, ballVel{0, 0};
+  float body;
+  PlayMode mode;
+  short kicks = 0, dashes = 0;
+  int cycle = 0, faults = 0;
+  bool taken = false, dashedSinceKick = false;
+  std::vector<Command> sent;
+};
+
+// Our kick-off after a goal, as two matches played it: taker 11 passes to
+// our 5. The pass is not touched again by him, neither by a kick in the
+// next cycle (which stopped it dead) nor by a dash into its way after.
+TEST(TakerCycles, TheKickOffPassIsLeftToRoll) {
+  struct Match {
+    const char* what;
+    AbsCoordinates me;
+    float body, kickDir;
+  } matches[] = {
+      {"m1", {-0.64f, -0.36f}, 178, 34.9f},
+      {"m5", {-0.7f, -0.2f}, -158.3f, 11.2f},
+  };
+  for (const Match& m : matches) {
+    SCOPED_TRACE(m.what);
+    TakerPlay play(11, m.me, m.body, {0, 0}, PM_MY_KICK_OFF);
+    play.kickOffLineUp();
+    play.untilKick(60);
+    ASSERT_TRUE(play.taken);
+    const Command& pass = play.sent.back();
+    EXPECT_FLOAT_EQ(pass.power, 100);
+    EXPECT_NEAR(pass.dir, m.kickDir, 0.1f);
+    const size_t kickAt = play.sent.size();
+    for (int i = 0; i < 30; i++) play.step();
+    for (size_t i = kickAt; i < play.sent.size(); i++) {
+      EXPECT_NE(play.sent[i].action, DID_KICK) << "cycle " << i - kickAt + 1 << " after the pass";
+    }
+    EXPECT_EQ(play.faults, 0);
+  }
+}
+
+// The taker who may not touch the ball again keeps out of its way: the
+// ball rolling into him after a dash of his is the referee's fault as his
+// kick would be. In m1 the taker's second kick left the ball 1 m behind
+// him rolling slowly at him; he dashed ahead along its path and it caught
+// him up. The other scenes: his free kick leaves the ball rolling slowly
+// past or at him, and he dashes; from behind, ahead or the side, on either
+// wing.
+TEST(TakerCycles, TheBarredTakerKeepsOutOfTheBallsWay) {
+  Command dash;
+  dash.action = DID_DASH;
+  dash.power = 30;
+  struct Scene {
+    const char* what;
+    PlayMode mode;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, vel;
+    bool dashes;  // he dashes once after the kick
+  } scenes[] = {
+      {"m1 after the second kick", PM_MY_KICK_OFF, {-0.64f, -0.36f}, 178, {-1.52f, -0.98f},
+       {0.35f, 0.08f}, false},
+      {"from behind, -y wing", PM_MY_FREE_KICK, {10, -20}, 0, {9.2f, -20.1f}, {0.55f, 0.02f}, true},
+      {"from ahead, +y wing", PM_MY_FREE_KICK, {10, 20}, 180, {10.8f, 20.1f}, {-0.55f, 0}, true},
+      {"across from the left, +y wing", PM_MY_FREE_KICK, {-20, 15}, 90, {-20.9f, 15.2f}, {0.5f, 0}, true},
+      {"across from the right, -y wing", PM_MY_FREE_KICK, {-20, -15}, -90, {-19.1f, -15.2f}, {-0.5f, 0},
+       true},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    TakerPlay play(11, scene.me, scene.body, scene.ball, scene.mode);
+    play.kickOffLineUp();
+    if (scene.mode == PM_MY_KICK_OFF) play.kicked({-1.52f, -0.98f}, {-1.43f, -0.92f});
+    play.kicked(scene.ball, scene.vel);
+    if (scene.dashes) play.step(&dash);
+    for (int i = 0; i < 30; i++) play.step();
+    EXPECT_EQ(play.faults, 0);
+  }
+}
+
+// The guard looks along the ball's path, not only at the next cycle: a dash
+// that carries the taker into where the ball will be a cycle or two on goes
+// out as a turn to the ball, and a taker barred since a dash does not stand
+// in the way of a ball that will reach him. Not yet barred, he may stand
+// there: the ball rolling into him is then no fault.
+TEST(TakerCycles, TheGuardLooksAlongTheBallsPath) {
+  const float decay = configurationData.ballDecay;
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;  // as seen in the cycle decided
+    Actions action;
+    float power, dir;
+    bool dashedBefore, replaced;
+  } cases[] = {
+      {"barred: a dash that meets the crossing ball next but one cycle", {22, -1.2f}, {0, 0.45f},
+       DID_DASH, 100, 0, true, true},
+      {"not barred: the same dash", {22, -1.2f}, {0, 0.45f}, DID_DASH, 100, 0, false, true},
+      {"barred: the dash, the ball crossing beyond it", {23.5f, -1.2f}, {0, 0.45f}, DID_DASH, 100, 0,
+       true, false},
+      {"barred: a turn, the ball rolling up from behind", {19.6f, 0.05f}, {0.45f, 0}, DID_TURN, 0, 30,
+       true, true},
+      {"not barred: the same turn", {19.6f, 0.05f}, {0.45f, 0}, DID_TURN, 0, 30, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakerPlay play(7, {21, 0}, 0, {21.5f, 0}, PM_MY_FREE_KICK);
+    // His kick one cycle before the one decided, then a dash or a turn
+    // that leaves him where he stands.
+    play.kicked(c.ball - c.vel / decay, c.vel / decay);
+    const Command stay = command(c.dashedBefore ? DID_DASH : DID_TURN, 0);
+    play.step(&stay);
+    play.step();
+    Decision& d = play.d;
+    ASSERT_TRUE(d.kickTaker.isTaker());
+    ASSERT_EQ(d.kickTaker.mustLeaveBall(), c.dashedBefore);
+    d.primaryCommand = command(c.action, c.power, c.dir);
+    d.leaveBallIfTaker();
+    const Command& out = d.primaryCommand;
+    const bool same = out.action == c.action && out.power == c.power && out.dir == c.dir;
+    EXPECT_EQ(same, !c.replaced);
+    if (c.replaced && !c.dashedBefore) {
+      EXPECT_EQ(out.action, DID_TURN);
+      EXPECT_EQ(d.skillType, TURN_TO_BALL_POINT);
+    }
+  }
+}
+
+// In the cycle after his kick the taker leaves a ball that is leaving him:
+// it is his kick on its way, and a second kick would undo it. A ball his
+// kick left at his feet he may kick again (the compound kick).
+TEST(TakerCycles, TheCycleAfterHisKickLeavesHisPassAlone) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;  // as seen in the cycle after the kick
+    Actions action;
+    bool kept;
+  } cases[] = {
+      {"a kick of his pass leaving him", {20.9f, 0.1f}, {1.2f, 0.1f}, DID_KICK, false},
+      {"a tackle of his pass leaving him", {20.9f, 0.1f}, {1.2f, 0.1f}, DID_TACKLE, false},
+      {"a kick of the ball left at his feet", {20.6f, 0.1f}, {0.15f, 0}, DID_KICK, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakerPlay play(7, {20, 0}, 0, {20.5f, 0}, PM_MY_FREE_KICK);
+    play.kicked(c.ball, c.vel);
+    play.step();
+    Decision& d = play.d;
+    ASSERT_TRUE(d.kickTaker.isTaker());
+    ASSERT_TRUE(worldModel.isBallKickable(SELF, 0));
+    d.primaryCommand = command(c.action, 100);
+    d.leaveBallIfTaker();
+    EXPECT_EQ(d.primaryCommand.action == c.action, c.kept);
   }
 }
 
