@@ -38,6 +38,9 @@ TEST(Attention, AdvisorOfABallOwner) {
       {"5 for owner 2: 35 m", 5, 2, {{8, {32, 0}}}, 8},
       {"8 for owner 2: 31 m", 8, 2, {{8, {32, 0}}}, 7},
       {"4 for owner 11: 26 m", 4, 11, {{9, {29, 0}}}, 6},
+      {"owner 8 himself, 6 at 29.5 m", 8, 8, {{6, {29.5f, 0}}}, 6},
+      {"owner 8 himself, 6 at 30.5 m", 8, 8, {{6, {30.5f, 0}}}, 7},
+      {"3 for owner 8: 26 m for every candidate", 3, 8, {{6, {26.5f, 0}}}, 7},
       {"4 for owner 11, 9 near", 4, 11, {{9, {25, 0}}}, 9},
   };
   for (const Case& c : cases) {
@@ -129,14 +132,21 @@ TEST(Attention, RaceForTheBall) {
 
 TEST(Attention, RaceByCyclesWithoutAnInterceptSkill) {
   struct Case {
+    SkillsType skill;
     int mine, theirs, ballAge;
     bool race;
   };
-  const Case cases[] = {{5, 8, 0, true}, {5, 15, 0, false}, {5, 0, 0, false}, {5, 8, 2, false}};
+  // An intercept or block skill is a race whatever the cycles say.
+  const Case cases[] = {{GOTO_STRATEGIC_POSITION, 5, 8, 0, true},
+                        {GOTO_STRATEGIC_POSITION, 5, 15, 0, false},
+                        {GOTO_STRATEGIC_POSITION, 5, 0, 0, false},
+                        {GOTO_STRATEGIC_POSITION, 5, 8, 2, false},
+                        {INTERCEPT, 5, 15, 0, true},
+                        {BLOCK, 5, 0, 2, true}};
   for (const Case& c : cases) {
     WorldState().cycle(10).ownCycle(20).number(7).self({0, 0}).ball({10, 0}).seen(c.ballAge)
         .playOn();
-    situation.skillType = GOTO_STRATEGIC_POSITION;
+    situation.skillType = c.skill;
     situation.mostProbTeammateToBall = 5;
     situation.myInf.cycles = c.mine;
     situation.teammateInf[5].valid = true;
@@ -151,7 +161,8 @@ TEST(Attention, RaceByCyclesWithoutAnInterceptSkill) {
     situation.teammateInf[6].valid = true;
     situation.teammateInf[6].cycles = 3;
     talk.attentionSystem();
-    EXPECT_EQ(talk.attentionNo, c.race ? 6 : 5) << c.mine << " " << c.theirs << " " << c.ballAge;
+    EXPECT_EQ(talk.attentionNo, c.race ? 6 : 5)
+        << c.skill << " " << c.mine << " " << c.theirs << " " << c.ballAge;
   }
 }
 

@@ -431,6 +431,15 @@ TEST(CanTackle, ProbabilityDistanceSightAndTackleInProgress) {
       EXPECT_EQ(cmd.power, 12345) << c.what;
     }
   }
+  // A chance of exactly 0.83 is not enough: these values (found by search)
+  // make 1 - ((x / reach)^6 + y^6) come out as 0.83 to the last bit.
+  WorldState w;
+  w.cycle(40).self({0, 0}).body(0).ball({1.48859394f, 0.0230182316f}).seen(0);
+  configurationData.tackleDist = 2.00002193f;
+  ASSERT_EQ(worldModel.tackleSuccess(SELF, 0), TACKLE_MIN_PROB);
+  Command cmd = untouched();
+  EXPECT_FALSE(skills.canTackle(cmd, false));
+  EXPECT_EQ(cmd.action, SENSE_BODY);
 }
 
 TEST(CanTackle, PowerByBodyDirectionAndPlace) {

@@ -289,6 +289,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
   const Case cases[] = {
       {"opponent far, level with the ball", {0, 10}, {0, 0}, {0, 25}, 0, false, 180},
       {"opponent far, our ball", {0, 10}, {0, 0}, {0, 25}, 0, true, 0},
+      // Square to the field our ball does not turn him round, on either wing.
+      {"opponent far, ball 3 ahead above, our ball", {3, 10}, {0, 0}, {0, 40}, 0, true, 90},
+      {"opponent far, ball 3 ahead below, our ball", {3, -10}, {0, 0}, {0, -40}, 0, true, -90},
       {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},

@@ -115,9 +115,12 @@ TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
     float keeperY;
     float y;
   };
-  // Far up the field facing away, the player finds no block point.
+  // Far up the field facing away, the player finds no block point on a ray
+  // straight back from P.
   const Case cases[] = {
       {{-40, 5}, 3, -3.5f},   // the first point strictly farthest
+      {{-40, 8}, 0, 3.5f},    // the mouth reaches 8 out, on either side
+      {{-40, -8}, 0, -3.5f},
       {{-40, 5}, -3, 3.5f},   // the third
       {{-40, 5}, 0, 3.5f},    // the middle one nearest: by the side of P
       {{-40, -5}, 0, -3.5f},
@@ -131,7 +134,8 @@ TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
     Block b;
     b.blockOppNO_ = OPP;
     AbsPosition point;
-    EXPECT_FALSE(b.getBlockPoint(b.getBlockRay(7), point, true)) << c.P.y << " " << c.keeperY;
+    EXPECT_FALSE(b.getBlockPoint(Ray(AbsPosition(c.P), 180.0f), point, true))
+        << c.P.y << " " << c.keeperY;
     EXPECT_NEAR(point.x, -47.5, 1e-4);
     EXPECT_NEAR(point.y, c.y, 1e-4) << c.P.y << " " << c.keeperY;
     EXPECT_EQ(b.backState_, 4);

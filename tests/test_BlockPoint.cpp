@@ -357,20 +357,28 @@ TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
 TEST(BlockPoint, BallWontKickWhenHeRunsOntoIt) {
   struct Case {
     const char* what;
-    AbsCoordinates ballVel;
+    AbsCoordinates ball, ballVel, opp;
     float body;
     bool wontKick;
   };
-  // He stands at (-20, 0); the ball lies 1.5 m ahead of him towards our goal.
   const Case cases[] = {
-      {"rolling away ahead of him", {-0.5f, 0}, 180, true},
-      {"too slow", {-0.15f, 0}, 180, false},
-      {"rolling against his body", {0.5f, 0}, 180, false},
+      // He stands at (-20, 0); the ball lies 1.5 m ahead of him towards our
+      // goal.
+      {"rolling away ahead of him", {-21.5f, 0}, {-0.5f, 0}, {-20, 0}, 180, true},
+      {"too slow", {-21.5f, 0}, {-0.15f, 0}, {-20, 0}, 180, false},
+      {"rolling against his body", {-21.5f, 0}, {0.5f, 0}, {-20, 0}, 180, false},
+      // At the centre spot inside the ball's reach he runs onto it when the
+      // dash to the meeting point ahead of him is 20 or more. Rolling back at
+      // 0.5 from 1.465 behind him, the ball's next position 0.965 behind puts
+      // the point 1.085 - 0.965 = 0.12 ahead, 0.12 / 0.006 = 20 exactly...
+      {"a dash of 20 to the ball", {1.465f, 0}, {-0.5f, 0}, {0, 0}, 180, true},
+      // ...from 1.475 the point is 0.11 ahead, 18.3.
+      {"a dash of 18.3 to the ball", {1.475f, 0}, {-0.5f, 0}, {0, 0}, 180, false},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).self({-40, 10}).ball({-21.5f, 0}, c.ballVel);
-    w.opponent(OPP, {-20, 0}).body(c.body);
+    w.cycle(100).self({-40, 10}).ball(c.ball, c.ballVel);
+    w.opponent(OPP, c.opp).body(c.body);
     situation.mostProbOpponentToBall = OPP;
     situation.opponentInf[OPP].cycles = 0;
     Block b;

@@ -334,6 +334,11 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // but he is sooner at the foot (-33.43, 8.47): the point he needs
       // least to reach wins.
       {"raced: the one he reaches soonest", {-30, 10}, 180, {-35, 12}, -90, {-33.433f, 8.474f}},
+      // Facing down at -45 my line crosses his run at (-32, 10), 2 m
+      // straight ahead of him and 2.83 m ahead of me: my 3 cycles against
+      // his 3 raised to 4. The foot (-32.60, 8.85) on the block ray lies 24
+      // degrees off his body and costs him a turn more: the crossing wins.
+      {"raced: where my line crosses his run", {-30, 10}, 180, {-34, 12}, -45, {-32, 10}},
       // Level with P by our goal, 3 inside him: the plan's own search steps
       // onto the ray (here straight back, 180) a quarter of the gap from P.
       {"level with P by our goal: a quarter of the gap along the ray", {-45, 6}, INFINIT,
@@ -357,6 +362,10 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // The last resort. Ahead of him, my way back meets his way to the
       // centre spot at (-10, 5).
       {"last resort: across his way to the centre", {-20, 10}, 180, {-5, 5}, 90, {-10, 5}},
+      // Less than a metre from the centre spot his way there still has a
+      // direction: on past the spot it meets my way back at (4.4, -4.4).
+      {"last resort: across his way past the centre", {-0.6f, 0.6f}, 180, {14.4f, -4.4f}, 90,
+       {4.4f, -4.4f}},
       // Just behind him my way back misses his way to the centre spot:
       // beside our goal at y 7.
       {"last resort: beside our goal", {-30, 10}, INFINIT, {-31, 13}, 0, {-51, 7}},

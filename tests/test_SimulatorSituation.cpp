@@ -148,7 +148,9 @@ TEST(ActionValueInLocTables, ValuesOfEachZone) {
     float pass, backPass, throughPass, dribble;
   } cases[] = {
       {LOC_1A, 1.0f, 0, 0.96f, 0.88f},       {LOC_1B, 1.0f, 0.85f, 0.96f, 0.92f},
-      {LOC_2A, 1.0f, 0.88f, 0.92f, 0.96f},   {LOC_4B, 1.0f, 0.88f, 0.92f, 0.96f},
+      {LOC_2A, 1.0f, 0.88f, 0.92f, 0.96f},   {LOC_2B, 1.0f, 0.88f, 0.92f, 0.96f},
+      {LOC_3A, 1.0f, 0.88f, 0.92f, 0.96f},   {LOC_3B, 1.0f, 0.88f, 0.92f, 0.96f},
+      {LOC_4A, 1.0f, 0.88f, 0.92f, 0.96f},   {LOC_4B, 1.0f, 0.88f, 0.92f, 0.96f},
       {LOC_5A, 0.96f, 0.92f, 1.0f, 0.88f},   {LOC_5B, 0.96f, 0.92f, 1.0f, 0.88f},
       {LOC_6, 0.96f, 0.88f, 1.0f, 0.92f},    {LOC_1, 1, 1, 1, 1},
       {LOC_2, 1, 1, 1, 1},                   {LOC_ILLEGAL, 1, 1, 1, 1},
