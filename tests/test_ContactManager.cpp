@@ -108,6 +108,8 @@ TEST(ContactManagerHandOut, RequestBelowTheCursorWaits) {
   EXPECT_TRUE(table.hasContactElements());
   EXPECT_EQ(table.getContactRequirement(), nullptr);
   EXPECT_EQ(table.size_, 1);
+  // Still pending, but past the cursor: nothing left to answer this cycle.
+  EXPECT_FALSE(table.hasContactElements());
 }
 
 TEST(ContactManagerHandOut, InitializeClearsButKeepsCursor) {

@@ -3,6 +3,7 @@
 // differs from the central midfielder's, and the dispatch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "Decision.h"
@@ -123,6 +124,27 @@ TEST(AttackerWithBall, Zone2B) {
        FULL_KICK},
   };
   expectZoneCases(cases, &Decision::attackerLocation2_B_DecisionWithBall);
+}
+
+// Nothing else to play, an opponent 10 m off at -30 degrees. Just left of
+// the axis the sector is [-90, 0]: its edges count 60 and 30 degrees past
+// their bounds, so the gap from -150 to -30 is the widest and the clear goes
+// at -90. On the axis and right of it the bounds come reversed, no opponent
+// lies within them, and the clear goes at their middle, -45.
+TEST(AttackerWithBall, Zone2BClearSectorByMySide) {
+  const struct {
+    float y;
+    float dir;
+  } cases[] = {{0.5f, -90}, {0, -45}, {-0.5f, -45}};
+  for (const auto& c : cases) {
+    WithBallScene s(11, {25, c.y});
+    s.w.opponent(5, {25 + 10 * std::cos(0.5235988f), c.y - 5});
+    s.d->attackerLocation2_B_DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, SHOOT) << c.y;
+    EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << c.y;
+    EXPECT_FLOAT_EQ(s.d->primaryCommand.power, 100) << c.y;
+    EXPECT_NEAR(s.d->primaryCommand.dir, c.dir, 0.01) << c.y;
+  }
 }
 
 TEST(AttackerWithBall, Zone3) {

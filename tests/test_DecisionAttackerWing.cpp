@@ -127,6 +127,30 @@ TEST(AttackerWingZones, ShotTestFirstInZonesFiveAndSix) {
   }
 }
 
+// Zone 5 shoots from a chance of 0.7 on, their goalkeeper in view. From
+// (44, +-12), the ball half a metre ahead, the chance is 0.731 with him at
+// (49, +-2) and 0.660 (0.662 on the top side) with him at (52, 0).
+TEST(AttackerWingZone5, ShotFromAChanceOfSevenTenths) {
+  struct Case {
+    AbsCoordinates me, goalie;
+    bool shoots;
+  };
+  const Case cases[] = {{{44, 12}, {49, 2}, true},
+                        {{44, 12}, {52, 0}, false},
+                        {{44, -12}, {49, -2}, true},
+                        {{44, -12}, {52, 0}, false}};
+  for (const Case& c : cases) {
+    WithBallScene s(7, c.me);
+    s.w.opponent(1, c.goalie).theirGoalie(1);
+    s.d->attackerWingLocation5DecisionWithBall();
+    const std::string what = std::to_string(c.me.y) + " " + std::to_string(c.goalie.x);
+    EXPECT_EQ(s.d->skillType == SHOOT, c.shoots) << what;
+    if (c.shoots) {
+      EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << what;
+    }
+  }
+}
+
 TEST(AttackerWingZones, ClearsOfZonesOneAndTwoAEndInTheForwardKick) {
   struct Clear {
     const char* what;

@@ -32,7 +32,10 @@ TEST(DefenderLine, BandsWithGapsThatKeepTheLimit) {
   const Step steps[] = {{-19, 0},        {-21, -30},     {-20, -30},  {-18.5f, -30}, {-18, -22},
                         {-10, -22},      {-9, -22},      {-8.5f, -22}, {-8, -15},    {5, -15},
                         {6.5f, -15},     {7, -8},        {12, -8},    {13.5f, -8},   {14, offside},
-                        {12.5f, offside}, {30, offside}, {-8, -15},   {-9, -15},     {-25, -30}};
+                        {12.5f, offside}, {30, offside}, {-8, -15},   {-9, -15},     {-25, -30},
+                        // Each band's upper bound met from a different limit.
+                        {-18, -22},       {-20, -22},    {-8, -15},   {-10, -15},    {7, -8},
+                        {5, -8},          {14, offside}, {12, offside}};
   auto decision = std::make_unique<Decision>();
   for (const Step& s : steps) {
     worldModel.setObjectsAbsPosition(BALL, 0, s.ballX, 0);
@@ -167,6 +170,39 @@ TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
   situation.myInf.cycles = 6;
   AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
   EXPECT_NEAR(p.y, partnerPost.y - 6 + 7, 1e-4);
+}
+
+// The ball 10 m out on my side, my sweeper 3 m in from his post: his gap
+// counts (shift 1.5 + 1.5) unless I reach the ball at most 3 cycles after
+// our fastest player, whoever he is, or within 20 cycles with none named;
+// then only the base 1.5.
+TEST(WingDefender, OwnSideGapIgnoredWhileIAmNearlyFirstToTheBall) {
+  struct Case {
+    int mate;  // our player most likely to reach the ball, 0 for none
+    int mateCycles, myCycles;
+    bool ignored;
+  };
+  const Case cases[] = {{1, 4, 7, true},  {1, 4, 8, false}, {6, 4, 7, true},
+                        {6, 4, 8, false}, {0, 0, 20, true}, {0, 0, 21, false}};
+  for (int no : {2, 5}) {
+    const float s = no == 2 ? 1.0f : -1.0f;
+    const int partner = no == 2 ? 3 : 4;
+    for (const Case& c : cases) {
+      wingSituation(no, 10 * s);
+      const AbsPosition partnerPost = post(partner, {-30, 10 * s}, -30);
+      worldModel.setObjectsAbsPosition(TEAMMATE, static_cast<char>(partner),
+                                       static_cast<float>(partnerPost.x),
+                                       static_cast<float>(partnerPost.y) - 3 * s);
+      situation.mostProbTeammateToBall = c.mate;
+      situation.teammateInf[c.mate].cycles = c.mateCycles;
+      situation.myInf.cycles = c.myCycles;
+      const AbsPosition mine = post(no, {-30, 10 * s}, -30);
+      const AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
+      const float shift = c.ignored ? 1.5f : 3.0f;
+      EXPECT_NEAR(p.y, mine.y - s * shift, 1e-4) << no << " mate " << c.mate << " " << c.myCycles;
+      EXPECT_NEAR(p.x, mine.x - 0.1, 1e-4) << no << " mate " << c.mate;
+    }
+  }
 }
 
 TEST(WingDefender, AdjustmentEndsFourCyclesAfterTheBallLeftTheLine) {
@@ -358,6 +394,13 @@ TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
       {"3, 4 7 m ahead of his post", 3, 0, {-23, 5}, {-32.6f, 19}, 0, {-26.6f, -7}, 0, false,
        {-33.6f, 5.5f}},
       {"3, both behind", 3, 10, {-36, 9}, {-39.6f, 21}, 0, {-42.6f, -4}, 0, false, {-36.6f, 9.5f}},
+      // The ball 2.1 m out on my side (its y lifts 3's post to 7.63, 4's to
+      // -6.37): already my side, so the other sweeper's 3 m outward gap
+      // counts as it is, 1.05, with the base of 0.5.
+      {"3, ball 2.1 on his side, 4 3 m out", 3, 2.1f, {-40, 8}, {-32.6f, 19.42f}, 0,
+       {-33.6f, -9.37f}, 0, false, {-33.6f, 6.08f}},
+      {"4, ball 2.1 on his side, 3 3 m out", 4, -2.1f, {-40, -8}, {-32.6f, -19.42f}, 0,
+       {-33.6f, 9.37f}, 0, false, {-33.6f, -6.08f}},
       // The wing defender's push of a far reference point is not the sweeper's.
       {"3, far ball ahead of me", 3, 10, {-30, -15}, {-32.6f, 21}, 0, {-33.6f, -4}, 0, false,
        {-33.6f, 9.5f}},

@@ -168,6 +168,8 @@ TEST(SweeperWithBall, ZoneOneFirstCandidateMayStandBehind) {
       {"number 4's wing midfielder", 4, {9, 6, 0}, 0, 9},
       {"the others must be ahead", 3, {11, 10, 7}, 0, 0},
       {"11 ahead before 10", 3, {11, 10, 0}, 11, 11},
+      {"10 ahead, 11 not good, 7 behind", 3, {10, 7, 0}, 10, 10},
+      {"number 4: 10 ahead, 8 behind", 4, {10, 8, 0}, 10, 10},
       {"nobody good enough: the clear", 3, {0, 0, 0}, 0, 0},
   };
   for (const Case& c : cases) {

@@ -76,6 +76,8 @@ TEST(DefaultLook, RulesByPost) {
     ContactRequirementType type;
     SkillsType wantSkill;  // for a skill request
     bool mustSee, mustWide;
+    // Set apart where the next cycle's distance must differ from the ball's now.
+    AbsCoordinates myVel = AbsCoordinates(0, 0), ballVel = AbsCoordinates(0, 0);
   };
   const AbsCoordinates O(0, 0);
   const SkillsType GO = GOTO_STRATEGIC_POSITION;  // a skill without a rule of its own
@@ -92,6 +94,13 @@ TEST(DefaultLook, RulesByPost) {
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"wing attacker, ball in their corner", 7, {30, -20}, {45, -20}, GO, 9, false,
        TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      // The two move apart to 8.5 m next cycle, where the near-ball rules
+      // neither see nor look at a ball on the first of three cycles; only
+      // a ball more than 5 m off in their corner is watched instead.
+      {"attacker, ball just 5 m off in their corner", 11, {40, -20}, {45, -20}, GO, 9, false,
+       TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false, {-1, 0}, {2.5f, 0}},
+      {"attacker, ball 6 m off in their other corner", 11, {40, 20}, {46, 20}, GO, 9, false,
+       TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, true, false, {-1, 0}, {2.5f, 0}},
       {"wing midfielder blocking their ball", 6, O, {30, 0}, BLOCK, 5, false, OPPONENT_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"central midfielder blocking a free ball", 10, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
@@ -115,10 +124,10 @@ TEST(DefaultLook, RulesByPost) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).ownCycle(OWN_NOW).number(c.number).self(c.me).body(0);
+    w.cycle(NOW).ownCycle(OWN_NOW).number(c.number).self(c.me).body(0).vel(c.myVel);
     if (c.number == 1) w.goalie();
     // Seen a cycle ago, so the ball round robin starts from its beginning.
-    w.ball(c.ball).seen(1).playOn();
+    w.ball(c.ball, c.ballVel).seen(1).playOn();
     seeEarly();
     situation.ballFree = true;
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
