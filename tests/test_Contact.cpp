@@ -172,6 +172,7 @@ TEST_F(ContactHub, NewsWantedForTheNextCycle) {
     int ballAge;
     AbsCoordinates ball;
     bool offside, ballNews;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"forward 10 minds the line, not the far ball", 10, 2, {30, 0}, true, false},
@@ -181,11 +182,15 @@ TEST_F(ContactHub, NewsWantedForTheNextCycle) {
       {"forward 10, ball three cycles old", 10, 3, {30, 0}, true, true},
       {"number 7, ball near and fresh", 7, 2, {20, 0}, false, false},
       {"number 7, ball at the feet, three cycles old", 7, 3, {0.5f, 0}, false, false},
+      // Far or near goes by the believed ball, wherever it was last seen.
+      {"number 7, ball heard near, seen far", 7, 2, {20, 0}, false, false, 30},
+      {"number 7, ball heard far, seen near", 7, 2, {30, 0}, false, true, 20},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(c.number).self({0, 0}).body(0);
     w.ball(c.ball, {0.5f, 0}).seen(c.ballAge).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.offsideConfidence_ = NOW - 3;
     situation.ballFree = true;
     situation.ballFreeCycles = 4;

@@ -78,6 +78,7 @@ TEST(DefaultLook, RulesByPost) {
     bool mustSee, mustWide;
     // Set apart where the next cycle's distance must differ from the ball's now.
     AbsCoordinates myVel = AbsCoordinates(0, 0), ballVel = AbsCoordinates(0, 0);
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const AbsCoordinates O(0, 0);
   const SkillsType GO = GOTO_STRATEGIC_POSITION;  // a skill without a rule of its own
@@ -92,6 +93,8 @@ TEST(DefaultLook, RulesByPost) {
        STAY_FOR_BALL, false, false},
       {"attacker, ball in their corner", 11, {30, -20}, {45, -20}, GO, 9, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
+      {"attacker, ball heard in their corner, seen at 3 m", 11, {30, -20}, {45, -20}, GO, 9,
+       false, TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, true, false, {0, 0}, {0, 0}, 3},
       {"wing attacker, ball in their corner", 7, {30, -20}, {45, -20}, GO, 9, false,
        TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
       // The two move apart to 8.5 m next cycle, where the near-ball rules
@@ -128,6 +131,7 @@ TEST(DefaultLook, RulesByPost) {
     if (c.number == 1) w.goalie();
     // Seen a cycle ago, so the ball round robin starts from its beginning.
     w.ball(c.ball, c.ballVel).seen(1).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     seeEarly();
     situation.ballFree = true;
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
@@ -181,6 +185,15 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
   auto theirController = [](WorldState&) { situation.numTheirBallController = 1; };
   auto slowIntercept = [](WorldState&) { situation.myInf.cycles = 8; };
   auto fastIntercept = [](WorldState&) { situation.myInf.cycles = 7; };
+  // A message has moved the ball since it was last seen, 10 or 20 m away.
+  auto fastSeenAt10 = [](WorldState&) {
+    situation.myInf.cycles = 7;
+    ballLastSeenAt(10);
+  };
+  auto fastSeenAt20 = [](WorldState&) {
+    situation.myInf.cycles = 7;
+    ballLastSeenAt(20);
+  };
   auto centralMidfielder = [](WorldState& w) { w.number(10); };
   const Case cases[] = {
       // Staying for the ball: a far ball is watched while my interception is slow.
@@ -188,6 +201,11 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
        GO, 0, slowIntercept, "stay", false},
       {"staying, ball 20 m, my interception 7 cycles", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL,
        GO, 0, fastIntercept, "ball", false},
+      // Near or far goes by the believed ball, wherever it was last seen.
+      {"staying, ball heard at 10 m, seen at 20 m", {10, 0}, STILL, 1, true, 9, STAY_FOR_BALL, GO,
+       0, fastSeenAt20, "stay", false},
+      {"staying, ball heard at 20 m, seen at 10 m", {20, 0}, STILL, 1, true, 9, STAY_FOR_BALL, GO,
+       0, fastSeenAt10, "ball", false},
       // Marking wants a see whatever rule decides.
       {"marking, far ball", {50, 0}, STILL, 1, true, 9, MARK, GO, 0, nullptr, "bare", true},
       // Our place kick, the ball not yet seen in the stop.

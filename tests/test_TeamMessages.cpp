@@ -351,6 +351,7 @@ TEST(TeamMessages, BallControllerChoice) {
     int theirControllers;
     AbsCoordinates ball;
     int said;  // -1: nothing
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"mine at my feet", true, true, 0, 4, false, 0, 0, {0.5f, 0}, 4},
@@ -364,9 +365,13 @@ TEST(TeamMessages, BallControllerChoice) {
       {"two cycles free, far", false, false, 6, 9, false, 2, 0, {15, 0}, -1},
       {"two cycles free, near", false, false, 6, 9, false, 2, 0, {5, 0}, 13},
       {"three cycles free", false, false, 6, 9, false, 3, 0, {5, 0}, 13},
+      // Far or near goes by the believed ball, wherever it was last seen.
+      {"two cycles free, heard near, seen far", false, false, 6, 9, false, 2, 0, {5, 0}, 13, 15},
+      {"two cycles free, heard far, seen near", false, false, 6, 9, false, 2, 0, {15, 0}, -1, 5},
   };
   for (const Case& c : cases) {
     WorldState().cycle(10).number(4).self({0, 0}).ball(c.ball);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.myInf.cycles = c.myCycles;
     situation.myBallController[0] = static_cast<short>(c.firstController);
     situation.ballFree = c.free;
@@ -397,6 +402,7 @@ TEST(TeamMessages, HeardBallTrust) {
     AbsCoordinates speaker;
     int heardAge;
     bool taken;
+    float seen = 0;  // my ball's stored relative distance, when a message moved it since
   };
   // I stand at the origin; the heard ball is at (25, 5).
   const Case cases[] = {
@@ -408,9 +414,13 @@ TEST(TeamMessages, HeardBallTrust) {
       {"near and fresh, free", false, true, 2, {20, 0}, {22, 0}, 0, false},
       {"too near me", false, false, 2, {2, 0}, {22, 0}, 0, false},
       {"near but old", false, false, 4, {2, 0}, {22, 0}, 0, true},
+      // My distance is to my believed ball, wherever I last saw it.
+      {"speaker near it, mine last seen nearer", false, false, 1, {20, 0}, {22, 0}, 1, true, 10},
+      {"too near me, last seen far", false, false, 2, {2, 0}, {22, 0}, 0, false, 40},
   };
   for (const Case& c : cases) {
     WorldState().cycle(100).number(7).self({0, 0}).ball(c.ball).seen(c.ownAge).teammate(5, c.speaker);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.ballLost = c.lost;
     situation.ballFree = c.free;
     const std::string text = Fields()
@@ -444,18 +454,22 @@ TEST(TeamMessages, HeardVelocityOfAFarBallIsTakenEvenWhenItsPositionIsNot) {
     float ballX;
     bool lost;
     bool taken;
+    float seen = 0;  // my ball's stored relative distance, when a message moved it since
   };
-  const Case cases[] = {{35, false, false}, {34.9f, false, false}, {5, true, true}};
+  // The distance is to my believed ball, wherever I last saw it.
+  const Case cases[] = {{35, false, false},     {34.9f, false, false}, {5, true, true},
+                        {35, false, false, 20}, {34.9f, false, false, 40}};
   for (const Case& c : cases) {
     WorldState().cycle(80).number(7).self({0, 0}).ball({c.ballX, 0}).teammate(4, {35, 20}).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.ballLost = c.lost;
     CBitAuditory listener;
     listener.processMsg(text.c_str(), 4);
     EXPECT_FLOAT_EQ(worldModel.getObjectsAbsPosition(BALL, 0).x, c.taken ? 21 : c.ballX);
     const AbsVelocity v = worldModel.getObjectsAbsVelocity(BALL, 0);
     const bool velocity = c.taken || c.ballX >= 35;
-    EXPECT_NEAR(v.x, velocity ? 0.9 : 0, 1e-6) << c.ballX;
-    EXPECT_NEAR(v.y, velocity ? -0.3 : 0, 1e-6) << c.ballX;
+    EXPECT_NEAR(v.x, velocity ? 0.9 : 0, 1e-6) << c.ballX << ", seen at " << c.seen;
+    EXPECT_NEAR(v.y, velocity ? -0.3 : 0, 1e-6) << c.ballX << ", seen at " << c.seen;
   }
 }
 

@@ -195,15 +195,34 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
   }
 }
 
-TEST_F(VisualResponsesTest, BareRequestFarFromTheBallTakesTheStalestWindow) {
-  WorldState w = world();
-  int attacker = numberWithPost(PT_ATTACKER);
-  w.number(attacker).self({0, 0}).body(0).ball({30, 0}).seen(0);
-  afterCommand();
-  ContactRequirement r = request(ETC_CRT);
-  v->contactVisuallResponse(&r);
-  EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);
-  EXPECT_EQ(v->lookCounters_.plSign1, 1);
+TEST_F(VisualResponsesTest, BareRequestLooksForMatesOnlyWhenTheBallIsNear) {
+  // The attacker's mate look turns its round robin (1 to -1 with both mates
+  // unseen); a far ball leaves it and takes the stalest window. Near or far
+  // goes by the believed ball, wherever it was last seen.
+  struct Case {
+    const char* name;
+    float ballX;
+    float seen;  // the ball's stored relative distance, 0: as believed
+    bool mates;
+  };
+  const Case cases[] = {
+      {"ball at 30 m", 30, 0, false},
+      {"heard at 30 m, seen at 10 m", 30, 10, false},
+      {"heard at 10 m, seen at 30 m", 10, 30, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w = world();
+    int attacker = numberWithPost(PT_ATTACKER);
+    w.number(attacker).self({0, 0}).body(0).ball({c.ballX, 0}).seen(0);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
+    afterCommand();
+    ContactRequirement r = request(ETC_CRT);
+    v->contactVisuallResponse(&r);
+    EXPECT_EQ(v->lookCounters_.plSign1, c.mates ? -1 : 1) << c.name;
+    if (!c.mates) {
+      EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01) << c.name;
+    }
+  }
 }
 
 }  // namespace

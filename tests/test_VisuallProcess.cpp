@@ -86,6 +86,7 @@ TEST_F(VisualProcessTest, LostBall) {
     bool seenInStop;    // the ball situation's seeBallInPlayStop
     int cellStamp;      // the ball's grid cell, NO_STAMP to leave it never seen
     bool lost;
+    float seen = 0;     // the ball's stored relative distance, when a message moved it since
   };
   const Case cases[] = {
       {"seen now far off the field", {60, 0}, 0, true, false, true, 0, true, false, NO_STAMP, false},
@@ -113,10 +114,17 @@ TEST_F(VisualProcessTest, LostBall) {
       {"left-over see, older ball", {10, 0}, 2, false, true, true, 9, false, false, NOW - 1, true},
       {"left-over see, ball of then", {10, 0}, 1, false, true, true, 9, false, false, NOW - 1, false},
       {"left-over see, other cycle", {10, 0}, 2, false, true, true, 9, false, false, NOW - 2, false},
+      // Heard elsewhere since it was seen: its age is weighed by the believed
+      // ball's distance.
+      {"heard 30 m off, seen 10 m off: young", {30, 0}, 6, false, false, true, 2, false, false,
+       NO_STAMP, false, 10},
+      {"heard 10 m off, seen 30 m off: aged out", {10, 0}, 6, false, false, true, 2, false, false,
+       NO_STAMP, true, 30},
   };
   for (const Case& c : cases) {
     WorldState w = world();
     w.self({0, 0}).ball(c.ball).seen(c.age).playMode(c.playing ? PM_PLAY_ON : PM_MY_KICK_IN);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     situation.seeRecieved_ = c.seeNow;
     situation.remaineSeeFromPreviousCycle_ = c.seeRemains;
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
@@ -151,6 +159,7 @@ TEST_F(VisualProcessTest, ViewChoice) {
     int seeMs;
     ViewWidth width;
     ViewQuality quality;
+    float seen = 0;  // the ball's stored relative distance, when a message moved it since
   };
   // A see at millisecond 0 is followed 150 ms later by one at 50 of the next
   // cycle (in time); one at 30 by one at 80 (late).
@@ -176,6 +185,10 @@ TEST_F(VisualProcessTest, ViewChoice) {
       {"wide at 41", false, false, false, 50, 41, VW_NARROW, VQ_HIGH},
       {"wide at 60", false, false, false, 50, 60, VW_NARROW, VQ_HIGH},
       {"wide at 80", false, false, false, 50, 80, VW_NARROW, VQ_HIGH},
+      // The believed ball's distance decides, wherever the ball was last seen.
+      {"heard far, seen at 20: wide at 19", false, false, false, 50, 19, VW_WIDE, VQ_HIGH, 20},
+      {"heard near, seen at 20: near ball, late", false, false, false, 5, 50, VW_NARROW, VQ_HIGH,
+       20},
   };
   const char* const widthWords[] = {"narrow", "normal", "wide"};
   const char* const qualityWords[] = {"low", "high"};
@@ -183,6 +196,7 @@ TEST_F(VisualProcessTest, ViewChoice) {
   for (const Case& c : cases) {
     WorldState w = world();
     w.self({0, 0}).ball({c.ballDist, 0}).playOn();
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     seeAt(c.seeMs);
     situation.ballLost = c.ballLost;
     v->setMustWide(c.mustWide);
