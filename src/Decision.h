@@ -525,8 +525,12 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int goalieDecisionForTheirPlacekick();
   // The ball near: pass, clear, catch, intercept or freeze.
   int goalieDecisionForPlayByBallStrategy();
-  // The sequence after our catch: the moves with the ball, the receiver, the kick.
+  // The sequence after our catch: the moves with the ball, the receiver, the
+  // kick; never a command that carries the held ball out of our area.
   int goalieDecisionWhenCatchBall();
+  int goalieHoldOrRelease();
+  void keepHeldBallInArea();
+  bool heldBallInArea(const Command& command) const;
   // A defender 2..5 seen this cycle and free of opponents, 0 for none.
   int findBestPassReciverInGoalieCatchBall();
   // Intercept, block or move to the defensive position; true when a

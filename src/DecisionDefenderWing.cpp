@@ -28,10 +28,8 @@ float nearestOpponentDist(AbsPosition point, bool useGoalie) {
 // The referee counts the ball in our penalty area while any part of it is:
 // the area grown by the ball's size on every side.
 bool isBallInOurPenaltyAreaForReferee() {
-  const Rectangle& area = configurationData.ourPenaltyArea;
-  const float r = configurationData.ballSize;
-  const Rectangle grown(area.leftX - r, area.rightX + r, area.topY + r, area.bottomY - r);
-  return grown.isWithin(worldModel.ballPosition());
+  return configurationData.ourPenaltyArea.grown(configurationData.ballSize)
+      .isWithin(worldModel.ballPosition());
 }
 
 }  // namespace

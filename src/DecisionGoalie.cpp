@@ -136,10 +136,10 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
 
   // A catch of a ball one of ours kicked last (I too, unless straight after
   // an opponent) is a back pass: the referee gives them an indirect free
-  // kick in our area.
-  const bool backPass = perception.isCatchABackPass();
+  // kick in our area. Where that is in doubt only a shot is caught.
+  const bool noCatch = !mayCatch();
   const int sinceCatch = cyclesSinceCatch(catchTime_);
-  if (sinceCatch > configurationData.catchBanCycle && inArea && !backPass) {
+  if (sinceCatch > configurationData.catchBanCycle && inArea && !noCatch) {
     catchTheBall(primaryCommand);
     catchTime_ = situation.getServerTime();
     skillType = CATCH_INTENTION;
@@ -151,11 +151,11 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
     return 1;
   }
   // Kickable inside the area while a new catch is still refused: hold the
-  // ball until the ban ends if no opponent gets there first. No catch ends
-  // a back pass, so that ball is played at once.
+  // ball until the ban ends if no opponent gets there first. A ball I may
+  // not catch is played at once.
   const int wait = configurationData.catchBanCycle - sinceCatch;
   const int free = getBallFreeCyclesInThisSituation(worldModel.ballPosition(), AbsVelocity());
-  if (backPass || wait >= free) {
+  if (noCatch || wait >= free) {
     goaliePassOrClear(GOALIE_BAN_PASS_PROB, CLEAR_GAP_DIST);
   } else if (worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() > GOALIE_STILL_BALL_SPEED) {
     freezeBall(primaryCommand);
@@ -168,6 +168,33 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
 }
 
 int Decision::goalieDecisionWhenCatchBall() {
+  const int done = goalieHoldOrRelease();
+  keepHeldBallInArea();
+  return done;
+}
+
+// The server keeps a caught ball just ahead of my body, and the referee
+// calls a catch fault once it lies outside our penalty area: a turn, dash or
+// move that would carry it out turns me to the area's centre instead, or
+// leaves me as I stand.
+void Decision::keepHeldBallInArea() {
+  if (primaryCommand.action == DID_KICK || primaryCommand.action == EMPTY) return;
+  if (heldBallInArea(primaryCommand)) return;
+  turnToPoint(AbsPosition(configurationData.ourPenaltyArea.center()), primaryCommand, 1);
+  if (!heldBallInArea(primaryCommand)) dropCommand(primaryCommand);
+}
+
+bool Decision::heldBallInArea(const Command& command) const {
+  const ConfigurationData& c = configurationData;
+  AbsPosition me = worldModel.getMyAbsPosition();
+  float body = worldModel.getMyBodyDir();
+  worldModel.predictPlayerStateAfterCommand(SELF, 0, command, me, body, 1);
+  const float reach = worldModel.selfModel_.motionParams().playerSize + c.ballSize;
+  const AbsPosition ball = me + RelCoordinates(reach, body).polarToCartesian();
+  return c.ourPenaltyArea.grown(c.ballSize).isWithin(ball);
+}
+
+int Decision::goalieHoldOrRelease() {
   const int held = cyclesSinceCatch(catchTime_);
   const AbsPosition me = worldModel.getMyAbsPosition();
   const float body = worldModel.getMyBodyDir();

@@ -285,6 +285,10 @@ class Rectangle {
   bool isWithin(const AbsCoordinates& p) const {
     return leftX <= p.x && p.x <= rightX && bottomY <= p.y && p.y <= topY;
   }
+  // The rectangle widened by `margin` on every side.
+  Rectangle grown(float margin) const {
+    return Rectangle(leftX - margin, rightX + margin, topY + margin, bottomY - margin);
+  }
   AbsCoordinates topLeftCorner() const { return AbsCoordinates(leftX, topY); }
   AbsCoordinates topRightCorner() const { return AbsCoordinates(rightX, topY); }
   AbsCoordinates bottomLeftCorner() const { return AbsCoordinates(leftX, bottomY); }

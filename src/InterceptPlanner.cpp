@@ -64,9 +64,13 @@ void setPlan(InterceptionInfo* my, int cycles, AbsPosition ball, AbsPosition fro
 
 }  // namespace
 
-// Our goalkeeper may catch unless the catch would be a back pass.
+// Our goalkeeper may catch unless the catch would be a back pass. Where the
+// record is in doubt a catch is worth its risk only for a shot into our
+// goal: a back pass called gives them a free kick in our area, while any
+// other ball he can as well play with his feet.
 bool Intercept::mayCatch() const {
-  return worldModel.amIGoalie() && !perception.isCatchABackPass();
+  if (!worldModel.amIGoalie() || perception.isCatchABackPass()) return false;
+  return !perception.isCatchInDoubt() || isBallGoingIntoOurGoal();
 }
 
 // He meets the ball within his catch only where the referee lets him catch

@@ -37,25 +37,48 @@ bool inTackleArea(ObjectTypes type, char no, AbsPosition ball) {
   return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no)) > 0;
 }
 
+// How far off a player's seen place may lie from the truth: a margin, and
+// the see's rounding of his distance from me, which grows with it (a
+// quarter of its step on the average, what the model's blend of several
+// sees leaves of it).
+float seenPlaceDoubt(AbsPosition player) {
+  const float perMetre = std::exp(SEEN_MOVING_LOG_DIST_STEP / 4) - 1;
+  return KICK_SIGN_REACH_MARGIN + perMetre * worldModel.getMyAbsPosition().dist(player);
+}
+
+// How near the ball a player must have stood to be taken for its toucher.
+enum TouchReach {
+  TACKLES_SEEN,      // only a tackle whose flag shows this cycle
+  OWN_REACH,         // his own reach as seen
+  REACH_WITH_DOUBT,  // his reach grown by the doubt about where he stood
+};
+
 // Whether a player seen lately may have touched the ball where it was. A
 // tackle first seen this cycle was his command, so only its area counts (a
 // failed one shows the flag too, and the velocity test is the caller's); a
 // player seen still tackling since earlier could do nothing else. Otherwise
 // a teammate reaches it with a kick of his own type; an opponent with a
-// tackle too, which as a foul shows no flag, and his position is taken with
-// a margin.
-bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, bool tacklesOnly) {
+// tackle too, which as a foul shows no flag: the ball in his tackle area
+// (anywhere within its length with his body not known), always with the
+// doubt about where he stood.
+bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reach) {
   if (tackledNow(type, no)) return inTackleArea(type, no, ball);
-  if (tacklesOnly || (seenNow(type, no) && worldModel.isPlayerTackled(type, no))) return false;
-  const float d = worldModel.getObjectsAbsPosition(type, no).dist(ball);
+  if (reach == TACKLES_SEEN || (seenNow(type, no) && worldModel.isPlayerTackled(type, no)))
+    return false;
+  const AbsPosition p = worldModel.getObjectsAbsPosition(type, no);
+  const float d = p.dist(ball);
+  const float doubt = seenPlaceDoubt(p);
   if (type == TEAMMATE)
-    return d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea;
-  return d <= configurationData.tackleDist + KICK_SIGN_REACH_MARGIN;
+    return d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea +
+                    (reach == REACH_WITH_DOUBT ? doubt : 0);
+  if (!worldModel.isPlayerBodyDirSetCorrect(type, no))
+    return d <= configurationData.tackleDist + doubt;
+  return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no), doubt) > 0;
 }
 
 // The nearest player of a side who may have touched the ball where it was,
 // never the player himself; 0 none.
-int nearestToucher(ObjectTypes type, AbsPosition ball, bool tacklesOnly) {
+int nearestToucher(ObjectTypes type, AbsPosition ball, TouchReach reach) {
   int best = 0;
   float bestDist = INFINIT;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
@@ -63,7 +86,7 @@ int nearestToucher(ObjectTypes type, AbsPosition ball, bool tacklesOnly) {
     if (type == TEAMMATE && no == myNO()) continue;
     if (worldModel.getObjectsConfidence(type, n) < RECENTLY_SEEN_CONF) continue;
     const float d = worldModel.getObjectsAbsPosition(type, n).dist(ball);
-    if (d < bestDist && mayHaveTouched(type, n, ball, tacklesOnly)) {
+    if (d < bestDist && mayHaveTouched(type, n, ball, reach)) {
       best = no;
       bestDist = d;
     }
@@ -146,6 +169,10 @@ bool BallPerception::isCatchABackPass() const {
   return !(r.last == myNO() && isOpponentCode(r.beforeLast));
 }
 
+bool BallPerception::isCatchInDoubt() const {
+  return situation.kickRecord.doubt && !isCatchABackPass();
+}
+
 bool BallPerception::anyPlayerSeenWithBall() const {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     if (seenWithBall(TEAMMATE, no)) return true;
@@ -160,7 +187,9 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 // lay in its area and its velocity changed. A ball that bumped into me
 // changed by my touch, which names no kicker. Any other change is a touch by
 // someone else: a teammate is named only with no opponent who may have
-// touched it too; with both, both sides are taken to have touched it.
+// touched it too; with both, both sides are taken to have touched it. An
+// opponent is theirs for sure only with none of ours near enough that the
+// see's noise may hide his touch.
 BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   const Situation::KickRecord& r = situation.kickRecord;
   const SelfModel& self = worldModel.selfModel_;
@@ -173,11 +202,13 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   KickSigns s;
   if (gap > 0 && (self.getKickCount() != r.myKicks || myTackle)) {
     s.ours = myNO();
-    s.theirs = changed ? nearestToucher(OPPONENT, before, true) : 0;
+    s.theirs = changed ? nearestToucher(OPPONENT, before, TACKLES_SEEN) : 0;
   } else if (changed && !situation.isCollision) {
-    s.ours = nearestToucher(TEAMMATE, before, false);
-    s.theirs = nearestToucher(OPPONENT, before, false);
+    s.ours = nearestToucher(TEAMMATE, before, OWN_REACH);
+    s.theirs = nearestToucher(OPPONENT, before, REACH_WITH_DOUBT);
     s.byOther = true;
+    // Theirs for sure only with none of ours who may have stood in reach.
+    s.oursMayHave = s.ours != 0 || nearestToucher(TEAMMATE, before, REACH_WITH_DOUBT) != 0;
   }
   s.byOther = s.byOther || s.theirs != 0;
   return s;
@@ -185,7 +216,9 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 
 // The referee's record, kept as it keeps it: a new kicker pushes the last
 // one back, the same kicker again changes nothing, both sides in one cycle
-// empty it. The cycle's touches were taken under the play mode seen before,
+// empty it. Where the signs cannot tell the side (both may have touched it,
+// or nobody seen near it did) the record is in doubt until a touch it can
+// put down to one side. The cycle's touches were taken under the play mode seen before,
 // so a stop of play (a drop ball among them, though play goes on at once)
 // empties the record after them.
 void BallPerception::updateKickRecord() {
@@ -198,15 +231,24 @@ void BallPerception::updateKickRecord() {
     r.touchedByOther = s.byOther;
     if (s.ours != 0 && s.theirs != 0) {
       r.last = r.beforeLast = 0;
-    } else if (kicker != 0 && kicker != r.last) {
-      r.beforeLast = r.last;
-      r.last = kicker;
+      r.doubt = true;
+    } else if (kicker != 0) {
+      if (kicker != r.last) {
+        r.beforeLast = r.last;
+        r.last = kicker;
+      }
+      r.doubt = s.theirs != 0 && s.oursMayHave;
+    } else if (s.byOther) {
+      r.doubt = true;
     }
     r.cycle = now;
     r.myKicks = worldModel.selfModel_.getKickCount();
     r.myTackles = worldModel.selfModel_.getTackleCount();
   }
-  if (situation.stopsHeard != r.stopsSeen) r.last = r.beforeLast = 0;
+  if (situation.stopsHeard != r.stopsSeen) {
+    r.last = r.beforeLast = 0;
+    r.doubt = false;
+  }
   r.stopsSeen = situation.stopsHeard;
 }
 

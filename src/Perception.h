@@ -26,6 +26,9 @@ class BallPerception {
   // last kicker as far as I know is one of ours, and not I straight after
   // an opponent's kick.
   bool isCatchABackPass() const;
+  // Whether the record is not sure that my catch now would be lawful: a
+  // touch since its last sure one may have been ours.
+  bool isCatchInDoubt() const;
 
  private:
   // Who touched the ball between the cycle judged last and this one, `gap`
@@ -35,6 +38,7 @@ class BallPerception {
     int ours = 0;
     int theirs = 0;
     bool byOther = false;  // a touch by a player other than me
+    bool oursMayHave = false;  // one of ours may have touched it too
   };
   void updateKickRecord();
   KickSigns readKickSigns(int gap) const;

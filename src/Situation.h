@@ -45,6 +45,10 @@ class BallSituation {
     short myKicks = 0;
     short myTackles = 0;
     int stopsSeen = 0;
+    // Whether a touch since the last one put down to one side for sure may
+    // have been ours: both sides may have touched the ball, or a change of
+    // its velocity names nobody seen near it.
+    bool doubt = false;
     // Whether this decision's signs show a touch by a player other than me:
     // any change of the ball's velocity that I did not make (the set-play
     // taker's record reads it).

@@ -371,6 +371,18 @@ bool getInterceptionInfo(InterceptionInfo& inf, bool isBodyImportant, ObjectType
                              flagNext);
 }
 
+bool isBallGoingIntoOurGoal() {
+  const ConfigurationData& c = configurationData;
+  const AbsPosition ball = worldModel.ballPosition();
+  const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
+  const double speed = vel.getMagnitude();
+  if (vel.x >= 0 || speed < GOALIE_SHOT_MIN_SPEED) return false;
+  const double toLine = (c.ourGoalPoint.x - ball.x) / vel.x;  // in velocities
+  const double crossingY = ball.y + vel.y * toLine;
+  return std::fabs(crossingY) <= c.goalWidth / 2 + c.ballSize &&
+         speed * toLine <= getSumInfGeomSeries(speed, c.ballDecay);
+}
+
 int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballVelocity) {
   int fewest = INFINIT;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {

@@ -104,6 +104,9 @@ bool getInterceptionInfo(InterceptionInfo& inf, bool isBodyImportant, ObjectType
 int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballVelocity);
 // Whether no teammate seen lately is strictly nearer to the ball.
 bool amINearestToBall();
+// Whether the ball as it rolls now, untouched, crosses our goal line between
+// the posts at shot speed.
+bool isBallGoingIntoOurGoal();
 
 // ---------------------------------------------------------------------------
 // Dribble points

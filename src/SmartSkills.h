@@ -89,6 +89,9 @@ class Intercept : public virtual BasicSkills {
   InterceptionInfo* myInf;
   Command primaryCommand;  // carries out the own plan
 
+  // Whether I, our goalkeeper, may catch the ball now: never a back pass,
+  // and in doubt only a shot into our goal.
+  bool mayCatch() const;
  private:
   // The ball velocity every estimate of this cycle uses: our goalkeeper
   // beside the most probable players of a controlled ball treats it as
@@ -105,7 +108,6 @@ class Intercept : public virtual BasicSkills {
   void invalidateAtBall(InterceptionInfo* table);
 
   void commit(const InterceptionInfo& plan, const Command& command);
-  bool mayCatch() const;
   bool reachesWithHands(AbsPosition meetingPoint) const;
   // The share of the kickable area a plan wants the ball within.
   float footDistance() const;

@@ -800,11 +800,12 @@ bool WorldModel::isBallInTheirPenaltyArea() const {
 
 bool WorldModel::isBallLost() const { return getObjectsConfidence(BALL, 0) < GOOD_CONF; }
 
-double WorldModel::tackleSuccess(AbsPosition ball, AbsPosition position, float body) const {
+double WorldModel::tackleSuccess(AbsPosition ball, AbsPosition position, float body,
+                                 float margin) const {
   AbsCoordinates r = (ball - position).rotate(-body);
-  double reach = r.x > 0 ? configurationData.tackleDist : configurationData.tackleBackDist;
+  double reach = (r.x > 0 ? configurationData.tackleDist : configurationData.tackleBackDist) + margin;
   double fail = std::pow(std::fabs(r.x) / reach, TACKLE_FAIL_EXPONENT) +
-                std::pow(std::fabs(r.y) / configurationData.tackleWidth, TACKLE_FAIL_EXPONENT);
+                std::pow(std::fabs(r.y) / (configurationData.tackleWidth + margin), TACKLE_FAIL_EXPONENT);
   return 1 - fail;
 }
 

@@ -756,7 +756,8 @@ class WorldModel : public DynamicObjectsModel {
   bool isBallInOurPenaltyArea() const;
   bool isBallInTheirPenaltyArea() const;
   bool isBallLost() const;
-  double tackleSuccess(AbsPosition ball, AbsPosition position, float body) const;
+  // With a margin the tackle area is grown by it on every side.
+  double tackleSuccess(AbsPosition ball, AbsPosition position, float body, float margin = 0) const;
   double tackleSuccess(ObjectTypes type, char NO) const;
   bool isPlayerBodyDirSetCorrect(ObjectTypes type, char NO) const;
 

@@ -16,6 +16,7 @@
 #include "OpponentGaps.h"
 #include "SkillsUtility.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
@@ -494,6 +495,54 @@ TEST_F(AfterCatch, BackIntoTheBoxFaceTheFieldMoveShortOfAFreeDefenderAndPass) {
   EXPECT_EQ(d_->numOfMoveForGoalie_, 0);
 }
 
+// The server keeps the held ball 0.385 m ahead of my body (my size and the
+// ball's), and the referee calls a catch fault once it lies outside our
+// penalty area, counted with the ball's size (x >= -52.585, x <= -35.915,
+// |y| <= 20.245). A command that would carry it out turns me to the area's
+// centre (-44.25, 0) instead; any other goes out as it is.
+TEST_F(AfterCatch, NoCommandCarriesTheHeldBallOutOfOurArea) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    Actions action;
+    float a, b;        // turn moment, dash power or move target
+    bool replaced;
+  } cases[] = {
+      // From -118.6 to -179.6: the ball at x -52.685.
+      {"a turn to face across the goal line, -y side", {-52.3f, -8.37f}, -118.6f, DID_TURN, -61, 0, true},
+      {"a turn to face across the goal line, +y side", {-52.3f, 8.37f}, 118.6f, DID_TURN, 61, 0, true},
+      {"a turn to face the field", {-52.3f, -8.37f}, -118.6f, DID_TURN, 118.6f, 0, false},
+      // Facing the field from 0.45 m inside the front line: the dash takes me
+      // 0.6 m on, the ball ends at -35.5.
+      {"a dash out through the front line", {-36.45f, 0}, 0, DID_DASH, 100, 0, true},
+      {"a dash back from the front line", {-36.45f, 0}, 0, DID_DASH, -100, 0, false},
+      {"a dash out over the +y side line", {-42, 19.7f}, 90, DID_DASH, 100, 0, true},
+      {"a move onto the goal line facing away", {-45, 0}, 180, DID_MOVE, -52.3f, 0, true},
+      {"a move into the box facing the field", {-45, 0}, 0, DID_MOVE, -48, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = keeper(c.me, {-20, 0}, PM_MY_FREE_KICK);
+    w.self(c.me).body(c.body);
+    Command given;
+    if (c.action == DID_MOVE) actionHandle.createCommand(DID_MOVE, AbsPosition(AbsCoordinates(c.a, c.b)), given);
+    else if (c.action == DID_DASH) actionHandle.createCommand(DID_DASH, c.a, given);
+    else actionHandle.createCommand(DID_TURN, c.a, given);
+    d_->primaryCommand = given;
+    d_->keepHeldBallInArea();
+    const Command& cmd = d_->primaryCommand;
+    if (!c.replaced) {
+      EXPECT_EQ(cmd.action, given.action);
+      EXPECT_FLOAT_EQ(cmd.power, given.power);
+      EXPECT_FLOAT_EQ(cmd.dir, given.dir);
+      continue;
+    }
+    ASSERT_EQ(cmd.action, DID_TURN);
+    EXPECT_NEAR(dirNormalize(c.body + cmd.dir), (AbsCoordinates(-44.25f, 0) - c.me).angle(), 0.5f);
+  }
+}
+
 TEST_F(AfterCatch, ATurnAfterTheMoveDropsThePendingPass) {
   mates_ = {{3, {-30, 10}}};
   cycle(70, {-47.5f, 7.8f}, 0);
@@ -854,7 +903,9 @@ TEST_F(GoalieScene, ACatchIsRefusedOnlyWhereTheRefereeWouldCallABackPass) {
       {"their 11's tackle shoots past our 4", towardsMe({{4, {-40, 0}}}, {{11, {-38.5f, 1.5f}}}, {}, {{11, {-38.5f, 1.5f}, true}}),
        true},
       {"our 10 passes, my own kick, then my catch", passThenMyKick(false), false},
-      {"our 10 passes, I kick it on as their 9 tackles", passThenMyKick(true), true},
+      // My kick and their tackle in one cycle: either may have moved the ball,
+      // so the record is in doubt, and a ball leaving the goal is no shot.
+      {"our 10 passes, I kick it on as their 9 tackles", passThenMyKick(true), false},
       {"kicks of mine at my free kick", myFreeKick(false), false},
       {"kicks of mine at my free kick, then their tackle", myFreeKick(true), true},
   };
@@ -913,10 +964,13 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
   } scenes[] = {
       // Our 4 on the ball, a foul tackle of their 11 (no flag) shoots: the
       // same as 4's own kick with 11 that near, so nobody is named.
-      {"their foul tackle off our 4, then a shot", towardsMe({ourFour}, {{11, {-38.5f, 1.5f}}}), true},
+      {"their foul tackle off our 4, then a shot", towardsMe({ourFour}, {{11, {-38.5f, 1.2f}}}), true},
+      // 11 faces along the field, the ball beside him: within 1 m and the
+      // doubt about where he stood (0.3 m and 2.532 % of his 10.1 m from me)
+      // he may have tackled it, and the shot that follows is caught.
       {"our 4's pass, their 11 just within his tackle reach",
-       towardsMe({ourFour}, {{11, {-39.5f, 2.2f}}}), true},
-      {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 2.4f}}}),
+       towardsMe({ourFour}, {{11, {-39.5f, 1.5f}}}), true},
+      {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 1.6f}}}),
        false},
       {"our failed tackle, then their pass", failedTackleThenPass, true},
       {"our failed tackle after their pass",
@@ -975,33 +1029,43 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
 
 // A ball I may not catch is met at kicking distance and played with my feet,
 // never left beside me within the catch; an opponent's touch in between
-// gives the catch back. Each scene starts with our 4's kick towards me.
+// gives the catch back. Where both sides may have touched it the catch is in
+// doubt, and only a shot into our goal (1.2 m a cycle or more) is caught.
+// Each scene starts with our 4's kick towards me.
 TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
+  enum Touch { NOBODY, THEIRS, BOTH };  // who touches it where it comes near
   struct Scene {
     const char* what;
     AbsCoordinates ballAt, rolling;  // where it is when it comes near, its velocity
-    bool touched;                    // their 9 tackles it on its way
+    Touch touch;
+    bool catches;
   } scenes[] = {
-      {"at rest 1.6 m away", {-47.9f, 0}, {0, 0}, false},
-      {"rolling past 1.5 m to the side", {-45, 1.5f}, {-1.0f, 0}, false},
-      {"at rest, their touch since", {-47.9f, 0}, {0, 0}, true},
-      {"rolling past, their touch since", {-45, 1.5f}, {-1.0f, 0}, true},
+      {"at rest 1.6 m away", {-47.9f, 0}, {0, 0}, NOBODY, false},
+      {"rolling past 1.5 m to the side", {-45, 1.5f}, {-1.0f, 0}, NOBODY, false},
+      {"at rest, their touch since", {-47.9f, 0}, {0, 0}, THEIRS, true},
+      {"rolling past, their touch since", {-45, 1.5f}, {-1.0f, 0}, THEIRS, true},
+      {"at rest, both sides' touch since", {-47.9f, 0}, {0, 0}, BOTH, false},
+      {"rolling past slowly, both sides' touch since", {-45, 1.5f}, {-1.0f, 0}, BOTH, false},
+      // Turned by the touch towards the goal mouth (y -1.9 at the line).
+      {"a shot into the goal, both sides' touch since", {-46, 0.5f}, {-1.6f, -0.6f}, BOTH, true},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
     start({-49.5f, 0});
     play({{-39.5f, 0.5f}, {0, 0}, {{4, {-40, 0}}}});
     play({{-41.5f, 0.8f}, {-1.9f, 0.3f}});
-    // Their 9's tackle turns the ball.
-    Step second = {{-43.3f, 1}, scene.touched ? AbsCoordinates(-1.8f, 1.0f) : AbsCoordinates(-1.8f, 0.2f)};
-    if (scene.touched) second.opps = {{9, {-43, 2}, true}};
-    play(second);
+    play({{-43.3f, 1}, {-1.8f, 0.2f}});
     AbsCoordinates ball = scene.ballAt;
     AbsCoordinates vel = scene.rolling;
     bool kicked = false, caught = false;
     int idle = 0;
     for (int i = 0; i < 15 && ball.x > -52.5f && !kicked && !caught; i++) {
-      play({ball, vel});
+      // Their 9's tackle puts the ball where it comes near; our 4 may have
+      // reached it beside him.
+      Step near = {ball, vel};
+      if (scene.touch != NOBODY && i == 0) near.opps = {{9, {-43, 2}, true}};
+      if (scene.touch == BOTH && i == 0) near.mates = {{4, {-43.3f, 0.1f}}};
+      play(near);
       const Actions a = d_->primaryCommand.action;
       kicked = a == DID_KICK;
       caught = a == DID_CATCH;
@@ -1010,8 +1074,8 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
       ball = ball + vel;
       vel = vel * configurationData.ballDecay;
     }
-    EXPECT_EQ(caught, scene.touched);
-    EXPECT_EQ(kicked, !scene.touched) << "the ball played with the feet";
+    EXPECT_EQ(caught, scene.catches);
+    EXPECT_EQ(kicked, !scene.catches) << "the ball played with the feet";
     if (kicked) {
       EXPECT_TRUE(d_->skillType == PASS || d_->skillType == CLEAR) << d_->skillType;
     }

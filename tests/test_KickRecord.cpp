@@ -46,47 +46,91 @@ struct Judged {
 // ---------------------------------------------------------------------------
 // Who may have touched the ball
 
-// A ball at rest is kicked away. A teammate is named only within his kick
-// reach (his own type's) and with no opponent within his tackle reach
-// (tackle_dist, with the margin for a position seen with noise); an opponent
-// may have touched it without a flag (a foul tackle shows none). With both,
-// both sides may have touched it and the record empties.
+// A ball at rest at (-40, 0) is kicked away. A teammate is named only within
+// his kick reach (his own type's: 1.085 m, the wide type 1.185 m) and with no
+// opponent who may have touched it; an opponent may have touched it without a
+// flag (a foul tackle shows none) with the ball in his tackle area (2 m ahead,
+// 0.5 m behind, 1 m either side; within 2 m with his body not seen), and he is
+// theirs for sure only with none of ours within kick reach of it. Both
+// reaches are grown by the doubt about where the player was seen: 0.3 m and
+// e^0.025 - 1 = 2.532 % of my distance to him (his distance from me is seen
+// in steps of 0.1 of its logarithm, a quarter step off on the average). With
+// both sides, both may have touched it and the record empties; where it
+// cannot tell, it is in doubt.
 TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
-  const float farAway = 0;  // not placed
+  const float NOT_SEEN = 1000;  // an opponent's body not seen
+  struct Player {
+    int no;              // 0 none
+    AbsCoordinates off;  // from where the ball was
+    float body;
+  };
+  const Player NONE = {0, {0, 0}, 0};
   struct Case {
     const char* what;
-    int mate;         // teammate number, 0 none
-    float mateDist;   // from where the ball was
-    bool wideType;    // his type reaches 1.185 m
-    int opp;          // opponent number, 0 none
-    float oppDist;
+    Player mate, opp;
     int last, before;
-    bool backPass;
+    bool backPass, doubt;
+    bool wideType = false;      // our 4's type reaches 1.185 m
+    AbsCoordinates me = {-50, 0};
   } cases[] = {
-      {"our 4 within his kick reach", 4, 1.05f, false, 0, farAway, 4, EARLIER, true},
-      {"our 4 just beyond it", 4, 1.12f, false, 0, farAway, EARLIER, 0, true},
-      {"our 4 of a type that reaches farther", 4, 1.15f, true, 0, farAway, 4, EARLIER, true},
-      {"their 9 just within his tackle reach", 0, farAway, false, 9, 2.25f, 20, EARLIER, false},
-      {"their 9 just beyond it", 0, farAway, false, 9, 2.35f, EARLIER, 0, true},
-      {"our 4 within, their 9 just within: contested", 4, 1.05f, false, 9, 2.25f, 0, 0, false},
-      {"our 4 within, their 9 just beyond", 4, 1.05f, false, 9, 2.35f, 4, EARLIER, true},
-      {"our 4 just beyond, their 9 just within", 4, 1.12f, false, 9, 2.25f, 20, EARLIER, false},
-      {"our 11, the last of our numbers", 11, 1.0f, false, 0, farAway, 11, EARLIER, true},
-      {"their 1, the first of theirs", 0, farAway, false, 1, 1.0f, 12, EARLIER, false},
+      {"our 4 within his kick reach", {4, {0, 1.05f}, 0}, NONE, 4, EARLIER, true, false},
+      // Within 1.085 + 0.3 + 2.532 % of 10.06 m, so maybe he did.
+      {"our 4 just beyond it", {4, {0, 1.12f}, 0}, NONE, EARLIER, 0, true, true},
+      {"our 4 of a type that reaches farther", {4, {0, 1.15f}, 0}, NONE, 4, EARLIER, true, false, true},
+      // Far side, his body not seen: within 2 + 0.3 + 2.532 % of (10 + d),
+      // that is d below 2.62.
+      {"their 9 just within his reach", NONE, {9, {2.55f, 0}, NOT_SEEN}, 20, EARLIER, false, false},
+      {"their 9 just beyond it: nobody seen near", NONE, {9, {2.7f, 0}, NOT_SEEN}, EARLIER, 0, true,
+       true},
+      // Seen from (-44, 0): d below 2.46.
+      {"their 9 just within, seen from nearer", NONE, {9, {2.4f, 0}, NOT_SEEN}, 20, EARLIER, false,
+       false, false, {-44, 0}},
+      {"their 9 just beyond, seen from nearer", NONE, {9, {2.5f, 0}, NOT_SEEN}, EARLIER, 0, true,
+       true, false, {-44, 0}},
+      {"our 4 within, their 9 just within: contested", {4, {0, 1.05f}, 0}, {9, {2.55f, 0}, NOT_SEEN},
+       0, 0, false, true},
+      {"our 4 within, their 9 just beyond", {4, {0, 1.05f}, 0}, {9, {2.7f, 0}, NOT_SEEN}, 4, EARLIER,
+       true, false},
+      {"our 4 just beyond, their 9 just within", {4, {0, 1.12f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
+       EARLIER, false, true},
+      // Beyond 1.085 + 0.3 + 2.532 % of 10.2 m: ours could not have.
+      {"our 4 1.8 m off, their 9 just within", {4, {0, 1.8f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
+       EARLIER, false, false},
+      // His body seen, about 10.3 m from me: the ball straight ahead within
+      // 2 + 0.56, behind him within 0.5 + 0.55, beside him within 1 + 0.56.
+      {"their 9 facing the ball 2.5 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.5f}, 90}, 0,
+       0, false, true},
+      {"their 9 facing the ball 2.6 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.6f}, 90}, 4,
+       EARLIER, true, false},
+      {"their 9 with the ball 0.95 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -0.95f}, -90}, 0, 0, false, true},
+      {"their 9 with the ball 1.1 m behind him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.1f}, -90},
+       4, EARLIER, true, false},
+      {"their 9 with the ball 1.5 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.5f}, 0}, 0,
+       0, false, true},
+      {"their 9 with the ball 1.6 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.6f}, 0}, 4,
+       EARLIER, true, false},
+      {"our 11, the last of our numbers", {11, {0, 1.0f}, 0}, NONE, 11, EARLIER, true, false},
+      {"their 1, the first of theirs", NONE, {1, {1.0f, 0}, NOT_SEEN}, 12, EARLIER, false, false},
   };
   const AbsCoordinates ball(-40, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Judged j({-50, 0}, ball);
+    Judged j(c.me, ball);
     configurationData.player[3].kickableArea = 1.185f;
     WorldState& w = j.next();
     w.ball({-41.5f, 0}, {-1.5f, 0});
-    if (c.mate) w.teammate(c.mate, ball + AbsCoordinates(0, c.mateDist)).type(c.wideType ? 3 : 0);
-    if (c.opp) w.opponent(c.opp, ball + AbsCoordinates(0, -c.oppDist));
+    if (c.mate.no) w.teammate(c.mate.no, ball + c.mate.off).body(c.mate.body).type(c.wideType ? 3 : 0);
+    if (c.opp.no) {
+      w.opponent(c.opp.no, ball + c.opp.off);
+      if (c.opp.body == NOT_SEEN) w.updated(SEE, 2);
+      else w.body(c.opp.body);
+    }
     j.judge();
     EXPECT_EQ(j.record().last, c.last);
     EXPECT_EQ(j.record().beforeLast, c.before);
     EXPECT_EQ(perception.isCatchABackPass(), c.backPass);
+    EXPECT_EQ(j.record().doubt, c.doubt);
   }
 }
 
