@@ -216,9 +216,10 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 
 // The referee's record, kept as it keeps it: a new kicker pushes the last
 // one back, the same kicker again changes nothing, both sides in one cycle
-// empty it. Where the signs cannot tell the side (both may have touched it,
-// or nobody seen near it did) the record is in doubt until a touch it can
-// put down to one side. The cycle's touches were taken under the play mode seen before,
+// empty it. Where one of ours may have touched it but not surely alone
+// (with an opponent who may have too, or only within the doubt about where
+// he was seen) the record is in doubt until a touch it can put down to one
+// side. The cycle's touches were taken under the play mode seen before,
 // so a stop of play (a drop ball among them, though play goes on at once)
 // empties the record after them.
 void BallPerception::updateKickRecord() {
@@ -238,7 +239,7 @@ void BallPerception::updateKickRecord() {
         r.last = kicker;
       }
       r.doubt = s.theirs != 0 && s.oursMayHave;
-    } else if (s.byOther) {
+    } else if (s.oursMayHave) {
       r.doubt = true;
     }
     r.cycle = now;

@@ -46,8 +46,7 @@ class BallSituation {
     short myTackles = 0;
     int stopsSeen = 0;
     // Whether a touch since the last one put down to one side for sure may
-    // have been ours: both sides may have touched the ball, or a change of
-    // its velocity names nobody seen near it.
+    // have been ours, though not surely ours alone.
     bool doubt = false;
     // Whether this decision's signs show a touch by a player other than me:
     // any change of the ball's velocity that I did not make (the set-play
