@@ -238,7 +238,9 @@ void BallPerception::updateKickRecord() {
         r.beforeLast = r.last;
         r.last = kicker;
       }
-      r.doubt = s.theirs != 0 && s.oursMayHave;
+      // My own kick leaves the doubt about the touch before it, which now
+      // decides whether my catch is lawful.
+      if (kicker != myNO()) r.doubt = s.theirs != 0 && s.oursMayHave;
     } else if (s.oursMayHave) {
       r.doubt = true;
     }

@@ -375,12 +375,14 @@ bool isBallGoingIntoOurGoal() {
   const ConfigurationData& c = configurationData;
   const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
+  if (vel.x >= 0) return false;
   const double speed = vel.getMagnitude();
-  if (vel.x >= 0 || speed < GOALIE_SHOT_MIN_SPEED) return false;
   const double toLine = (c.ourGoalPoint.x - ball.x) / vel.x;  // in velocities
   const double crossingY = ball.y + vel.y * toLine;
-  return std::fabs(crossingY) <= c.goalWidth / 2 + c.ballSize &&
-         speed * toLine <= getSumInfGeomSeries(speed, c.ballDecay);
+  // Each cycle takes (1 - decay) of the speed, so the speed falls by that
+  // share of the way rolled.
+  const double speedAtLine = speed - (1 - c.ballDecay) * speed * toLine;
+  return std::fabs(crossingY) <= c.goalWidth / 2 + c.ballSize && speedAtLine >= SHOT_MIN_SPEED_AT_LINE;
 }
 
 int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballVelocity) {

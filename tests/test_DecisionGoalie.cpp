@@ -1030,7 +1030,8 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
 // A ball I may not catch is met at kicking distance and played with my feet,
 // never left beside me within the catch; an opponent's touch in between
 // gives the catch back. Where both sides may have touched it the catch is in
-// doubt, and only a shot into our goal (1.2 m a cycle or more) is caught.
+// doubt, and only a shot into our goal (still 0.5 m a cycle or more at the
+// goal line) is caught.
 // Each scene starts with our 4's kick towards me.
 TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
   enum Touch { NOBODY, THEIRS, BOTH };  // who touches it where it comes near
@@ -1045,7 +1046,10 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
       {"at rest, their touch since", {-47.9f, 0}, {0, 0}, THEIRS, true},
       {"rolling past, their touch since", {-45, 1.5f}, {-1.0f, 0}, THEIRS, true},
       {"at rest, both sides' touch since", {-47.9f, 0}, {0, 0}, BOTH, false},
-      {"rolling past slowly, both sides' touch since", {-45, 1.5f}, {-1.0f, 0}, BOTH, false},
+      // 7.5 m from our goal line, which takes 0.45 m a cycle off the speed:
+      // at 1 m a cycle it gets there as a shot, at 0.9 it rolls in.
+      {"rolling in slowly, both sides' touch since", {-45, 1.5f}, {-0.9f, 0}, BOTH, false},
+      {"rolling in at shot speed, both sides' touch since", {-45, 1.5f}, {-1.0f, 0}, BOTH, true},
       // Turned by the touch towards the goal mouth (y -1.9 at the line).
       {"a shot into the goal, both sides' touch since", {-46, 0.5f}, {-1.6f, -0.6f}, BOTH, true},
   };

@@ -291,6 +291,45 @@ TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
   }
 }
 
+// Their 9's kick with our 4 beside the ball, beyond his own reach but within
+// the doubt about where he was seen (1.3 m off; 1.085 + 0.3 + 2.532 % of
+// 4.6 m): theirs, in doubt. My kick then names me, with them before: the
+// record would let me catch, but the doubt about their touch stays, for it
+// is now what decides. A sure touch of another player ends it.
+TEST(KickRecord, MyKickLeavesTheDoubtAboutTheTouchBefore) {
+  struct Step {
+    const char* what;
+    AbsCoordinates ball, vel;
+    bool iKicked;
+    int last, before;
+    bool doubt;
+  };
+  const Step steps[] = {
+      {"their 9's kick beside our 4", {-46.3f, 0.2f}, {-1.0f, 0}, false, 20, EARLIER, true},
+      {"my kick straight after", {-46.6f, 0.2f}, {0.6f, 0.3f}, true, 1, 20, true},
+      {"their 9's kick with nobody of ours near", {-45.8f, 0.5f}, {-1.2f, -0.6f}, false, 20, 1, false},
+  };
+  Judged j({-49.5f, 0}, {-45.3f, 0.2f}, {0.3f, 0});
+  short kicks = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const AbsPosition was = situation.prevBallPos;
+    WorldState& w = j.next();
+    w.ball(s.ball, s.vel);
+    // Their 9 facing the ball 1 m behind it; our 4 beside it until he leaves.
+    w.opponent(9, was + AbsCoordinates(1, 0)).body(180);
+    if (s.doubt && !s.iKicked) w.teammate(4, was + AbsCoordinates(0, 1.3f));
+    else w.teammate(4, {-30, 20});
+    if (s.iKicked) worldModel.setMyKickCount(++kicks);
+    j.judge();
+    EXPECT_EQ(j.record().last, s.last);
+    EXPECT_EQ(j.record().beforeLast, s.before);
+    EXPECT_EQ(j.record().doubt, s.doubt);
+    EXPECT_EQ(perception.isCatchInDoubt(), s.doubt);
+    j.close(s.iKicked ? DID_KICK : DID_TURN);
+  }
+}
+
 // The touches of a cycle came under the play mode seen before it, so a stop
 // heard with them empties the record after them; a touch after the stop is
 // named. A drop ball empties it though play goes on in the same cycle. A
