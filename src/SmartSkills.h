@@ -29,6 +29,9 @@ class Intercept : public virtual BasicSkills {
                            Stamina& stamina) const;
   // Marks the entries of teammates and opponents 1 to 10 not valid.
   void initializeInterceptionInfo();
+  // Whether I, our goalkeeper, may catch the ball now: never a back pass,
+  // and in doubt only a shot into our goal.
+  bool mayCatch() const;
 
   // Own interception planner. simpleIntercept: true when a plan is committed
   // into myInf and primaryCommand; false leaves the best near miss there (or
@@ -89,9 +92,6 @@ class Intercept : public virtual BasicSkills {
   InterceptionInfo* myInf;
   Command primaryCommand;  // carries out the own plan
 
-  // Whether I, our goalkeeper, may catch the ball now: never a back pass,
-  // and in doubt only a shot into our goal.
-  bool mayCatch() const;
  private:
   // The ball velocity every estimate of this cycle uses: our goalkeeper
   // beside the most probable players of a controlled ball treats it as
