@@ -202,43 +202,54 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
     PlayMode mode;
     int number;
     AbsCoordinates me, ball;
+    float seen;  // the ball as last seen this far; 0: where it is believed
     bool catchFlag;
     int result;
     bool intercept, positioning;
   };
   const Case cases[] = {
-      {"our keeper's ball: I am the keeper", PM_MY_FREE_KICK, 1, {-50, 0}, {-40, 10}, true, 1, true,
-       false},
-      {"keeper's ball: 2 helps", PM_MY_FREE_KICK, 2, {-30, -20}, {-40, 10}, true, 0, false, true},
-      {"keeper's ball: 6 does not", PM_MY_FREE_KICK, 6, {-10, -20}, {-40, 10}, true, 0, false,
-       false},
-      {"kick-off: 8 helps 11", PM_MY_KICK_OFF, 8, {-12, 24}, {0, 0}, false, 0, false, true},
-      {"kick-off: 7 far off does not", PM_MY_KICK_OFF, 7, {-12, -24}, {0, 0}, false, 0, false,
-       false},
-      {"kick-off: anyone near the ball helps", PM_MY_KICK_OFF, 3, {-5, -7}, {0, 0}, false, 0, false,
+      {"our keeper's ball: I am the keeper", PM_MY_FREE_KICK, 1, {-50, 0}, {-40, 10}, 0, true, 1,
+       true, false},
+      {"keeper's ball: 2 helps", PM_MY_FREE_KICK, 2, {-30, -20}, {-40, 10}, 0, true, 0, false,
        true},
-      {"corner bottom: I, 7, take it", PM_MY_CORNER_KICK, 7, {20, 20}, {52.5f, 34}, false, 1, true,
+      {"keeper's ball: 6 does not", PM_MY_FREE_KICK, 6, {-10, -20}, {-40, 10}, 0, true, 0, false,
        false},
-      {"corner bottom, taker 7: 10 helps, even on the far side", PM_MY_CORNER_KICK, 10, {20, -5},
-       {52.5f, 34}, false, 0, false, true},
-      {"corner top: I, 8, take it", PM_MY_CORNER_KICK, 8, {20, -20}, {52.5f, -34}, false, 1, true,
+      {"kick-off: 8 helps 11", PM_MY_KICK_OFF, 8, {-12, 24}, {0, 0}, 0, false, 0, false, true},
+      {"kick-off: 7 far off does not", PM_MY_KICK_OFF, 7, {-12, -24}, {0, 0}, 0, false, 0, false,
        false},
-      {"corner top, taker 8: 11 helps", PM_MY_CORNER_KICK, 11, {20, 0}, {52.5f, -34}, false, 0,
+      {"kick-off: anyone near the ball helps", PM_MY_KICK_OFF, 3, {-5, -7}, {0, 0}, 0, false, 0,
        false, true},
-      {"corner top, taker 8: 5 does not", PM_MY_CORNER_KICK, 5, {0, 20}, {52.5f, -34}, false, 0,
+      {"kick-off: 3 believed 8.6 m off, last seen 12 m off, does not", PM_MY_KICK_OFF, 3, {-5, -7},
+       {0, 0}, 12, false, 0, false, false},
+      {"kick-off: 3 believed 13 m off, last seen 8 m off, helps", PM_MY_KICK_OFF, 3, {-5, -12},
+       {0, 0}, 8, false, 0, false, true},
+      {"corner bottom: I, 7, take it", PM_MY_CORNER_KICK, 7, {20, 20}, {52.5f, 34}, 0, false, 1,
+       true, false},
+      {"corner bottom, taker 7: 10 helps, even on the far side", PM_MY_CORNER_KICK, 10, {20, -5},
+       {52.5f, 34}, 0, false, 0, false, true},
+      {"corner top: I, 8, take it", PM_MY_CORNER_KICK, 8, {20, -20}, {52.5f, -34}, 0, false, 1,
+       true, false},
+      {"corner top, taker 8: 11 helps", PM_MY_CORNER_KICK, 11, {20, 0}, {52.5f, -34}, 0, false, 0,
+       false, true},
+      {"corner top, taker 8: 5 does not", PM_MY_CORNER_KICK, 5, {0, 20}, {52.5f, -34}, 0, false, 0,
        false, false},
-      {"kick-in bottom, taker 6: 7 helps", PM_MY_KICK_IN, 7, {20, -20}, {-10, 34}, false, 0, false,
-       true},
-      {"taker 6: 10 on the ball's side and near helps", PM_MY_KICK_IN, 10, {-5, 20}, {-10, 34},
+      {"kick-in bottom, taker 6: 7 helps", PM_MY_KICK_IN, 7, {20, -20}, {-10, 34}, 0, false, 0,
+       false, true},
+      {"taker 6: 10 on the ball's side and near helps", PM_MY_KICK_IN, 10, {-5, 20}, {-10, 34}, 0,
        false, 0, false, true},
-      {"taker 6: 10 on the far side does not", PM_MY_KICK_IN, 10, {-5, -5}, {-10, 34}, false, 0,
+      {"taker 6: 10 believed 15 m off, last seen 35 m off, does not", PM_MY_KICK_IN, 10, {-5, 20},
+       {-10, 34}, 35, false, 0, false, false},
+      {"taker 6: 10 believed 31 m off, last seen 25 m off, helps", PM_MY_KICK_IN, 10, {10, 10},
+       {-10, 34}, 25, false, 0, false, true},
+      {"taker 6: 10 on the far side does not", PM_MY_KICK_IN, 10, {-5, -5}, {-10, 34}, 0, false, 0,
        false, false},
-      {"kick-in top, taker 9: 11 helps", PM_MY_KICK_IN, 11, {20, 0}, {-10, -34}, false, 0, false,
+      {"kick-in top, taker 9: 11 helps", PM_MY_KICK_IN, 11, {20, 0}, {-10, -34}, 0, false, 0, false,
        true},
-      {"taker 9: 5 does not", PM_MY_KICK_IN, 5, {0, 20}, {-10, -34}, false, 0, false, false},
+      {"taker 9: 5 does not", PM_MY_KICK_IN, 5, {0, 20}, {-10, -34}, 0, false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     situation.goalieCatch = c.catchFlag;
     d->positioning = !c.positioning;
@@ -251,26 +262,31 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
 
 TEST(PlaceKickFlags, SupportByDistanceAndCellForTakersSevenAndEight) {
   // Their corners: 7 takes the bottom one, 8 the top one. Beside 7, 8 helps
-  // only within 20 m, 6 outside A1..C1; beside 8, 7 only within 20 m, 6
-  // outside B1..D1.
+  // only within 20 m of the ball as last seen, 6 outside A1..C1; beside 8, 7
+  // only within 20 m, 6 outside B1..D1.
   struct Case {
     AbsCoordinates ball;
     int number;
     AbsCoordinates me;
+    float seen;  // the ball as last seen this far; 0: where it is believed
     bool positioning;
   };
-  const Case cases[] = {{{52.5f, 34}, 8, {40, 25}, true},   {{52.5f, 34}, 8, {20, -10}, false},
-                        {{52.5f, 34}, 6, {20, 10}, true},   {{52.5f, 34}, 10, {20, 10}, true},
-                        {{52.5f, 34}, 9, {20, -10}, false}, {{52.5f, -34}, 7, {40, -25}, true},
-                        {{52.5f, -34}, 7, {20, 10}, false}, {{52.5f, -34}, 6, {20, 10}, true},
-                        {{52.5f, -34}, 11, {20, 10}, true}, {{52.5f, -34}, 9, {20, -10}, false}};
+  const Case cases[] = {
+      {{52.5f, 34}, 8, {40, 25}, 0, true},    {{52.5f, 34}, 8, {20, -10}, 0, false},
+      {{52.5f, 34}, 8, {40, 25}, 25, false},  {{52.5f, 34}, 8, {20, 10}, 15, true},
+      {{52.5f, 34}, 6, {20, 10}, 0, true},    {{52.5f, 34}, 10, {20, 10}, 0, true},
+      {{52.5f, 34}, 9, {20, -10}, 0, false},  {{52.5f, -34}, 7, {40, -25}, 0, true},
+      {{52.5f, -34}, 7, {20, 10}, 0, false},  {{52.5f, -34}, 7, {40, -25}, 25, false},
+      {{52.5f, -34}, 7, {20, -10}, 15, true}, {{52.5f, -34}, 6, {20, 10}, 0, true},
+      {{52.5f, -34}, 11, {20, 10}, 0, true},  {{52.5f, -34}, 9, {20, -10}, 0, false}};
   for (const Case& c : cases) {
     placeKick(PM_MY_CORNER_KICK, c.number, c.me, c.ball);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     ASSERT_EQ(d->findBallAttackerINMyPlaceKick(), c.ball.y > 0 ? 7 : 8) << "premise";
     d->analyseInterceptAndPosModeForMyPlaceKick();
-    EXPECT_EQ(d->positioning, c.positioning)
-        << c.number << " at " << c.me.x << "," << c.me.y << " ball y " << c.ball.y;
+    EXPECT_EQ(d->positioning, c.positioning) << c.number << " at " << c.me.x << "," << c.me.y
+                                             << " ball y " << c.ball.y << " seen " << c.seen;
   }
 }
 

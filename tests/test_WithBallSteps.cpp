@@ -475,18 +475,30 @@ TEST(WithBallSteps, CornerShotReadsOpponentOneUntilASeeNamesTheGoalkeeper) {
 }
 
 TEST(WithBallSteps, ConditionalCornerShotWantsALateGoalkeeper) {
-  // Just ahead of the ball he gets either shot in the field: the
-  // conditional shot is held back and the other corner not tried.
-  shootingAt({46.6f, 0});
-  auto d = onMemories();
-  EXPECT_FALSE(d->cornerShot(false));
-  EXPECT_EQ(d->primaryCommand.action, EMPTY);
-  EXPECT_EQ(d->skillType, ETC_SKILLS);
-  // On the line to one corner he reaches the other only behind the goal line.
-  shootingAt({50, -3.5f});
-  d = onMemories();
-  EXPECT_TRUE(d->cornerShot(false));
-  EXPECT_EQ(d->skillType, SHOOT);
+  // Just ahead of the ball he gets either shot in the field: the shot is
+  // held back and the other corner not tried. On the line to one corner he
+  // reaches the other only behind the goal line. Unnamed by a see, opponent
+  // 1 is he.
+  struct Case {
+    const char* what;
+    int named;  // 0: no see has named him
+    AbsCoordinates one;
+    bool shot;
+  };
+  const Case cases[] = {
+      {"named 1, just ahead of the ball: held back", 1, {46.6f, 0}, false},
+      {"named 1, on the line to the lower corner: the shot goes", 1, {50, -3.5f}, true},
+      {"not named, 1 just ahead of the ball: held back", 0, {46.6f, 0}, false},
+      {"not named, 1 on the line to the lower corner: the shot goes", 0, {50, -3.5f}, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w = shootingAt(c.one);
+    w.theirGoalie(c.named);
+    auto d = onMemories();
+    EXPECT_EQ(d->cornerShot(false), c.shot) << c.what;
+    EXPECT_EQ(d->primaryCommand.action, c.shot ? DID_KICK : EMPTY) << c.what;
+    EXPECT_EQ(d->skillType, c.shot ? SHOOT : ETC_SKILLS) << c.what;
+  }
 }
 
 // ---------------------------------------------------------------------------
