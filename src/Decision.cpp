@@ -144,6 +144,7 @@ void Decision::setAdvisor() {
 
 int Decision::endOfDecision() {
   leaveBallIfTaker();
+  leaveBallToNearerMate();
   situation.skillType = skillType;
   if (skillType == PASS || skillType == BACK_PASS) {
     situation.passToPPoint =
@@ -227,6 +228,31 @@ void Decision::leaveBallIfTaker() {
     skillType = TURN_TO_BALL_POINT;
   }
   if (kickTaker.mustLeaveBall() && !goalie) keepOutOfBallPath();
+}
+
+// Two of ours kicking the ball in one cycle add their kicks, and it goes
+// where neither meant it to. Of the teammates seen now with the ball in
+// reach, the one nearest to it plays it, on a tie within the see's noise the
+// lower number; the others turn to the ball.
+void Decision::leaveBallToNearerMate() {
+  const Actions a = primaryCommand.action;
+  if (a != DID_KICK && a != DID_TACKLE) return;
+  const int me = worldModel.getMyUniformNO();
+  const AbsPosition ball = worldModel.ballPosition();
+  const float mine = worldModel.getMyAbsPosition().dist(ball);
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const char mate = static_cast<char>(no);
+    if (no == me || worldModel.getObjectsConfidence(TEAMMATE, mate) != 0 ||
+        !worldModel.isBallKickable(TEAMMATE, mate))
+      continue;
+    const float his = worldModel.getObjectsAbsPosition(TEAMMATE, mate).dist(ball);
+    if (his < mine - ONE_KICKER_TIE_DIST || (his <= mine + ONE_KICKER_TIE_DIST && no < me)) {
+      primaryCommand = Command();
+      turnToPoint(ball, primaryCommand, 1);
+      skillType = TURN_TO_BALL_POINT;
+      return;
+    }
+  }
 }
 
 bool Decision::clearOfBall(const Command& first, const Command& second, int cycles) const {

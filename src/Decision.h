@@ -34,6 +34,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // player's touch; the guard that keeps a taker who has dashed off the ball.
   void updateKickTaker();
   void leaveBallIfTaker();
+  void leaveBallToNearerMate();
   bool clearOfBall(const Command& first, const Command& second, int cycles) const;
   void keepOutOfBallPath();
   int endOfDecision();

@@ -1398,6 +1398,9 @@ const float WING_MID_SOFT_CLEAR_POWER = 80;
 const int KICK_TAKER_OWN_KICK_ECHO = 2;
 // A field player taker keeps clear of this many cycles of the ball's path.
 const int KICK_TAKER_PATH_CYCLES = 20;
+// Two teammates at the ball this near to it in distance are at a tie: the
+// lower number plays it.
+const float ONE_KICKER_TIE_DIST = 0.1f;
 
 // Logger.
 const int MAX_LOG_LINE = 4048;

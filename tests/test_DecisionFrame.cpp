@@ -62,6 +62,48 @@ TEST_F(DecisionFrame, TheCloseSendsWhatIsQueuedWithTheCommand) {
   EXPECT_GT(worldModel.getMyPredictedPos().x, -10) << "where the dash takes me";
 }
 
+// Two of ours kicking the ball in one cycle add their kicks. The ball lies
+// at my feet, 0.5 m ahead, with a teammate beside it, and my decision is a
+// pass: the one nearer to the ball plays it, on a tie within 0.1 m the lower
+// number; a teammate not seen this cycle, or with the ball beyond his reach
+// (1.085 m), leaves it to me.
+TEST_F(DecisionFrame, OnlyTheTeammateNearestTheBallKicksIt) {
+  struct Case {
+    const char* what;
+    int me, mate;
+    float mateDist;  // from the ball, straight across the field from it
+    int seenAgo;
+    bool iKick;
+  } cases[] = {
+      {"he is nearer", 9, 4, 0.35f, 0, false},
+      {"I am nearer", 9, 4, 1.0f, 0, true},
+      {"a tie, his number is lower", 9, 4, 0.58f, 0, false},
+      {"a tie, mine is lower", 4, 9, 0.58f, 0, true},
+      {"not a tie beyond 0.1 m, his number lower", 9, 4, 0.65f, 0, true},
+      {"he is nearer but was seen a cycle ago", 9, 4, 0.35f, 1, true},
+      {"the ball beyond his reach", 9, 4, 1.15f, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.me).self({0, 0}).body(0).ball({0.5f, 0}).playOn();
+    w.teammate(c.mate, {0.5f, c.mateDist}).seen(c.seenAgo);
+    Decision decision;
+    ASSERT_TRUE(actionHandle.createCommand(DID_KICK, 80, 30, decision.primaryCommand));
+    decision.skillType = PASS;
+    decision.leaveBallToNearerMate();
+    const Actions a = decision.primaryCommand.action;
+    if (c.iKick) {
+      EXPECT_EQ(a, DID_KICK);
+      EXPECT_EQ(decision.skillType, PASS);
+    } else {
+      // Facing the ball already, the turn to it is none.
+      EXPECT_EQ(a, EMPTY);
+      EXPECT_EQ(decision.skillType, TURN_TO_BALL_POINT);
+    }
+  }
+}
+
 TEST_F(DecisionFrame, DispatchFollowsThePostOfTheCurrentFormation) {
   struct Case {
     int number;
