@@ -218,8 +218,9 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 // one back, the same kicker again changes nothing, both sides in one cycle
 // empty it. Where one of ours may have touched it but not surely alone
 // (with an opponent who may have too, or only within the doubt about where
-// he was seen) the record is in doubt until a touch it can put down to one
-// side. The cycle's touches were taken under the play mode seen before,
+// he was seen), or a change names nobody seen near the ball (a teammate out
+// of my sight may have made it), the record is in doubt until a touch it
+// can put down to one side. The cycle's touches were taken under the play mode seen before,
 // so a stop of play (a drop ball among them, though play goes on at once)
 // empties the record after them.
 void BallPerception::updateKickRecord() {
@@ -241,7 +242,7 @@ void BallPerception::updateKickRecord() {
       // My own kick leaves the doubt about the touch before it, which now
       // decides whether my catch is lawful.
       if (kicker != myNO()) r.doubt = s.theirs != 0 && s.oursMayHave;
-    } else if (s.oursMayHave) {
+    } else if (s.byOther) {
       r.doubt = true;
     }
     r.cycle = now;

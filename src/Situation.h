@@ -46,7 +46,8 @@ class BallSituation {
     short myTackles = 0;
     int stopsSeen = 0;
     // Whether a touch since the last one put down to one side for sure may
-    // have been ours, though not surely ours alone.
+    // have been ours, though not surely ours alone, or was made by nobody
+    // seen near the ball.
     bool doubt = false;
     // Whether this decision's signs show a touch by a player other than me:
     // any change of the ball's velocity that I did not make (the set-play

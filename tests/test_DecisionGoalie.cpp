@@ -1031,8 +1031,9 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
 // never left beside me within the catch; an opponent's touch in between
 // gives the catch back. Where both sides may have touched it the catch is in
 // doubt, and only a shot into our goal (still 0.5 m a cycle or more at the
-// goal line) is caught.
-// Each scene starts with our 4's kick towards me.
+// goal line) is caught. So too where a change of its velocity names nobody
+// seen near it: one of ours out of my sight may have made it.
+// Each scene starts with our 4's kick towards me, or their 9's.
 TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
   enum Touch { NOBODY, THEIRS, BOTH };  // who touches it where it comes near
   struct Scene {
@@ -1040,6 +1041,7 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
     AbsCoordinates ballAt, rolling;  // where it is when it comes near, its velocity
     Touch touch;
     bool catches;
+    bool theirKick = false;  // their 9 kicks it first, not our 4
   } scenes[] = {
       {"at rest 1.6 m away", {-47.9f, 0}, {0, 0}, NOBODY, false},
       {"rolling past 1.5 m to the side", {-45, 1.5f}, {-1.0f, 0}, NOBODY, false},
@@ -1052,11 +1054,17 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
       {"rolling in at shot speed, both sides' touch since", {-45, 1.5f}, {-1.0f, 0}, BOTH, true},
       // Turned by the touch towards the goal mouth (y -1.9 at the line).
       {"a shot into the goal, both sides' touch since", {-46, 0.5f}, {-1.6f, -0.6f}, BOTH, true},
+      {"their kick, then a touch by nobody seen: at rest", {-47.9f, 0}, {0, 0}, NOBODY, false, true},
+      {"their kick, then a touch by nobody seen: rolling in slowly", {-45, 1.5f}, {-0.9f, 0}, NOBODY,
+       false, true},
+      {"their kick, then a touch by nobody seen: a shot", {-45, 1.5f}, {-1.0f, 0}, NOBODY, true, true},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
     start({-49.5f, 0});
-    play({{-39.5f, 0.5f}, {0, 0}, {{4, {-40, 0}}}});
+    const std::vector<Seen> kicker = {{scene.theirKick ? 9 : 4, {-40, 0}}};
+    if (scene.theirKick) play({{-39.5f, 0.5f}, {0, 0}, {}, kicker});
+    else play({{-39.5f, 0.5f}, {0, 0}, kicker});
     play({{-41.5f, 0.8f}, {-1.9f, 0.3f}});
     play({{-43.3f, 1}, {-1.8f, 0.2f}});
     AbsCoordinates ball = scene.ballAt;

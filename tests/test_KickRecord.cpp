@@ -56,7 +56,8 @@ struct Judged {
 // e^0.025 - 1 = 2.532 % of my distance to him (his distance from me is seen
 // in steps of 0.1 of its logarithm, a quarter step off on the average). With
 // both sides, both may have touched it and the record empties; where one of
-// ours may have touched it, but not surely alone, it is in doubt.
+// ours may have touched it, but not surely alone, or nobody seen near it
+// did, it is in doubt.
 TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
   const float NOT_SEEN = 1000;  // an opponent's body not seen
   struct Player {
@@ -81,12 +82,12 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
       // that is d below 2.62.
       {"their 9 just within his reach", NONE, {9, {2.55f, 0}, NOT_SEEN}, 20, EARLIER, false, false},
       {"their 9 just beyond it: nobody seen near", NONE, {9, {2.7f, 0}, NOT_SEEN}, EARLIER, 0, true,
-       false},
+       true},
       // Seen from (-44, 0): d below 2.46.
       {"their 9 just within, seen from nearer", NONE, {9, {2.4f, 0}, NOT_SEEN}, 20, EARLIER, false,
        false, false, {-44, 0}},
       {"their 9 just beyond, seen from nearer", NONE, {9, {2.5f, 0}, NOT_SEEN}, EARLIER, 0, true,
-       false, false, {-44, 0}},
+       true, false, {-44, 0}},
       {"our 4 within, their 9 just within: contested", {4, {0, 1.05f}, 0}, {9, {2.55f, 0}, NOT_SEEN},
        0, 0, false, true},
       {"our 4 within, their 9 just beyond", {4, {0, 1.05f}, 0}, {9, {2.7f, 0}, NOT_SEEN}, 4, EARLIER,
