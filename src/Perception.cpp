@@ -220,9 +220,9 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 // (with an opponent who may have too, or only within the doubt about where
 // he was seen), or a change names nobody seen near the ball (a teammate out
 // of my sight may have made it), the record is in doubt until a touch it
-// can put down to one side. The cycle's touches were taken under the play mode seen before,
-// so a stop of play (a drop ball among them, though play goes on at once)
-// empties the record after them.
+// can put down to one side. The cycle's touches were taken under the play
+// mode seen before, so a stop of play (a drop ball among them, though play
+// goes on at once) empties the record after them.
 void BallPerception::updateKickRecord() {
   Situation::KickRecord& r = situation.kickRecord;
   const int now = situation.getServerTime();
