@@ -329,8 +329,9 @@ TEST(WingAttackerPosition, OurBallBlendsByTheSideOfTheBall) {
     float bx, by;
     bool farSide;
   };
-  for (const Case& c : {Case{10, 20, true}, Case{25, 20, true}, Case{25, -20, false},
-                        Case{40, -20, false}, Case{40, 20, true}}) {
+  // Just past the halfway line our ball already reads the side of the ball.
+  for (const Case& c : {Case{1, 20, true}, Case{10, 20, true}, Case{25, 20, true},
+                        Case{25, -20, false}, Case{40, -20, false}, Case{40, 20, true}}) {
     world(7, {0, -20}, {c.bx, c.by}, TEAMMATE_TEAM);
     const AbsPosition N = formationPoint(FT_4222_NORMAL);
     const AbsPosition O = formationPoint(FT_4222_OFFENSIVE);

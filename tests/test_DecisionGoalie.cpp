@@ -196,12 +196,15 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
     AbsPosition myPoint;
     int opponentAtBall;  // an opponent within 1.2 m of the ball, 0 for none
     SkillsType skill;
+    float seen = 0;  // the ball's distance as last seen; 0: as the places give it
   } cases[] = {
       {"in the area within the catch less 0.1", {-48, 0}, {-46.15f, 0}, at(-46, 0), 0,
        CATCH_INTENTION},
       {"in the area just beyond that", {-48, 0}, {-46.05f, 0}, at(-46, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"just beyond, met outside the area", {-38, 0}, {-36, 0}, at(-35, 0), 0, CATCH_INTENTION},
+      {"at the catch (2) and 0.15 to the dot, met outside", {-38, 0}, {-36, 0}, at(-35, 0), 0,
+       CATCH_INTENTION, 2.15f},
       {"beyond the catch and 0.15, met outside", {-38.2f, 0}, {-36, 0}, at(-35, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"kickable outside the area", {-35.5f, 0}, {-35, 0}, at(-35, 0), 0, CLEAR},
@@ -215,6 +218,7 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
     WorldState w = keeper(c.me, c.ball);
     if (c.opponentAtBall) w.opponent(c.opponentAtBall, shifted(c.ball, 1, 0));
     situation.myInf = plan(3, c.myPoint);
+    if (c.seen > 0) ballLastSeenAt(c.seen);
     auto d = decision();
     bool unused = false;
     d->analyseInterceptModeForGoalie(unused);
@@ -568,6 +572,23 @@ TEST_F(AfterCatch, ATurnAfterTheMoveDropsThePendingPass) {
   EXPECT_EQ(d_->skillType, CLEAR);
   EXPECT_EQ(d_->primaryCommand.action, DID_KICK);
   EXPECT_FALSE(catching_);
+}
+
+// A hold that ends with a kick of another kind clears the move count but
+// not the receiver the move was made for: after the next catch no move has
+// been made, so that receiver is not passed to.
+TEST_F(AfterCatch, AReceiverLeftFromAnEarlierHoldWaitsForAMove) {
+  mates_ = {{3, {-30, 10}}};
+  cycle(70, {-47.5f, 7.8f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
+  ASSERT_EQ(d_->goaliePassNO_, 3) << "premise: the pass is pending";
+  d_->setGoalieMemory();
+  catching_ = true;
+  d_->catchTime_ = SERVER + 80;
+  cycle(81, {-47.5f, 7.8f}, 0);
+  EXPECT_EQ(d_->skillType, LOOK_AROUND_WITH_VIEW_WIDE) << "one cycle into the hold: wait";
+  EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+  EXPECT_TRUE(catching_);
 }
 
 TEST_F(AfterCatch, WithoutAFreeDefenderWaitsThenCrossesTheGoalAndClears) {

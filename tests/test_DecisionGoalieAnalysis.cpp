@@ -213,6 +213,16 @@ Verdict judge(const Scene& s) {
   return Verdict{d->blockFlag, d->interceptFlag};
 }
 
+// The ball runs to (x, 0) on the line from me to our teammate, at least as
+// far from him as from me: he is no quicker, but only a point less than 6 m
+// from me is mine. Teammate 3 stands nearer their player than I do.
+void teammateNoQuicker(Scene& s, float x) {
+  s.opp = {-40, 8};
+  s.oppPoint = at(x, 0);
+  s.matePos = {-33, 0};
+  s.others = {{3, {-40, 6.5f}}};
+}
+
 TEST(GoalieBlock, WhoseTurnItIsToBlock) {
   struct Case {
     const char* what;
@@ -242,6 +252,10 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
        }, false, false},
       {"we have the ball", [](Scene& s) { s.ours = 1; }, false, false},
       {"our teammate first", [](Scene& s) { s.mateCycles = 2; }, false, false},
+      {"our teammate no quicker, the point 6 m from me",
+       [](Scene& s) { teammateNoQuicker(s, -39); }, false, false},
+      {"our teammate no quicker, the point 5.5 m from me",
+       [](Scene& s) { teammateNoQuicker(s, -39.5f); }, true, false},
       {"blocking the same opponent within 6 m in our area", [](Scene& s) {
          s.lastBlock = true;
          s.blockOpp = 9;

@@ -442,6 +442,7 @@ TEST(InterceptVerdict, AttackerRunsForOurBallNearTheirGoal) {
       {"three cycles behind him", 11, {40, 0}, {45, 5}, 2, 5, SEE, TEAMMATE_TEAM, true, true},
       {"four behind", 11, {40, 0}, {45, 5}, 2, 6, SEE, TEAMMATE_TEAM, true, false},
       {"he has it already", 11, {40, 0}, {45, 5}, 0, 2, SEE, TEAMMATE_TEAM, true, false},
+      {"he is one cycle from it", 11, {40, 0}, {45, 5}, 1, 4, SEE, TEAMMATE_TEAM, true, true},
       {"he is only heard", 11, {40, 0}, {45, 5}, 2, 5, HEAR, TEAMMATE_TEAM, true, false},
       {"they played it last", 11, {40, 0}, {45, 5}, 2, 5, SEE, OPPONENT_TEAM, true, false},
       {"the ball not free", 11, {40, 0}, {45, 5}, 2, 5, SEE, TEAMMATE_TEAM, false, false},

@@ -116,6 +116,8 @@ TEST(MidWingZone2B, StraightDribbleEarlyInARunNotBegunByADribble) {
 TEST(MidWingZone2B, StepOrder) {
   const Case cases[] = {
       {"facing back, free: turn round", {25, 5}, 180, RUN, NO_HOLD, 0.9f, NONE, nobody, TURN, true},
+      {"the pass above 0.7 before any dribble", {25, 5}, 0, RUN, NO_HOLD, 0.71f, NONE, nobody,
+       PASS, false},
       {"a hold is dribbled", {25, 5}, 0, HOLD, -10, 0.7f, 0.9f, nobody, DRIBBLE, true},
       {"an earlier back pass of 0.65 is played", {25, 5}, 0, DT_EMPTY, NO_HOLD, NONE, 0.65f, nobody,
        BACK_PASS, false},

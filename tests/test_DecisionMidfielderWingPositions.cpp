@@ -162,6 +162,16 @@ TEST(WingMidPoint, EachSideMirrorsTheOther) {
       {"our half, ball far on the other side", {-30, -30}, {-24.6f, 0}},
       // Outside our half: x = -17 + 0.6 * 10, y = -2 kept to 0.
       {"their half, ball far on the other side", {10, -30}, {-11, 0}},
+      // Deep on his side: 6 at x -17 + 0.6 * -44.5 held at the formation's
+      // -38, y 18 halved in pull to 14 and narrowed to sweeper 3's 13. The
+      // deep formation's sweeper stands behind the ball at -46, exactly 8 m
+      // behind: the gap is kept.
+      {"our half, deep ball on his side, 8 m before the sweeper", {-44.5f, 20}, {-38, 13}},
+      // Ball beyond x 30: x = -17 + 0.6 * 35; y = 10 + 0.4 * -22.5 = 1 is
+      // not more than 1 off the middle and stays; 10 + 0.4 * -20 = 2 moves
+      // 2.5 m in, over the middle.
+      {"ball beyond 30, his point 1 m off the middle", {35, -22.5f}, {4, 1}},
+      {"ball beyond 30, his point 2 m off the middle", {35, -20}, {4, -0.5f}},
   };
   for (const Case& c : cases) {
     for (const int number : {6, 9}) {

@@ -401,6 +401,7 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
   };
   const Case cases[] = {{"still waiting", 3, 38, {}, 0},
                         {"wait over, y >= 0: 7", 3, 39, {}, 7},
+                        {"on the middle, y = 0: 7", 0, 39, {}, 7},
                         {"7 not seen: 2", 3, 39, {7}, 2},
                         {"y < 0: 8", -3, 39, {}, 8},
                         {"8 not seen: 5", -3, 39, {8}, 5},

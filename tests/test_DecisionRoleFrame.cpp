@@ -423,16 +423,28 @@ TEST(RoleFramePreparation, StrategicPositionAndVerdictsByPost) {
   }
 }
 
+// Only in play is the normal formation set first; elsewhere the point is
+// that of the formation current, here the kick-off one. Number 6 for the
+// ball at (5, 5): home (-17, 10) normal, (-24, 10) at kick-off, pulled by
+// 0.6 of the ball's x and 0.4 of its y in both.
 TEST(RoleFramePreparation, WingMidfielderWorksOutItsPositionButAtOurPlaceKick) {
-  for (PlayMode mode : {PM_BEFORE_KICK_OFF, PM_PLAY_ON, PM_THEIR_KICK_IN, PM_MY_KICK_IN}) {
-    playingWorld(WING_MID, {-10, -4}, {5, 5}).playMode(mode);
+  struct Case {
+    PlayMode mode;
+    AbsCoordinates point;
+  };
+  const Case cases[] = {{PM_BEFORE_KICK_OFF, {-21, 12}},
+                        {PM_PLAY_ON, {-14, 12}},
+                        {PM_THEIR_KICK_IN, {-21, 12}},
+                        {PM_MY_KICK_IN, {1, 2}}};  // left as it was
+  for (const Case& c : cases) {
+    playingWorld(WING_MID, {-10, -4}, {5, 5}).playMode(c.mode).formation(FT_INITIAL);
     situation.mySPPosition = AbsCoordinates(1, 2);
     std::unique_ptr<Decision> d = freshDecision();
     d->blockFlag = true;
     d->midFielderWingDecision();
-    const bool ours = mode == PM_MY_KICK_IN;
-    EXPECT_EQ(d->blockFlag, ours) << mode;
-    EXPECT_EQ(situation.mySPPosition.x == 1 && situation.mySPPosition.y == 2, ours) << mode;
+    EXPECT_EQ(d->blockFlag, c.mode == PM_MY_KICK_IN) << c.mode;
+    EXPECT_NEAR(situation.mySPPosition.x, c.point.x, 1e-4) << c.mode;
+    EXPECT_NEAR(situation.mySPPosition.y, c.point.y, 1e-4) << c.mode;
   }
 }
 
