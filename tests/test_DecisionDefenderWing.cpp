@@ -65,7 +65,8 @@ TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
 
 // At our goal kick the referee keeps the mode while any part of the ball is
 // in our penalty area (x up to -36 + 0.085, |y| up to 20.16 + 0.085); after
-// the goalkeeper's catch his kick itself starts play.
+// the goalkeeper's catch his kick itself starts play. Any other kick of ours
+// is no goalkeeper's kick and leaves the mode alone.
 TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
   struct Case {
     const char* what;
@@ -86,15 +87,17 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       {"goal kick, ball clear of the front line", GOAL_KICK, {-35.9f, 10}, {1, 0}, 0, 10, true},
       {"goal kick, ball touching the side line", GOAL_KICK, {-40, 20.24f}, {0, 1}, 0, 10, false},
       {"goal kick, ball clear of the side line", GOAL_KICK, {-40, 20.26f}, {0, 1}, 0, 10, true},
+      {"our kick-in", PM_MY_KICK_IN, {-40, 10}, {1, 0}, 0, 10, false},
   };
   for (const Case& c : cases) {
     WorldState w = defenderWorld(2, {-30, 20}, c.ball, c.ballVel);
     w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(c.mode);
-    ASSERT_TRUE(situation.goalieKick);
+    const bool keepersKick = c.mode != PM_MY_KICK_IN;
+    ASSERT_EQ(situation.goalieKick, keepersKick) << c.what;
     auto d = newDecision();
     d->defenderWingDecision();
     EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
-    EXPECT_EQ(situation.goalieKick, !c.playOn) << c.what;
+    EXPECT_EQ(situation.goalieKick, keepersKick && !c.playOn) << c.what;
     EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << c.what;
   }
 }
