@@ -417,6 +417,34 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
   }
 }
 
+// Facing up field in zone 1 with nobody to pass to and an opponent right
+// behind me: the dribble is played with him more than 3 m off, or ahead of
+// x -35 more than 1 m off; else the clear. Both wings.
+TEST(DefenderWingWithBall, ZoneOneDribblesWithRoom) {
+  struct Case {
+    float x, oppDist;
+    bool dribble;
+  };
+  const Case cases[] = {{-40, 3.2f, true}, {-40, 2.5f, false}, {-30, 1.2f, true},
+                        {-30, 0.9f, false}};
+  for (int number : {2, 5}) {
+    const float y = number == 2 ? 10.0f : -10.0f;
+    for (const Case& c : cases) {
+      const std::string what = std::to_string(number) + " " + std::to_string(c.x) + " " +
+                               std::to_string(c.oppDist);
+      WorldState w = defenderWorld(number, {c.x, y}, {c.x + 0.5f, y});
+      w.opponent(4, {c.x - c.oppDist, y});
+      Command planned;
+      ASSERT_TRUE(newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, y), false))
+          << "premise: " << what;
+      auto d = newDecision();
+      d->defenderWingLocation1DecisionWithBall();
+      EXPECT_EQ(d->skillType, c.dribble ? DRIBBLE : SHOOT) << what;
+      if (c.dribble) expectSameCommand(d->primaryCommand, planned, what.c_str());
+    }
+  }
+}
+
 // Facing our goal in zone 1 with the ball behind me: with room the dribble
 // turns me round; an opponent within 1.75 m leaves the turn out and the
 // pass is played.
@@ -437,6 +465,40 @@ TEST(DefenderWingWithBall, ZoneOneTurnsOutOfABackwardBodyWithRoom) {
     } else {
       EXPECT_EQ(d->skillType, PASS);
       EXPECT_EQ(d->passReceiverPlayerNO, 6);
+    }
+  }
+}
+
+// Facing our goal in zone 1 with room, the ball 0.9 m behind me rolling away
+// at 1.5 m a cycle: the dribble's command leaves it out of my reach, so
+// wider than |y| 20 the ball is stopped; nearer the middle the pass is played.
+// Both wings.
+TEST(DefenderWingWithBall, ZoneOneStopsABallTheTurnLosesOnlyWide) {
+  struct Case {
+    int number;
+    float y;
+    bool stopped;
+  };
+  const Case cases[] = {{2, 25, true}, {2, 15, false}, {5, -25, true}, {5, -15, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.number) + " " + std::to_string(c.y);
+    WorldState w = defenderWorld(c.number, {-40, c.y}, {-39.1f, c.y}, {1.5f, 0});
+    w.self({-40, c.y}).body(180).opponent(4, {-42.5f, c.y});
+    const int midfielder = c.number == 2 ? 6 : 9;
+    w.teammate(midfielder, {-20, c.y});
+    Command planned, stop;
+    newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, c.y), false);
+    ASSERT_FALSE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise: " << what;
+    newDecision()->freezeBall(stop);
+    auto d = newDecision();
+    d->passConfForPlayers[midfielder] = 0.9f;
+    d->defenderWingLocation1DecisionWithBall();
+    if (c.stopped) {
+      EXPECT_EQ(d->skillType, TURN) << what;
+      expectSameCommand(d->primaryCommand, stop, what.c_str());
+    } else {
+      EXPECT_EQ(d->skillType, PASS) << what;
+      EXPECT_EQ(d->passReceiverPlayerNO, midfielder) << what;
     }
   }
 }
