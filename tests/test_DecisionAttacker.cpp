@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "Decision.h"
 #include "Includes.h"
@@ -124,6 +125,32 @@ TEST(AttackerWithBall, Zone2B) {
        FULL_KICK},
   };
   expectZoneCases(cases, &Decision::attackerLocation2_B_DecisionWithBall);
+}
+
+// Zone 2B shoots from a chance of 0.7 on, their goalkeeper in view, once the
+// straight dribble is shut; else the planned dribble. From (36.8, +-1),
+// 15.7 m from their goal with the ball half a metre ahead, the chance is
+// 0.732 (0.731 on the negative side) with him at (49, +-2) and 0.675 (0.676)
+// with him at (49, -+1).
+TEST(AttackerWithBall, Zone2BShotFromAChanceOfSevenTenths) {
+  struct Case {
+    AbsCoordinates me, goalie;
+    bool shoots;
+  };
+  const Case cases[] = {{{36.8f, 1}, {49, 2}, true},
+                        {{36.8f, 1}, {49, -1}, false},
+                        {{36.8f, -1}, {49, -2}, true},
+                        {{36.8f, -1}, {49, 1}, false}};
+  for (const Case& c : cases) {
+    WithBallScene s(11, c.me);
+    blockAhead(s.w);
+    s.w.opponent(1, c.goalie).theirGoalie(1);
+    s.plan(RUN);
+    s.d->attackerLocation2_B_DecisionWithBall();
+    const std::string what = std::to_string(c.me.y) + " " + std::to_string(c.goalie.y);
+    EXPECT_EQ(s.d->skillType, c.shoots ? SHOOT : DRIBBLE) << what;
+    EXPECT_EQ(s.dribbled(), !c.shoots) << what;
+  }
 }
 
 // Nothing else to play, an opponent 10 m off at -30 degrees. Just left of
@@ -326,6 +353,23 @@ TEST(AttackerWithBall, Zone4) {
        FULL_KICK},
   };
   expectZoneCases(cases, &Decision::attackerLocation4DecisionWithBall);
+}
+
+// With nothing to play and nobody about, zone 4 clears into the middle of
+// the directions to (20, -35 s) and (36, -35 s), each cut to whole degrees:
+// from (28, 25) -97 and -82, so -89.5; from (28, -25) 82 and 97, so 89.5.
+TEST(AttackerWithBall, Zone4ClearTowardsTheFarTouchLine) {
+  const struct {
+    float y, dir;
+  } cases[] = {{25, -89.5f}, {-25, 89.5f}};
+  for (const auto& c : cases) {
+    WithBallScene s(11, {28, c.y});
+    s.d->attackerLocation4DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, SHOOT) << c.y;
+    EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << c.y;
+    EXPECT_FLOAT_EQ(s.d->primaryCommand.power, 100) << c.y;
+    EXPECT_NEAR(s.d->primaryCommand.dir, c.dir, 0.01) << c.y;
+  }
 }
 
 TEST(AttackerWithBall, Zone5EndsInTheDepthPassTo43) {

@@ -170,6 +170,9 @@ TEST(SweeperWithBall, ZoneOneFirstCandidateMayStandBehind) {
       {"11 ahead before 10", 3, {11, 10, 0}, 11, 11},
       {"10 ahead, 11 not good, 7 behind", 3, {10, 7, 0}, 10, 10},
       {"number 4: 10 ahead, 8 behind", 4, {10, 8, 0}, 10, 10},
+      {"number 3's last: 8 ahead", 3, {8, 0, 0}, 8, 8},
+      {"number 4's last: 7 ahead", 4, {7, 0, 0}, 7, 7},
+      {"9 ahead is not number 3's", 3, {9, 0, 0}, 9, 0},
       {"nobody good enough: the clear", 3, {0, 0, 0}, 0, 0},
   };
   for (const Case& c : cases) {

@@ -65,7 +65,8 @@ TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
 
 // At our goal kick the referee keeps the mode while any part of the ball is
 // in our penalty area (x up to -36 + 0.085, |y| up to 20.16 + 0.085); after
-// the goalkeeper's catch his kick itself starts play.
+// the goalkeeper's catch his kick itself starts play. Any other kick of ours
+// is no goalkeeper's kick and leaves the mode alone.
 TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
   struct Case {
     const char* what;
@@ -86,15 +87,17 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       {"goal kick, ball clear of the front line", GOAL_KICK, {-35.9f, 10}, {1, 0}, 0, 10, true},
       {"goal kick, ball touching the side line", GOAL_KICK, {-40, 20.24f}, {0, 1}, 0, 10, false},
       {"goal kick, ball clear of the side line", GOAL_KICK, {-40, 20.26f}, {0, 1}, 0, 10, true},
+      {"our kick-in", PM_MY_KICK_IN, {-40, 10}, {1, 0}, 0, 10, false},
   };
   for (const Case& c : cases) {
     WorldState w = defenderWorld(2, {-30, 20}, c.ball, c.ballVel);
     w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(c.mode);
-    ASSERT_TRUE(situation.goalieKick);
+    const bool keepersKick = c.mode != PM_MY_KICK_IN;
+    ASSERT_EQ(situation.goalieKick, keepersKick) << c.what;
     auto d = newDecision();
     d->defenderWingDecision();
     EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
-    EXPECT_EQ(situation.goalieKick, !c.playOn) << c.what;
+    EXPECT_EQ(situation.goalieKick, keepersKick && !c.playOn) << c.what;
     EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << c.what;
   }
 }
@@ -414,6 +417,34 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
   }
 }
 
+// Facing up field in zone 1 with nobody to pass to and an opponent right
+// behind me: the dribble is played with him more than 3 m off, or ahead of
+// x -35 more than 1 m off; else the clear. Both wings.
+TEST(DefenderWingWithBall, ZoneOneDribblesWithRoom) {
+  struct Case {
+    float x, oppDist;
+    bool dribble;
+  };
+  const Case cases[] = {{-40, 3.2f, true}, {-40, 2.5f, false}, {-30, 1.2f, true},
+                        {-30, 0.9f, false}};
+  for (int number : {2, 5}) {
+    const float y = number == 2 ? 10.0f : -10.0f;
+    for (const Case& c : cases) {
+      const std::string what = std::to_string(number) + " " + std::to_string(c.x) + " " +
+                               std::to_string(c.oppDist);
+      WorldState w = defenderWorld(number, {c.x, y}, {c.x + 0.5f, y});
+      w.opponent(4, {c.x - c.oppDist, y});
+      Command planned;
+      ASSERT_TRUE(newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, y), false))
+          << "premise: " << what;
+      auto d = newDecision();
+      d->defenderWingLocation1DecisionWithBall();
+      EXPECT_EQ(d->skillType, c.dribble ? DRIBBLE : SHOOT) << what;
+      if (c.dribble) expectSameCommand(d->primaryCommand, planned, what.c_str());
+    }
+  }
+}
+
 // Facing our goal in zone 1 with the ball behind me: with room the dribble
 // turns me round; an opponent within 1.75 m leaves the turn out and the
 // pass is played.
@@ -434,6 +465,40 @@ TEST(DefenderWingWithBall, ZoneOneTurnsOutOfABackwardBodyWithRoom) {
     } else {
       EXPECT_EQ(d->skillType, PASS);
       EXPECT_EQ(d->passReceiverPlayerNO, 6);
+    }
+  }
+}
+
+// Facing our goal in zone 1 with room, the ball 0.9 m behind me rolling away
+// at 1.5 m a cycle: the dribble's command leaves it out of my reach, so
+// wider than |y| 20 the ball is stopped; nearer the middle the pass is played.
+// Both wings.
+TEST(DefenderWingWithBall, ZoneOneStopsABallTheTurnLosesOnlyWide) {
+  struct Case {
+    int number;
+    float y;
+    bool stopped;
+  };
+  const Case cases[] = {{2, 25, true}, {2, 15, false}, {5, -25, true}, {5, -15, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.number) + " " + std::to_string(c.y);
+    WorldState w = defenderWorld(c.number, {-40, c.y}, {-39.1f, c.y}, {1.5f, 0});
+    w.self({-40, c.y}).body(180).opponent(4, {-42.5f, c.y});
+    const int midfielder = c.number == 2 ? 6 : 9;
+    w.teammate(midfielder, {-20, c.y});
+    Command planned, stop;
+    newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, c.y), false);
+    ASSERT_FALSE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise: " << what;
+    newDecision()->freezeBall(stop);
+    auto d = newDecision();
+    d->passConfForPlayers[midfielder] = 0.9f;
+    d->defenderWingLocation1DecisionWithBall();
+    if (c.stopped) {
+      EXPECT_EQ(d->skillType, TURN) << what;
+      expectSameCommand(d->primaryCommand, stop, what.c_str());
+    } else {
+      EXPECT_EQ(d->skillType, PASS) << what;
+      EXPECT_EQ(d->passReceiverPlayerNO, midfielder) << what;
     }
   }
 }

@@ -219,7 +219,9 @@ TEST(MarkAllow, CentreBackBesideHisPartnersWideBall) {
                   {"number 4 with 2 likeliest", {}, false},
                   {"number 3: 2 likeliest and at the ball", numberThree(), true},
                   {"number 3: 2 likeliest, away from the ball", numberThree(), false},
-                  {"number 3 with 5 likeliest", numberThree(), false}};
+                  {"number 3 with 5 likeliest", numberThree(), false},
+                  {"number 4: ball just inside x -38", {}, true},
+                  {"number 4: ball just wider than |y| 10", {}, true}};
   cases[1].s.mate3 = {-40, -14};
   cases[1].s.mate5 = {-44, -20};
   cases[2].s.partner = 2;
@@ -227,6 +229,10 @@ TEST(MarkAllow, CentreBackBesideHisPartnersWideBall) {
   cases[4].s.mate2 = {-41, 19};
   cases[5].s.partner = 5;
   cases[5].s.mate5 = {-44, 19};
+  cases[6].s.ball = {-38.1f, -20};
+  cases[6].s.mate3 = {-38.1f, -21};
+  cases[7].s.ball = {-45, -10.1f};
+  cases[7].s.mate3 = {-48, -12.1f};
   for (const Case& c : cases) {
     int marked = 0;
     EXPECT_EQ(markAllowed(c.s, marked), c.allowed) << c.what;
@@ -244,8 +250,12 @@ TEST(MarkAllow, RefusedOutsideTheSituation) {
   Case cases[] = {{"ball at x -38", {}}, {"ball at |y| 10", {}}, {"number 5 beside 2", {}},
                   {"a midfielder", {}}, {"strategic position outside our penalty area", {}},
                   {"the candidate holds the ball", {}}, {"opponent beyond the mark area", {}}};
+  // Teammate 3 stays at the ball and more than 4 m from opponent 8, so only
+  // the ball's place refuses.
   cases[0].s.ball = {-38, -20};
+  cases[0].s.mate3 = {-38, -21};
   cases[1].s.ball = {-45, -10};
+  cases[1].s.mate3 = {-48, -12};
   cases[2].s.number = 5;
   cases[2].s.partner = 2;
   cases[2].s.mate2 = {-44, -20};

@@ -76,6 +76,7 @@ TEST_F(DecisionFrame, OnlyTheTeammateNearestTheBallKicksIt) {
     bool iKick;
   } cases[] = {
       {"he is nearer", 9, 4, 0.35f, 0, false},
+      {"our goalkeeper is nearer", 2, 1, 0.35f, 0, false},
       {"I am nearer", 9, 4, 1.0f, 0, true},
       {"a tie, his number is lower", 9, 4, 0.58f, 0, false},
       {"a tie, mine is lower", 4, 9, 0.58f, 0, true},
