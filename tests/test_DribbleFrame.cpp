@@ -96,23 +96,30 @@ TEST(DribbleInitialize, LastDribbleTypeOnlyFromTheCycleBefore) {
   EXPECT_EQ(d.lastDribbleType_, DT_EMPTY);
 }
 
-TEST(DribbleReach, RecentTacklerCountsForReachButNotForTackle) {
+TEST(DribbleReach, ReachAndTackleOfAnOpponentFacingTheBall) {
   // The opponent stands facing the ball; the ball either within his dash
   // (0.8 from him) or 1.9 in front, out of his dash but inside his tackle.
+  // With his body not seen he is taken to run at the ball at 1.2 * 0.4 =
+  // 0.48: his full dash forward ends 0.48 + 0.6 = 1.08 nearer, at x 1.82,
+  // within 1.09 of a ball at x 1, and tackles it there with 1 - (0.82/2)^6
+  // = 0.995; his dash back starts from the opposite velocity.
   struct Case {
     float ballX;
     int tackledAgo;  // 0: no tackle
     bool reach, bigTackle, gets;
+    char seeDetail = 3;
   };
   const Case cases[] = {
       {2.1f, 0, true, true, true},    {1.0f, 0, false, true, true},
       {2.1f, 9, true, false, true},   {1.0f, 9, false, false, false},
       {2.1f, 8, false, false, false}, {1.0f, 20, false, true, true},
+      {1.0f, 0, true, true, true, 2},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({c.ballX, 0});
-    w.opponent(5, {2.9f, 0}).body(180);
+    SCOPED_TRACE(testing::Message() << "see detail " << int(c.seeDetail));
+    w.opponent(5, {2.9f, 0}).body(180).updated(SEE, c.seeDetail);
     if (c.tackledAgo) w.tackled(c.tackledAgo);
     Dribble d;
     d.initialize(at(20, 0));
@@ -192,6 +199,35 @@ TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
     Dribble d;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
+  }
+}
+
+TEST(DribbleReach, MyCyclesToABallInReachCountFromOneStepOn) {
+  // Standing at the centre facing +x. A ball within reach next cycle is
+  // counted from one dash (or turn) on: 0 when it is still within reach
+  // then, else the cycles from there plus that step. Rolling on at 1 from
+  // x 0.9 it is at 1.9 (0.94) after the step, my dash takes me to 0.6 (0.24)
+  // and full dashes along the body meet it within 0.81 after 5 more cycles
+  // (ball 6.069, me 5.336); one cycle later counts one more.
+  struct Case {
+    const char* what;
+    float ballX, ballVx;
+    bool turnDash, next;
+    int cycles;
+  };
+  const Case cases[] = {
+      {"resting 0.5 ahead: still in reach after the dash", 0.5f, 0, false, false, 0},
+      {"resting 0.9 ahead: still in reach after the turn", 0.9f, 0, true, false, 0},
+      {"rolling away at 1", 0.9f, 1, false, false, 6},
+      {"rolling away at 1, a cycle later", 0.9f, 1, false, true, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({c.ballX, 0}, {c.ballVx, 0});
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.calculateMyCycles(at(c.ballX, 0), AbsVelocity(c.ballVx, 0), c.turnDash, c.next),
+              c.cycles);
   }
 }
 

@@ -106,27 +106,67 @@ TEST(DribbleKick, MultiCyclePlanAvoidsAWatchedOpponent) {
   EXPECT_LT(guarded, free);
 }
 
-TEST(DribbleKick, LateralCorrectionOnlyWithinOneKicksReach) {
-  // A full-power kick towards a point far ahead and outwards; the ball at my
-  // side moving sideways away from me.
+TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
+  // Fresh and facing +x from rest, with nobody about: six positions are
+  // planned (this cycle's kick, then full dashes to 0.6, 1.44, 2.376, 3.3504
+  // and 4.34016) and the longest plan is taken. The ball rests 0.9 off my
+  // body line: in front the lateral distance becomes 0.82, behind 0.8, and
+  // the ball is sent to 0.65 from 0.2 behind the last position at
+  // asin(lateral / 0.84) to its side, reached in 6 cycles.
   struct Case {
-    float sideways;
+    const char* what;
+    AbsCoordinates ball;
+    float lateral;
+  };
+  const Case cases[] = {{"quadrant 1", {0.3f, 0.9f}, 0.82f},
+                        {"quadrant 2", {0.3f, -0.9f}, 0.82f},
+                        {"quadrant 3", {-0.3f, -0.9f}, 0.8f},
+                        {"quadrant 4", {-0.3f, 0.9f}, 0.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self({0, 0}).body(0).ball(c.ball);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.findBestCycleForDribble(false), 6);
+    const double angle = (c.ball.y > 0 ? 1 : -1) * std::asin(c.lateral / 0.84);
+    const AbsPosition target = at(static_cast<float>(4.34016 - 0.2 + 0.65 * std::cos(angle)),
+                                  static_cast<float>(0.65 * std::sin(angle)));
+    EXPECT_LT(worldModel.predictObjectsPosAfterCommand(BALL, 0, d.command_, 6).dist(target), 0.02);
+  }
+}
+
+TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach) {
+  // The ball at my side moving sideways away from me. A full-power kick
+  // towards a point far ahead and outwards, met after 3 cycles, is
+  // corrected to keep the ball at the lateral distance asked for; a kick
+  // below full power, or one met in the next cycle, is sent as planned.
+  struct Case {
+    const char* what;
+    AbsCoordinates target;
+    int cycles;
+    float lateral, sideways;
     bool corrected;
   };
-  const Case cases[] = {{0.5f, true}, {2.5f, false}};
+  const Case cases[] = {
+      {"full power over 3 cycles", {15, 5}, 3, 0.5f, 0.5f, true},
+      {"the sideways run beyond one kick", {15, 5}, 3, 0.5f, 2.5f, false},
+      {"1.5 m in 3 cycles: about a third of full power", {2, 0.5f}, 3, 0.2f, 0.5f, false},
+      {"full power met next cycle", {15, 5}, 1, 0.2f, 0.5f, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0.5f}, {0, c.sideways});
     Dribble d;
-    const AbsPosition target = at(15, 5);
-    d.kickToBestPosition(target, 3, false, true, at(0, 0), 0.5f);
+    const AbsPosition target = at(c.target.x, c.target.y);
+    d.kickToBestPosition(target, c.cycles, false, true, at(0, 0), c.lateral);
     Command plain;
-    getKickCommandForTravel(at(0.5f, 0.5f), target, AbsVelocity(0, c.sideways), plain, 0, 3,
-                            false);
+    getKickCommandForTravel(at(0.5f, 0.5f), target, AbsVelocity(0, c.sideways), plain, 0,
+                            c.cycles, false);
     ASSERT_EQ(d.command_.action, DID_KICK);
     if (c.corrected) {
-      // The kick cancels the sideways run: next cycle the ball keeps 0.5
-      // from my body line.
-      EXPECT_NEAR(d.ballNextPosition_.y, 0.5, 0.02);
+      // The kick cancels the sideways run: next cycle the ball keeps the
+      // lateral distance from my body line.
+      EXPECT_NEAR(d.ballNextPosition_.y, c.lateral, 0.02);
       EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
     } else {
       EXPECT_FLOAT_EQ(d.command_.power, plain.power);

@@ -201,6 +201,12 @@ TEST(DribbleRun, FallbackDashBeatsAWeakKickOnlyAbove55WithTheBallSafeInFront) {
        100, 1400},
       {"tired, N 0.925 behind the full dash: lost", {0.212f, 0.976f}, {0.2f, -0.07f}, 0, 0,
        DID_KICK, 0, 1400},
+      // Stamina 1305 leaves a full dash of 1305 - 1250 = 55, to (0.33, 0):
+      // N = (0.412, 0.868) lies 0.872 from there, inside the kickable circle
+      // and out of the collision circle, so the dash stays at 55, which is
+      // not above 55.
+      {"tired to 1305: a dash of just 55 is not enough", {0.212f, 0.898f}, {0.2f, -0.03f}, 0, 0,
+       DID_KICK, 0, 1305},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

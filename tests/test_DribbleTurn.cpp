@@ -73,15 +73,33 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
 }
 
 TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
-  // Ball rolling away across me: turning now would lose it, so this cycle
-  // kicks (or stops) it and the turn waits in the next command.
-  WorldState w;
-  w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0.4f}, {0, 0.7f});
-  Dribble d;
-  d.initialize(towards({0, 0}, 10, 60));
-  EXPECT_TRUE(d.turnWithBall(d.targetPoint_, false));
-  EXPECT_EQ(d.command_.action, DID_KICK);
-  EXPECT_EQ(d.nextCommand_.action, DID_TURN);
+  // Standing still, a turn of 60 degrees wanted. A ball that will be as far
+  // as kickableArea - 0.1 from me next cycle (at rest: the keep distance),
+  // or farther, would be lost while I turn, so this cycle kicks (or stops)
+  // it and the turn waits in the next command; a nearer one lets me turn.
+  const float keep = configurationData.kickableArea - 0.1f;
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;
+    Actions action;
+  };
+  const Case cases[] = {
+      {"rolling away across me", {0.5f, 0.4f}, {0, 0.7f}, DID_KICK},
+      {"resting at the keep distance", {keep, 0}, {0, 0}, DID_KICK},
+      {"resting just inside it", {0.95f, 0}, {0, 0}, DID_TURN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball(c.ball, c.vel);
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, 60));
+    EXPECT_TRUE(d.turnWithBall(d.targetPoint_, false));
+    EXPECT_EQ(d.command_.action, c.action);
+    if (c.action == DID_KICK) {
+      EXPECT_EQ(d.nextCommand_.action, DID_TURN);
+    }
+  }
 }
 
 TEST(DribbleHold, HoldDurationCountsDownFromTheFirstHold) {
@@ -102,6 +120,48 @@ TEST(DribbleHold, HoldDurationCountsDownFromTheFirstHold) {
     EXPECT_FLOAT_EQ(situation.holdBallDuration, e);
     // The held ball stays out of his tackle.
     EXPECT_LT(d.tackleSuccessWithDashMax(d.ballNextPosition_, 3, false), TACKLE_SUCC_THR);
+  }
+}
+
+TEST(DribbleHold, HoldPointOnACircleRoundMeAwayFromTheWatchedOpponent) {
+  // Standing still at the centre facing +x, the ball resting at (0.5, 0),
+  // one opponent seen. The ball is kicked to kickableArea - margin from me:
+  // margin 0.18, less by a fifth of how much nearer than 1.05 he is, but
+  // not below 0.12. The points are tried from square to him round to
+  // straight away, and the search ends at the first he tackles with at most
+  // 0.55. Opponent at (-2, 0.8) facing +x: the first point, square on the
+  // left at 68.2 degrees (0.336, 0.840), is still tackled with
+  // 1 - (1.736/2)^6 = 0.572 after his dash to (-1.4, 0.8), so the search
+  // goes on to the one square on the right (-0.336, -0.840), out of his
+  // reach. Mirrored, that one is the first tried and taken.
+  const float nan = NAN;
+  struct Case {
+    const char* what;
+    AbsCoordinates opponent;
+    float body, radius;
+    AbsCoordinates point;  // nan: only its distance is told
+  };
+  const Case cases[] = {
+      {"2.15 m: 0.57 is not low enough", {-2, 0.8f}, 0, 0.905f, {-0.336f, -0.840f}},
+      {"2.15 m, mirrored: the first point", {-2, -0.8f}, 0, 0.905f, {-0.336f, 0.840f}},
+      {"1 m behind: margin 0.17", {-1, 0}, 90, 0.915f, {nan, nan}},
+      {"1 m to the left: margin 0.17", {0, 1}, -90, 0.915f, {nan, nan}},
+      {"0.7 m: the least margin 0.12", {-0.7f, 0}, 90, 0.965f, {nan, nan}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(3, c.opponent).body(c.body);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    EXPECT_TRUE(d.findSafeBallPosition(0));
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    EXPECT_NEAR(d.ballNextPosition_.dist(at(0, 0)), c.radius, 0.002);
+    if (!std::isnan(c.point.x)) {
+      EXPECT_LT(d.ballNextPosition_.dist(at(c.point.x, c.point.y)), 0.002);
+    }
   }
 }
 

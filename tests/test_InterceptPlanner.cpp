@@ -337,6 +337,26 @@ TEST(InterceptPlanner, BackwardTurnThenDashPlanItself) {
   }
 }
 
+TEST(InterceptPlanner, TurnThenDashNearMissIsKeptFromTheCycleItWasFound) {
+  // Standing at the centre facing +x, a standing ball 4.272 away ahead to
+  // the side at (1.5, +-4): no dash along the body line (y = 0) comes within
+  // 1.085 of it, so neither dash-only plan has a near miss. One turn of
+  // +-69.44 faces it; the dashes after it cover 0.6, 1.44, 2.376 and 3.3504:
+  // with horizon 4 a near miss 0.9216 from it, in 4 + 1 cycles. With
+  // horizon 5 the fifth dash would arrive, in 6 cycles, too late; that near
+  // miss is no closer, so the one first found is what the planner keeps.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().self({0, 0}).body(0).ball({1.5f, 4 * side}).playOn();
+    Intercept skill;
+    EXPECT_FALSE(skill.simpleIntercept());
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+    EXPECT_NEAR(skill.primaryCommand.dir, 69.44f * side, 0.01);
+    EXPECT_EQ(situation.myInf.cycles, 5);
+    EXPECT_NEAR(situation.myInf.dist, 0.9216f, 0.001);
+  }
+}
+
 TEST(InterceptPlanner, BackToTheTargetAlreadyNeedsNoTurnCycle) {
   // Standing, body 180, a standing ball 3 m straight behind at (3, 0): the
   // back faces it exactly, so the backward plan starts at once. Dashes of
