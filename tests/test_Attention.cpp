@@ -183,6 +183,7 @@ TEST(Attention, WhoTellsAboutTheBall) {
        10},
       {"going forward: those behind it", {0, 0}, {1, 0}, {{9, {6, 0}}, {6, {-8, 0}}}, 0, 0, 0, 6},
       {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
+      {"nobody fits, zone 1A on the other wing", {-30, -5}, {0, 0}, {}, 0, 0, 0, 4},
       {"nobody fits, forward, zone 2", {10, -5}, {1, 0}, {}, 0, 0, 0, 8},
       {"ours: the most probable", {0, 0}, {0, 0}, {{9, {6, 0}}}, 4, 3, 1, 4},
       {"the racer's advisor is skipped", {0, 0}, {0, 0}, {{11, {20, 0}}, {9, {6, 0}}, {6, {10, 0}}},

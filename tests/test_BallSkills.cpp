@@ -203,8 +203,13 @@ TEST(KickForShoot, FullPowerAlongTheShotLineOrReplace) {
     double dir;
   };
   const double A = rateAt(0.5) * 100;
+  // What a full kick gives the ball at rest, in the float arithmetic of the
+  // kick power rate: asked exactly that speed, the shot is made.
+  const float fullKick = 0.027f * (1 - 0.25f * (0.5f - 0.3f - 0.085f) / 0.7f) * 100;
   const Case cases[] = {
       {"ball at rest", {0, 0}, 2.0f, true, 0},
+      {"ball at rest, asked exactly a full kick's speed", {0, 0}, fullKick, true, 0},
+      {"ball at rest, asked a hair more", {0, 0}, std::nextafter(fullKick, 3.0f), false, 0},
       {"ball crossing: the kick cancels the cross motion",
        {0, 1},
        2.0f,
@@ -466,7 +471,17 @@ TEST(CanTackle, PowerByBodyDirectionAndPlace) {
       {"wide on +y facing the touchline", 4, {-40, 30}, 90, 100},
       {"wide on +y facing infield", 4, {-40, 30}, -90, -100},
       {"near the corner line on -y: as in front of goal", 4, {-40, -15}, 90, -100},
+      // Outside means farther than 1.5 m from the corner line: at 1.5 m as
+      // in front of goal, on either wing.
+      {"1.5 m outside the corner line on -y", 4, {-45.1654892f, -13.3146744f}, 45, 100},
+      {"1.5 m outside the corner line on +y", 4, {-45.1654892f, 13.3146744f}, -45, 100},
   };
+  // The point was found by search: its distance from the line rounds to
+  // 1.5 exactly.
+  for (float side : {-1.0f, 1.0f}) {
+    const Line corner{Segment(AbsCoordinates(-52.5f, 8.01f * side), AbsCoordinates(0, 34 * side))};
+    ASSERT_EQ(corner.dist(AbsCoordinates(-45.1654892f, 13.3146744f * side)), 1.5f) << side;
+  }
   for (const Case& c : cases) {
     WorldState w;
     w.number(c.number).self(c.me).body(c.body);

@@ -196,6 +196,11 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"centre midfielder, ball deep", 10, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_TURN},
       {"centre midfielder, ball higher", 10, {-5, 0}, {-14, 0}, {5, 0}, false, false, DID_DASH},
       {"wing midfielder, ball deep", 9, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_DASH},
+      // The centre backs (3 and 4) watch a far ball behind x = -36.
+      {"centre back 3, ball deep", 3, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
+      {"centre back 4, ball deep", 4, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
+      {"centre back 3, ball higher", 3, {-25, 0}, {-35, 0}, {-20, 0}, true, false, DID_DASH},
+      {"wing back 2, ball deep", 2, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_DASH},
   };
   for (const Case& c : cases) {
     WorldState().formation(FT_4222_NORMAL).number(c.no).self(c.me).body(0).ball(c.ball).playOn();

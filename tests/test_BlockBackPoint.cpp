@@ -70,6 +70,48 @@ TEST(BlockBackPoint, GoalkeeperOnTheRayAheadOfPGoesToP) {
   EXPECT_NEAR(point.y, 0, 1e-3);
 }
 
+TEST(BlockBackPoint, GoalkeepersRaceOfTheAngleRulesPointAndHisBodyLinesPoint) {
+  // The keeper at (-50, 0) facing 10, his defensive point (-48, 0); the
+  // opponent holds the ball at P (-40, 10). The keeper's angle rule's way at
+  // 22.5 meets the ray straight down from P (-40, 10) at (-40, 4.14), 10.8 m
+  // off, a turn and 11 dashes; my body line meets it at (-40, 1.76), 10.2 m,
+  // 11 dashes. His counts start from his record's point P: 5.9 m, a turn and
+  // 6 raised to 9, and 8.2 m, a turn and 8 raised to 12, each plus the
+  // record's cycles.
+  struct Case {
+    int recordCycles;
+    AbsCoordinates point;
+    BlockType1 type;
+  };
+  const Case cases[] = {
+      // 11 against my 12 at the angle rule's point: lost there, so the body
+      // line's point, 14 against my 11, with the kept type.
+      {2, {-40, 1.7633f}, BT1_GO_FORWARD},
+      // 12 against 12 at the angle rule's point: not lost, and his 12 is
+      // more than two short of his 15 at the body line's point, so that one
+      // does not take over; the tie is mine.
+      {3, {-40, 4.1421f}, BT1_GO_TO_IMPORTANT_POINT},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-50, 0}).body(10).playOn();
+    holder(w, {-40, 10});
+    situation.opponentInf[OPP].point = at(-40, 10);
+    situation.opponentInf[OPP].cycles = c.recordCycles;
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.defensivePositionForGoalie_ = at(-48, 0);
+    b.blockType1_ = BT1_GO_FORWARD;
+    BlockType1 type = BT1_EMPTY;
+    AbsPosition point;
+    EXPECT_TRUE(b.getCorrectBlockPointGoalie(Ray(at(-40, 10), -90.0f), point, type))
+        << c.recordCycles;
+    EXPECT_NEAR(point.x, c.point.x, 1e-3) << c.recordCycles;
+    EXPECT_NEAR(point.y, c.point.y, 1e-3) << c.recordCycles;
+    EXPECT_EQ(type, c.type) << c.recordCycles;
+  }
+}
+
 TEST(BlockBackPoint, GoalkeeperFallsBackToHisDefensivePoint) {
   // Far off the ray with the opponent much nearer to every point.
   WorldState w;

@@ -134,6 +134,18 @@ TEST(BlockPoint, TheRacedCandidates) {
       // body line's (-28.36, 4.83), 4 + 7 raised to 14 against 11.
       {"straight back, he is there", {-20, 0}, 150, {-18, 3}, 170, 7, true, {-28.3602f, 4.8268f},
        true, {-25.2f, 4.2f}},
+      // A ray straight down from P (-25, -30) in zone 4, I below and inside
+      // P: square to the side runs parallel to the ray, so the way runs
+      // straight along x to (-25, -32), a turn and 6 dashes. He stands 1.5
+      // m from it: his already, though the race, his turn and 1 plus his
+      // record's 5 raised to 9 against my 7, is mine. Nothing else is found;
+      // the angle rule's way meets the ray off the field at (-25, -37.25),
+      // left behind.
+      {"straight along x, he stands 1.5 m from it", {-25, -30}, -90, {-30, -32}, 90, 5, false,
+       {-25, -37.25f}, true, {-23.5f, -32}},
+      // 1.6 m off he is not there: a turn, 2 and 5, raised to 10, against 7.
+      {"straight along x, he stands 1.6 m from it", {-25, -30}, -90, {-30, -32}, 90, 5, true,
+       {-25, -32}, true, {-23.4f, -32}},
       // Onto the ray at (-23, 0) in one dash: his count there is his record's
       // 4 cycles raised to 5, beating the angle rule's 4 + 4 at (-21.67, 0).
       {"straight onto the ray", {-20, 0}, 180, {-23, 1}, 90, 4, true, {-23, 0}},
@@ -277,6 +289,39 @@ TEST(BlockPoint, FallBacksWhenNoCandidateWon) {
     EXPECT_EQ(chooseBlockFallback(m, c.outM, b1, c.outT, c.out1, 180, point), c.found) << c.what;
     EXPECT_NEAR(point.x, c.point.x, 1e-4) << c.what;
     EXPECT_NEAR(point.y, c.point.y, 1e-4) << c.what;
+  }
+}
+
+TEST(BlockPoint, ZoneSideOfThePerpendicularThroughP) {
+  // Q is my foot on the line through P square to the ray. In zone 3 my y
+  // must not exceed Q's, in zone 4 not fall below it. A ray straight back
+  // makes that line vertical, so my y is Q's: the bound itself.
+  struct SideProbe : Block {
+    using Block::isOnZoneSide;
+  };
+  struct Case {
+    const char* what;
+    AbsCoordinates P;
+    float rayAngle;
+    AbsCoordinates me;
+    bool side;
+  };
+  const Case cases[] = {
+      {"zone 3, ray straight back", {-40, 25}, 180, {-40, 20}, true},
+      {"zone 3, below it", {-40, 25}, -90, {-45, 20}, true},
+      {"zone 3, above it", {-40, 25}, -90, {-45, 28}, false},
+      {"zone 4, ray straight back", {-40, -25}, 180, {-40, -20}, true},
+      {"zone 4, above it", {-40, -25}, 90, {-45, -20}, true},
+      {"zone 4, below it", {-40, -25}, 90, {-45, -28}, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).number(3).self(c.me).body(0).playOn();
+    blockedHolder(w, c.P);
+    SideProbe b;
+    b.blockOppNO_ = OPP;
+    const AbsPosition P(c.P);
+    EXPECT_EQ(b.isOnZoneSide(P, Ray(P, c.rayAngle)), c.side) << c.what;
   }
 }
 

@@ -372,17 +372,22 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
     float body;
     AbsCoordinates defensive;
     bool worst;
+    AbsCoordinates P = {-30, 10};
   };
-  // He holds the ball at (-30, 10); the ray runs from him to the keeper's point.
+  // He holds the ball at P; the ray runs from him to the keeper's point.
   const Case cases[] = {
       {"facing along the ray's reverse", {-48, 3}, 20, {-48, 3}, false},
       {"body turned off it", {-48, 3}, 90, {-48, 3}, true},
       {"drawn out towards his side", {-48, 5}, 20, {-48, 3}, true},
+      // Drawn out counts from his |y| of 7.01, the post's, on either wing.
+      {"drawn out, he level with the post", {-48, 5}, 15, {-48, 3}, true, {-30, 7.01f}},
+      {"drawn out, he level with the post on -y", {-48, -5}, -15, {-48, -3}, true, {-30, -7.01f}},
+      {"drawn out, he inside the post", {-48, 5}, 15, {-48, 3}, false, {-30, 7}},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(1).goalie().self(c.me).body(c.body).playOn();
-    blockedHolder(w, {-30, 10});
+    blockedHolder(w, c.P);
     Block b;
     b.blockOppNO_ = OPP;
     b.defensivePositionForGoalie_ = AbsPosition(c.defensive);

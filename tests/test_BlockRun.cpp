@@ -294,6 +294,14 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // ...deep in front of goal where the ray meets my body line, (-43, 0):
       // reached at once against his 4 raised to 5.
       {"on his body line in front of goal", {-40, 0}, 180, {-43, 0.5f}, -90, {-43, 0}},
+      // Nearer him my body line meets the ray at (-41.5, 0), 1.5 m ahead of
+      // him: his 2 cycles stay 2 when raised, and my 3 dashes, one more,
+      // still make it mine...
+      {"on his body line in front of goal, a cycle behind him", {-40, 0}, 180, {-43.5f, 0.8f},
+       -21.801409f, {-41.5f, 0}},
+      // ...but 4, two more, do not: I stand on the ray, so his next position.
+      {"on his body line in front of goal, two cycles behind him", {-40, 0}, 180, {-44.5f, 1},
+       -18.434949f, {-40, 0}},
       // My body line misses the ray: on the ray, his next position.
       {"on his body line in front of goal, my line away", {-40, 0}, 180, {-43, 0.5f}, 90, {-40, 0}},
       // Behind him at P by the corner of our goal area: his next position.

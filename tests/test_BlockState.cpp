@@ -273,6 +273,13 @@ TEST(BlockState, WingDefenderInFrontOfGoalLeansWhenTheKeeperCoversTheNearPost) {
       {0.5f, AbsCoordinates(-52.5f + 40, -5).angle()},
       // A keeper away from both leaves the midpoint uncovered: lean.
       {-4, 175},
+      // Covered takes in the bound. A keeper at 0 is 3.505 from the
+      // midpoint, no farther than number 2's 2.505 and a metre: the target
+      // becomes the goal centre, which he covers too.
+      {0, AbsCoordinates(-52.5f + 40, -5).angle()},
+      // At 2 he is as far from the goal centre as number 2's 1 and a metre:
+      // still covered, straight to it.
+      {2, AbsCoordinates(-52.5f + 40, -5).angle()},
   };
   for (const Case& c : cases) {
     WorldState w;

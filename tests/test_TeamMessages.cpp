@@ -365,6 +365,9 @@ TEST(TeamMessages, BallControllerChoice) {
       {"two cycles free, far", false, false, 6, 9, false, 2, 0, {15, 0}, -1},
       {"two cycles free, near", false, false, 6, 9, false, 2, 0, {5, 0}, 13},
       {"three cycles free", false, false, 6, 9, false, 3, 0, {5, 0}, 13},
+      // At my feet the free cycles count only from two on.
+      {"mine at my feet, one cycle free", true, true, 2, 4, true, 1, 1, {0.5f, 0}, 4},
+      {"mine at my feet, two cycles free", true, true, 2, 4, true, 2, 1, {0.5f, 0}, 13},
       // Far or near goes by the believed ball, wherever it was last seen.
       {"two cycles free, heard near, seen far", false, false, 6, 9, false, 2, 0, {5, 0}, 13, 15},
       {"two cycles free, heard far, seen near", false, false, 6, 9, false, 2, 0, {15, 0}, -1, 5},
