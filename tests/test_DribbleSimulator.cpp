@@ -176,6 +176,28 @@ TEST(FreePath, OpponentsFacingMeInTheBandAhead) {
   }
 }
 
+// Running back towards the centre spot, facing an opponent there: only the
+// numbers 1 to 11 are looked at, so with nobody seen the path is free even
+// though a record past 11 would read as a player on the spot facing me.
+TEST(FreePath, OnlyNumbersOneToElevenCanBlock) {
+  struct Case {
+    const char* what;
+    bool eleventhOnTheSpot;
+    bool free;
+  };
+  const Case cases[] = {
+      {"number 11 on the spot blocks", true, false},
+      {"nobody seen: free", false, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({5, 0}).body(180);
+    if (c.eleventhOnTheSpot) w.opponent(11, {0, 0.1f}).body(0);
+    DribbleSimulator ds;
+    EXPECT_EQ(ds.continuingPathIsSuccessful2(ME, 180), c.free) << c.what;
+  }
+}
+
 TEST(FreePath, ADribbleOpponentAtMyFeetLeavesThePathAsItIs) {
   // Opponent 4 blocks the line; the dribble opponent stands beside it.
   struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ConfigurationData.h"
 #include "Decision.h"
 #include "Situation.h"
@@ -232,6 +234,37 @@ TEST(InterceptionTable, ControlledBallKeepsOnlyTheControllersAndRecomputesTheFre
   EXPECT_FALSE(situation.teammateInf[11].valid);
   EXPECT_EQ(situation.opponentInf[4].time, NOW);
   EXPECT_FALSE(situation.opponentInf[5].valid);
+}
+
+// Of the opponents, only the first one listed as controlling the ball keeps
+// his entry; seen 4 cycles ago he is not estimated anew, only counted down.
+TEST(InterceptionTable, ControlledBallKeepsTheFirstControllingOpponent) {
+  struct Case {
+    const char* what;
+    std::vector<short> controllers;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nobody of theirs at the ball", {}, false},
+      {"he alone", {5}, true},
+      {"he first of two", {5, 4}, true},
+      {"he second of two", {4, 5}, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).playOn();
+    w.opponent(4, {11, 0}).seen(4).opponent(5, {12, 0}).seen(4);
+    situation.ballFree = false;
+    situation.numTheirBallController = static_cast<short>(c.controllers.size());
+    for (size_t i = 0; i < c.controllers.size(); i++)
+      situation.theirBallController[i] = c.controllers[i];
+    situation.opponentInf[5] = entry(2, SEE, 2);
+    Intercept().setInterceptionInfo();
+    EXPECT_EQ(situation.opponentInf[5].valid, c.kept) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(situation.opponentInf[5].cycles, 1) << c.what;
+    }
+  }
 }
 
 TEST(InterceptionTable, SetPlayInvalidatesOnceOnEntering) {

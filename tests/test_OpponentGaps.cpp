@@ -105,6 +105,39 @@ TEST(WidestGap, FarSideOfTheirGoalkeeperNearTheirGoal) {
   }
 }
 
+// A bound 15 degrees beyond their goalkeeper that falls outside the range
+// moves nothing: the range stays whole, on both sides of the field and with
+// the bound beyond either end.
+TEST(WidestGap, GoalkeeperBoundOutsideTheRangeLeavesItWhole) {
+  struct Case {
+    const char* what;
+    AbsCoordinates base;
+    float lo, hi;       // the range, relative to his direction
+    float dir, width;   // expected, the direction relative to his
+  };
+  const Case cases[] = {
+      // He splits [-40, 10]: the edges count 40 and 10 beyond him, so the
+      // values are 80 and 100 from -80 and the lower gap of 80 wins.
+      {"below the middle, bound past the top", {40, -5}, -40, 10, -40, 80},
+      // He is not inside [20, 60]: its middle.
+      {"below the middle, bound under the bottom", {40, -5}, 20, 60, 40, 40},
+      // He splits [-10, 40]: values 20 and 100 from -20, the upper gap wins.
+      {"above the middle, bound under the bottom", {40, 5}, -10, 40, 40, 80},
+      {"above the middle, bound past the top", {40, 5}, -60, -20, -40, 40},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    AbsCoordinates goalie(c.base.x + 10, c.base.y > 0 ? c.base.y - 2 : c.base.y + 2);
+    w.cycle(50).playOn().theirGoalie(1).opponent(1, goalie);
+    const float g = dirFrom(c.base, goalie);
+    float width = 0;
+    float dir = getDirectionOfWidestAngleBetweenOpponent(AbsPosition(c.base), g + c.lo, g + c.hi,
+                                                         30, &width);
+    EXPECT_NEAR(dir, g + c.dir, 0.05) << c.what;
+    EXPECT_NEAR(width, c.width, 0.05) << c.what;
+  }
+}
+
 // Only the opponents nearer than the wanted distance split the range, but
 // their goalkeeper's cut needs him nearer too.
 TEST(WidestGap, DistantOpponentsLeaveTheRangeWhole) {

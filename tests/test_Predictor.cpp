@@ -136,6 +136,8 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
   } cases[] = {
       // A backward dash costs double; below 0.3 x 4000 recovery and effort drop.
       {1100, 1.0f, 1.0f, -50, 1000 + 45 * 0.998f, 0.995f, 0.998f},
+      // Landing exactly on 0.3 x 4000 counts as below.
+      {1300, 1.0f, 1.0f, 100, 1200 + 45 * 0.998f, 0.995f, 0.998f},
       // Already at their least they stay.
       {1100, 0.6f, 0.5f, 100, 1000 + 45 * 0.5f, 0.6f, 0.5f},
       // Nothing left: the stamina does not go below 0 before the recovery.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Formations.h"
 #include "Situation.h"
@@ -127,24 +129,33 @@ TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
 }
 
 TEST(FreePointSearch, WingAttackerOnTheOtherSideOfTheBallLooksOnlyOneWay) {
-  // Number 7 is a wing attacker. With the ball at y < 0 and me at y > 0 only
-  // the directions -60 and -30 remain.
-  freePointSituation(10, 3, 180, 7);
-  ASSERT_EQ(formations.getPlayerType(6), PT_ATTACKER_WING);
-  worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, -2);
-  worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, -2);
-  StrategicPosition s;
-  float ret = 0, dir = 0;
-  s.findStrategicPosition(AbsPosition(), ret, dir);
-  ASSERT_GT(ret, 0);
-  EXPECT_TRUE(dir == -60 || dir == -30) << dir;
-  // On the ball's side the forward directions are open again.
-  worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, 8);
-  worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, 8);
-  float ret2 = 0, dir2 = 0;
-  s.findStrategicPosition(AbsPosition(), ret2, dir2);
-  ASSERT_GT(ret2, 0);
-  EXPECT_FALSE(dir2 == -60 || dir2 == -30) << dir2;
+  // Number 7 is a wing attacker; the passer 6 holds the ball 15 m behind
+  // him at the ball's y. Across the middle from the ball only the directions
+  // towards it remain; a ball on the middle line is on neither side.
+  struct Case {
+    const char* what;
+    float myY, ballY;
+    std::vector<float> oneWay;  // what is left across the middle
+    bool restricted;
+  };
+  const Case cases[] = {
+      {"ball below the middle, me above", 3, -2, {-60, -30}, true},
+      {"ball above the middle, me below", -3, 2, {0, 30, 60}, true},
+      {"ball on my side", 3, 8, {-60, -30}, false},
+      {"ball on the middle line", 3, 0, {-60, -30}, false},
+  };
+  for (const Case& c : cases) {
+    freePointSituation(10, c.myY, 180, 7);
+    ASSERT_EQ(formations.getPlayerType(6), PT_ATTACKER_WING);
+    worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, c.ballY);
+    worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, c.ballY);
+    StrategicPosition s;
+    float ret = 0, dir = 0;
+    s.findStrategicPosition(AbsPosition(), ret, dir);
+    ASSERT_GT(ret, 0) << c.what;
+    const bool oneWay = std::find(c.oneWay.begin(), c.oneWay.end(), dir) != c.oneWay.end();
+    EXPECT_EQ(oneWay, c.restricted) << c.what << ": " << dir;
+  }
 }
 
 TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
