@@ -120,6 +120,9 @@ const float GOALIE_INTERCEPT_MAX_X = -42.0f;
 const float SEEN_DIR_STEP = 1.0f;
 const float SEEN_MOVING_LOG_DIST_STEP = 0.1f;
 const float KICK_SIGN_REACH_MARGIN = 0.3f;
+// A ball seen this much farther from where its velocity would have carried
+// it than the sees' rounding allows was touched.
+const float BALL_PLACE_JUMP_MARGIN = 0.1f;
 const int KICK_SIGN_MAX_GAP = 3;
 
 // Play.

@@ -122,6 +122,28 @@ bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
   return (now - expected).getMagnitude() > errorNow + decay * errorBefore + motion;
 }
 
+// What one see can make of a ball's place `dist` away: the distance rounded
+// in steps of its logarithm and the direction in whole degrees.
+float seenPlaceError(float dist) {
+  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
+}
+
+// Whether the ball seen now lies away from where its velocity would have
+// carried it over `gap` cycles, beyond what the two sees and the server's
+// noise allow. A see that gives the ball's place without its velocity (a
+// ball felt behind me) shows a touch only this way.
+bool ballPlaceJumped(AbsPosition before, AbsVelocity velBefore, int gap) {
+  if (worldModel.getObjectsConfidence(BALL, 0) != 0) return false;
+  const double decay = configurationData.ballDecay;
+  const float rolled = static_cast<float>(getSumGeomSeries(1, decay, gap));
+  const AbsPosition expected = before + velBefore * rolled;
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  const AbsPosition now = worldModel.ballPosition();
+  const float motion = configurationData.ballRand * rolled * velBefore.getMagnitude();
+  const float allowed = seenPlaceError(me.dist(now)) + seenPlaceError(me.dist(before)) + motion;
+  return now.dist(expected) > allowed + BALL_PLACE_JUMP_MARGIN;
+}
+
 // Cycles to the ball, less a tenth of the distance: far players are seen
 // less well, so their estimate is trusted less.
 int raceCycles(const InterceptionInfo& inf, ObjectTypes type, int no) {
@@ -195,7 +217,8 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   const SelfModel& self = worldModel.selfModel_;
   const AbsPosition before = situation.prevBallPos;
   const bool changed = gap > 0 && gap <= KICK_SIGN_MAX_GAP &&
-                       ballVelocityChanged(before, situation.prevBallVel, gap);
+                       (ballVelocityChanged(before, situation.prevBallVel, gap) ||
+                        ballPlaceJumped(before, situation.prevBallVel, gap));
   const bool myTackle =
       self.getTackleCount() != r.myTackles && changed &&
       worldModel.tackleSuccess(before, worldModel.getMyAbsPosition(), worldModel.getMyBodyDir()) > 0;

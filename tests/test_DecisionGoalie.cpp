@@ -972,6 +972,15 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
                              {{-48.4f, 0.5f}, {-1.47f, 0.073f}}};
   };
   const Seen theirNine = {9, {-38, 0}};
+  // Their 9's pass, then a touch by a player beside it (`near`) seen only
+  // by where the ball is next: felt behind me at hand, 3.9 m from where it
+  // would have rolled, its velocity as the model carries it on.
+  auto feltTouch = [&](std::vector<Seen> nearMates, std::vector<Seen> nearOpps) {
+    return std::vector<Step>{{{-38.5f, 0}, STILL, {}, {theirNine}},
+                             {{-40.5f, 0.1f}, {-2, 0.1f}},
+                             {{-42.38f, 0.2f}, {-1.88f, 0.094f}, nearMates, nearOpps},
+                             {{-48, 0.9f}, {-1.77f, 0.088f}}};
+  };
   // Our 4 beside their 9 at the ball tackles and fails; still tackling, he
   // can do nothing when 9 passes the next cycle.
   const Seen ourFourBeside = {4, {-39.4f, 0.4f}};
@@ -1002,6 +1011,10 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
        theirPass({{4, {-38.5f, 1.0f}}}, {theirNine}, 0, {}, {}), true},
       {"the see's noise after their pass, our 4 near",
        theirPass({}, {theirNine}, 0.3f, {{4, {-40.6f, 1.0f}}}, {}), true},
+      {"their pass, then our 4's touch seen only by where the ball is",
+       feltTouch({{4, {-42.9f, 0.9f}}}, {}), false},
+      {"their pass, then their 10's touch seen only by where the ball is",
+       feltTouch({}, {{10, {-42.9f, 0.9f}}}), true},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);

@@ -195,6 +195,38 @@ TEST(KickRecord, ATackleFlagIsATouchOnlyWhereItCouldHaveSucceeded) {
   }
 }
 
+// A see that gives the ball's place but not its velocity (a ball felt
+// behind me) shows a touch only by where the ball is: farther from where its
+// velocity carried it than both sees' rounding allows (5.13 % of the
+// distance for half a step of its logarithm and 0.87 % for half a degree:
+// 0.515 m at 8.6 m from me, 0.6 m at 10 m), with the ball's noise (0.05 of
+// its 1.5) and 0.1 m: 1.29 m. Our 4 stood within reach of where it was.
+TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
+  struct Case {
+    const char* what;
+    float off;  // across its path from where it rolled to
+    bool seenNow;
+    int last, before;
+  } cases[] = {
+      {"1.2 m off where it rolled", 1.2f, true, EARLIER, 0},
+      {"1.4 m off", 1.4f, true, 4, EARLIER},
+      {"1.4 m off, the other side", -1.4f, true, 4, EARLIER},
+      {"1.4 m off as believed, not seen now", 1.4f, false, EARLIER, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Judged j({-50, 0}, {-40, 0}, {-1.5f, 0});
+    WorldState& w = j.next();
+    // The velocity as the model carries it on: the see told none.
+    w.ball({-41.5f, c.off}, {-1.41f, 0});
+    if (!c.seenNow) w.seen(1);
+    w.teammate(4, {-40, 1});
+    j.judge();
+    EXPECT_EQ(j.record().last, c.last);
+    EXPECT_EQ(j.record().beforeLast, c.before);
+  }
+}
+
 // My own kick is read from the kick counter: a kick that missed the ball is
 // no kick, though I sent it.
 TEST(KickRecord, MyKickIsTheOneTheCounterShows) {
