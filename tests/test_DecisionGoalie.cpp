@@ -664,6 +664,7 @@ TEST(GoalieMove, AnInterceptDashBehindTheGoalLineIsDropped) {
   } cases[] = {
       {"forward to the ball", {-50, 0}, at(-45, 0), true, true, INTERCEPT, DID_DASH},
       {"back behind the line", {-52.3f, 0}, at(-53.5f, 0), true, true, ETC_SKILLS, EMPTY},
+      {"a point just short of x -20", {-50, 0}, at(-20.5f, 0), true, true, INTERCEPT, DID_DASH},
       {"a point beyond x -20", {-50, 0}, at(-20, 0), true, true, MOVE_TO_DEFENSIVE_POSITION,
        DID_DASH},
       {"no intercept verdict", {-50, 0}, at(-45, 0), true, false, MOVE_TO_DEFENSIVE_POSITION,

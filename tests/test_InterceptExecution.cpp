@@ -212,6 +212,12 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
        at(-30, -7), at(-41.53f, -5.47f)},
       {"too late at the cut, in time at the goal mouth", {-52, 5}, -45, {-38, -6}, slowBall,
        at(-30, -7), at(-52.2f, -3.87f)},
+      // 3.78 m short of the cut along the body: three dashes (2.38 m) bring
+      // the keeper within 1.9 m of it, one cycle after the ball (2). Only a
+      // later keeper goes to the goal mouth, where he would be in time (a
+      // turn and 7 dashes for 6.17 m; the ball 12 cycles).
+      {"a cycle after the ball at the cut: the cut", {-44.2f, -2.8f}, -45, {-38, -6}, slowBall,
+       at(-30, -7), at(-41.53f, -5.47f)},
       // The ball rolls 36.7 m and so comes to rest short of the cut (-74, 0);
       // it reaches the goal mouth (-52.2, 0.99) in 14 cycles, the keeper in 6.
       {"the ball never gets to the cut: the goal mouth", {-46, 0}, 0, {-30, 2}, {-2.2f, -0.1f},

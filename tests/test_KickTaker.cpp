@@ -35,27 +35,28 @@ TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
     const char* what;
     std::vector<Step> steps;  // the first step's mode is in force before any kick
     bool taker, mustLeave;
+    bool justKicked;  // his kick as the taker went out in the last cycle
   } cases[] = {
-      {"kick at our free kick, then a dash", {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, true, true},
+      {"kick at our free kick, then a dash", {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, true, true, false},
       {"kick-off: kick, kick, turn, turn, kick is a compound kick",
        {{PM_MY_KICK_OFF, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 1, 0, 0}},
-       true, false},
+       true, false, true},
       {"kick-off: ... kick, then a dash",
        {{PM_MY_KICK_OFF, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}},
-       true, true},
-      {"a dash before the kick does not count", {{FK, 0, 1, 0}, {FK, 0, 1, 0}, {ON, 1, 0, 0}}, true, false},
-      {"kick in play on: no taker", {{ON, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, false, false},
+       true, true, false},
+      {"a dash before the kick does not count", {{FK, 0, 1, 0}, {FK, 0, 1, 0}, {ON, 1, 0, 0}}, true, false, true},
+      {"kick in play on: no taker", {{ON, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, false, false, false},
       {"another's touch after my kick clears it",
-       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 1}}, false, false},
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 1}}, false, false, false},
       {"a touch shown two cycles after my kick is my kick's",
-       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 1}}, true, true},
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 1}}, true, true, false},
       {"a stop of play clears it", {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {PM_MY_KICK_IN, 0, 0, 0}},
-       false, false},
-      {"play on after the kick keeps it", {{FK, 0, 0, 0}, {FK, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}}, true, true},
+       false, false, false},
+      {"play on after the kick keeps it", {{FK, 0, 0, 0}, {FK, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}}, true, true, false},
       {"goal kick: every kick of mine takes it afresh",
-       {{GK, 0, 0, 0}, {GK, 1, 0, 0}, {GK, 0, 1, 0}, {GK, 0, 0, 0}}, true, true},
+       {{GK, 0, 0, 0}, {GK, 1, 0, 0}, {GK, 0, 1, 0}, {GK, 0, 0, 0}}, true, true, false},
       {"a new kick at the set play after the dash restarts the count",
-       {{GK, 0, 0, 0}, {GK, 1, 0, 0}, {GK, 0, 1, 0}, {GK, 1, 0, 0}}, true, false},
+       {{GK, 0, 0, 0}, {GK, 1, 0, 0}, {GK, 0, 1, 0}, {GK, 1, 0, 0}}, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,6 +69,7 @@ TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
     }
     EXPECT_EQ(r.isTaker(), c.taker);
     EXPECT_EQ(r.mustLeaveBall(), c.mustLeave);
+    EXPECT_EQ(r.justKicked(), c.justKicked);
   }
 }
 

@@ -116,6 +116,7 @@ TEST_F(StartUpTest, RegistrationAndOwnUniformNumber) {
       {{"--reconnect", "5", "7"}, {"(reconnect Kestadun 5)"}, 5},
       {{"--reconnect", DIGITS_28}, {"(reconnect Kestadun " + DIGITS_28 + ")"}, 11},
       {{"--host", "127.0.0.1"}, {PLAIN_INIT}, 0},
+      {{"--host"}, {PLAIN_INIT}, 0},  // without its value: the default host
       {{"--configFile", "formations.conf", "3"}, {PLAIN_INIT}, 3},
       // A value equal to an option acts as that option too.
       {{"--configFile", "--goalie"}, {GOALIE_INIT}, 0},

@@ -276,9 +276,11 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
       // allows 2.0, so without the dash rule I would follow.
       {"his body within 20, P beside the box within 3 m", {{-18, 1.5f}, 126.87f, ball, 141.87f},
        Mark::MS_DASH, DID_DASH},
+      {"his body 19.5 off", {{-18, 1.5f}, 126.87f, ball, 146.37f}, Mark::MS_DASH, DID_DASH},
       // 25 off his body and 2.5 m from him (tolerance 2.0): follow; being
       // in the box in y and beyond the mark point in x, no command.
       {"his body 25 off", {{-18, 1.5f}, 126.87f, ball, 151.87f}, Mark::MS_FOLLOW, EMPTY},
+      {"his body 20.5 off", {{-18, 1.5f}, 126.87f, ball, 147.37f}, Mark::MS_FOLLOW, EMPTY},
       // P (-16.84, 1.62) 3.55 from him, I 3.5: too far for the dash.
       {"P beside the box beyond 3 m", {{-17.2f, 2.1f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW,
        EMPTY},
