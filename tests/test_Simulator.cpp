@@ -157,6 +157,8 @@ TEST(SimulatorRules, WeightedMeanOfTheValidRules) {
   const Case cases[] = {
       {"a free target weighs double", 0.9f, 0.5f, 1.0f, false, (0.9f + 0.5f + 2.0f) / 4},
       {"a crowded one weighs once", 0.9f, 0.5f, 0.9f, false, (0.9f + 0.5f + 0.9f) / 3},
+      {"a target exactly at the free mark still weighs once", 0.9f, 0.5f, 0.95f, false,
+       (0.9f + 0.5f + 0.95f) / 3},
       {"the shot rule counts when valid", 0.9f, 0.5f, 0.9f, true, (0.9f + 0.5f + 0.9f + 1) / 4},
   };
   for (const Case& c : cases) {

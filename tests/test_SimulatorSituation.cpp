@@ -122,6 +122,8 @@ TEST(SimulatorSituationTables, ZoneChangeValues) {
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2B, LOC_1A), 0.70f);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_6, LOC_2B), 0.95f);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_5A, LOC_4B), 0.85f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_3A, LOC_4A), 0.95f);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_3B, LOC_4B), 0.95f);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_1B, LOC_6), 1);
   EXPECT_FLOAT_EQ(memory.changeAreaValue[11][3], 0);
   EXPECT_FLOAT_EQ(memory.changeAreaValue[3][11], 0);
