@@ -356,6 +356,7 @@ TEST(DefaultLook, GoalLookNearTheirGoal) {
     int goalieAge;
     bool narrow;  // the next view: narrow, else normal
     std::vector<std::string> looks;
+    int firstOwnCycle = OWN_NOW;
   };
   // The ball at my feet at x = 40, my y negative: the goal point is (51, -0.5).
   const std::string align = "skill " + std::to_string(DRIBBLE_ALIGN_NECK_WITH_BODY);
@@ -369,10 +370,13 @@ TEST(DefaultLook, GoalLookNearTheirGoal) {
       {"goalkeeper 7 m seen now", 7, 0, true, {goalieNear, goalieNear, goalieNear, goalieNear}},
       {"goalkeeper 9 m seen two cycles ago", 9, 2, true, {goal, goal, goal, goal}},
       {"goalkeeper 9 m seen a cycle ago", 9, 1, true, {align, goalie, "bare", align}},
+      // Within 4 own cycles of the start the round robin goes on from its
+      // first value, 0: the first look is already the second of the round.
+      {"narrow view from own cycle 2", 9, 0, true, {goalie, "bare", align, goalie}, 2},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).ownCycle(OWN_NOW).number(11).self({40, -3}).body(0);
+    w.cycle(NOW).ownCycle(c.firstOwnCycle).number(11).self({40, -3}).body(0);
     w.ball({40.4f, -3}).seen(0).theirGoalie(1);
     w.opponent(1, {40 + c.goalieDist, -3}).seen(c.goalieAge);
     w.playOn();
@@ -380,7 +384,7 @@ TEST(DefaultLook, GoalLookNearTheirGoal) {
     situation.skillType = DRIBBLE;
     std::vector<std::string> looks;
     for (size_t k = 0; k < c.looks.size(); k++) {
-      situation.time_.time = OWN_NOW + static_cast<int>(k);
+      situation.time_.time = c.firstOwnCycle + static_cast<int>(k);
       // A see at 30 ms brings the next one too late for a normal view.
       seeEarly(c.narrow ? 30 : 0);
       decide();

@@ -317,6 +317,33 @@ TEST_F(SeeMerge, FarBallSeenMovingOnItsWayBlendsItsPosition) {
   }
 }
 
+TEST_F(SeeMerge, FarBallSeenOnItsRingBlendsUpTo2Point8MetresAway) {
+  // Believed and seen mirrored about the x axis of the player: both at the
+  // same distance from him, so only their gap decides. At 2.8 m they are
+  // averaged to x = 0; at 2.9 m the see alone counts. Either wing.
+  struct Case {
+    float halfGap;
+    float y;
+    float x;
+  };
+  const Case cases[] = {{1.4f, 10, 0}, {1.45f, 10, 1.45f}, {1.4f, -10, 0}, {1.45f, -10, 1.45f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gap " << 2 * c.halfGap << " y " << c.y);
+    SetUp();
+    temp = TemporaryWorldModel();
+    BallModel& ball = worldModel.ballModel_;
+    ball.absPosition_ = at(-c.halfGap, c.y);
+    ball.relPosition_ = RelPosition(10, 0);
+    ball.absVelocity_ = AbsVelocity(1, 0);
+    ball.velConfidence_ = NOW;
+    seenBall(at(c.halfGap, c.y), 2);
+    temp.ballModel_.absVelocity_ = AbsVelocity(1.2, 0);
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absPosition_.x, c.x, 1e-5);
+    EXPECT_NEAR(ball.absPosition_.y, c.y, 1e-5);
+  }
+}
+
 struct BoxCase {
   RelVelocity predictedRel;  // the dead-reckoned relative velocity
   bool inside;

@@ -46,6 +46,20 @@ TEST(DashPower, AccelerationCapComesBeforeTheDivision) {
   EXPECT_NEAR(getPowerForDash(0.5f, staminaOf(4000, 0.5f), 0.0, true), 50, 1e-3);
 }
 
+TEST(DashPower, WithoutEffortNoAccelerationAsksNoPower) {
+  // Before the first sense_body the effort is 0: no power gives an
+  // acceleration, so a wanted one asks for the most, and none asks for none.
+  WorldState();
+  const struct {
+    float accelerate;
+    float power;
+  } cases[] = {{0, 0}, {0.5f, 100}, {-0.5f, -100}};
+  for (const auto& c : cases)
+    for (bool flag : {true, false})
+      EXPECT_FLOAT_EQ(getPowerForDash(c.accelerate, staminaOf(4000, 0), 0.0, flag), c.power)
+          << "accelerate " << c.accelerate << " flag " << flag;
+}
+
 TEST(DashPower, BelowTheFloorEveryFormGivesTheFloorPower) {
   WorldState().stamina(1000);
   const Stamina tired = staminaOf(1000);

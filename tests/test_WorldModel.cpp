@@ -273,10 +273,18 @@ TEST_F(ObjectTable, InitializePutsTeammatesHomeAndMarksOpponentsUnseen) {
 
 TEST_F(ObjectTable, GoalieNumbersWhenUnknownOrInvalid) {
   WorldModel& w = worldModel;
-  w.setOurGoalieNO(12);
+  // Our goalkeeper's number holds from 0 to 11; outside it he is number 1.
+  const struct {
+    short stored;
+    bool valid;
+    short number;
+  } ours[] = {{12, false, 1}, {-1, false, 1}, {11, true, 11}, {0, true, 0}};
+  for (const auto& c : ours) {
+    w.setOurGoalieNO(c.stored);
+    EXPECT_EQ(w.isOurGoalieValid(), c.valid) << c.stored;
+    EXPECT_EQ(w.getOurGoalieNO(), c.number) << c.stored;
+  }
   w.setTheirGoalieNO(-1);
-  EXPECT_FALSE(w.isOurGoalieValid());
-  EXPECT_EQ(w.getOurGoalieNO(), 1);
   // Their goalkeeper is opponent 1 until a see names him, never the empty
   // slot 0.
   const short unknown[] = {-1, 0, 12};
