@@ -477,23 +477,26 @@ TEST(TeamMessages, HeardVelocityOfAFarBallIsTakenEvenWhenItsPositionIsNot) {
 }
 
 TEST(TeamMessages, ASpeakersHeardInterceptionEndsWithHisPassOrHisSilenceOnIt) {
-  // Teammate 6's interception was heard; I am number 7 at the origin with the
-  // ball seen at (10, 0). After a pass item from him it goes unless he was
+  // Teammate 6's interception was heard and he speaks, unless a row names
+  // another speaker; I am number 7 at the origin with the ball seen at
+  // (10, 0). After a pass item from him it goes unless he was
   // seen by sight this cycle with the ball at his feet. After any message
   // without an interception item it goes unless I am the goalkeeper, he has
   // the ball at his feet, he was the last ball controller near the ball or
-  // unseen this cycle, or the ball became free or stopped being free.
+  // unseen this cycle, or the ball became free or stopped being free. A
+  // fresh memory names no last controller, so our goalkeeper is none then.
   enum Item { PASS_ITEM, CONTROL_ITEM, INTERCEPT_ITEM };
   struct Case {
     const char* what;
     Item item;
     bool goalie;
-    AbsCoordinates speaker;
+    AbsCoordinates at;
     int seenAgo;
     UpdateType kind;
     bool lastController;
     bool beenFree;
     bool disabled;
+    int speaker = 6;
   };
   const AbsCoordinates atFeet(10.5f, 0), near(11.2f, 0), away(11.4f, 0), far(15, 0);
   const Case cases[] = {
@@ -512,13 +515,15 @@ TEST(TeamMessages, ASpeakersHeardInterceptionEndsWithHisPassOrHisSilenceOnIt) {
       {"last controller unseen now", CONTROL_ITEM, false, far, 1, SEE, true, false, false},
       {"not the last controller, unseen", CONTROL_ITEM, false, far, 1, SEE, false, false, true},
       {"the ball's freedom changed", CONTROL_ITEM, false, far, 0, SEE, false, true, false},
+      {"our goalkeeper unseen, nobody had the ball yet", CONTROL_ITEM, false, far, 1, SEE, false,
+       false, true, 1},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(50).number(c.goalie ? 1 : 7).self({0, 0}).ball({10, 0}).playOn();
     if (c.goalie) w.goalie();
-    w.teammate(6, c.speaker).seen(c.seenAgo).updated(c.kind);
-    situation.lastBallControllerPlayer = c.lastController ? 6 : 0;
+    w.teammate(c.speaker, c.at).seen(c.seenAgo).updated(c.kind);
+    if (c.lastController) situation.lastBallControllerPlayer = c.speaker;
     situation.ballFree = false;
     situation.haveBeenBallFree = c.beenFree;
     situation.hearInfNO = 6;
@@ -528,9 +533,9 @@ TEST(TeamMessages, ASpeakersHeardInterceptionEndsWithHisPassOrHisSilenceOnIt) {
     if (c.item == CONTROL_ITEM) f.add(CAudio_ball_control, 4).add(13, 4);
     if (c.item == INTERCEPT_ITEM) f.add(CAudio_intercept, 4).add(5, 7).add(0, 1);
     CBitAuditory listener;
-    listener.processMsg(f.text().c_str(), 6);
+    listener.processMsg(f.text().c_str(), static_cast<short>(c.speaker));
     EXPECT_EQ(situation.hearInfNO, c.disabled ? 0 : 6) << c.what;
-    EXPECT_EQ(situation.hearInfDisableNO, c.disabled ? 6 : 0) << c.what;
+    EXPECT_EQ(situation.hearInfDisableNO, c.disabled ? c.speaker : 0) << c.what;
   }
 }
 
