@@ -337,6 +337,7 @@ TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
       {2, {-35, 26}, ETC_SKILLS, "", false},     // the corner
       {5, {-35, -24.5f}, ETC_SKILLS, "", false},
       {2, {-31, -20}, BLOCK, "", false},         // behind the band, out of the lens
+      {2, {-30, -20}, BLOCK, "", false},         // the band's back edge is behind it
       {2, {-29, -10}, ETC_SKILLS, "", false},    // the band: only a running block
       {2, {-29, -10}, BLOCK, "", true},
       {2, {-28, -30}, BLOCK, "", true},          // the band's front edge

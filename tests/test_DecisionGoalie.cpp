@@ -300,6 +300,7 @@ TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {
   } cases[] = {
       {"moving ball, nobody near: stopped", {0.5f, 0}, false, 4, FREEZE, DID_KICK},
       {"ball at rest, nobody near: a look round", {0, 0}, false, 4, LOOK_AROUND, DID_TURN},
+      {"ball at 0.001 counts as still: a look round", {0.001f, 0}, false, 4, LOOK_AROUND, DID_TURN},
       {"an opponent as soon as the ban ends: cleared", {0.5f, 0}, true, 0, CLEAR, DID_KICK},
       {"an opponent just after the ban ends: stopped", {0.5f, 0}, true, -1, FREEZE, DID_KICK},
   };
@@ -307,6 +308,8 @@ TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {
     SCOPED_TRACE(c.what);
     WorldState w = keeper({-45, 5}, {-44.5f, 5}, PM_PLAY_ON);
     w.ball({-44.5f, 5}, c.ballVel);
+    ASSERT_FLOAT_EQ(worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude(), c.ballVel.x)
+        << "premise";
     if (c.opponentNear) w.opponent(9, {-46.5f, 5});
     const int free = getBallFreeCyclesInThisSituation(at(-44.5f, 5), AbsVelocity());
     int banLeft = c.banLeft;

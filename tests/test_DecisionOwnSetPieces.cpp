@@ -151,6 +151,7 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
     int serverCyclesSinceStart;
     bool handedOver;
     float seen = 0;  // my stored relative distance to the ball, when a message moved it since
+    AbsCoordinates taker = {30, -10};
   };
   const AbsCoordinates ball(52.5f, -34);
   const Case cases[] = {
@@ -166,11 +167,15 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
       // message has moved it since.
       {"31 counted, heard within 5 m, seen at 6 m", 31, {49, -32}, 0, false, 6},
       {"31 counted, heard 6 m off, seen at 4 m", 31, {47, -31}, 0, true, 4},
+      // Past the long wait only a taker more than 3 m from the ball hands over.
+      {"over 60 server cycles, taker 3 m off keeps it", 0, {51.5f, -33.5f}, 61, false, 0,
+       {49.5f, -34}},
+      {"over 60 server cycles, taker 3.2 m off", 0, {51.5f, -33.5f}, 61, true, 0, {49.3f, -34}},
   };
   for (const Case& c : cases) {
     placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
     if (c.seen > 0) ballLastSeenAt(c.seen);
-    worldModel.teammatePlayersModel_[8].absPosition_ = AbsCoordinates(30, -10);
+    worldModel.teammatePlayersModel_[8].absPosition_ = c.taker;
     situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
     std::unique_ptr<Decision> d(new Decision);
     d->countOfWait = c.countOfWait;

@@ -382,4 +382,16 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
   }
 }
 
+// A fresh dribble has never feinted: the pause then runs from cycle 0.
+TEST(DribbleMislead, NoFeintInTheFirstFifteenCycles) {
+  for (const int now : {14, 15}) {
+    WorldState w;
+    w.cycle(now).self({0, 0}).body(0).ball({0.5f, -0.2f});
+    w.opponent(7, {5, 3.3f}).body(180);
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_EQ(d.mislead(), now >= 15) << now;
+  }
+}
+
 }  // namespace

@@ -72,6 +72,33 @@ TEST_F(BallPerceptionTest, FarOpponentsAreDiscountedInTheRace) {
   }
 }
 
+// A teammate first to the ball leaves it free while he still has to get
+// there; one already on it (no cycles) holds it, kickable or not.
+TEST_F(BallPerceptionTest, ATeammateFirstToTheBallLeavesItFreeUntilHeIsOnIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates mate;
+    int cycles;
+    bool free;
+    int freeCycles;
+  };
+  const Case cases[] = {
+      {"3 cycles, 10 m off: free for 3 - 1", {10, 0}, 3, true, 2},
+      {"no cycles, ball out of his reach", {10, 0}, 0, false, 0},
+      {"no cycles, ball at his feet", {30.5f, 30}, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    seePlayer(TEAMMATE, 7, static_cast<float>(c.mate.x), static_cast<float>(c.mate.y));
+    plan(situation.teammateInf[7], c.cycles);
+    plan(situation.myInf, 5);
+    perception.determineBallSituation();
+    EXPECT_EQ(situation.mostProbBallController, 7) << c.what;
+    EXPECT_EQ(situation.ballFree, c.free) << c.what;
+    EXPECT_EQ(situation.ballFreeCycles, c.freeCycles) << c.what;
+  }
+}
+
 TEST_F(BallPerceptionTest, AKickableBallIsOursAndNotFree) {
   placeBall(0.5f, 0);
   plan(situation.myInf, 0);
