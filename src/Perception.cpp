@@ -57,20 +57,19 @@ enum TouchReach {
 // tackle first seen this cycle was his command, so only its area counts (a
 // failed one shows the flag too, and the velocity test is the caller's); a
 // player seen still tackling since earlier could do nothing else. Otherwise
-// a teammate reaches it with a kick of his own type; an opponent with a
+// a player reaches it with a kick of his own type; an opponent with a
 // tackle too, which as a foul shows no flag: the ball in his tackle area
-// (anywhere within its length with his body not known), always with the
-// doubt about where he stood.
+// (anywhere within its length with his body not known). Either reach is
+// grown by the doubt about where he stood only when that is asked for.
 bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reach) {
   if (tackledNow(type, no)) return inTackleArea(type, no, ball);
   if (reach == TACKLES_SEEN || (seenNow(type, no) && worldModel.isPlayerTackled(type, no)))
     return false;
   const AbsPosition p = worldModel.getObjectsAbsPosition(type, no);
   const float d = p.dist(ball);
-  const float doubt = seenPlaceDoubt(p);
-  if (type == TEAMMATE)
-    return d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea +
-                    (reach == REACH_WITH_DOUBT ? doubt : 0);
+  const float doubt = reach == REACH_WITH_DOUBT ? seenPlaceDoubt(p) : 0;
+  if (d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea + doubt) return true;
+  if (type == TEAMMATE) return false;
   if (!worldModel.isPlayerBodyDirSetCorrect(type, no))
     return d <= configurationData.tackleDist + doubt;
   return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no), doubt) > 0;
@@ -228,7 +227,10 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
     s.theirs = changed ? nearestToucher(OPPONENT, before, TACKLES_SEEN) : 0;
   } else if (changed && !situation.isCollision) {
     s.ours = nearestToucher(TEAMMATE, before, OWN_REACH);
-    s.theirs = nearestToucher(OPPONENT, before, REACH_WITH_DOUBT);
+    // Against a teammate surely at the ball an opponent counts only within
+    // his own reach as seen: the margin for where he stood would put down
+    // to both sides a touch that was ours, and a catch of it is a back pass.
+    s.theirs = nearestToucher(OPPONENT, before, s.ours != 0 ? OWN_REACH : REACH_WITH_DOUBT);
     s.byOther = true;
     // Theirs for sure only with none of ours who may have stood in reach.
     s.oursMayHave = s.ours != 0 || nearestToucher(TEAMMATE, before, REACH_WITH_DOUBT) != 0;

@@ -814,7 +814,8 @@ TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
 struct Seen {
   int no;
   AbsCoordinates at;
-  bool tackles = false;  // his tackle first seen this cycle
+  bool tackles = false;    // his tackle first seen this cycle
+  bool facesBall = false;  // seen facing the ball, with no tackle flag
 };
 struct Step {
   AbsCoordinates ball, vel;
@@ -850,6 +851,7 @@ class GoalieScene : public GoalieCycle {
     if (type == TEAMMATE) w_->teammate(p.no, p.at);
     else w_->opponent(p.no, p.at);
     if (p.tackles) w_->body((ballWas - p.at).angle()).tackled(0);
+    else if (p.facesBall) w_->body((worldModel.ballPosition() - p.at).angle());
   }
   // My own state after the command just decided, as the server moves me.
   void moveAsCommanded() {
@@ -998,12 +1000,16 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
   } scenes[] = {
       // Our 4 on the ball, a foul tackle of their 11 (no flag) shoots: the
       // same as 4's own kick with 11 that near, so nobody is named.
-      {"their foul tackle off our 4, then a shot", towardsMe({ourFour}, {{11, {-38.5f, 1.2f}}}), true},
-      // 11 faces along the field, the ball beside him: within 1 m and the
-      // doubt about where he stood (0.3 m and 2.532 % of his 10.1 m from me)
-      // he may have tackled it, and the shot that follows is caught.
-      {"our 4's pass, their 11 just within his tackle reach",
-       towardsMe({ourFour}, {{11, {-39.5f, 1.5f}}}), true},
+      {"their foul tackle off our 4, then a shot",
+       towardsMe({ourFour}, {{11, {-38.5f, 1.2f}, false, true}}), true},
+      // 11 faces along the field, the ball 1 m ahead of him and beside him:
+      // within 1 m across he may have tackled it, and the shot that follows
+      // is caught. Against our 4 surely at the ball the doubt about where 11
+      // stood does not count: 1.5 m across, the kick was 4's.
+      {"our 4's pass, their 11 0.9 m across from the ball",
+       towardsMe({ourFour}, {{11, {-40.5f, 0.9f}}}), true},
+      {"our 4's pass, their 11 1.5 m across from it: within his reach only with the doubt",
+       towardsMe({ourFour}, {{11, {-39.5f, 1.5f}}}), false},
       {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 1.6f}}}),
        false},
       {"our failed tackle, then their pass", failedTackleThenPass, true},

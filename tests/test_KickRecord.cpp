@@ -48,14 +48,16 @@ struct Judged {
 
 // A ball at rest at (-40, 0) is kicked away. A teammate is named only within
 // his kick reach (his own type's: 1.085 m, the wide type 1.185 m) and with no
-// opponent who may have touched it; an opponent may have touched it without a
-// flag (a foul tackle shows none) with the ball in his tackle area (2 m ahead,
-// 0.5 m behind, 1 m either side; within 2 m with his body not seen), and he is
-// theirs for sure only with none of ours within kick reach of it. Both
-// reaches are grown by the doubt about where the player was seen: 0.3 m and
-// e^0.025 - 1 = 2.532 % of my distance to him (his distance from me is seen
-// in steps of 0.1 of its logarithm, a quarter step off on the average). With
-// both sides, both may have touched it and the record empties; where one of
+// opponent who may have touched it; an opponent may have touched it within
+// his kick reach, or without a flag (a foul tackle shows none) with the ball
+// in his tackle area (2 m ahead, 0.5 m behind, 1 m either side; within 2 m
+// with his body not seen), and he is theirs for sure only with none of ours
+// within kick reach of it. Both reaches are grown by the doubt about where
+// the player was seen (0.3 m and e^0.025 - 1 = 2.532 % of my distance to him:
+// his distance from me is seen in steps of 0.1 of its logarithm, a quarter
+// step off on the average), but an opponent's is not where one of ours was
+// surely at the ball. With both sides, both may have touched it and the
+// record empties; where one of
 // ours may have touched it, but not surely alone, or nobody seen near it
 // did, it is in doubt.
 TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
@@ -88,8 +90,11 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        false, false, {-44, 0}},
       {"their 9 just beyond, seen from nearer", NONE, {9, {2.5f, 0}, NOT_SEEN}, EARLIER, 0, true,
        true, false, {-44, 0}},
-      {"our 4 within, their 9 just within: contested", {4, {0, 1.05f}, 0}, {9, {2.55f, 0}, NOT_SEEN},
-       0, 0, false, true},
+      // Against our 4 surely at it, their 9 counts only within his own reach.
+      {"our 4 within, their 9 within his own reach: contested", {4, {0, 1.05f}, 0},
+       {9, {1.95f, 0}, NOT_SEEN}, 0, 0, false, true},
+      {"our 4 within, their 9 only within the doubt: ours", {4, {0, 1.05f}, 0},
+       {9, {2.55f, 0}, NOT_SEEN}, 4, EARLIER, true, false},
       {"our 4 within, their 9 just beyond", {4, {0, 1.05f}, 0}, {9, {2.7f, 0}, NOT_SEEN}, 4, EARLIER,
        true, false},
       {"our 4 just beyond, their 9 just within", {4, {0, 1.12f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
@@ -99,16 +104,21 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        EARLIER, false, false},
       // His body seen, about 10.3 m from me: the ball straight ahead within
       // 2 + 0.56, behind him within 0.5 + 0.55, beside him within 1 + 0.56.
-      {"their 9 facing the ball 2.5 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.5f}, 90}, 0,
+      {"their 9 facing the ball 1.9 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.9f}, 90}, 0,
        0, false, true},
+      {"their 9 facing the ball 2.5 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.5f}, 90}, 4,
+       EARLIER, true, false},
       {"their 9 facing the ball 2.6 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.6f}, 90}, 4,
        EARLIER, true, false},
-      {"their 9 with the ball 0.95 m behind him, our 4 within", {4, {0, 1.05f}, 0},
-       {9, {0, -0.95f}, -90}, 0, 0, false, true},
+      // Behind him within his kick reach (1.085 m) as well as his tackle's.
+      {"their 9 with the ball 1.05 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -1.05f}, -90}, 0, 0, false, true},
       {"their 9 with the ball 1.1 m behind him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.1f}, -90},
        4, EARLIER, true, false},
-      {"their 9 with the ball 1.5 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.5f}, 0}, 0,
-       0, false, true},
+      {"their 9 with the ball 1.5 m ahead and 0.95 m beside him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {-1.5f, -0.95f}, 0}, 0, 0, false, true},
+      {"their 9 with the ball 1.5 m ahead and 1.05 m beside him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {-1.5f, -1.05f}, 0}, 4, EARLIER, true, false},
       {"their 9 with the ball 1.6 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.6f}, 0}, 4,
        EARLIER, true, false},
       {"our 11, the last of our numbers", {11, {0, 1.0f}, 0}, NONE, 11, EARLIER, true, false},
