@@ -542,7 +542,8 @@ TEST(ForwardWithoutBall, TiredWithTheirBallTheToleranceWidens) {
     float stamina;
     bool runs;
   };
-  for (const Case& c : {Case{5, 3050, false}, Case{8, 3050, true}, Case{5, 3200, true}}) {
+  for (const Case& c : {Case{5, 3050, false}, Case{7, 3050, true}, Case{8, 3050, true},
+                        Case{5, 3200, true}}) {
     WorldState w = world(10, {-30, 30}, {c.bx, 0}, OPPONENT_TEAM);
     std::unique_ptr<Decision> probe(new Decision);
     const AbsPosition p = ask(*probe, CENTRE).p;

@@ -291,6 +291,7 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
   } cases[] = {
       {"near our line, a forward at the ball", -40, 7, true, true},
       {"near our line, a back at the ball", -40, 4, true, false},
+      {"just over 6 m ahead, a forward at the ball", -39.5f, 7, false, false},
       {"up the field, a forward at the ball", -10, 7, false, false},
       {"near our line, a back without a plan at the ball", -40, 4, true, true, false},
   };

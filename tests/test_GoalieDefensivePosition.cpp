@@ -263,6 +263,8 @@ TEST(GoalieAngleHalving, OnTheLinesAndLevelWithTheKeeper) {
       // Wide and level with a keeper on the normal line: limited, facing the field.
       {"keeper's line, wide", {-48, 12}, 4.5f, false, {-48, 6.5f}, 0},
       {"level, wide, normal line", {-47, 15}, 4.5f, false, {-48, 6.5f}, 0},
+      {"level, just wide, normal line", {-47, 10.5f}, 4.5f, false, {-48, 6.5f}, 0},
+      {"level, just wide, other wing", {-47, -10.5f}, 4.5f, false, {-48, -6.5f}, 0},
       {"level, not wide enough", {-47, 9}, 4.5f, false, {-48, 6.5f}, 90},
       {"not level", {-43, 15}, 4.5f, false, {-48, 5.25f}, 90},
       {"level, wide, close line", {-49, 15}, 2, false, {-50.5f, 5.75f}, 90},
@@ -290,6 +292,7 @@ TEST(GoalieSidewaysLimit, ByLineAndBallPlace) {
       {"close line, beside the near post", 2, {-50, 9}, 6.5f},
       {"close line, level and wide", 2, {-49, 12}, 5.75f},
       {"close line, level and wide outside the area", 2, {-49, 25}, 5.75f},
+      {"close line, level and just wide behind the goal line", 2, {-53, 10.5f}, 5.75f},
       {"close line, deep in the area", 2, {-42, 3}, 5.75f},
       {"close line, on x -40: not deep", 2, {-40, 3}, 5.25f},
       {"close line, in the area elsewhere", 2, {-38, 18}, 5.25f},
