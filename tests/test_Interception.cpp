@@ -133,7 +133,11 @@ struct AngleCase {
 };
 
 TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
+  // Our own meeting radius R is 0.75 of the kickable area: a ball just R
+  // off the body line is not farther than R, so it is still run at along it.
+  const float R = OWN_CONTROL_SHARE * configurationData.kickableArea;
   const AngleCase cases[] = {{{4, 0.5f}, true},    // ahead, within R of the body line
+                             {{4, R}, true},       // ahead, just R off the body line
                              {{4, 2}, false},      // ahead but off the line
                              {{0, 4}, false},      // beside
                              {{-4, 0.5f}, false}}; // behind, near the line
