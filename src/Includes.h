@@ -123,6 +123,9 @@ const float KICK_SIGN_REACH_MARGIN = 0.3f;
 // A ball seen this much farther from where its velocity would have carried
 // it than the sees' rounding allows was touched.
 const float BALL_PLACE_JUMP_MARGIN = 0.1f;
+// For this many server cycles after my own kick was counted my catch is in
+// doubt while I am the last kicker known.
+const int OWN_KICK_DOUBT_CYCLES = 2;
 const int KICK_SIGN_MAX_GAP = 3;
 
 // Play.

@@ -190,8 +190,14 @@ bool BallPerception::isCatchABackPass() const {
   return !(r.last == myNO() && isOpponentCode(r.beforeLast));
 }
 
+// Straight after my own kick the ball is near me and often felt, not seen,
+// and a teammate beside it may have touched it unseen: until the record
+// names another kicker, a catch then is in doubt too.
 bool BallPerception::isCatchInDoubt() const {
-  return situation.kickRecord.doubt && !isCatchABackPass();
+  const Situation::KickRecord& r = situation.kickRecord;
+  const bool afterMyKick =
+      r.last == myNO() && situation.getServerTime() - r.myKickCycle <= OWN_KICK_DOUBT_CYCLES;
+  return (r.doubt || afterMyKick) && !isCatchABackPass();
 }
 
 bool BallPerception::anyPlayerSeenWithBall() const {
@@ -267,6 +273,7 @@ void BallPerception::updateKickRecord() {
       // My own kick leaves the doubt about the touch before it, which now
       // decides whether my catch is lawful.
       if (kicker != myNO()) r.doubt = s.theirs != 0 && s.oursMayHave;
+      else r.myKickCycle = now;
     } else if (s.byOther) {
       r.doubt = true;
     }

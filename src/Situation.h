@@ -43,6 +43,7 @@ class BallSituation {
     int beforeLast = 0;
     int cycle = MIN_INFINITY;
     short myKicks = 0;
+    int myKickCycle = MIN_INFINITY;  // the server cycle my last kick was counted in
     short myTackles = 0;
     int stopsSeen = 0;
     // Whether a touch since the last one put down to one side for sure may

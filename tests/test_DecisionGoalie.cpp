@@ -1055,6 +1055,12 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
                                             {{-47.5f, 0}, {0.1f, 0}, {}, {}, true},
                                             {{-47.6f, 0}, {-0.1f, 0}, {}, {}, true},
                                             {{-48.4f, 0}, {-0.5f, 0}, {}, {}, true}};
+  // The last kick sends the ball across my front, where it rolls on.
+  std::vector<Step> shotThenMyKickThenWait = shotThenMyKick;
+  shotThenMyKickThenWait.back() = {{-48.4f, 0}, {0, 0.3f}, {}, {}, true};
+  shotThenMyKickThenWait.push_back({{-48.4f, 0.3f}, {0, 0.282f}});
+  shotThenMyKickThenWait.push_back({{-48.4f, 0.582f}, {0, 0.265f}});
+  shotThenMyKickThenWait.push_back({{-48.4f, 0.847f}, {0, 0.249f}});
   struct Scene {
     const char* what;
     std::vector<Step> steps;
@@ -1063,7 +1069,11 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
       {"the see's noise after our pass, their forward near",
        ourPass(0.3f, {{9, {-40.6f, 1.0f}}}), false},
       {"their failed tackle after our pass", ourPass(0, {{9, {-41.9f, 0.7f}, true}}), false},
-      {"their shot, then my own kicks and my catch", shotThenMyKick, true},
+      // The referee would allow it, but straight after my own kick a
+      // teammate beside the ball may have touched it unseen: for two cycles
+      // only a shot is caught. Later the record's reading holds.
+      {"their shot, then my own kicks and a catch straight after", shotThenMyKick, false},
+      {"their shot, then my own kicks and a catch three cycles on", shotThenMyKickThenWait, true},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
