@@ -216,13 +216,14 @@ TEST(InterceptionTable, ControlledBallKeepsOnlyTheControllersAndRecomputesTheFre
   WorldState w;
   w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).playOn();
   w.teammate(9, {10.5f, 0}).teammate(10, {-20, 0}).seen(4).teammate(11, {-20, 5}).seen(5);
-  w.opponent(4, {11, 0}).seen(3).opponent(5, {12, 0}).seen(4);
+  w.opponent(4, {11, 0}).seen(3).opponent(5, {12, 0}).seen(4).opponent(6, {20, 8}).seen(3);
   situation.ballFree = false;
   situation.numMyBallController = 1;
   situation.myBallController[0] = 9;
   situation.teammateInf[9] = entry(0, SEE, 1);
   for (int no : {10, 11}) situation.teammateInf[no] = entry(2, SEE, 2);
   for (int no : {4, 5}) situation.opponentInf[no] = entry(2, SEE, 2);
+  situation.opponentInf[6] = entry(0, SEE, 2);  // said at the ball; made invalid all the same
   Intercept().setInterceptionInfo();
   // The controller stays (seen now, with the ball: recomputed at it).
   EXPECT_TRUE(situation.teammateInf[9].valid);
@@ -234,6 +235,8 @@ TEST(InterceptionTable, ControlledBallKeepsOnlyTheControllersAndRecomputesTheFre
   EXPECT_FALSE(situation.teammateInf[11].valid);
   EXPECT_EQ(situation.opponentInf[4].time, NOW);
   EXPECT_FALSE(situation.opponentInf[5].valid);
+  EXPECT_EQ(situation.opponentInf[6].time, NOW);
+  EXPECT_TRUE(situation.opponentInf[6].valid);
 }
 
 // Of the opponents, only the first one listed as controlling the ball keeps

@@ -388,12 +388,19 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
   }
 }
 
-TEST(SimulatorDribble, ElevenDirectionsAndThoseCutShortAreDropped) {
-  WorldState().cycle(NOW).ownCycle(10).self({0, 32}).body(0).ball({0.5f, 32});
+// My own dribble fan, facing their goal with the ball at my feet and nobody
+// near.
+std::unique_ptr<Simulator> myDribbleFan(float x, float y) {
+  WorldState().cycle(NOW).ownCycle(10).self({x, y}).body(0).ball({x + 0.5f, y});
   situation.lastSkillBeIntercept = PASS;
   situation.distNearestOpponentToMe = 10;
   auto sim = simulator();
   sim->run(MYSELF_SIM, DRIBBLE, ME, ME);
+  return sim;
+}
+
+TEST(SimulatorDribble, ElevenDirectionsAndThoseCutShortAreDropped) {
+  auto sim = myDribbleFan(0, 32);
   const BallOwnerPlayer& owner = sim->ballOwnerPlayer_;
   ASSERT_EQ(owner.ballOwnerActionNum_, 11);
   for (int i = 0; i < 11; i++) {
@@ -410,6 +417,19 @@ TEST(SimulatorDribble, ElevenDirectionsAndThoseCutShortAreDropped) {
   ASSERT_TRUE(situation.bestDribbleActionsMemory[0].valid);
   EXPECT_FLOAT_EQ(situation.bestDribbleActionsMemory[0].simBaseAction->value, 1);
   EXPECT_EQ(situation.bestDribbleActionsMemory[0].NO, ME);
+}
+
+// Alone in the middle facing their goal, the fan is a mirror image: each
+// direction is rated as its twin on the other wing, the outermost ones too.
+TEST(SimulatorDribble, FanRatedAlikeOnBothWings) {
+  auto sim = myDribbleFan(0, 0);
+  ASSERT_EQ(sim->ballOwnerPlayer_.ballOwnerActionNum_, 11);
+  const BallOwnerAction* fan = sim->ballOwnerPlayer_.ballOwnerAction;
+  for (int i = 0; i < 5; i++) {
+    ASSERT_TRUE(fan[i].valid && fan[10 - i].valid) << i;
+    EXPECT_GT(fan[i].value, 0) << i;
+    EXPECT_NEAR(fan[i].value, fan[10 - i].value, 1e-4) << i;
+  }
 }
 
 // A 30 m pass with an opponent near its target: the crowding radius and the

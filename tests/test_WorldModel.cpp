@@ -105,6 +105,12 @@ TEST_F(ObjectTable, ConfidenceIsStampMinusServerCycle) {
   EXPECT_EQ(w.getObjectsConfidence(SELF, 0), 0);
   EXPECT_EQ(w.getObjectsConfidence(TEAMMATE, 7), 0);
   EXPECT_EQ(w.getObjectsConfidence(PLAYER, 1), 0);
+  // Number 0 is the empty entry of each table, stamped like any other: a
+  // lookup of "nobody" must not read as a player seen now.
+  for (ObjectTypes type : {TEAMMATE, OPPONENT}) {
+    w.setObjectsConfidence(type, 0, 290);
+    EXPECT_EQ(w.getObjectsConfidence(type, 0), -10) << type;
+  }
   situation.setServerTime(301);
   EXPECT_EQ(w.getObjectsConfidence(BALL, 0), -3);
   EXPECT_EQ(w.getObjectsConfidence(SELF, 0), 0);

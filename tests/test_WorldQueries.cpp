@@ -304,6 +304,9 @@ TEST_F(WorldQueries, MayBeOffsideBeyondTheHolder) {
   worldModel.setMyAbsPosition(5, 0);
   situation.setOffsideConfidence(NOW - 3);
   EXPECT_TRUE(worldModel.maybeInOffside());
+  // Only a player behind the halfway line is surely onside, not one on it.
+  worldModel.setMyAbsPosition(0, 0);
+  EXPECT_TRUE(worldModel.maybeInOffside());
 }
 
 TEST_F(WorldQueries, TheirSetPlayNearTheirGoalTakesTheBallBackForPositions) {
