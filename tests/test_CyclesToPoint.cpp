@@ -133,6 +133,7 @@ TEST_F(CyclesToPoint, BallRollsAlongItsPath) {
       {"the count gives up short", AbsVelocity(2.0, 0.0), at(34, 0), 65, INFINIT},
       {"at rest, point near", AbsVelocity(), at(0.5f, 0), 0, 0},
       {"at rest, point far", AbsVelocity(), at(5, 0), INFINIT, INFINIT},
+      {"at rest, point just the distance away", AbsVelocity(), at(0, -1), 0, 0},
   };
   for (const Case& c : cases) {
     worldModel.ballModel_.absPosition_ = at(0, 0);

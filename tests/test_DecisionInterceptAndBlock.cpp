@@ -208,6 +208,10 @@ TEST(BlockVerdict, SweeperLeavesTheCornerOfOurGoalLine) {
   const BlockCase cases[] = {
       {"opponent deep and wide", {-47.5f, 13}, {-48, 13}, 4, 6, false, false, false, false},
       {"opponent deep, central", {-47.5f, 3}, {-48, 3}, 4, 6, false, false, false, true},
+      {"opponent deep, just at the corner's width", {-47.5f, 12.5f}, {-48, 12.5f}, 4, 6, false,
+       false, false, true},
+      {"opponent deep, at the other corner's width", {-47.5f, -12.5f}, {-48, -12.5f}, 4, 6, false,
+       false, false, true},
   };
   for (const BlockCase& c : cases) {
     // The sweeper stands near him.

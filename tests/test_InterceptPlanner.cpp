@@ -62,15 +62,29 @@ void expectTurnPlan(const Plan& plan, float turn, int cycles, float dist, float 
 }
 
 TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
-  WorldState().self({0, 0}).body(0).ball({0.5f, 0}).playOn();
-  Intercept skill;
-  actionHandle.createCommand(DID_DASH, 80, skill.primaryCommand);  // last cycle's plan
-  EXPECT_TRUE(skill.simpleIntercept());
-  EXPECT_EQ(skill.primaryCommand.getAction(), EMPTY);
-  EXPECT_EQ(situation.myInf.cycles, 0);
-  EXPECT_TRUE(situation.myInf.isCloseBall);
-  EXPECT_TRUE(situation.myInf.valid);
-  EXPECT_EQ(situation.myInf.point, at(0.5f, 0));
+  // Nearer than 3/4 of the kickable area the ball is ours already: no
+  // command. Just that far off it is not, and the forward plan meets it
+  // where it lies with a dash of power 0.
+  const float wanted = configurationData.kickableArea * 0.75f;
+  struct Case {
+    float ballX;
+    Actions action;
+  } cases[] = {{0.5f, EMPTY}, {wanted, DID_DASH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ballX);
+    WorldState().self({0, 0}).body(0).ball({c.ballX, 0}).playOn();
+    Intercept skill;
+    actionHandle.createCommand(DID_DASH, 80, skill.primaryCommand);  // last cycle's plan
+    EXPECT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(skill.primaryCommand.getAction(), c.action);
+    if (c.action == DID_DASH) {
+      EXPECT_EQ(skill.primaryCommand.power, 0);
+    }
+    EXPECT_EQ(situation.myInf.cycles, 0);
+    EXPECT_TRUE(situation.myInf.isCloseBall);
+    EXPECT_TRUE(situation.myInf.valid);
+    EXPECT_EQ(situation.myInf.point, at(c.ballX, 0));
+  }
 }
 
 TEST(InterceptPlanner, BallRollingAtUsIsMetByAShrinkingForwardDash) {
