@@ -93,6 +93,13 @@ int nearestToucher(ObjectTypes type, AbsPosition ball, TouchReach reach) {
   return best;
 }
 
+// What one see can make of a place `dist` away (or of a velocity of that
+// size, which the see gives the same way): the distance rounded in steps of
+// its logarithm and the direction in whole degrees.
+float seenPlaceError(float dist) {
+  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
+}
+
 // What one see can make of a velocity that did not change, for a ball `dist`
 // away moving at `relSpeed` against me. The see prints the distance change
 // as the rounded distance times its share of the true distance in steps of
@@ -100,9 +107,7 @@ int nearestToucher(ObjectTypes type, AbsPosition ball, TouchReach reach) {
 // degrees, the distance with its logarithm rounded.
 float seenVelocityError(float dist, float relSpeed) {
   const float perMetre = DIST_CHANGE_STEP / 2 + degreeToRadian(DIR_CHANGE_STEP / 2);
-  const float perSpeed =
-      degreeToRadian(SEEN_DIR_STEP / 2) + std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1;
-  return dist * perMetre + relSpeed * perSpeed;
+  return dist * perMetre + seenPlaceError(relSpeed);
 }
 
 // Whether the ball moves otherwise than its decay over `gap` cycles from the
@@ -119,12 +124,6 @@ bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float errorBefore = seenVelocityError(me.dist(before), (velBefore - myVel).getMagnitude());
   const float motion = configurationData.ballRand * static_cast<float>(gap) * expected.getMagnitude();
   return (now - expected).getMagnitude() > errorNow + decay * errorBefore + motion;
-}
-
-// What one see can make of a ball's place `dist` away: the distance rounded
-// in steps of its logarithm and the direction in whole degrees.
-float seenPlaceError(float dist) {
-  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
 }
 
 // Whether the ball seen now lies away from where its velocity would have
