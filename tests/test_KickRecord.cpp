@@ -83,6 +83,7 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
       // Far side, his body not seen: within 2 + 0.3 + 2.532 % of (10 + d),
       // that is d below 2.62.
       {"their 9 just within his reach", NONE, {9, {2.55f, 0}, NOT_SEEN}, 20, EARLIER, false, false},
+      {"their 9 at 2.6 m, within it", NONE, {9, {2.6f, 0}, NOT_SEEN}, 20, EARLIER, false, false},
       {"their 9 just beyond it: nobody seen near", NONE, {9, {2.7f, 0}, NOT_SEEN}, EARLIER, 0, true,
        true},
       // Seen from (-44, 0): d below 2.46.

@@ -55,6 +55,36 @@ TEST_F(BallPerceptionTest, OurGoalkeeperCountsOnlyNearOurGoal) {
   EXPECT_EQ(situation.mostProbTeammateToBall, 1);
 }
 
+// The most probable opponent is the valid entry with the fewest cycles, the
+// lower number on a tie; their number 1 races like any other.
+TEST_F(BallPerceptionTest, TheirQuickestValidEntryIsTheMostProbable) {
+  struct Case {
+    const char* what;
+    int oneCycles, fiveCycles;  // -1: no valid entry
+    int expected;
+  } cases[] = {
+      {"only their 1", 3, -1, 1},
+      {"their 5 quicker than their 1", 3, 2, 5},
+      {"their 1 quicker than their 5", 2, 3, 1},
+      {"a tie: the lower number", 3, 3, 1},
+      {"nobody", -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++) situation.opponentInf[no] = InterceptionInfo();
+    if (c.oneCycles >= 0) {
+      situation.opponentInf[1].valid = true;
+      situation.opponentInf[1].cycles = c.oneCycles;
+    }
+    if (c.fiveCycles >= 0) {
+      situation.opponentInf[5].valid = true;
+      situation.opponentInf[5].cycles = c.fiveCycles;
+    }
+    perception.findMostProbOpponentToBall();
+    EXPECT_EQ(situation.mostProbOpponentToBall, c.expected);
+  }
+}
+
 TEST_F(BallPerceptionTest, FarOpponentsAreDiscountedInTheRace) {
   struct Case {
     float opponentDistance;
