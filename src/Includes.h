@@ -779,8 +779,8 @@ const int MATRIX_SIZE = 24;
 // midfielder 10, the striker 11 and the wing midfielder 6 who may carry the
 // ball ahead of the central midfielder. Rules that mean a post or a side name
 // the wing posts by it: the formations keep wing midfielder 6, wing attacker
-// 7 and sweeper 3 on the +y side, 9, 8 and 4 on the -y side, and 10 on the +y
-// side of 11.
+// 7, sweeper 3 and wing defender 2 on the +y side, 9, 8, 4 and 5 on the -y
+// side, and 10 on the +y side of 11.
 const int CENTRE_MID_NO = 10;
 const int STRIKER_NO = 11;
 const int CARRYING_WING_MID_NO = 6;
@@ -790,6 +790,8 @@ const int PLUS_Y_WING_ATTACKER_NO = 7;
 const int MINUS_Y_WING_ATTACKER_NO = 8;
 const int PLUS_Y_SWEEPER_NO = 3;
 const int MINUS_Y_SWEEPER_NO = 4;
+const int PLUS_Y_WING_DEFENDER_NO = 2;
+const int MINUS_Y_WING_DEFENDER_NO = 5;
 // How exactly a forward keeps its point: loosely while the ball is not ours
 // or deep in our half, tighter the further our ball is up the field.
 const float FWD_LOOSE_NOISE = 1.5f;
