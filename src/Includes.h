@@ -221,6 +221,10 @@ const float MPK_GOALIE_BALL_HALF_Y = 12;
 const float GOAL_KICK_SPOT_X = -47;
 const float GOAL_KICK_SPOT_HALF_Y = 9.16f;
 const float GOAL_KICK_TAKEN_DIST = 3;
+// ...and one seen no faster than this lies where it was left.
+const float GOAL_KICK_AT_REST_SPEED = 0.1f;
+// A ball seen nearer than this comes with its velocity (ball_vel_far_length).
+const float BALL_VEL_SEEN_DIST = 20;
 const float MPK_NEW_SITUATION_BALL_MOVE = 5; // a ball moved farther starts a new place kick
 const float MPK_KICK_IN_AHEAD_X = 8;         // a kick-in helper behind the ball stands this far ahead
 const float MPK_KICK_IN_AHEAD_MAX_BALL_X = 40;
@@ -1401,8 +1405,8 @@ const float WING_BACK_PASS_MAX_Y = 16;
 const float WING_GOAL_AXIS_NEAR_Y = 6;
 const float WING_MID_SOFT_CLEAR_POWER = 80;
 
-// The taker of our set play: a touch of the ball that the world shows
-// within this many cycles of my own kick is put down to my kick.
+// The taker of our set play: a touch of the ball that names nobody, shown
+// within this many cycles of my own kick, is put down to my kick.
 const int KICK_TAKER_OWN_KICK_ECHO = 2;
 // A field player taker keeps clear of this many cycles of the ball's path.
 const int KICK_TAKER_PATH_CYCLES = 20;
