@@ -187,13 +187,17 @@ float BasicSkills::restartBodyDir() const {
   const FieldLocation L = configurationData.getLocationEnum(ball, NEW);
   const int n = worldModel.getMyUniformNO();
   const float halfWidth = configurationData.pitchWidth / 2;
-  if (L == FL_A3 && isOneOf(n, 6, 9)) return 90;
-  if (L == FL_D3 && isOneOf(n, 6, 9)) return -90;
-  if (n == 9 && isOneOf(L, FL_B3, FL_A3)) return directionFrom(me, AbsCoordinates(0, halfWidth));
-  if (n == 6 && isOneOf(L, FL_C3, FL_D3)) return directionFrom(me, AbsCoordinates(0, -halfWidth));
+  // The takers of our set plays in their third are the wing attackers, each
+  // on his side (8 for A3 and B3, 7 for C3 and D3).
+  const bool minusTaker = n == MINUS_Y_WING_ATTACKER_NO;
+  const bool plusTaker = n == PLUS_Y_WING_ATTACKER_NO;
+  if (L == FL_A3 && (minusTaker || plusTaker)) return 90;
+  if (L == FL_D3 && (minusTaker || plusTaker)) return -90;
+  if (minusTaker && isOneOf(L, FL_B3, FL_A3)) return directionFrom(me, AbsCoordinates(0, halfWidth));
+  if (plusTaker && isOneOf(L, FL_C3, FL_D3)) return directionFrom(me, AbsCoordinates(0, -halfWidth));
   if (situation.getOffSideX() - me.x < START_OFFSIDE_GAP) return ball.y > 0 ? -145 : 145;
-  if ((n == 9 && L == FL_C3) || (me.x > START_WING_X && L == FL_B3)) return 135;
-  if ((n == 9 && L == FL_B3) || (me.x > START_WING_X && L == FL_C3)) return -135;
+  if ((minusTaker && L == FL_C3) || (me.x > START_WING_X && L == FL_B3)) return 135;
+  if ((minusTaker && L == FL_B3) || (me.x > START_WING_X && L == FL_C3)) return -135;
   if (me.y > START_TOUCHLINE_Y) return -90;
   if (me.y < -START_TOUCHLINE_Y) return 90;
   if (me.x < START_CENTRE_X && formations.getFormation() == FT_INITIAL &&

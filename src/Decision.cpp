@@ -202,7 +202,7 @@ void Decision::saveDataInToMemory() {
 void Decision::updateKickTaker() {
   const SelfModel& me = worldModel.selfModel_;
   kickTaker.update(situation.getPlayMode(), me.getKickCount(), me.getDashCount(),
-                   situation.kickRecord.touchedByOther);
+                   situation.kickRecord.otherTouch);
 }
 
 // A taker's touch after a dash of his gives away a free kick, and a dash

@@ -78,10 +78,13 @@ int Decision::serverCyclesSinceMyPlaceKick() const {
 }
 
 // At our goal kick the referee places the ball on the corner of our goal
-// area and the keeper kicks it from there. Seen elsewhere since, it has been
-// kicked; while it is in our area the referee takes a kick of any of us as
-// the goal kick's (FreeKickRef), but not the keeper's once he has run since
-// his kick. So a field player plays it, unless it lies in our goalie box.
+// area and the keeper kicks it from there. While the ball is in our area the
+// referee takes a kick of any of us as the goal kick's (FreeKickRef), but
+// not the keeper's once he has run since his kick. A ball still rolling is
+// the keeper's pass on its way to its receiver; one seen lying still away
+// from the spot was kicked and left there, in our goalie box as well, and a
+// field player plays it. A ball too far to be seen with its velocity does
+// not show that it lies still.
 bool Decision::isOurGoalKickTaken() const {
   if (situation.getPlayMode() != PM_MY_GOAL_KICK) return false;
   const int seen = situation.getServerTime() + worldModel.getObjectsConfidence(BALL, 0);
@@ -89,7 +92,8 @@ bool Decision::isOurGoalKickTaken() const {
   const AbsPosition ball = worldModel.ballPosition();
   const AbsPosition spot(AbsCoordinates(GOAL_KICK_SPOT_X, GOAL_KICK_SPOT_HALF_Y * sign(static_cast<float>(ball.y))));
   return ball.dist(spot) > GOAL_KICK_TAKEN_DIST &&
-         !configurationData.ourGoalieBoxArea.isWithin(ball);
+         worldModel.storedBallDistance() < BALL_VEL_SEEN_DIST &&
+         worldModel.getObjectsAbsVelocity(BALL, 0).getMagnitude() <= GOAL_KICK_AT_REST_SPEED;
 }
 
 int Decision::placeKickTakerBySlot() {
@@ -114,17 +118,18 @@ int Decision::placeKickTakerBySlot() {
 }
 
 // After long waiting the nearest of us takes over from a taker who has not
-// reached the ball.
+// reached the ball. A goal kick of ours left in our area goes to the nearest
+// field player: the keeper may have run since his kick.
 int Decision::handOverPlaceKick(int NO) {
   const AbsPosition ball = worldModel.ballPosition();
-  int tNO;
+  const int me = worldModel.getMyUniformNO();
+  const bool withKeeper = !isOurGoalKickTaken();
   float tDist = INFINIT;
-  if (amINearestToBall()) {
-    tNO = worldModel.getMyUniformNO();
+  int tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, withKeeper,
+                                                    RECENTLY_SEEN_CONF, me);
+  if (withKeeper ? amINearestToBall() : worldModel.believedBallDistance() <= tDist) {
+    tNO = me;
     tDist = worldModel.storedBallDistance();
-  } else {
-    tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, true,
-                                                  RECENTLY_SEEN_CONF, worldModel.getMyUniformNO());
   }
   const float takerDist = placeKickPlayerPosition(NO).dist(ball);
   const int serverCycles = serverCyclesSinceMyPlaceKick();
@@ -259,7 +264,8 @@ void Decision::placeKickHighViewQuality(AbsPosition position, bool intercept) {
     moveToPos(position, MPK_MOVE_DISTANCE_BACK, false, primaryCommand, true, NORMAL, 0);
     skillType = GOTO_STRATEGIC_POSITION;
   } else if (situation.numMyBallController == 0 &&
-             (!configurationData.ourGoalieBoxArea.isWithin(ball) || worldModel.amIGoalie()) &&
+             (!configurationData.ourGoalieBoxArea.isWithin(ball) || worldModel.amIGoalie() ||
+              isOurGoalKickTaken()) &&
              intercept) {
     moveToPos(ball, MPK_MOVE_DISTANCE_BACK, false, primaryCommand, true, NORMAL,
               MPK_TAKER_RUN_NOISE);

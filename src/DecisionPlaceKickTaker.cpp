@@ -99,10 +99,12 @@ int Decision::goaliePlayWithBallInMPK() {
         AbsCoordinates(me.x + MPK_GOALIE_CLEAR_AHEAD_X, MPK_GOALIE_CLEAR_Y * sign(ball.y)));
     char candidates[2] = {0, 0};
     int count = 0;
+    // The wing midfielder of my side, then its wing defender: both stand
+    // within reach of my kick.
     if (countOfWaitForFindPassReciver >= BASE_COUNTER) {
-      const bool left = me.y >= 0;
-      candidates[0] = left ? 7 : 8;
-      candidates[1] = left ? 2 : 5;
+      const bool plusY = me.y >= 0;
+      candidates[0] = static_cast<char>(plusY ? PLUS_Y_WING_MID_NO : MINUS_Y_WING_MID_NO);
+      candidates[1] = static_cast<char>(plusY ? PLUS_Y_WING_DEFENDER_NO : MINUS_Y_WING_DEFENDER_NO);
       count = 2;
     }
     const int passNO = whichNOIsSuitableForPass(candidates, count);

@@ -221,6 +221,10 @@ const float MPK_GOALIE_BALL_HALF_Y = 12;
 const float GOAL_KICK_SPOT_X = -47;
 const float GOAL_KICK_SPOT_HALF_Y = 9.16f;
 const float GOAL_KICK_TAKEN_DIST = 3;
+// ...and one seen no faster than this lies where it was left.
+const float GOAL_KICK_AT_REST_SPEED = 0.1f;
+// A ball seen nearer than this comes with its velocity (ball_vel_far_length).
+const float BALL_VEL_SEEN_DIST = 20;
 const float MPK_NEW_SITUATION_BALL_MOVE = 5; // a ball moved farther starts a new place kick
 const float MPK_KICK_IN_AHEAD_X = 8;         // a kick-in helper behind the ball stands this far ahead
 const float MPK_KICK_IN_AHEAD_MAX_BALL_X = 40;
@@ -779,8 +783,8 @@ const int MATRIX_SIZE = 24;
 // midfielder 10, the striker 11 and the wing midfielder 6 who may carry the
 // ball ahead of the central midfielder. Rules that mean a post or a side name
 // the wing posts by it: the formations keep wing midfielder 6, wing attacker
-// 7 and sweeper 3 on the +y side, 9, 8 and 4 on the -y side, and 10 on the +y
-// side of 11.
+// 7, sweeper 3 and wing defender 2 on the +y side, 9, 8, 4 and 5 on the -y
+// side, and 10 on the +y side of 11.
 const int CENTRE_MID_NO = 10;
 const int STRIKER_NO = 11;
 const int CARRYING_WING_MID_NO = 6;
@@ -790,6 +794,8 @@ const int PLUS_Y_WING_ATTACKER_NO = 7;
 const int MINUS_Y_WING_ATTACKER_NO = 8;
 const int PLUS_Y_SWEEPER_NO = 3;
 const int MINUS_Y_SWEEPER_NO = 4;
+const int PLUS_Y_WING_DEFENDER_NO = 2;
+const int MINUS_Y_WING_DEFENDER_NO = 5;
 // How exactly a forward keeps its point: loosely while the ball is not ours
 // or deep in our half, tighter the further our ball is up the field.
 const float FWD_LOOSE_NOISE = 1.5f;
@@ -1399,8 +1405,8 @@ const float WING_BACK_PASS_MAX_Y = 16;
 const float WING_GOAL_AXIS_NEAR_Y = 6;
 const float WING_MID_SOFT_CLEAR_POWER = 80;
 
-// The taker of our set play: a touch of the ball that the world shows
-// within this many cycles of my own kick is put down to my kick.
+// The taker of our set play: a touch of the ball that names nobody, shown
+// within this many cycles of my own kick, is put down to my kick.
 const int KICK_TAKER_OWN_KICK_ECHO = 2;
 // A field player taker keeps clear of this many cycles of the ball's path.
 const int KICK_TAKER_PATH_CYCLES = 20;

@@ -1,14 +1,16 @@
 #include "KickTakerRecord.h"
 
 void KickTakerRecord::update(PlayMode mode, short kickCount, short dashCount,
-                             bool otherTouchSign) {
+                             OtherTouch otherTouch) {
   const bool kicked = kickCount != kickCount_;
   const bool dashed = dashCount != dashCount_;
   kickCount_ = kickCount;
   dashCount_ = dashCount;
   if (kicked) cyclesSinceMyKick_ = 0;
   else if (cyclesSinceMyKick_ <= KICK_TAKER_OWN_KICK_ECHO) cyclesSinceMyKick_++;
-  if (otherTouchSign && cyclesSinceMyKick_ > KICK_TAKER_OWN_KICK_ECHO) taker_ = false;
+  const bool echoOver = cyclesSinceMyKick_ > KICK_TAKER_OWN_KICK_ECHO;
+  if (!kicked && (otherTouch == OTHER_TOUCH_NAMED || (otherTouch == OTHER_TOUCH_UNNAMED && echoOver)))
+    taker_ = false;
   // The referee takes a kick at any set play of ours as the set play's kick
   // (it refuses kicks at the other stops), and every kick at our goal kick
   // until the ball has left the area; in play on a kick changes no taker.

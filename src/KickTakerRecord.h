@@ -12,9 +12,11 @@ class KickTakerRecord {
  public:
   // One cycle's evidence: the play mode now, my kick and dash counters from
   // the sense_body, and whether the world shows another player's touch of
-  // the ball. A touch shown within a cycle or two of my own kick is put
-  // down to my kick.
-  void update(PlayMode mode, short kickCount, short dashCount, bool otherTouchSign);
+  // the ball. The referee frees me at another's kick, tackle or touch in any
+  // cycle, so a touch put down to another player frees me at once; one that
+  // names nobody, shown within a cycle or two of my own kick, is put down to
+  // my kick. A touch in the cycle of my own kick cannot be told from it.
+  void update(PlayMode mode, short kickCount, short dashCount, OtherTouch otherTouch);
   bool isTaker() const { return taker_; }
   // I kicked as the taker and have dashed since: no kick or tackle until
   // the record is cleared (a taker never dashes into the ball).

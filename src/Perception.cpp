@@ -256,11 +256,12 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 void BallPerception::updateKickRecord() {
   Situation::KickRecord& r = situation.kickRecord;
   const int now = situation.getServerTime();
-  r.touchedByOther = false;
+  r.otherTouch = OTHER_TOUCH_NONE;
   if (now != r.cycle) {
     const KickSigns s = readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle);
     const int kicker = s.theirs != 0 ? s.theirs + OPPONENT_NO_OFFSET : s.ours;
-    r.touchedByOther = s.byOther;
+    if (s.byOther)
+      r.otherTouch = kicker != 0 ? OTHER_TOUCH_NAMED : OTHER_TOUCH_UNNAMED;
     if (s.ours != 0 && s.theirs != 0) {
       r.last = r.beforeLast = 0;
       r.doubt = true;

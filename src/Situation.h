@@ -50,10 +50,9 @@ class BallSituation {
     // have been ours, though not surely ours alone, or was made by nobody
     // seen near the ball.
     bool doubt = false;
-    // Whether this decision's signs show a touch by a player other than me:
-    // any change of the ball's velocity that I did not make (the set-play
-    // taker's record reads it).
-    bool touchedByOther = false;
+    // Whether this decision's signs show a touch by a player other than me,
+    // and whether they name him (the set-play taker's record reads it).
+    OtherTouch otherTouch = OTHER_TOUCH_NONE;
   } kickRecord;
   AbsPosition effectiveBallPos;
   InterceptionInfo teammateInf[MAX_TEAM_AGENTS];  // by uniform number, slot 0 unused

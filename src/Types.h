@@ -90,6 +90,11 @@ enum ViewQuality { VQ_LOW = 0, VQ_HIGH, VQ_ILLEGAL };
 
 enum Side { SIDE_LEFT = 1, SIDE_RIGHT = -1 };
 
+// A change of the ball's velocity that I did not make: none, one the signs
+// put down to nobody (a teammate out of sight, or a late sight of my own
+// kick), or one they put down to another player.
+enum OtherTouch { OTHER_TOUCH_NONE = 0, OTHER_TOUCH_UNNAMED, OTHER_TOUCH_NAMED };
+
 // Flags and goals in the order a see names them; the positions are in the
 // parameter store's flag table.
 enum Marker {

@@ -233,20 +233,33 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
     float wanted;
   };
   const Case cases[] = {
-      {"9 with the ball in A3", 9, {20, -10}, {30, -25}, FT_4222_NORMAL, 40, 90},
-      {"6 with the ball in D3", 6, {20, 10}, {30, 25}, FT_4222_NORMAL, 40, -90},
-      {"9 with the ball in B3 faces (0, 34)", 9, {10, 0}, {30, -5}, FT_4222_NORMAL, 40,
+      // Our set plays in their third are taken by the wing attackers, 8 on
+      // the A and B cells, 7 on C and D.
+      {"8 with the ball in A3", 8, {20, -10}, {30, -25}, FT_4222_NORMAL, 40, 90},
+      {"7 with the ball in A3", 7, {20, 10}, {30, -25}, FT_4222_NORMAL, 40, 90},
+      {"7 with the ball in D3", 7, {20, 10}, {30, 25}, FT_4222_NORMAL, 40, -90},
+      {"8 with the ball in D3", 8, {20, -10}, {30, 25}, FT_4222_NORMAL, 40, -90},
+      {"8 with the ball in B3 faces (0, 34)", 8, {10, 0}, {30, -5}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(34, -10) * 180 / M_PI)},
-      {"near the offside line, ball on our y <= 0", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 22, 145},
-      {"near the offside line, ball at y > 0", 7, {20, 0}, {0, 5}, FT_4222_NORMAL, 22, -145},
-      // The line answers 2 short of where it is seen.
-      {"2.5 short of the offside line", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 24.5f, 145},
-      {"3.5 short of the offside line", 7, {20, 0}, {0, -5}, FT_4222_NORMAL, 25.5f, 0},
-      {"winger high with the ball in B3", 7, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
-      {"winger high with the ball in C3", 7, {34, 0}, {40, 5}, FT_4222_NORMAL, 45, -135},
-      {"9 with the ball in C3", 9, {20, 0}, {30, 5}, FT_4222_NORMAL, 40, 135},
-      {"6 with the ball in C3 faces (0, -34)", 6, {10, 0}, {30, 5}, FT_4222_NORMAL, 40,
+      {"7 with the ball in C3 faces (0, -34)", 7, {10, 0}, {30, 5}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(-34, -10) * 180 / M_PI)},
+      {"8 with the ball in C3", 8, {20, 0}, {30, 5}, FT_4222_NORMAL, 40, 135},
+      {"7 with the ball in B3: their goal", 7, {20, 0}, {30, -5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(0, 32.5) * 180 / M_PI)},
+      // The wing midfielders take no set play there.
+      {"9 with the ball in A3: their goal", 9, {20, -10}, {30, -25}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(10, 32.5) * 180 / M_PI)},
+      {"6 with the ball in D3: their goal", 6, {20, 10}, {30, 25}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-10, 32.5) * 180 / M_PI)},
+      {"9 with the ball in C3: their goal", 9, {20, 0}, {30, 5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(0, 32.5) * 180 / M_PI)},
+      {"near the offside line, ball on our y <= 0", 10, {20, 0}, {0, -5}, FT_4222_NORMAL, 22, 145},
+      {"near the offside line, ball at y > 0", 10, {20, 0}, {0, 5}, FT_4222_NORMAL, 22, -145},
+      // The line answers 2 short of where it is seen.
+      {"2.5 short of the offside line", 10, {20, 0}, {0, -5}, FT_4222_NORMAL, 24.5f, 145},
+      {"3.5 short of the offside line", 10, {20, 0}, {0, -5}, FT_4222_NORMAL, 25.5f, 0},
+      {"high with the ball in B3", 10, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
+      {"high with the ball in C3", 10, {34, 0}, {40, 5}, FT_4222_NORMAL, 45, -135},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
       {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
@@ -271,11 +284,11 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
 }
 
 TEST(StartGameBody, WithinFiveDegreesIsSuitable) {
-  WorldState().number(9).self({20, -10}).body(87).ball({30, -25}).offsideLine(40);
+  WorldState().number(8).self({20, -10}).body(87).ball({30, -25}).offsideLine(40);
   Command cmd;
   EXPECT_TRUE(skills.isBodyDirSuitableForStartGame(cmd));
   EXPECT_EQ(cmd.action, EMPTY);
-  WorldState().number(9).self({20, -10}).body(84).ball({30, -25}).offsideLine(40);
+  WorldState().number(8).self({20, -10}).body(84).ball({30, -25}).offsideLine(40);
   EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(cmd));
   EXPECT_NEAR(cmd.dir, 6, 1e-3);
 }

@@ -229,16 +229,21 @@ TEST(AttackerWingZone2A, PartnerOfTheOffsideRunIsTheForwardOfMySide) {
   }
 }
 
+// Both wing attackers, 7 and 8, look for 11 on the offside run, whichever
+// wing they play; a best pass to 10 is not it, and the planned dribble goes.
 TEST(AttackerWingZone2B, OffsideRunAlwaysToEleven) {
-  const int numbers[] = {7, 9};
-  for (int number : numbers) {
-    WithBallScene s(number, {25, 0});
-    s.w.offsideLine(30);
-    s.w.opponent(3, {26, 0});
-    s.w.teammate(11, {35, -8});
-    s.plan(DT_OVER_3_CYCLES).pass(0, 11, 0.8f, {35, -5});
-    s.d->attackerWingLocation2_B_DecisionWithBall();
-    EXPECT_EQ(s.d->skillType, PASS) << number;
+  for (int number : {7, 8}) {
+    for (int receiver : {11, 10}) {
+      const std::string what = std::to_string(number) + " to " + std::to_string(receiver);
+      WithBallScene s(number, {25, 0});
+      s.w.offsideLine(30);
+      s.w.opponent(3, {26, 0});
+      s.w.teammate(receiver, {35, -8});
+      s.plan(DT_OVER_3_CYCLES).pass(0, receiver, 0.8f, {35, -5});
+      s.d->attackerWingLocation2_B_DecisionWithBall();
+      EXPECT_EQ(s.d->skillType, receiver == 11 ? PASS : DRIBBLE) << what;
+      EXPECT_EQ(s.dribbled(), receiver != 11) << what;
+    }
   }
 }
 

@@ -66,7 +66,8 @@ TEST(DefenderWingFrame, StopMovesToTheKickOffPointOrLooksRound) {
 // At our goal kick the referee keeps the mode while any part of the ball is
 // in our penalty area (x up to -36 + 0.085, |y| up to 20.16 + 0.085); after
 // the goalkeeper's catch his kick itself starts play. Any other kick of ours
-// is no goalkeeper's kick and leaves the mode alone.
+// is no goalkeeper's kick and leaves the mode alone. Wing defender 2 on the
+// +y side, and 5 on the -y side with every y turned over.
 TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
   struct Case {
     const char* what;
@@ -89,16 +90,21 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       {"goal kick, ball clear of the side line", GOAL_KICK, {-40, 20.26f}, {0, 1}, 0, 10, true},
       {"our kick-in", PM_MY_KICK_IN, {-40, 10}, {1, 0}, 0, 10, false},
   };
-  for (const Case& c : cases) {
-    WorldState w = defenderWorld(2, {-30, 20}, c.ball, c.ballVel);
-    w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(c.mode);
-    const bool keepersKick = c.mode != PM_MY_KICK_IN;
-    ASSERT_EQ(situation.goalieKick, keepersKick) << c.what;
-    auto d = newDecision();
-    d->defenderWingDecision();
-    EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << c.what;
-    EXPECT_EQ(situation.goalieKick, keepersKick && !c.playOn) << c.what;
-    EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << c.what;
+  for (float side : {1.0f, -1.0f}) {
+    const int number = side > 0 ? 2 : 5;
+    for (const Case& c : cases) {
+      const std::string what = std::to_string(number) + ": " + c.what;
+      const AbsCoordinates ball(c.ball.x, c.ball.y * side), vel(c.ballVel.x, c.ballVel.y * side);
+      WorldState w = defenderWorld(number, {-30, 20 * side}, ball, vel);
+      w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY * side}).playMode(c.mode);
+      const bool keepersKick = c.mode != PM_MY_KICK_IN;
+      ASSERT_EQ(situation.goalieKick, keepersKick) << what;
+      auto d = newDecision();
+      d->defenderWingDecision();
+      EXPECT_EQ(situation.getPlayMode() == PM_PLAY_ON, c.playOn) << what;
+      EXPECT_EQ(situation.goalieKick, keepersKick && !c.playOn) << what;
+      EXPECT_EQ(situation.gameState == GS_PLAYING, c.playOn) << what;
+    }
   }
 }
 

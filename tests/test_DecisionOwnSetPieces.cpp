@@ -115,25 +115,36 @@ TEST(PlaceKickTaker, KeeperTakesItAfterHisCatchOrAtHisKick) {
 }
 
 // At our goal kick the keeper holds the kick until it is known to be
-// kicked: the ball seen, since the goal kick began, away from its spot and
-// outside our goalie box. Then the slot or grid player takes it, even deep
-// in our area.
-TEST(PlaceKickTaker, OurGoalKickIsTheKeepersUntilItIsKicked) {
+// kicked and left: the ball seen, since the goal kick began, away from its
+// spot and lying still (0.1 m a cycle at most), near enough to be seen with
+// its velocity. Then the slot or grid player takes it, even deep in our
+// area or in our goalie box. A ball still rolling is the keeper's pass.
+TEST(PlaceKickTaker, OurGoalKickIsTheKeepersUntilItIsKickedAndLeft) {
   struct Case {
     const char* what;
-    AbsCoordinates ball;
+    AbsCoordinates ball, vel;
     int seenAgo;  // cycles before now; the goal kick began 3 cycles ago
     bool keeper;
+    AbsCoordinates me = {-38, -5};
   } cases[] = {
-      {"on its spot", {-47, -9.16f}, 0, true},
-      {"seen in our area, off its spot", {-40, -10}, 0, false},
-      {"seen deep in our area, off its spot", {-45, -6}, 0, false},
-      {"seen off its spot before the goal kick began", {-40, -10}, 4, true},
-      {"seen in our goalie box, off its spot", {-50, -3}, 0, true},
+      {"on its spot", {-47, -9.16f}, {0, 0}, 0, true},
+      {"at rest in our area, off its spot", {-40, -10}, {0, 0}, 0, false},
+      {"at rest deep in our area, off its spot", {-45, -6}, {0, 0}, 0, false},
+      {"at rest in our goalie box, off its spot", {-50, -3}, {0, 0}, 0, false},
+      {"at rest in our goalie box, +y", {-50, 3}, {0, 0}, 0, false},
+      {"seen off its spot before the goal kick began", {-40, -10}, {0, 0}, 4, true},
+      {"rolling through our area, -y", {-40, -10}, {1.2f, -0.3f}, 0, true},
+      {"rolling through our area, +y", {-40, 10}, {1.2f, 0.3f}, 0, true},
+      {"rolling in our goalie box", {-50, -3}, {0.5f, 0}, 0, true},
+      {"0.1 a cycle: lying still", {-40, -10}, {0, -0.1f}, 0, false},
+      {"0.11 a cycle: still rolling", {-40, -10}, {0, 0.11f}, 0, true},
+      {"seen 19.9 m away", {-40, -10}, {0, 0}, 0, false, {-20.1f, -10}},
+      {"seen 20.1 m away: no velocity told", {-40, -10}, {0, 0}, 0, true, {-19.9f, -10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    placeKick(PM_MY_GOAL_KICK, 4, {-30, -5}, c.ball).seen(c.seenAgo);
+    placeKick(PM_MY_GOAL_KICK, 4, c.me, c.ball).seen(c.seenAgo);
+    worldModel.ballModel_.absVelocity_ = c.vel;
     situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
     std::unique_ptr<Decision> d(new Decision);
     ASSERT_TRUE(situation.goalieKick);
@@ -524,16 +535,28 @@ TEST_F(PlaceKickPlay, HelpersWalkToTheirPositionAndFaceTheBall) {
   }
 }
 
+// The taker runs to the ball, but a field player not into our goalie box,
+// which is the keeper's; only a goal kick of ours left lying there (kicked
+// and at rest) is his to play.
 TEST_F(PlaceKickPlay, TakerRunsToTheBallButNotIntoOurGoalieBox) {
   struct Case {
     const char* what;
-    AbsCoordinates ball;
+    PlayMode mode;
+    AbsCoordinates ball, vel;
     SkillsType skill;
   };
-  const Case cases[] = {{"free kick in midfield", {10, 5}, INTERCEPT},
-                        {"ball in our goalie box", {-48, 5}, GOTO_STRATEGIC_POSITION}};
+  const Case cases[] = {
+      {"free kick in midfield", PM_MY_FREE_KICK, {10, 5}, {0, 0}, INTERCEPT},
+      {"ball in our goalie box", PM_MY_FREE_KICK, {-48, 5}, {0, 0}, GOTO_STRATEGIC_POSITION},
+      {"our goal kick left in our goalie box, +y", PM_MY_GOAL_KICK, {-49, 4}, {0, 0}, INTERCEPT},
+      {"our goal kick left in our goalie box, -y", PM_MY_GOAL_KICK, {-49, -4}, {0, 0}, INTERCEPT},
+      {"our goal kick rolling in our goalie box", PM_MY_GOAL_KICK, {-49, 4}, {0.3f, 0},
+       GOTO_STRATEGIC_POSITION},
+  };
   for (const Case& c : cases) {
-    placeKick(PM_MY_FREE_KICK, 10, {-30, 0}, c.ball);
+    placeKick(c.mode, 10, {-30, 0}, c.ball);
+    worldModel.ballModel_.absVelocity_ = c.vel;
+    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
     std::unique_ptr<Decision> d(new Decision);
     d->interceptFlag = true;
     secondCall(*d);
@@ -589,6 +612,15 @@ TEST_F(PlaceKickPlay, LowViewQualityFacesOrStepsOn) {
   }
 }
 
+// Every teammate of number `no` where the formation puts him for a ball 12 m
+// ahead of `ball`, as at our goal kick.
+void matesAtTheirGoalKickPlaces(WorldState& w, int no, AbsCoordinates ball) {
+  for (int mate = 1; mate <= 11; mate++) {
+    const AbsPosition at = formations.getStrategicPosition(mate, AbsCoordinates(ball.x + 12, ball.y), 45);
+    if (mate != no) w.teammate(mate, {static_cast<float>(at.x), static_cast<float>(at.y)});
+  }
+}
+
 // Whole cycles of our goal kick after the keeper's kick: the ball came to
 // rest where given, 60 cycles after the goal kick began. Each field player
 // in turn, his teammates at their set-piece places: he walks as he
@@ -596,10 +628,7 @@ TEST_F(PlaceKickPlay, LowViewQualityFacesOrStepsOn) {
 bool fieldPlayerKicksAtOurGoalKick(int no, AbsCoordinates ball, int cycles) {
   WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, ball);
   situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 60);
-  for (int mate = 1; mate <= 11; mate++) {
-    const AbsPosition at = formations.getStrategicPosition(mate, AbsCoordinates(ball.x + 12, ball.y), 45);
-    if (mate != no) w.teammate(mate, {static_cast<float>(at.x), static_cast<float>(at.y)});
-  }
+  matesAtTheirGoalKickPlaces(w, no, ball);
   AbsPosition me = worldModel.getStrategicPosition(0);
   AbsVelocity vel;
   float body = 180;
@@ -619,8 +648,9 @@ bool fieldPlayerKicksAtOurGoalKick(int no, AbsCoordinates ball, int cycles) {
 // A goal kick of ours that stops inside our area is still our goal kick, and
 // the referee takes a kick of any of us there as its kick: one of our field
 // players goes and plays it, just inside the front line and each side line,
-// on either wing. Before the keeper's kick, at its spot, it is his; a ball
-// seen near the spot may not have been kicked.
+// on either wing, and in our goalie box, where the keeper who has run since
+// his kick may not touch it again. Before the keeper's kick, at its spot,
+// it is his; a ball seen near the spot may not have been kicked.
 TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
   struct Case {
     const char* what;
@@ -631,6 +661,8 @@ TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
       {"inside the front line, -y half", {-36, -6}, true},
       {"inside the +y side line", {-42, 20.2f}, true},
       {"inside the -y side line", {-42, -20.2f}, true},
+      {"in our goalie box, +y", {-50, 4}, true},
+      {"in our goalie box, -y", {-50, -4}, true},
       {"on its spot, not yet kicked", {-47, 9.16f}, false},
       {"seen 2 m off its spot: not known to be kicked", {-45, 9.5f}, false},
       {"3.5 m off its spot: kicked", {-43.5f, 9.5f}, true},
@@ -640,6 +672,73 @@ TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
     bool played = false;
     for (int no = 2; no <= 11 && !played; no++) played = fieldPlayerKicksAtOurGoalKick(no, c.ball, 140);
     EXPECT_EQ(played, c.played);
+  }
+}
+
+// Our keeper's goal-kick pass rolls from the spot through our area towards
+// the wing midfielder of his side: each field player in turn at his
+// set-piece place, seeing the pass every cycle until it leaves the area.
+// True when he runs at it or kicks it in any of those cycles.
+bool fieldPlayerGoesForTheRollingPass(int no, float side) {
+  const AbsCoordinates spot(-47, 9.16f * side);
+  const int mid = side > 0 ? 6 : 9;
+  const AbsPosition towards =
+      formations.getStrategicPosition(mid, AbsCoordinates(spot.x + 12, spot.y), 45);
+  AbsCoordinates ball = spot;
+  AbsCoordinates vel = (AbsCoordinates(-36, static_cast<float>(towards.y)) - spot);
+  vel = vel * (2.2f / static_cast<float>(vel.getMagnitude()));
+  WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, spot);
+  situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 60);
+  matesAtTheirGoalKickPlaces(w, no, spot);
+  w.teammate(1, {-47.5f, 9.16f * side});
+  const AbsPosition me = worldModel.getStrategicPosition(0);
+  Decision d;
+  for (int i = 0; ball.x < -36.5f; i++) {
+    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel({0, 0}).body(180).ball(ball, vel);
+    d.run();
+    if (d.skillType == INTERCEPT || d.primaryCommand.action == DID_KICK) return true;
+    ball = ball + vel;
+    vel = vel * static_cast<float>(configurationData.ballDecay);
+  }
+  return false;
+}
+
+// While the keeper's pass still rolls through our area it is his kick on its
+// way: no field player leaves his place to run at it, on either wing.
+TEST(OurGoalKick, NobodyRunsAtTheKeepersPassStillRolling) {
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side > 0 ? "+y wing" : "-y wing");
+    for (int no = 2; no <= 11; no++)
+      EXPECT_FALSE(fieldPlayerGoesForTheRollingPass(no, side)) << "number " << no;
+  }
+}
+
+// Our keeper's goal kick came to rest in our goalie box, 4.7 m from him: it
+// is the field players' to play, and he does not go for it, whether he has
+// run since his kick (and may not touch it again) or not.
+TEST(OurGoalKick, TheKeeperLeavesHisKickLyingInOurGoalieBox) {
+  for (bool dashed : {false, true}) {
+    SCOPED_TRACE(dashed ? "he has run since his kick" : "no run since his kick");
+    const AbsCoordinates spot(-47, 9.16f), left(-50, 4);
+    WorldState w = placeKick(PM_MY_GOAL_KICK, 1, {-47.5f, 8}, spot);
+    w.goalie();
+    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 50);
+    for (int mate = 2; mate <= 11; mate++) {
+      const AbsPosition at = formations.getStrategicPosition(mate, AbsCoordinates(spot.x + 12, spot.y), 45);
+      w.teammate(mate, {std::max(static_cast<float>(at.x), -36.0f), static_cast<float>(at.y)});
+    }
+    Decision d;
+    d.run();
+    for (int i = 1; i <= 5; i++) {
+      w.cycle(SERVER + i).ownCycle(NOW + i).self({-47.5f, 8}).body(180).ball(left);
+      worldModel.setMyKickCount(1);
+      worldModel.setMyDashCount(dashed && i > 1 ? 1 : 0);
+      d.run();
+      EXPECT_FALSE(d.interceptFlag) << "cycle " << i;
+      EXPECT_NE(d.skillType, INTERCEPT) << "cycle " << i;
+    }
+    EXPECT_TRUE(d.kickTaker.isTaker()) << "premise: his kick took the goal kick";
+    EXPECT_EQ(d.kickTaker.mustLeaveBall(), dashed) << "premise";
   }
 }
 

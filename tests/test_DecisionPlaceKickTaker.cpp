@@ -312,14 +312,14 @@ TEST(PlaceKickTakerPlay, PlayerWithoutAPostTakesNothing) {
 // -------------------------------------------------------------------------
 // The goalkeeper's taker
 
-// Our keeper with the ball in his box after a catch; 7 and 2 (or 8 and 5)
-// seen this cycle and free, near him on the side of their homes in the
-// shipped formations (7 and 2 on +y, 8 and 5 on -y).
+// Our keeper with the ball in his box after a catch; wing midfielder 6 and
+// wing defender 2 (9 and 5) seen this cycle and free, near him on the side
+// of their homes in the shipped formations (6 and 2 on +y, 9 and 5 on -y).
 WorldState keeper(float y, int sinceStart = 0) {
   WorldState w = taker(PM_MY_FREE_KICK, 1, {-46, y}, sinceStart);
-  w.goalie().teammate(7, {-35, 10}).teammate(2, {-40, 15}).teammate(8, {-35, -10});
+  w.goalie().teammate(6, {-35, 10}).teammate(2, {-40, 15}).teammate(9, {-35, -10});
   w.teammate(5, {-40, -15});
-  for (int no : {7, 2, 8, 5})
+  for (int no : {6, 2, 9, 5})
     EXPECT_GT(formations.getHomePositionForPlayerNO(no - 1).y *
                   worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(no)).y,
               0)
@@ -345,49 +345,53 @@ AbsPosition goalKickPost(int no, AbsCoordinates ball) {
   return std::unique_ptr<Decision>(new Decision)->placeKickPosition(1);
 }
 
-// At our goal kick every field player stands at his set-piece post; the
-// keeper passes to the first of his side's pair that stands within reach
-// (20 m) on a free line: its wing defender always is, the far side's pair
-// never (28 m and more off).
-TEST(GoalieTaker, GoalKickGoesToTheNearSideReceiverAtHisPost) {
+// At our goal kick every field player stands at his set-piece post under
+// the shipped formations. The keeper passes to the wing midfielder of his
+// side, 12 m off; with that line blocked to its wing defender; with both
+// blocked he holds. The wing attacker of his side stands out of reach
+// (20.5 m), and so does the far side (28 m and more).
+TEST(GoalieTaker, GoalKickGoesToTheWingMidfielderOfHisSide) {
   struct Case {
     const char* what;
     float side;
-    bool blockLines;  // an opponent on the line from each near candidate
+    bool blockMid, blockWing;  // an opponent halfway along the line to him
+    int receiver;              // 0: no pass
   };
-  const Case cases[] = {{"+y corner: 7 or 2", 1, false},
-                        {"-y corner: 8 or 5", -1, false},
-                        {"+y corner, both lines blocked: hold", 1, true}};
+  const Case cases[] = {{"+y corner: 6", 1, false, false, 6},
+                        {"-y corner: 9", -1, false, false, 9},
+                        {"+y corner, 6 blocked: 2", 1, true, false, 2},
+                        {"-y corner, 9 blocked: 5", -1, true, false, 5},
+                        {"+y corner, 2 blocked: still 6", 1, false, true, 6},
+                        {"-y corner, both blocked: hold", -1, true, true, 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool plus = c.side > 0;
     const AbsCoordinates ball(-47, 9.16f * c.side);
-    const int first = c.side > 0 ? 7 : 8, wing = c.side > 0 ? 2 : 5;
-    const int farFirst = c.side > 0 ? 8 : 7, farWing = c.side > 0 ? 5 : 2;
+    const int mid = plus ? 6 : 9, wing = plus ? 2 : 5, attacker = plus ? 7 : 8;
+    const std::vector<int> mates = {mid, wing, attacker, plus ? 9 : 6, plus ? 5 : 2,
+                                    plus ? 8 : 7};
     AbsPosition post[12];
-    for (int no : {first, wing, farFirst, farWing}) post[no] = goalKickPost(no, ball);
+    for (int no : mates) post[no] = goalKickPost(no, ball);
     WorldState w = taker(PM_MY_GOAL_KICK, 1, ball);
     w.goalie();
     const AbsPosition me = worldModel.getMyAbsPosition();
-    for (int no : {first, wing, farFirst, farWing}) w.teammate(no, post[no]);
-    ASSERT_LT(me.dist(post[wing]), 20) << c.what << ": premise, the wing defender within reach";
-    ASSERT_GT(post[wing].y * c.side, 0) << c.what << ": premise, on the keeper's side";
-    ASSERT_GT(me.dist(post[farFirst]), 20) << c.what << ": premise, the far side out of reach";
-    ASSERT_GT(me.dist(post[farWing]), 20) << c.what << ": premise, the far side out of reach";
-    int receiver = me.dist(post[first]) < 20 ? first : wing;
-    if (c.blockLines) {
-      receiver = 0;
-      w.opponent(9, (post[first] + ball) / 2).opponent(10, (post[wing] + ball) / 2);
-    }
+    for (int no : mates) w.teammate(no, post[no]);
+    ASSERT_NEAR(me.dist(post[mid]), 12.2, 0.5) << "premise: the wing midfielder near";
+    ASSERT_GT(me.dist(post[attacker]), 20) << "premise: the wing attacker out of reach";
+    ASSERT_LT(me.dist(post[wing]), 20) << "premise: the wing defender within reach";
+    if (c.blockMid) w.opponent(9, (post[mid] + ball) / 2);
+    if (c.blockWing) w.opponent(10, (post[wing] + ball) / 2);
     std::unique_ptr<Decision> d = keeperAtTheEndOfTheWait();
     const int kicked = d->goaliePlayWithBallInMPK();
-    if (receiver == 0) {
-      EXPECT_EQ(kicked, 0) << c.what;
+    if (c.receiver == 0) {
+      EXPECT_EQ(kicked, 0);
       expectWaiting(*d, c.what);
       continue;
     }
-    EXPECT_EQ(kicked, 1) << c.what;
-    EXPECT_EQ(d->skillType, PASS) << c.what;
-    EXPECT_NEAR(kickDirection(*d), (post[receiver] - worldModel.getObjectsAbsPosition(BALL, 0)).angle(), 3)
-        << c.what << ": to " << receiver;
+    EXPECT_EQ(kicked, 1);
+    EXPECT_EQ(d->skillType, PASS);
+    EXPECT_NEAR(kickDirection(*d),
+                (post[c.receiver] - worldModel.getObjectsAbsPosition(BALL, 0)).angle(), 3);
   }
 }
 
@@ -400,12 +404,12 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
     int receiver;  // 0 for no pass
   };
   const Case cases[] = {{"still waiting", 3, 38, {}, 0},
-                        {"wait over, y >= 0: 7", 3, 39, {}, 7},
-                        {"on the middle, y = 0: 7", 0, 39, {}, 7},
-                        {"7 not seen: 2", 3, 39, {7}, 2},
-                        {"y < 0: 8", -3, 39, {}, 8},
-                        {"8 not seen: 5", -3, 39, {8}, 5},
-                        {"both unseen: no pass", -3, 39, {8, 5}, 0}};
+                        {"wait over, y >= 0: 6", 3, 39, {}, 6},
+                        {"on the middle, y = 0: 6", 0, 39, {}, 6},
+                        {"6 not seen: 2", 3, 39, {6}, 2},
+                        {"y < 0: 9", -3, 39, {}, 9},
+                        {"9 not seen: 5", -3, 39, {9}, 5},
+                        {"both unseen: no pass", -3, 39, {9, 5}, 0}};
   for (const Case& c : cases) {
     keeper(c.y);
     for (int no : c.unseen) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
@@ -438,19 +442,19 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
 TEST(GoalieTaker, FarOrBlockedCandidatesAreSkipped) {
   struct Case {
     const char* what;
-    AbsCoordinates seven;
+    AbsCoordinates six;
     bool blockTwo;
     int receiver;
   };
-  const Case cases[] = {{"7 more than 20 m away: 2", {-20, 10}, false, 2},
-                        {"7 far, 2 blocked: none", {-20, 10}, true, 0},
-                        {"7 near: 7", {-35, 10}, true, 7}};
+  const Case cases[] = {{"6 more than 20 m away: 2", {-20, 10}, false, 2},
+                        {"6 far, 2 blocked: none", {-20, 10}, true, 0},
+                        {"6 near: 6", {-35, 10}, true, 6}};
   for (const Case& c : cases) {
     WorldState w = keeper(3);
-    w.teammate(7, c.seven);
+    w.teammate(6, c.six);
     if (c.blockTwo) w.opponent(9, {-43, 9});  // on the line from 2 to the ball
     std::unique_ptr<Decision> d(new Decision);
-    char candidates[] = {7, 2};
+    char candidates[] = {6, 2};
     EXPECT_EQ(d->whichNOIsSuitableForPass(candidates, 2), c.receiver) << c.what;
   }
   // A number outside the team in the list is passed over.
@@ -473,7 +477,7 @@ TEST(GoalieTaker, ClearsAfterLongWaitingEvenOverAPass) {
   for (const Case& c : cases) {
     keeper(3, c.sinceStart);
     if (c.counterBefore == 190)
-      for (int no : {7, 2}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
+      for (int no : {6, 2}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
     std::unique_ptr<Decision> d(new Decision);
     d->goalieTakerCalled_ = true;
     d->goalieTakerTime_ = NOW - 1;
@@ -484,8 +488,8 @@ TEST(GoalieTaker, ClearsAfterLongWaitingEvenOverAPass) {
     EXPECT_EQ(d->skillType, PASS) << c.what;
     const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
     const float toClear = static_cast<float>((AbsCoordinates(-46.5f + 10, 35) - ball).angle());
-    const float to7 = static_cast<float>((AbsCoordinates(-35, 10) - ball).angle());
-    EXPECT_NEAR(kickDirection(*d), c.clear ? toClear : to7, 3) << c.what;
+    const float to6 = static_cast<float>((AbsCoordinates(-35, 10) - ball).angle());
+    EXPECT_NEAR(kickDirection(*d), c.clear ? toClear : to6, 3) << c.what;
   }
 }
 
@@ -503,7 +507,7 @@ TEST(GoalieTaker, CounterRestartsAfterAGapOrAMovedBall) {
                         {"ball moved 6 m by my own move", NOW - 1, {-40, 3}, 1, 31}};
   for (const Case& c : cases) {
     keeper(3);
-    for (int no : {7, 2, 8, 5}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
+    for (int no : {6, 2, 9, 5}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
     std::unique_ptr<Decision> d(new Decision);
     d->goalieTakerCalled_ = true;
     d->goalieTakerTime_ = c.lastCall;

@@ -135,6 +135,40 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
   }
 }
 
+// The same fresh start from rest with the ball 0.9 off the body line: the
+// kick points of the six plans lie 0.54, 1.38, 2.32, 3.29 and 4.28 m ahead of
+// me for plans of 2 to 6 cycles. A plan of 3 cycles or more whose kick point
+// falls off the field, or in our penalty area while the dribble goes
+// backwards (more than 90 degrees off the x axis), is skipped; plans of 1 and
+// 2 cycles are tried wherever their point lies.
+TEST(DribbleKick, MultiCyclePlanSkipsKickPointsOffTheFieldOrBackInOurArea) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates target;
+    int cycles;
+  };
+  const Case cases[] = {
+      {"their goal line 1.3 m ahead: 3 cycles and more fall beyond it", {51.2f, 20}, 0, {52.5f, 20}, 2},
+      {"0.5 m ahead: the 2-cycle point beyond it is still tried", {52, 20}, 0, {52.5f, 20}, 2},
+      {"the side line ahead", {10, 32.8f}, 90, {10, 40}, 2},
+      {"backwards into our area: 5 and 6 cycles in it", {-33, 0}, 180, {-52.5f, 0}, 4},
+      {"back at -135 degrees: 6 cycles in it", {-33.8f, -10}, -135, {-52.5f, -28.7f}, 5},
+      {"forwards inside our area", {-50, 0}, 0, {0, 0}, 6},
+      {"across our area at 90 degrees", {-45, 0}, 90, {-45, 30}, 6},
+      {"across our area at -90 degrees", {-45, 0}, -90, {-45, -30}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AbsCoordinates ball = c.me + AbsCoordinates(0.3f, 0.9f).rotate(c.body);
+    WorldState().cycle(100).self(c.me).body(c.body).ball(ball);
+    Dribble d;
+    d.initialize(at(c.target.x, c.target.y));
+    EXPECT_EQ(d.findBestCycleForDribble(false), c.cycles);
+  }
+}
+
 TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach) {
   // The ball at my side moving sideways away from me. A full-power kick
   // towards a point far ahead and outwards, met after 3 cycles, is

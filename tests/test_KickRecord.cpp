@@ -143,6 +143,9 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
     EXPECT_EQ(j.record().beforeLast, c.before);
     EXPECT_EQ(perception.isCatchABackPass(), c.backPass);
     EXPECT_EQ(j.record().doubt, c.doubt);
+    // A change put down to nobody leaves the last kicker as he was; any
+    // other names another player (the set-play taker is freed by it).
+    EXPECT_EQ(j.record().otherTouch, c.last == EARLIER ? OTHER_TOUCH_UNNAMED : OTHER_TOUCH_NAMED);
   }
 }
 
@@ -284,7 +287,7 @@ TEST(KickRecord, TheVelocityThresholdGrowsWithTheDistanceAndTheSpeed) {
     w.teammate(4, c.before + AbsCoordinates(0, 0.5f));
     j.judge();
     EXPECT_EQ(j.record().last, c.touched ? 4 : EARLIER);
-    EXPECT_EQ(j.record().touchedByOther, c.touched);
+    EXPECT_EQ(j.record().otherTouch, c.touched ? OTHER_TOUCH_NAMED : OTHER_TOUCH_NONE);
   }
 }
 

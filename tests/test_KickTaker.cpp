@@ -23,10 +23,13 @@ Command command(Actions action, float power, float dir = 0) {
   return c;
 }
 
-// One cycle of evidence for the record alone.
+// One cycle of evidence for the record alone; its touch by another is none
+// (0), one that names nobody (U) or one put down to another player (N).
+const int U = OTHER_TOUCH_UNNAMED, N = OTHER_TOUCH_NAMED;
 struct Step {
   PlayMode mode;
-  bool kick, dash, otherTouch;
+  bool kick, dash;
+  int otherTouch;
 };
 
 TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
@@ -47,9 +50,21 @@ TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
       {"a dash before the kick does not count", {{FK, 0, 1, 0}, {FK, 0, 1, 0}, {ON, 1, 0, 0}}, true, false, true},
       {"kick in play on: no taker", {{ON, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, false, false, false},
       {"another's touch after my kick clears it",
-       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 1}}, false, false, false},
-      {"a touch shown two cycles after my kick is my kick's",
-       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 1}}, true, true, false},
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, U}}, false, false, false},
+      {"a touch naming nobody two cycles after my kick is my kick's",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, U}}, true, true, false},
+      {"a touch naming nobody three cycles after my kick frees me",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, U}}, false, false, false},
+      {"a touch naming nobody the cycle after my kick, with my dash: barred",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, U}}, true, true, false},
+      {"another's touch the cycle after my kick frees me, my dash with it",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, N}}, false, false, false},
+      {"another's touch two cycles after my kick frees me",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, N}}, false, false, false},
+      {"another's touch in the cycle of my second kick is not told from it",
+       {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 1, 0, N}, {ON, 0, 1, 0}}, true, true, false},
+      {"goal kick: another's touch the cycle after my kick frees me",
+       {{GK, 0, 0, 0}, {GK, 1, 0, 0}, {GK, 0, 1, N}}, false, false, false},
       {"a stop of play clears it", {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {PM_MY_KICK_IN, 0, 0, 0}},
        false, false, false},
       {"play on after the kick keeps it", {{FK, 0, 0, 0}, {FK, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}}, true, true, false},
@@ -65,7 +80,7 @@ TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
     for (const Step& s : c.steps) {
       kicks = static_cast<short>(kicks + s.kick);
       dashes = static_cast<short>(dashes + s.dash);
-      r.update(s.mode, kicks, dashes, s.otherTouch);
+      r.update(s.mode, kicks, dashes, static_cast<OtherTouch>(s.otherTouch));
     }
     EXPECT_EQ(r.isTaker(), c.taker);
     EXPECT_EQ(r.mustLeaveBall(), c.mustLeave);
@@ -113,45 +128,61 @@ TEST(TakerCycles, ADashAfterTheKickLeavesTheBall) {
   }
 }
 
-// After my kick and dash the ball rolls on at (23.8, 0); in the next cycle
-// its velocity either changes (another player's touch, whoever is near, or
-// nobody seen) or goes on as its decay and the see's noise allow. Every
-// change I did not make frees me; a failed tackle, which leaves the ball as
-// it was, does not, nor does the ball bumping into me.
+// After my kick the ball rolls on, at (23.8, 0) after two dashes of mine, or
+// at (22, 0) in the cycle right after the kick; in the next cycle, with a
+// dash of mine, its velocity either changes (another player's touch,
+// whoever is near, or nobody seen) or goes on as its decay and the see's
+// noise allow. A change put down to another player frees me at once; one
+// that names nobody only once the late sight of my own kick is over. A
+// failed tackle, which leaves the ball as it was, does not, nor does the
+// ball bumping into me.
 TEST(TakerCycles, AnotherPlayersKickFreesTheTaker) {
   struct Case {
     const char* what;
-    ObjectTypes who;  // TEAMMATE 8 or OPPONENT 6 placed at `at`, else nobody
-    AbsCoordinates at;
-    bool tackles;       // his tackle first seen then, facing the ball
+    bool soon;        // the cycle right after my kick
+    ObjectTypes who;  // TEAMMATE 8 or OPPONENT 6 placed `off` the ball's last place, else nobody
+    AbsCoordinates off;
+    bool tackles;        // his tackle first seen then, facing the ball
     AbsCoordinates vel;  // the ball's velocity seen then
     bool freed;
     bool bumped = false;  // the see showed it bumping into me
   } cases[] = {
-      {"teammate 8 kicked it back", TEAMMATE, {24.2f, 0.5f}, false, {-0.5f, 0}, true},
-      {"their 6 kicked it back", OPPONENT, {24.2f, -0.5f}, false, {-0.5f, 0}, true},
-      {"it turned back with nobody near", UNKNOWN, {30, 10}, false, {-0.5f, 0}, true},
-      {"their 6's failed tackle", OPPONENT, {25.3f, 0}, true, {0.83f, 0}, false},
-      {"their 6's tackle turned it", OPPONENT, {25.3f, 0}, true, {-0.5f, 0}, true},
-      {"a change within the see's noise", UNKNOWN, {30, 10}, false, {0.83f, 0.15f}, false},
-      {"it bumped into me", UNKNOWN, {30, 10}, false, {-0.08f, 0}, false, true},
+      {"teammate 8 kicked it back", false, TEAMMATE, {0.4f, 0.5f}, false, {-0.5f, 0}, true},
+      {"their 6 kicked it back", false, OPPONENT, {0.4f, -0.5f}, false, {-0.5f, 0}, true},
+      {"it turned back with nobody near", false, UNKNOWN, {6, 10}, false, {-0.5f, 0}, true},
+      {"their 6's failed tackle", false, OPPONENT, {1.5f, 0}, true, {0.83f, 0}, false},
+      {"their 6's tackle turned it", false, OPPONENT, {1.5f, 0}, true, {-0.5f, 0}, true},
+      {"a change within the see's noise", false, UNKNOWN, {6, 10}, false, {0.83f, 0.15f}, false},
+      {"it bumped into me", false, UNKNOWN, {6, 10}, false, {-0.08f, 0}, false, true},
+      {"teammate 8 returned it at once", true, TEAMMATE, {0.4f, 0.5f}, false, {-0.5f, 0}, true},
+      {"their 6 blocked it at once", true, OPPONENT, {0.4f, -0.5f}, false, {-0.5f, 0}, true},
+      {"at once with nobody near: my kick seen late", true, UNKNOWN, {6, 10}, false, {-0.5f, 0},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TakerScene scene(20);
     scene.next({22, 0}, {1, 0}, 1, 0);
-    scene.next({22.94f, 0}, {0.94f, 0}, 1, 1);
-    scene.next({23.8f, 0}, {0.88f, 0}, 1, 2);
+    AbsCoordinates last(22, 0);
+    short dashes = 1;
+    if (!c.soon) {
+      scene.next({22.94f, 0}, {0.94f, 0}, 1, 1);
+      scene.next({23.8f, 0}, {0.88f, 0}, 1, 2);
+      last = AbsCoordinates(23.8f, 0);
+      dashes = 3;
+    }
     ++scene.cycle;
     scene.w.cycle(SERVER + scene.cycle).ownCycle(OWN + scene.cycle);
-    if (c.who == TEAMMATE) scene.w.teammate(8, c.at);
-    if (c.who == OPPONENT) scene.w.opponent(6, c.at);
+    if (c.who == TEAMMATE) scene.w.teammate(8, last + c.off);
+    if (c.who == OPPONENT) scene.w.opponent(6, last + c.off);
     if (c.tackles) scene.w.body(180).tackled(0);
-    scene.w.ball(AbsCoordinates(23.8f, 0) + c.vel, c.vel).playOn();
-    if (c.bumped) scene.w.self({24, 0}).body(0);
+    scene.w.ball(last + c.vel, c.vel).playOn();
+    if (c.bumped) scene.w.self(last + AbsCoordinates(0.2f, 0)).body(0);
     situation.isCollision = c.bumped;
-    worldModel.setMyDashCount(3);
+    worldModel.setMyDashCount(dashes);
     scene.d.run();
+    ASSERT_EQ(situation.kickRecord.otherTouch == OTHER_TOUCH_NAMED, c.who != UNKNOWN && c.freed)
+        << "premise: the signs name the toucher";
     EXPECT_EQ(scene.d.kickTaker.mustLeaveBall(), !c.freed);
     // The kick a later decision may choose goes out only once he is freed.
     scene.d.primaryCommand = command(DID_KICK, 100);

@@ -138,6 +138,31 @@ TEST_F(VisualResponsesTest, PointRequest) {
   }
 }
 
+// With the ball 14 m off (between 8 and 35 m) a see from millisecond 50 to
+// 69 keeps a normal next view; it is late after millisecond 60, and the
+// point request looks at the ball instead. From 41 to 49 and from 70 on the
+// next view is narrow, never late.
+TEST_F(VisualResponsesTest, PointRequestWithANormalNextViewIsLateAfterSixty) {
+  struct Case {
+    int seeMs;
+    int width;
+    bool atBall;
+  };
+  const Case cases[] = {{61, 90, true}, {69, 90, true}, {60, 90, false}, {50, 90, false},
+                        {45, 45, false}, {75, 45, false}};
+  for (const Case& c : cases) {
+    WorldState w = world();
+    w.ball({10, 10}).seen(0);
+    afterCommand();
+    seeAt(c.seeMs);
+    ContactRequirement r = request(POINT_CRT);
+    r.absPosition = AbsCoordinates(10, -10);
+    v->contactVisuallResponse(&r);
+    ASSERT_EQ(v->myNextViewWidth_, c.width) << "premise, see at " << c.seeMs;
+    EXPECT_NEAR(v->finalNeckDir_, c.atBall ? 45 : -45, 0.01) << "see at " << c.seeMs;
+  }
+}
+
 TEST_F(VisualResponsesTest, ObjectRequestPicksTheBallsController) {
   struct Case {
     const char* name;
