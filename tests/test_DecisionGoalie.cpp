@@ -1213,6 +1213,52 @@ TEST_F(GoalieScene, OutsideTheAreaTheBallIsMetAtKickingDistance) {
   }
 }
 
+// A wide ball whose path crosses the keeper's body line beside the goal: the
+// cut is held at the post in our area, and he backs there along his body,
+// never to where the path crosses the goal mouth. Held at the post far
+// behind our goal line it is no place to go: he goes where the ball gets.
+// Both wings.
+TEST_F(GoalieScene, AWideBallIsCoveredAtThePostInOurArea) {
+  struct Scene {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, vel;
+    bool atPost;
+    AbsCoordinates post;
+  } scenes[] = {
+      // From (-25, 30) at 2 m a cycle towards (-52.5, 16): the line x = -38
+      // is crossed at y 23.4, the goal mouth at (-52.2, 16.15).
+      {"sideways, +y", {-38, 12}, 90, {-25, 30}, {-1.7824f, -0.9074f}, true, {-38, 7.01f}},
+      {"sideways, -y", {-38, -12}, -90, {-25, -30}, {-1.7824f, 0.9074f}, true, {-38, -7.01f}},
+      // The body line at 8 degrees meets the path at x -143, 20 m from where
+      // the ball enters our goal (y 5.4).
+      {"a cut behind our goal line, -y keeper", {-40.7f, -12.9f}, 8, {-28, 14.1f},
+       {-2.45f, -0.88f}, false, {0, 0}},
+      {"a cut behind our goal line, +y keeper", {-40.7f, 12.9f}, -8, {-28, -14.1f},
+       {-2.45f, 0.88f}, false, {0, 0}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start(scene.me);
+    w_->self(scene.me).body(scene.body);
+    play({scene.ball, scene.vel});
+    EXPECT_EQ(d_->skillType, INTERCEPT);
+    const AbsPosition point = situation.myInf.point;
+    if (scene.atPost) {
+      EXPECT_NEAR(point.x, scene.post.x, 0.01);
+      EXPECT_NEAR(point.y, scene.post.y, 0.01);
+      EXPECT_EQ(d_->primaryCommand.action, DID_DASH);
+      EXPECT_LT(d_->primaryCommand.power, 0) << "backwards along the body";
+    } else {
+      const double off = ((point.x - scene.ball.x) * scene.vel.y -
+                          (point.y - scene.ball.y) * scene.vel.x) /
+                         std::hypot(scene.vel.x, scene.vel.y);
+      EXPECT_LT(std::fabs(off), 0.05) << "on the ball's path: " << point.x << "," << point.y;
+    }
+  }
+}
+
 // A catch is sent only where it holds the ball: aimed along the line to the
 // area's far corner (14.04 degrees off its axis) less 2 degrees, it reaches
 // 2 / cos(12.04) = 2.045 m. A ball in our area that rolls out, met beyond
