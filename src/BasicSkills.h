@@ -143,7 +143,9 @@ class BasicSkills {
                  Speed speed);
   // A catch towards the ball; always true.
   bool catchTheBall(Command& primaryCommand);
-  // A catch aimed at the edge of the catchable area; always true.
+  // A catch aimed at the edge of the catchable area; always true. It holds
+  // the ball from my place up to edgeCatchReach(), a little farther than
+  // the area's length.
   bool catchTheBall2(Command& primaryCommand);
 
  private:
@@ -160,5 +162,9 @@ class BasicSkills {
 // within the tolerance of point on both axes.
 bool amIInThisPoint(AbsPosition point, float tolerance, bool next);
 bool amIInThisPoint(AbsPosition point, AbsCoordinates tolerance, bool next);
+
+// How far from me the edge catch holds the ball: the server refuses a catch
+// of a ball outside its area, and bans the next catches all the same.
+float edgeCatchReach();
 
 #endif

@@ -136,11 +136,14 @@ int Decision::goalieDecisionForPlayByBallStrategy() {
 
   // A catch of a ball one of ours kicked last (I too, unless straight after
   // an opponent) is a back pass: the referee gives them an indirect free
-  // kick in our area. Where that is in doubt only a shot is caught.
+  // kick in our area. Where that is in doubt only a shot is caught. A ball
+  // beyond the catch's reach is played on its way in: a catch sent that
+  // fails bars the next ones.
   const bool noCatch = !mayCatch();
   const int sinceCatch = cyclesSinceCatch(catchTime_);
-  if (sinceCatch > configurationData.catchBanCycle && inArea && !noCatch) {
-    catchTheBall(primaryCommand);
+  const bool reaches = worldModel.storedBallDistance() <= edgeCatchReach();
+  if (sinceCatch > configurationData.catchBanCycle && inArea && !noCatch && reaches) {
+    catchTheBall2(primaryCommand);
     catchTime_ = situation.getServerTime();
     skillType = CATCH_INTENTION;
     return 1;

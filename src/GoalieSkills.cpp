@@ -420,17 +420,30 @@ bool BasicSkills::catchTheBall(Command& primaryCommand) {
   return true;
 }
 
-bool BasicSkills::catchTheBall2(Command& primaryCommand) {
+namespace {
+// The edge catch aims so that the ball lies this far (degrees) off the catch
+// direction: on the line to the area's far corner, a margin inside it.
+float edgeCatchAngle() {
   const double L = configurationData.catchableArea_L;
   const double halfW = configurationData.catchableArea_W / 2.0;
-  // The angle between the catch direction and the far corner of the area.
-  const float edge = static_cast<float>(
+  const float corner = static_cast<float>(
       radianToDegree(static_cast<float>(std::acos(L / std::sqrt(L * L + halfW * halfW)))));
+  return corner - GOALIE_CATCH_EDGE_MARGIN;
+}
+}  // namespace
+
+bool BasicSkills::catchTheBall2(Command& primaryCommand) {
   const float ballDir =
       (worldModel.ballPosition() - worldModel.getMyAbsPosition()).angle();
-  float dir = dirNormalize(ballDir - (edge - GOALIE_CATCH_EDGE_MARGIN));
+  float dir = dirNormalize(ballDir - edgeCatchAngle());
   dir = dirNormalize(dir - worldModel.getMyBodyDir());
   primaryCommand.action = DID_CATCH;
   primaryCommand.dir = dir;
   return true;
+}
+
+// Inside the line to the far corner, that line leaves the area by its front.
+float edgeCatchReach() {
+  const double angle = degreeToRadian(edgeCatchAngle());
+  return static_cast<float>(configurationData.catchableArea_L / std::cos(angle));
 }

@@ -1359,9 +1359,6 @@ const float GOALIE_NOISE_LOOSE = 0.6f;
 // first to the ball this many cycles away; the keeper is clearly first this
 // many cycles ahead (plus his distance's share).
 const float GOALIE_SHOT_MIN_SPEED = 1.2f;
-// A ball that reaches our goal line slower than this is no shot: it can as
-// well be played with the feet.
-const float SHOT_MIN_SPEED_AT_LINE = 0.5f;
 const int GOALIE_SHOT_OPP_CYCLES = 5;
 const int GOALIE_CLEARLY_FIRST_CYCLES = 3;
 // His opponent: the nearest to the ball when this near it.

@@ -125,16 +125,22 @@ void Intercept::replanGoalieMeetingPoint() {
 
   const bool cutInTime = hasCut && area.isWithin(cut) && atCut.inTime();
   // A cut held at the post lies off the ball's path on purpose: for a wide
-  // ball the keeper covers the post, though the ball never gets there.
+  // ball the keeper covers the post in our area, though the ball never gets
+  // there, and no crossing of the goal mouth takes its place. Held far from
+  // the area (behind our goal line, out in the field) it covers nothing.
   const bool atPost = hasCut && std::fabs(cut.y) >= GOALIE_LINE_HALF_Y;
   AbsPosition mouth;
   AbsPosition point;
-  if (!cutInTime && atCut.late() && mouthInTime(ballVel, mouth))
-    point = mouth;
-  else if (atCut.reached() || atPost)
+  if (atPost) {
+    if (!area.isWithin(cut)) return;
     point = cut;
-  else
+  } else if (!cutInTime && atCut.late() && mouthInTime(ballVel, mouth)) {
+    point = mouth;
+  } else if (atCut.reached()) {
+    point = cut;
+  } else {
     return;  // a cut on the path the ball stops short of: the estimate stands
+  }
   myInf->point = point;
   myInf->angle = (point - me).angle();
 }

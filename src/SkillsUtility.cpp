@@ -376,13 +376,12 @@ bool isBallGoingIntoOurGoal() {
   const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity vel = worldModel.getObjectsAbsVelocity(BALL, 0);
   if (vel.x >= 0) return false;
-  const double speed = vel.getMagnitude();
   const double toLine = (c.ourGoalPoint.x - ball.x) / vel.x;  // in velocities
   const double crossingY = ball.y + vel.y * toLine;
-  // Each cycle takes (1 - decay) of the speed, so the speed falls by that
-  // share of the way rolled.
-  const double speedAtLine = speed - (1 - c.ballDecay) * speed * toLine;
-  return std::fabs(crossingY) <= c.goalWidth / 2 + c.ballSize && speedAtLine >= SHOT_MIN_SPEED_AT_LINE;
+  // Untouched it rolls v / (1 - decay) in all: toLine velocities' way is
+  // covered before it stops while toLine * (1 - decay) < 1.
+  const bool reachesLine = toLine * (1 - c.ballDecay) < 1;
+  return std::fabs(crossingY) <= c.goalWidth / 2 + c.ballSize && reachesLine;
 }
 
 int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballVelocity) {

@@ -105,7 +105,7 @@ int getBallFreeCyclesInThisSituation(AbsPosition ballPosition, AbsVelocity ballV
 // Whether no teammate seen lately is strictly nearer to the ball.
 bool amINearestToBall();
 // Whether the ball as it rolls now, untouched, crosses our goal line between
-// the posts still at a shot's speed.
+// the posts before it stops.
 bool isBallGoingIntoOurGoal();
 
 // ---------------------------------------------------------------------------

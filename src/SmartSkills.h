@@ -113,7 +113,8 @@ class Intercept : public virtual BasicSkills {
   float footDistance() const;
   float wantedDistanceAt(float desiredDist, AbsPosition meetingPoint) const;
   // The goalkeeper's meeting point where the ball's path cuts his body line
-  // or our goal mouth, when he gets there first; myInf's angle follows.
+  // or our goal mouth, when he gets there first, or at the post where the
+  // cut lies wide of it in our area; myInf's angle follows.
   void replanGoalieMeetingPoint();
   int dashOnlyPlan(Command& command, InterceptionInfo* my, int horizon, float desiredDist,
                    AbsVelocity ballVel, AbsPosition myPos, AbsVelocity myVel, Stamina myStamina,

@@ -61,6 +61,19 @@ void candidates(Decision& d, int no, float prob) {
   d.receiversNum = 1;
 }
 
+// The server's catch area: the ball, turned into the frame of the catch
+// direction (body + the command's direction), lies 0 to 2 m along it and
+// within 0.5 m either side.
+bool ballInCatchArea(const Command& c) {
+  const AbsPosition me = worldModel.getMyAbsPosition();
+  const AbsPosition ball = worldModel.ballPosition();
+  const double a = (worldModel.getMyBodyDir() + c.dir) * M_PI / 180;
+  const double dx = ball.x - me.x, dy = ball.y - me.y;
+  const double along = dx * std::cos(a) + dy * std::sin(a);
+  const double across = -dx * std::sin(a) + dy * std::cos(a);
+  return c.action == DID_CATCH && along >= 0 && along <= 2 && std::fabs(across) <= 0.5;
+}
+
 // The stored relative ball direction, as a see would have left it.
 void storedBallDir(float dir) {
   const RelPosition r = worldModel.getObjectsRelPosition(BALL, 0);
@@ -203,8 +216,9 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
       {"in the area just beyond that", {-48, 0}, {-46.05f, 0}, at(-46, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"just beyond, met outside the area", {-38, 0}, {-36, 0}, at(-35, 0), 0, CATCH_INTENTION},
+      // Played, but beyond the catch's reach (2.045): he goes on for it.
       {"at the catch (2) and 0.15 to the dot, met outside", {-38, 0}, {-36, 0}, at(-35, 0), 0,
-       CATCH_INTENTION, 2.15f},
+       INTERCEPT, 2.15f},
       {"beyond the catch and 0.15, met outside", {-38.2f, 0}, {-36, 0}, at(-35, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"kickable outside the area", {-35.5f, 0}, {-35, 0}, at(-35, 0), 0, CLEAR},
@@ -283,7 +297,7 @@ TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
     EXPECT_EQ(d->skillType, c.skill);
     EXPECT_EQ(d->primaryCommand.action, c.action);
     if (c.action == DID_CATCH) {
-      EXPECT_NEAR(d->primaryCommand.dir, 0, 0.01) << "towards the ball";
+      EXPECT_TRUE(ballInCatchArea(d->primaryCommand)) << d->primaryCommand.dir;
       EXPECT_EQ(d->catchTime_, SERVER);
     }
   }
@@ -1048,13 +1062,14 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
   };
   // Their 9's shot from (-38.5, 0), then my kick that leaves it at hand:
   // the referee lets me catch a ball I kicked straight after an opponent.
+  // At 0.2 a cycle it stops 0.77 m short of our goal line: no shot.
   const std::vector<Step> shotThenMyKick = {{{-38.5f, 0}, STILL, {}, {{9, {-38, 0}}}},
                                             {{-40.5f, 0}, {-2, 0}},
                                             {{-42.38f, 0}, {-1.88f, 0}},
                                             {{-44.15f, 0}, {-1.77f, 0}},
                                             {{-47.5f, 0}, {0.1f, 0}, {}, {}, true},
                                             {{-47.6f, 0}, {-0.1f, 0}, {}, {}, true},
-                                            {{-48.4f, 0}, {-0.5f, 0}, {}, {}, true}};
+                                            {{-48.4f, 0}, {-0.2f, 0}, {}, {}, true}};
   // The last kick sends the ball across my front, where it rolls on.
   std::vector<Step> shotThenMyKickThenWait = shotThenMyKick;
   shotThenMyKickThenWait.back() = {{-48.4f, 0}, {0, 0.3f}, {}, {}, true};
@@ -1084,9 +1099,10 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
 // A ball I may not catch is met at kicking distance and played with my feet,
 // never left beside me within the catch; an opponent's touch in between
 // gives the catch back. Where both sides may have touched it the catch is in
-// doubt, and only a shot into our goal (still 0.5 m a cycle or more at the
-// goal line) is caught. So too where a change of its velocity names nobody
-// seen near it: one of ours out of my sight may have made it.
+// doubt, and only a shot into our goal (a ball that untouched crosses our
+// goal line before it stops, however slowly) is caught. So too where a change
+// of its velocity names nobody seen near it: one of ours out of my sight may
+// have made it.
 // Each scene starts with our 4's kick towards me, or their 9's.
 TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
   enum Touch { NOBODY, THEIRS, BOTH };  // who touches it where it comes near
@@ -1102,15 +1118,21 @@ TEST_F(GoalieScene, ABallNotToBeCaughtIsPlayedWithTheFeet) {
       {"at rest, their touch since", {-47.9f, 0}, {0, 0}, THEIRS, true},
       {"rolling past, their touch since", {-45, 1.5f}, {-1.0f, 0}, THEIRS, true},
       {"at rest, both sides' touch since", {-47.9f, 0}, {0, 0}, BOTH, false},
-      // 7.5 m from our goal line, which takes 0.45 m a cycle off the speed:
-      // at 1 m a cycle it gets there as a shot, at 0.9 it rolls in.
-      {"rolling in slowly, both sides' touch since", {-45, 1.5f}, {-0.9f, 0}, BOTH, false},
+      // 7.5 m from our goal line: it rolls v / 0.06 in all, so from 0.45 m a
+      // cycle on it gets there. At 0.9 it rolls in at 0.45 a cycle.
+      {"rolling in slowly, both sides' touch since", {-45, 1.5f}, {-0.9f, 0}, BOTH, true},
+      {"stopping 0.33 m short of the line, both sides' touch since", {-45, 1.5f}, {-0.43f, 0},
+       BOTH, false},
       {"rolling in at shot speed, both sides' touch since", {-45, 1.5f}, {-1.0f, 0}, BOTH, true},
       // Turned by the touch towards the goal mouth (y -1.9 at the line).
       {"a shot into the goal, both sides' touch since", {-46, 0.5f}, {-1.6f, -0.6f}, BOTH, true},
       {"their kick, then a touch by nobody seen: at rest", {-47.9f, 0}, {0, 0}, NOBODY, false, true},
       {"their kick, then a touch by nobody seen: rolling in slowly", {-45, 1.5f}, {-0.9f, 0}, NOBODY,
-       false, true},
+       true, true},
+      {"their kick, then a touch by nobody seen: just rolling in", {-45, 1.5f}, {-0.47f, 0}, NOBODY,
+       true, true},
+      {"their kick, then a touch by nobody seen: stopping 0.33 m short", {-45, 1.5f}, {-0.43f, 0},
+       NOBODY, false, true},
       {"their kick, then a touch by nobody seen: a shot", {-45, 1.5f}, {-1.0f, 0}, NOBODY, true, true},
   };
   for (const Scene& scene : scenes) {
@@ -1188,6 +1210,92 @@ TEST_F(GoalieScene, OutsideTheAreaTheBallIsMetAtKickingDistance) {
     }
     EXPECT_EQ(touch, scene.catches ? DID_CATCH : DID_KICK);
     EXPECT_EQ(idle, 0) << "cycles with no command beside the ball";
+  }
+}
+
+// A wide ball whose path crosses the keeper's body line beside the goal: the
+// cut is held at the post in our area, and he backs there along his body,
+// never to where the path crosses the goal mouth. Held at the post far
+// behind our goal line it is no place to go: he goes where the ball gets.
+// Both wings.
+TEST_F(GoalieScene, AWideBallIsCoveredAtThePostInOurArea) {
+  struct Scene {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, vel;
+    bool atPost;
+    AbsCoordinates post;
+  } scenes[] = {
+      // From (-25, 30) at 2 m a cycle towards (-52.5, 16): the line x = -38
+      // is crossed at y 23.4, the goal mouth at (-52.2, 16.15).
+      {"sideways, +y", {-38, 12}, 90, {-25, 30}, {-1.7824f, -0.9074f}, true, {-38, 7.01f}},
+      {"sideways, -y", {-38, -12}, -90, {-25, -30}, {-1.7824f, 0.9074f}, true, {-38, -7.01f}},
+      // The body line at 8 degrees meets the path at x -143, 20 m from where
+      // the ball enters our goal (y 5.4).
+      {"a cut behind our goal line, -y keeper", {-40.7f, -12.9f}, 8, {-28, 14.1f},
+       {-2.45f, -0.88f}, false, {0, 0}},
+      {"a cut behind our goal line, +y keeper", {-40.7f, 12.9f}, -8, {-28, -14.1f},
+       {-2.45f, 0.88f}, false, {0, 0}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start(scene.me);
+    w_->self(scene.me).body(scene.body);
+    play({scene.ball, scene.vel});
+    EXPECT_EQ(d_->skillType, INTERCEPT);
+    const AbsPosition point = situation.myInf.point;
+    if (scene.atPost) {
+      EXPECT_NEAR(point.x, scene.post.x, 0.01);
+      EXPECT_NEAR(point.y, scene.post.y, 0.01);
+      EXPECT_EQ(d_->primaryCommand.action, DID_DASH);
+      EXPECT_LT(d_->primaryCommand.power, 0) << "backwards along the body";
+    } else {
+      const double off = ((point.x - scene.ball.x) * scene.vel.y -
+                          (point.y - scene.ball.y) * scene.vel.x) /
+                         std::hypot(scene.vel.x, scene.vel.y);
+      EXPECT_LT(std::fabs(off), 0.05) << "on the ball's path: " << point.x << "," << point.y;
+    }
+  }
+}
+
+// A catch is sent only where it holds the ball: aimed along the line to the
+// area's far corner (14.04 degrees off its axis) less 2 degrees, it reaches
+// 2 / cos(12.04) = 2.045 m. A ball in our area that rolls out, met beyond
+// the line, is played from 2.15 m; between 2.045 and that the keeper goes
+// on for it and catches once it is within reach. Each line of the area,
+// both wings.
+TEST_F(GoalieScene, ACatchIsSentOnlyWhereItHoldsTheBall) {
+  struct Scene {
+    const char* what;
+    AbsCoordinates me, ball, vel;
+    bool catchesAtOnce;
+  } scenes[] = {
+      {"2.04 m, rolling out by the front line", {-38.14f, 0}, {-36.1f, 0}, {0.3f, 0}, true},
+      {"2.06 m, rolling out by the front line", {-38.16f, 0}, {-36.1f, 0}, {0.3f, 0}, false},
+      {"2.04 m, rolling out by the +y line", {-42, 18.06f}, {-42, 20.1f}, {0, 0.3f}, true},
+      {"2.06 m, rolling out by the +y line", {-42, 18.04f}, {-42, 20.1f}, {0, 0.3f}, false},
+      {"2.04 m, rolling out by the -y line", {-42, -18.06f}, {-42, -20.1f}, {0, -0.3f}, true},
+      {"2.06 m, rolling out by the -y line", {-42, -18.04f}, {-42, -20.1f}, {0, -0.3f}, false},
+      {"2.04 m across, rolling out by the front line", {-37.14f, 1.7f}, {-36.1f, 3.45f}, {0.3f, 0},
+       true},
+      {"2.06 m across, rolling out by the front line", {-37.16f, 1.7f}, {-36.1f, 3.47f}, {0.3f, 0},
+       false},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    start(scene.me);
+    ASSERT_NEAR(AbsPosition(scene.me).dist(AbsPosition(scene.ball)), scene.catchesAtOnce ? 2.04 : 2.06,
+                0.005) << "premise";
+    play({scene.ball, scene.vel});
+    const Actions first = d_->primaryCommand.action;
+    EXPECT_EQ(first == DID_CATCH, scene.catchesAtOnce);
+    if (first == DID_CATCH) {
+      EXPECT_TRUE(ballInCatchArea(d_->primaryCommand)) << d_->primaryCommand.dir;
+    } else {
+      EXPECT_EQ(d_->skillType, INTERCEPT);
+      EXPECT_NE(first, EMPTY);
+    }
   }
 }
 

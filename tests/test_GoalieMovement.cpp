@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BasicSkills.h"
+#include "ConfigurationData.h"
 #include "FieldPoints.h"
 #include "Situation.h"
 #include "WorldModel.h"
@@ -320,6 +321,11 @@ TEST(GoalieCatch, TowardsTheBallOrTheEdgeOfTheArea) {
     EXPECT_EQ(edge.action, DID_CATCH);
     EXPECT_NEAR(edge.dir, c.edge, 0.05) << c.ball.x << "," << c.ball.y;
   }
+  // Along the line 12.036 degrees off its axis a ball stays in the area up
+  // to its front edge: 2 / cos(12.036).
+  EXPECT_NEAR(edgeCatchReach(), 2.0449f, 1e-3);
+  configurationData.catchableArea_L = 1;  // corner 26.57 degrees off
+  EXPECT_NEAR(edgeCatchReach(), 1 / std::cos(24.565 * M_PI / 180), 1e-3);
 }
 
 }  // namespace

@@ -238,6 +238,35 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
        at(-34, 22), at(-50, 7.01f)},
       {"a wide ball, -y: the cut held at the post", {-50, 0}, 90, {-30, -25}, {-1.8f, 0.3f},
        at(-34, -22), at(-50, -7.01f)},
+      // A wide ball from (-25, 30) at 2 m a cycle towards (-52.5, 16):
+      // (-1.7824, -0.9074). It crosses the keeper's body line x = -38 at
+      // y 23.38, held at the post in our area; the goal mouth at
+      // (-52.2, 16.15), also in the area, where the keeper would be in time
+      // (14.8 m; the ball 33 cycles) does not take its place. Both wings.
+      {"keeper sideways, +y: the cut held at the post, not the goal mouth", {-38, 12}, 90,
+       {-25, 30}, {-1.7824f, -0.9074f}, at(-34, 22), at(-38, 7.01f)},
+      {"keeper sideways, -y: the cut held at the post, not the goal mouth", {-38, -12}, -90,
+       {-25, -30}, {-1.7824f, 0.9074f}, at(-34, -22), at(-38, -7.01f)},
+      // Body along the field: the line y = 12 is crossed at x -45, held at
+      // (-45, 7.01); the goal mouth (-52.2, 5.76) lies in the area, in time.
+      {"keeper along the field, +y: the cut held at the post, not the goal mouth", {-45, 12}, 0,
+       {-30, 25}, {-1.5f, -1.3f}, at(-30, 20), at(-45, 7.01f)},
+      {"keeper along the field, -y: the cut held at the post, not the goal mouth", {-45, -12}, 180,
+       {-30, -25}, {-1.5f, 1.3f}, at(-30, -20), at(-45, -7.01f)},
+      // Held at the post out in the field, (-28, 7.01): it covers nothing;
+      // nor does the goal mouth (-52.2, -0.1), though in time, take its place.
+      {"along the field, +y: the cut held at the post beyond the area: the estimate", {-45, 12}, 0,
+       {-20, 16}, {-2, -1}, at(-30, 14), at(-30, 14)},
+      {"along the field, -y: the cut held at the post beyond the area: the estimate", {-45, -12},
+       180, {-20, -16}, {-2, 1}, at(-30, -14), at(-30, -14)},
+      // The body line at 8 degrees through (-40.7, -12.9) meets the path from
+      // (-28, 14.1) along (-2.45, -0.88) at x -143, far behind our goal line
+      // (the ball enters the goal at y 5.4): held at the post there it is no
+      // place to go. Both wings.
+      {"a cut held at the post behind our goal line, -y keeper: the estimate", {-40.7f, -12.9f}, 8,
+       {-28, 14.1f}, {-2.45f, -0.88f}, at(-33, 12), at(-33, 12)},
+      {"a cut held at the post behind our goal line, +y keeper: the estimate", {-40.7f, 12.9f}, -8,
+       {-28, -14.1f}, {-2.45f, 0.88f}, at(-33, -12), at(-33, -12)},
       {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
        {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
       {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,

@@ -156,6 +156,26 @@ TEST(Interception, OurGoalkeeperUsesHisCatchInThePenaltyArea) {
   // A field player there runs until the ball is within 3/4 of his kickable area.
   WorldState().number(2).self({-50, 0}).ball({-48.2f, 0});
   EXPECT_EQ(ownEstimate(false).cycles, 2);
+  // Only the ball's places in our area count for the catch: beyond each line
+  // he runs like anyone else (0.99 m to cover: 0.6 + 0.84 in two dashes).
+  const struct {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball;
+    int cycles;
+  } cases[] = {
+      {"just inside the front line", {-37.9f, 0}, 0, {-36.1f, 0}, 1},
+      {"just beyond the front line", {-37.7f, 0}, 0, {-35.9f, 0}, 2},
+      {"just inside the +y line", {-42, 18.2f}, 90, {-42, 20}, 1},
+      {"just beyond the +y line", {-42, 18.5f}, 90, {-42, 20.3f}, 2},
+      {"just inside the -y line", {-42, -18.2f}, -90, {-42, -20}, 1},
+      {"just beyond the -y line", {-42, -18.5f}, -90, {-42, -20.3f}, 2},
+  };
+  for (const auto& c : cases) {
+    WorldState().number(1).goalie().self(c.me).body(c.body).ball(c.ball);
+    EXPECT_EQ(ownEstimate(false).cycles, c.cycles) << c.what;
+  }
 }
 
 TEST(BallFreeCycles, FewestOfTheOpponentsSeenLately) {

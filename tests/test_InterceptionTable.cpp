@@ -389,6 +389,10 @@ TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
   // stands when the estimate needs more than 4 cycles and it passes within
   // the kickable area less 0.1 (0.985; for our goalkeeper also the catchable
   // length less 0.1, 1.9), or whenever the estimate needs more than 10.
+  // Where his hands do not count, with the ball met outside our area or a
+  // catch a back pass, our goalkeeper's near miss is a field player's: none
+  // beyond the kickable area is kept (INFINIT), nor does the catch's margin
+  // count.
   struct Case {
     const char* what;
     int number;
@@ -396,6 +400,7 @@ TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
     float nearMiss;  // to 0.001
     int estimate;
     bool nearMissStands;
+    bool backPass = false;  // our 4 kicked it last
   };
   const Case cases[] = {
       {"estimate 4, close miss", 7, {0, 0}, {-3, 1.3f}, {-0.3f, -0.5f}, 0.913f, 4, false},
@@ -406,6 +411,21 @@ TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
       {"goalkeeper, within the catch", 1, {-45, 0}, {-52, 1.3f}, {0.3f, 0}, 1.859f, 5, true},
       {"goalkeeper, beyond the catch margin", 1, {-45, 0}, {-48, 2.3f}, {-0.6f, -0.5f}, 1.902f, 5,
        false},
+      {"goalkeeper, within the catch, a back pass", 1, {-45, 0}, {-52, 1.3f}, {0.3f, 0}, INFINIT, 5,
+       false, true},
+      {"goalkeeper, within the catch, moved out of our area", 1, {-25, 0}, {-32, 1.3f}, {0.3f, 0},
+       INFINIT, 7, false},
+      {"goalkeeper in the field, miss beyond the margin, +y", 1, {0, 0}, {-8, 0.9f},
+       {0.6f, -0.25f}, 1.020f, 6, false},
+      {"goalkeeper in the field, miss beyond the margin, -y", 1, {0, 0}, {-8, -0.9f},
+       {0.6f, 0.25f}, 1.020f, 6, false},
+      // Rolling away along the body line from 1.1 m ahead at 1.2 m a cycle,
+      // the ball stays 1.6 m or more ahead of him for 5 cycles: within the
+      // catch's length, which out here counts for nothing.
+      {"goalkeeper in the field, a ball rolling away, +y", 1, {-20, 10}, {-18.9f, 10}, {1.2f, 0},
+       INFINIT, 11, false},
+      {"goalkeeper in the field, a ball rolling away, -y", 1, {-20, -10}, {-18.9f, -10}, {1.2f, 0},
+       INFINIT, 11, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -413,6 +433,7 @@ TEST(InterceptionTable, PlannersNearMissAgainstTheEstimate) {
       WorldState w;
       w.cycle(100).ownCycle(NOW).number(c.number).self(c.me).body(0).ball(c.ball, c.vel).playOn();
       situation.ballFree = true;
+      if (c.backPass) situation.kickRecord.last = 4;
     };
     scene();
     ASSERT_FALSE(Intercept().simpleIntercept());

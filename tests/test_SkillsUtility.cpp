@@ -183,6 +183,35 @@ TEST(BallSpeed, SeriesHelpersAndNoTimeToTravel) {
 }
 
 // ---------------------------------------------------------------------------
+// A ball into our goal
+
+// Untouched the ball rolls v / (1 - 0.94) in all; it is going in when that
+// covers its way to our goal line, where it crosses between the posts
+// (7.01 + the ball's 0.085 either side). Both wings.
+TEST(BallIntoOurGoal, CrossesTheLineBetweenThePostsBeforeItStops) {
+  const struct {
+    const char* what;
+    AbsCoordinates ball, vel;
+    bool in;
+  } cases[] = {
+      // 9 m out: at 1.03 it rolls 17.2 m (0.49 a cycle at the line).
+      {"9 m out at 1.03", {-43.5f, 0}, {-1.03f, 0}, true},
+      {"9 m out at 0.55: rolls 9.17 m", {-43.5f, 0}, {-0.55f, 0}, true},
+      {"9 m out at 0.53: stops 0.17 m short", {-43.5f, 0}, {-0.53f, 0}, false},
+      {"across to y 7.05", {-43.5f, 3}, {-1, 0.45f}, true},
+      {"across to y 7.14: beside the post", {-43.5f, 3}, {-1, 0.46f}, false},
+      {"across to y -7.05", {-43.5f, -3}, {-1, -0.45f}, true},
+      {"across to y -7.14: beside the post", {-43.5f, -3}, {-1, -0.46f}, false},
+      {"rolling away from our goal", {-43.5f, 0}, {0.5f, 0}, false},
+      {"at rest", {-43.5f, 0}, {0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    WorldState().self({-49, 0}).ball(c.ball, c.vel);
+    EXPECT_EQ(isBallGoingIntoOurGoal(), c.in) << c.what;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Kick
 
 class Kick : public ::testing::Test {

@@ -90,6 +90,18 @@ def ball_back_to_keeper(distance, speed):
     return what
 
 
+def ball_into_goal(out, speed):
+    """The ball put OUT metres from the middle of our goal line on the way
+    to where it lies now (where our keeper looks), rolling straight at it at
+    SPEED; the referee counts no touch for it, and our keeper sees a change
+    of the ball that nobody near made."""
+    def what(view, me, trainer):
+        heading = math.radians(direction(GOAL, (view.ball[0], view.ball[1])))
+        ux, uy = math.cos(heading), math.sin(heading)
+        trainer.move_ball(GOAL[0] + out * ux, GOAL[1] + out * uy, -speed * ux, -speed * uy)
+    return what
+
+
 KEEPER = ("l", 1, -49.0, 0.0, 0.0)
 SCENES = [
     Scene("their foul tackle off our 4, then a shot", "catch", [1],
@@ -114,6 +126,17 @@ SCENES = [
           # Our 4's pass makes a catch unlawful, so the keeper kicks.
           [Action(8, ("l", 4), kick_to((-49.0, 0.5), 1.6)),
            Action(None, "trainer", ball_back_to_keeper(7.0, 1.0), after_kick_by=("l", 1))], 40),
+    Scene("their kick, then a slow ball nobody touched rolling into our goal", "catch", [1],
+          [KEEPER, ("r", 9, -25.0, 15.0, 180.0), ("b", -25.6, 15.0)],
+          # Their 9 plays the ball away; then it comes 9 m out at 1.03 m a
+          # cycle, 0.49 at the goal line, 17 m before it stops.
+          [Action(8, ("r", 9), kick_to((-20.0, 30.0), 1.2)),
+           Action(None, "trainer", ball_into_goal(9.0, 1.03), after_kick_by=("r", 9))], 40),
+    Scene("their kick, then a slower ball nobody touched rolling into our goal", "catch", [1],
+          [KEEPER, ("r", 9, -25.0, 15.0, 180.0), ("b", -25.6, 15.0)],
+          # As above at 0.9 m a cycle: 0.36 at the goal line, 15 m in all.
+          [Action(8, ("r", 9), kick_to((-20.0, 30.0), 1.2)),
+           Action(None, "trainer", ball_into_goal(9.0, 0.9), after_kick_by=("r", 9))], 40),
 ]
 PARKED = {"l": lambda n: (-5.0 - 2 * n, -33.0), "r": lambda n: (20.0 + 2 * n, 33.0)}
 
