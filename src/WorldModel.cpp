@@ -486,6 +486,11 @@ float headFromLine(LineFlag line, float d) {
   return -v;
 }
 
+// A corrupt see may report a landmark farther than the field allows, or
+// behind the player's back at a negative distance; such an entry places
+// nobody (a region 100 km long is no use and strains the polygon merge).
+bool isPossibleLandmarkDist(float d) { return d >= 0 && d <= MAX_LANDMARK_DIST; }
+
 // The square of the predicted position.
 int buildSquare(Convex& square, AbsCoordinates centre) {
   const float h = PREDICTED_SQUARE_HALF;
@@ -506,9 +511,19 @@ void narrow(Convex& region, const Convex& piece) {
 
 }  // namespace
 
-bool TemporaryWorldModel::anyLineIsVisible() const {
-  return fixedObject_ && fixedObject_->lineNO > 0;
+const Lines* TemporaryWorldModel::headLine() const {
+  if (!fixedObject_) return nullptr;
+  const Lines* chosen = nullptr;
+  for (int i = 0; i < fixedObject_->lineNO && i < LINE_NUM; i++) {
+    const Lines& l = fixedObject_->line[i];
+    if (!isPossibleLandmarkDist(l.dist)) continue;
+    // The farther of two lines crosses the view more steeply.
+    if (!chosen || l.dist > chosen->dist) chosen = &l;
+  }
+  return chosen;
 }
+
+bool TemporaryWorldModel::anyLineIsVisible() const { return headLine() != nullptr; }
 
 int TemporaryWorldModel::createPredictedConvex(float x, float y) {
   buildSquare(predictedConvex_, AbsCoordinates(x, y));
@@ -516,7 +531,8 @@ int TemporaryWorldModel::createPredictedConvex(float x, float y) {
 }
 
 int TemporaryWorldModel::computeSelfDir() {
-  if (!anyLineIsVisible()) {
+  const Lines* line = headLine();
+  if (!line) {
     // A line kept from an older see would turn everything by however far
     // the head has turned since; the current belief is better.
     float head = worldModel.getMyHeadDir();
@@ -524,15 +540,13 @@ int TemporaryWorldModel::computeSelfDir() {
     setMyHeadDir(head);
     return -1;
   }
-  const Lines* line = &fixedObject_->line[0];
-  if (fixedObject_->lineNO >= 2 && fixedObject_->line[1].dist > line->dist) line = &fixedObject_->line[1];
   selfDir_ = static_cast<short>(dirNormalize(headFromLine(line->line, line->dir)));
   setMyHeadDir(isRightSide() ? dirNormalize(selfDir_ + 180.0f) : selfDir_);
   return 0;
 }
 
 bool TemporaryWorldModel::isUsableFlag(const Markers& m) const {
-  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2;
+  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2 && isPossibleLandmarkDist(m.dist);
 }
 
 int TemporaryWorldModel::computeMinDist(short from, short* order) {
