@@ -690,7 +690,8 @@ int Parser::parseBodySenseData() {
     worldModel.setMyStamina(a);
     worldModel.setMyEffort(b);
   }
-  if (seekFloat("(speed ", a) && (skipSpaces(), scanFloat(b)))
+  // A speed no player reaches is corrupt: the last sound one stays.
+  if (seekFloat("(speed ", a) && (skipSpaces(), scanFloat(b)) && isPossibleSpeed(a))
     worldModel.setMyTemporaryRelVelocity(RelVelocity(a, b));
   if (seekInt("(head_angle ", n)) {
     worldModel.setMyTemporaryHeadDir(toShort(n));

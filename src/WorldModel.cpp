@@ -486,11 +486,6 @@ float headFromLine(LineFlag line, float d) {
   return -v;
 }
 
-// A corrupt see may report a landmark farther than the field allows, or
-// behind the player's back at a negative distance; such an entry places
-// nobody (a region 100 km long is no use and strains the polygon merge).
-bool isPossibleLandmarkDist(float d) { return d >= 0 && d <= MAX_LANDMARK_DIST; }
-
 // The square of the predicted position.
 int buildSquare(Convex& square, AbsCoordinates centre) {
   const float h = PREDICTED_SQUARE_HALF;
@@ -516,7 +511,7 @@ const Lines* TemporaryWorldModel::headLine() const {
   const Lines* chosen = nullptr;
   for (int i = 0; i < fixedObject_->lineNO && i < LINE_NUM; i++) {
     const Lines& l = fixedObject_->line[i];
-    if (!isPossibleLandmarkDist(l.dist)) continue;
+    if (!isPossibleSeenDist(l.dist)) continue;
     // The farther of two lines crosses the view more steeply.
     if (!chosen || l.dist > chosen->dist) chosen = &l;
   }
@@ -546,7 +541,9 @@ int TemporaryWorldModel::computeSelfDir() {
 }
 
 bool TemporaryWorldModel::isUsableFlag(const Markers& m) const {
-  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2 && isPossibleLandmarkDist(m.dist);
+  // A corrupt see may report a landmark farther than the field allows or at
+  // a negative distance: a region 100 km long places nobody.
+  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2 && isPossibleSeenDist(m.dist);
 }
 
 int TemporaryWorldModel::computeMinDist(short from, short* order) {
@@ -645,7 +642,23 @@ int TemporaryWorldModel::updateMyVelocity(RelVelocity relVelocity, RelVelocity t
 
 int TemporaryWorldModel::setAbsVariables() { return setAbsVariables(getMyAbsPosition()); }
 
+void TemporaryWorldModel::discardImpossibleObjects() {
+  // From flag 3 on a named object's changes give its velocity.
+  auto check = [](DynamicObjects& o, bool named) {
+    if (o.flag_ > 1 && !isPossibleSeenDist(o.relPosition_.dist)) o.flag_ = 0;
+    if (named && o.flag_ > 2 && !isPossibleSpeed(o.calculateDynamicVelocity(false, 0, 0, 0).dist))
+      o.flag_ = 2;
+  };
+  check(ballModel_, true);
+  for (int no = 0; no < MAX_TEAM_AGENTS; no++) {
+    check(teammatePlayersModel_[no], true);
+    check(opponentPlayersModel_[no], true);
+  }
+  for (PlayerModel& p : unknownPlayersModel_) check(p, false);
+}
+
 int TemporaryWorldModel::setAbsVariables(AbsPosition myPos) {
+  discardImpossibleObjects();
   float h = getMyHeadDir();
   if (ballModel_.flag_ != 0) {
     ballModel_.absPosition_ = ballModel_.relPosition_.relToAbs(myPos, h);

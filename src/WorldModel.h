@@ -883,6 +883,10 @@ class TemporaryWorldModel : public DynamicObjectsModel {
   bool isUsableFlag(const Markers& m) const;
   // The line of this see the head direction is taken from, null for none.
   const Lines* headLine() const;
+  // A ball or player seen where no field allows (kilometres off, at a
+  // negative distance) leaves the see; one seen moving faster than anything
+  // on the field keeps only its position. Such entries are corrupt.
+  void discardImpossibleObjects();
 };
 
 extern WorldModel worldModel;

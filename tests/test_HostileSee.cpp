@@ -13,6 +13,7 @@
 #include "Client.h"
 #include "ConfigurationData.h"
 #include "FiniteModel.h"
+#include "Includes.h"
 #include "Formations.h"
 #include "Main.h"
 #include "Netif.h"
@@ -84,6 +85,24 @@ class HostileSee : public ::testing::Test {
     sent.clear();
   }
 
+  // Whatever the see said, the ball and the players it named are believed
+  // within the field's reach of the player, none moving faster than
+  // anything on a field does.
+  void expectNothingImpossible(const std::string& what) {
+    const AbsPosition me = worldModel.getMyAbsPosition();
+    EXPECT_LE(worldModel.getMyAbsVelocity().getMagnitude(), MAX_SEEN_SPEED) << what;
+    const struct {
+      ObjectTypes type;
+      char no;
+    } named[] = {{BALL, 0}, {TEAMMATE, 3}, {OPPONENT, 4}};
+    for (const auto& n : named) {
+      EXPECT_LE(worldModel.getObjectsAbsPosition(n.type, n.no).dist(me), MAX_SEEN_DIST)
+          << what << ", object " << n.type;
+      EXPECT_LE(worldModel.getObjectsAbsVelocity(n.type, n.no).getMagnitude(), MAX_SEEN_SPEED)
+          << what << ", object " << n.type;
+    }
+  }
+
   // The next sound sees put the player back where it stands.
   void expectLocalisesAgain(const std::string& what) {
     for (int k = 0; k < 2; k++) {
@@ -121,10 +140,10 @@ TEST_F(HostileSee, AFlagNoFieldAllowsDoesNotPlaceThePlayer) {
     expectFinite(dist);
     expectLocalisesAgain(dist);
   }
-  // With the far flag as a fifth, the four sound ones place the player.
-  EXPECT_EQ(cycle({"(see 9 ((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 1e39 "
-                   "0) ((f p r t) 43.8 -27) ((l r) 72.5 90))"}),
-            1);
+  // Among sound flags the far one is left out and the others place the player.
+  std::string see = soundSee(cycle_ + 1);
+  see.insert(see.size() - 1, " ((f p r c) 1e39 0)");
+  EXPECT_EQ(cycle({see}), 1);
   EXPECT_TRUE(client.senseHandle_.ownPositionFromSee());
   EXPECT_NEAR(worldModel.getMyAbsPosition().x, POSE.x, 0.5);
   EXPECT_NEAR(worldModel.getMyAbsPosition().y, POSE.y, 0.5);
@@ -133,36 +152,39 @@ TEST_F(HostileSee, AFlagNoFieldAllowsDoesNotPlaceThePlayer) {
 TEST_F(HostileSee, NumbersNoServerSendsLeaveTheModelFinite) {
   struct Row {
     const char* what;
+    bool ballSeen;            // whether the see puts the ball in the model
     std::string speed, head;  // of the sense_body
     std::string see;          // after the cycle number
   } rows[] = {
-      {"a flag far away", "0 0", "0", "((f c) 1e39 0) ((f r t) 1e39 -14) ((f g r t) 3e38 10) "
+      {"a flag far away", true, "0 0", "0", "((f c) 1e39 0) ((f r t) 1e39 -14) ((f g r t) 3e38 10) "
                               "((f p r c) 100000 17) ((l r) 1e39 -74) ((b) 5 0)"},
-      {"negative distances", "0 0", "0",
+      {"negative distances", false, "0 0", "0",
        "((f c) -20.1 0) ((f c t) -39.4 -60) ((f c b) -39.4 60) ((f p r c) -56.3 0) "
        "((l r) -72.5 90) ((b) -5 0 -1 -1) ((p \"Kestadun\" 3) -4 10 -1 1 0 0) "
        "((p \"Other\" 4) -3 10 -1 5 30 30) ((p) -2 -20)"},
-      {"zero distances", "0 0", "0",
+      {"zero distances", true, "0 0", "0",
        "((f c) 0 0) ((f c t) 0 -60) ((f c b) 0 60) ((f p r c) 0 0) ((l r) 0 90) ((b) 0 0 0 0) "
        "((p \"Kestadun\" 3) 0 10 0 0 0 0) ((p \"Other\" 4) 0 10) ((p \"Other\") 0 0)"},
-      {"huge directions", "0 0", "0",
+      {"huge directions", true, "0 0", "0",
        "((f c) 20.1 1e9) ((f c t) 39.4 -1e9) ((f c b) 39.4 3e38) ((f p r c) 56.3 -3e38) "
        "((l r) 72.5 1e9) ((b) 5 1e9 0.1 1e9) ((p \"Kestadun\" 3) 4 -1e9 0 1e9 1e9 -1e9) "
        "((p \"Other\" 4) 10 1e38 0.1 -1e38 1e38 1e38)"},
-      {"a ball and a player moving at 1e30", "0 0", "0",
+      {"a ball and a player moving at 1e30", true, "0 0", "0",
        "((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 56.3 0) ((l r) 72.5 90) "
        "((b) 5 0 1e30 1e30) ((p \"Other\" 4) 10 20 1e30 -1e30 0 0) "
        "((p \"Kestadun\" 3) 8 -20 -1e30 1e30 0 0)"},
-      {"players 1000 km away", "0 0", "0",
+      {"players 1000 km away", false, "0 0", "0",
        "((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 56.3 0) ((l r) 72.5 90) "
        "((b) 1e6 0 1e6 1e6) ((p \"Other\" 4) 1e6 20) ((p \"Kestadun\" 3) 1e6 -20) "
        "((p \"Other\") 1e6 5) ((p) 1e6 -5)"},
-      {"flag distances that contradict each other", "0 0", "0",
+      {"flag distances that contradict each other", true, "0 0", "0",
        "((f c) 5 0) ((f c t) 120 -60) ((f c b) 2 60) ((f p r c) 150 0) ((f l t) 3 10) "
        "((f r b) 190 -30) ((l r) 72.5 90) ((b) 5 0)"},
-      {"a sense_body with speed 1e39", "1e39 1e39", "0",
+      {"a sense_body with speed 1e39", false, "1e39 1e39", "0",
        "((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 56.3 0) ((l r) 72.5 90)"},
-      {"a sense_body with head angle 1e9", "0.5 -1e9", "1e9",
+      // Too few flags to localise: the player is where the speed takes it.
+      {"a sense_body with speed 1e39 and a poor see", true, "1e39 30", "0", "((f c) 20.1 0) ((b) 5 0)"},
+      {"a sense_body with head angle 1e9", false, "0.5 -1e9", "1e9",
        "((f c) 20.1 0) ((f c t) 39.4 -60) ((f c b) 39.4 60) ((f p r c) 56.3 0) ((l r) 72.5 90)"},
   };
   for (const Row& r : rows) {
@@ -176,6 +198,8 @@ TEST_F(HostileSee, NumbersNoServerSendsLeaveTheModelFinite) {
       EXPECT_EQ(cycle({"(see " + std::to_string(cycle_ + 1) + " " + r.see + ")"}, sense), 1)
           << r.what;
       expectFinite(r.what);
+      expectNothingImpossible(r.what);
+      EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0) == 0, r.ballSeen) << r.what;
     }
     expectLocalisesAgain(r.what);
   }
