@@ -512,7 +512,7 @@ const Lines* TemporaryWorldModel::headLine() const {
   for (int i = 0; i < fixedObject_->lineNO && i < LINE_NUM; i++) {
     const Lines& l = fixedObject_->line[i];
     if (!isPossibleSeenDist(l.dist)) continue;
-    // The farther of two lines crosses the view more steeply.
+    // Of two lines the farther one is taken.
     if (!chosen || l.dist > chosen->dist) chosen = &l;
   }
   return chosen;
