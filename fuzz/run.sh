@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the parser's fuzz target with clang and runs it for DURATION_SECONDS,
+# Builds the fuzz target of the whole input path with clang and runs it for DURATION_SECONDS,
 # seeded with the recorded server datagrams of the tests. Fails on any crash, leak,
 # sanitizer report or timeout; the input that caused it is left in build-fuzz/.
 # KESTADUN_WERROR=ON makes compiler warnings fail the build (CI sets it).
@@ -16,7 +16,7 @@ fixtures=$root/tests/data/server-v9
 cmake -S "$root" -B "$build" -DKESTADUN_FUZZ=ON -DKESTADUN_TESTS=OFF \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKESTADUN_WERROR="${KESTADUN_WERROR:-OFF}"
-cmake --build "$build" --target fuzz_parser -j"$(nproc)"
+cmake --build "$build" --target fuzz_player -j"$(nproc)"
 
 seeds=$build/fuzz-seeds
 rm -rf "$seeds"
@@ -32,5 +32,5 @@ fi
 
 corpus=$root/fuzz-corpus
 mkdir -p "$corpus"
-"$build/fuzz/fuzz_parser" -max_total_time="$duration" -timeout=10 -rss_limit_mb=2048 \
+"$build/fuzz/fuzz_player" -max_total_time="$duration" -timeout=10 -rss_limit_mb=2048 \
   -max_len=8192 -artifact_prefix="$build/" -print_final_stats=1 "$corpus" "$seeds"

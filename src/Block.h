@@ -4,6 +4,7 @@
 #define KESTADUN_BLOCK_H
 
 #include "BasicSkills.h"
+#include "PlayModeSituation.h"
 #include "Types.h"
 
 // What the blocked opponent is to the ball.
@@ -55,6 +56,7 @@ class Block : public virtual BasicSkills {
   ReplanMemory replanForAll_;
   ReplanMemory replanGoalie_;
   Actions lastCommand_ = EMPTY;  // kind of the planned block's last command
+  HeardCount dropsReplanned_;    // drop balls the plan has been rebuilt for
 
   // Plan lifecycle.
   void initialize(char oppNO);

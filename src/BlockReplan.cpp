@@ -41,7 +41,8 @@ bool Block::isNecessaryUpdate(char oppNO) {
                            worldModel.getObjectsUpdateType(OPPONENT, oppNO) == SEE;
   const bool stale = situation.getServerTime() - whenUpdate_ >= 2;
 
-  bool result = sameOppSeen || situation.dropBall || stale ||
+  const bool drop = dropsReplanned_.isNew(situation.dropsHeard);
+  bool result = sameOppSeen || drop || stale ||
                 (!ballWithOpponent_ && P.dist(lastImportantPoint_) > BLOCK_REPLAN_POINT_MOVE);
   if (!result && !goalie) {
     const AbsPosition ball = worldModel.ballPosition();

@@ -254,9 +254,8 @@ bool Contact::lookRulesQueued(bool& seeBall, bool& pointFlag) {
     changeViewWidthDecision();
     goalLook();
     return true;
-  } else if (situation.dropBall) {
+  } else if (dropLook_.isNew(situation.dropsHeard)) {
     seeBall = true;
-    situation.dropBall = false;
   } else if (!situation.ballFree && !kickable) {
     setMustHaveSee(true);
     seeBall = true;

@@ -55,9 +55,10 @@ int Decision::initializeDecision() {
   const GameState gameState = situation.judgeGameState();
   updateSeeBallInPlayStop();
   // A drop ball is a new ball: the old belief about it is forgotten.
-  if (situation.dropBall) worldModel.setObjectsConfidence(BALL, 0, MIN_INFINITY);
+  const bool drop = dropsForgotten_.isNew(situation.dropsHeard);
+  if (drop) worldModel.setObjectsConfidence(BALL, 0, MIN_INFINITY);
   setNearestOppToMe();
-  situation.initializeDuringMatch(gameState, situation.dropBall);
+  situation.initializeDuringMatch(gameState, drop);
   initializeSendData();
   perception.initializeBallSituation();
   updateKickTaker();
@@ -318,7 +319,7 @@ int Decision::playModeTest() {
   const GameState gs = situation.judgeGameState();
   logger.log(ANALYZE_LEVEL, "File(%s:%u): %s %d %d %d %d %d %d", __FILE__, __LINE__, "playMode",
              static_cast<int>(situation.getPlayMode()), static_cast<int>(gs),
-             static_cast<int>(situation.clockStop), static_cast<int>(situation.dropBall),
+             static_cast<int>(situation.clockStop), situation.dropsHeard,
              static_cast<int>(situation.goalieKick), static_cast<int>(situation.goalieCatch));
   return 1;
 }

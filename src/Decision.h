@@ -246,6 +246,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
                                        bool wing) const;
   int countOfWait = 0;
   int countOfWaitForFindPassReciver = 0;
+  HeardCount dropsForgotten_;  // drop balls whose ball has been forgotten
 
   // The fallback decision of a number without a post.
   void decisionForStop();

@@ -1030,21 +1030,30 @@ AbsCoordinates Convex::average() const {
   return sum / static_cast<float>(count);
 }
 
+namespace {
+// The highest of four candidates, null ones absent: on equal y the later
+// candidate wins. 1 to 4, or -1 when all are absent. No y stands for an
+// absent one, since a far flag puts real vertices at any height.
+int highestOf(const AbsCoordinates* const (&p)[4]) {
+  int best = -1;
+  for (int i = 0; i < 4; i++)
+    if (p[i] && (best < 0 || p[i]->y >= p[best]->y)) best = i;
+  return best < 0 ? -1 : best + 1;
+}
+}  // namespace
+
 int Convex::extractMax(AbsCoordinates p1, AbsCoordinates p2, AbsCoordinates p3,
                        AbsCoordinates p4) const {
-  double y1 = p1.y, y2 = p2.y, y3 = p3.y, y4 = p4.y;
-  if (y1 > y2 && y3 > y4) return y1 > y3 ? 1 : 3;
-  if (y1 > y2) return y1 > y4 ? 1 : 4;
-  if (y3 > y4) return y2 > y3 ? 2 : 3;
-  if (y2 > y4) return 2;
-  return y4 == MIN_INFINITY ? -1 : 4;
+  const AbsCoordinates* const all[4] = {&p1, &p2, &p3, &p4};
+  return highestOf(all);
 }
 
 int Convex::checkMax(PNode* p1, PNode* p2, PNode* p3, PNode* p4, bool bool1, bool bool2,
                      bool bool3, bool bool4) const {
-  const AbsCoordinates absent(MIN_INFINITY, MIN_INFINITY);
-  return extractMax(bool1 && p1 ? p1->point : absent, bool2 && p2 ? p2->point : absent,
-                    bool3 && p3 ? p3->point : absent, bool4 && p4 ? p4->point : absent);
+  auto present = [](PNode* p, bool active) { return active && p ? &p->point : nullptr; };
+  const AbsCoordinates* const candidates[4] = {present(p1, bool1), present(p2, bool2),
+                                               present(p3, bool3), present(p4, bool4)};
+  return highestOf(candidates);
 }
 
 namespace {

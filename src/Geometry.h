@@ -398,8 +398,12 @@ class Convex {
   Convex mergeConvex(Convex other);
   // Mean of the distinct vertices; (INFINIT, INFINIT) when there are none.
   AbsCoordinates average() const;
+  // Which of the four chains' next vertices is highest (1 to 4, ties to the
+  // later one); a node whose flag is false, or a null node, never ranks: -1
+  // when none is left.
   int checkMax(PNode* p1, PNode* p2, PNode* p3, PNode* p4, bool bool1, bool bool2, bool bool3,
                bool bool4) const;
+  // The same for four points that are all there.
   int extractMax(AbsCoordinates p1, AbsCoordinates p2, AbsCoordinates p3,
                  AbsCoordinates p4) const;
 

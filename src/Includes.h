@@ -36,6 +36,13 @@ const int SAY_MSG_SIZE = 2700;       // room of one heard-message slot
 const int FLAG_NUM = 55;             // flags and goals of the field
 const int LINE_NUM = 2;              // field lines kept from one see
 const float UNKNOWN_DIST = 40.0f;    // distance of an object seen by direction only
+// Farther than anything can be from a player near the field (the outer
+// flags span 115 x 78 m, about 139 m corner to corner): a see that reports
+// more, or a negative distance, is corrupt in that entry.
+const float MAX_SEEN_DIST = 200.0f;
+// Faster, in metres a cycle, than anything moves relative to a player (the
+// ball at most 3, a player about 1.2): a speed above it is corrupt.
+const float MAX_SEEN_SPEED = 10.0f;
 const int HETERO_PLAYER_TYPES_MAX = 18;  // player types the server may send
 const int HEARD_TEXT_MAX_CHARS = 14; // a teammate's say is at most 10; room to spare
 

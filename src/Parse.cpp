@@ -69,7 +69,11 @@ const SidedMode SIDED_MODES[] = {
     {"foul_charge", PM_MY_FOUL, PM_THEIR_FOUL},
     {"goalie_catch_ball", PM_MY_GOALIE_CATCH_BALL, PM_THEIR_GOALIE_CATCH_BALL},
     {"back_pass", PM_MY_BACK_PASS, PM_THEIR_BACK_PASS},
-    {"free_kick_fault", PM_MY_FREE_KICK_FAULT, PM_THEIR_FREE_KICK_FAULT}};
+    {"free_kick_fault", PM_MY_FREE_KICK_FAULT, PM_THEIR_FREE_KICK_FAULT},
+    // A keeper's catch outside his area: the current server moves the ball
+    // and gives the other side a free kick after 30 cycles, like a free-kick
+    // fault.
+    {"catch_fault", PM_MY_FREE_KICK_FAULT, PM_THEIR_FREE_KICK_FAULT}};
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -686,7 +690,8 @@ int Parser::parseBodySenseData() {
     worldModel.setMyStamina(a);
     worldModel.setMyEffort(b);
   }
-  if (seekFloat("(speed ", a) && (skipSpaces(), scanFloat(b)))
+  // A speed no player reaches is corrupt: the last sound one stays.
+  if (seekFloat("(speed ", a) && (skipSpaces(), scanFloat(b)) && isPossibleSpeed(a))
     worldModel.setMyTemporaryRelVelocity(RelVelocity(a, b));
   if (seekInt("(head_angle ", n)) {
     worldModel.setMyTemporaryHeadDir(toShort(n));

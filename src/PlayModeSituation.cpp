@@ -42,12 +42,12 @@ int PlayModeSituation::setPlayMode(PlayMode m) {
   prevPlayMode_ = playMode_;
   playMode_ = m;
   if (m != PM_PLAY_ON) stopsHeard++;
+  if (m == PM_DROP_BALL) dropsHeard++;
   updateOnchangeMode(m);
   return 1;
 }
 
 int PlayModeSituation::updateOnchangeMode(PlayMode m) {
-  dropBall = false;
   switch (m) {
     case PM_BEFORE_KICK_OFF:
     case PM_TIME_OVER:
@@ -85,7 +85,6 @@ int PlayModeSituation::updateOnchangeMode(PlayMode m) {
       clockStop = true;
       break;
     case PM_DROP_BALL:
-      dropBall = true;
       clockStop = false;
       goalieCatch = false;
       goalieKick = false;

@@ -5,6 +5,18 @@
 
 #include "Types.h"
 
+// One reader's place in a count of events: whether any came since it last
+// looked. Two texts of one step (the server's drop_ball and at once play_on)
+// cannot hide the first from a reader that looks only once a cycle.
+struct HeardCount {
+  int seen = 0;
+  bool isNew(int count) {
+    bool changed = count != seen;
+    seen = count;
+    return changed;
+  }
+};
+
 class PlayModeSituation {
  public:
   // The situation supplies these; the defaults here are never the ones used.
@@ -44,12 +56,13 @@ class PlayModeSituation {
   PlayMode prevPlayMode_ = PM_BEFORE_KICK_OFF;
   GameState gameState = GS_STOP;
   bool clockStop = false;
-  bool dropBall = false;
   bool goalieKick = false;
   bool goalieCatch = false;
   // Play modes other than play on heard so far: a drop ball heard with the
   // play on that follows it in the same cycle still counts.
   int stopsHeard = 0;
+  // Drop balls heard so far; each reader keeps its own HeardCount of them.
+  int dropsHeard = 0;
   short timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
   short timeStartPlaceKick = 0;     // server cycle the current set play of either side began
 };

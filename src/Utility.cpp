@@ -93,6 +93,10 @@ double power(double base, double exponent) {
   return e.first;
 }
 
+bool isPossibleSeenDist(float d) { return d >= 0 && d <= MAX_SEEN_DIST; }
+
+bool isPossibleSpeed(float v) { return v >= 0 && v <= MAX_SEEN_SPEED; }
+
 float dirNormalize(float dir) {
   if (!std::isfinite(dir)) return dir;
   dir = reduceHuge(dir);

@@ -49,6 +49,11 @@ double parseFirstDouble(char** text);
 
 int opposit(double& v);
 
+// What a sound server can report: a distance within the field's reach and a
+// speed nothing on it exceeds. False for nan.
+bool isPossibleSeenDist(float d);
+bool isPossibleSpeed(float v);
+
 // White space of the C locale, the only one the player runs in, without the
 // C library's locale tables that std::isspace reads for every character.
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -6,6 +6,7 @@
 #ifndef KESTADUN_VISUALLPROCESS_H
 #define KESTADUN_VISUALLPROCESS_H
 
+#include "PlayModeSituation.h"
 #include "States.h"
 #include "Types.h"
 
@@ -94,6 +95,7 @@ class VisualProcess : public States {
   bool mustWide_;
   bool mustNormal_;
   LookCounters lookCounters_;
+  HeardCount dropLook_;  // drop balls the ball has been looked at for
 
  protected:
   // The absolute direction between two points and my post in the current

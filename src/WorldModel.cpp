@@ -506,9 +506,19 @@ void narrow(Convex& region, const Convex& piece) {
 
 }  // namespace
 
-bool TemporaryWorldModel::anyLineIsVisible() const {
-  return fixedObject_ && fixedObject_->lineNO > 0;
+const Lines* TemporaryWorldModel::headLine() const {
+  if (!fixedObject_) return nullptr;
+  const Lines* chosen = nullptr;
+  for (int i = 0; i < fixedObject_->lineNO && i < LINE_NUM; i++) {
+    const Lines& l = fixedObject_->line[i];
+    if (!isPossibleSeenDist(l.dist)) continue;
+    // Of two lines the farther one is taken.
+    if (!chosen || l.dist > chosen->dist) chosen = &l;
+  }
+  return chosen;
 }
+
+bool TemporaryWorldModel::anyLineIsVisible() const { return headLine() != nullptr; }
 
 int TemporaryWorldModel::createPredictedConvex(float x, float y) {
   buildSquare(predictedConvex_, AbsCoordinates(x, y));
@@ -516,7 +526,8 @@ int TemporaryWorldModel::createPredictedConvex(float x, float y) {
 }
 
 int TemporaryWorldModel::computeSelfDir() {
-  if (!anyLineIsVisible()) {
+  const Lines* line = headLine();
+  if (!line) {
     // A line kept from an older see would turn everything by however far
     // the head has turned since; the current belief is better.
     float head = worldModel.getMyHeadDir();
@@ -524,15 +535,15 @@ int TemporaryWorldModel::computeSelfDir() {
     setMyHeadDir(head);
     return -1;
   }
-  const Lines* line = &fixedObject_->line[0];
-  if (fixedObject_->lineNO >= 2 && fixedObject_->line[1].dist > line->dist) line = &fixedObject_->line[1];
   selfDir_ = static_cast<short>(dirNormalize(headFromLine(line->line, line->dir)));
   setMyHeadDir(isRightSide() ? dirNormalize(selfDir_ + 180.0f) : selfDir_);
   return 0;
 }
 
 bool TemporaryWorldModel::isUsableFlag(const Markers& m) const {
-  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2;
+  // A corrupt see may report a landmark farther than the field allows or at
+  // a negative distance: a region 100 km long places nobody.
+  return m.marker < OBJ_MARKER_BEHIND && m.markerFlag >= 2 && isPossibleSeenDist(m.dist);
 }
 
 int TemporaryWorldModel::computeMinDist(short from, short* order) {
@@ -631,7 +642,23 @@ int TemporaryWorldModel::updateMyVelocity(RelVelocity relVelocity, RelVelocity t
 
 int TemporaryWorldModel::setAbsVariables() { return setAbsVariables(getMyAbsPosition()); }
 
+void TemporaryWorldModel::discardImpossibleObjects() {
+  // From flag 3 on a named object's changes give its velocity.
+  auto check = [](DynamicObjects& o, bool named) {
+    if (o.flag_ > 1 && !isPossibleSeenDist(o.relPosition_.dist)) o.flag_ = 0;
+    if (named && o.flag_ > 2 && !isPossibleSpeed(o.calculateDynamicVelocity(false, 0, 0, 0).dist))
+      o.flag_ = 2;
+  };
+  check(ballModel_, true);
+  for (int no = 0; no < MAX_TEAM_AGENTS; no++) {
+    check(teammatePlayersModel_[no], true);
+    check(opponentPlayersModel_[no], true);
+  }
+  for (PlayerModel& p : unknownPlayersModel_) check(p, false);
+}
+
 int TemporaryWorldModel::setAbsVariables(AbsPosition myPos) {
+  discardImpossibleObjects();
   float h = getMyHeadDir();
   if (ballModel_.flag_ != 0) {
     ballModel_.absPosition_ = ballModel_.relPosition_.relToAbs(myPos, h);

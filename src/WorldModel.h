@@ -864,6 +864,7 @@ class TemporaryWorldModel : public DynamicObjectsModel {
   int initialize();
 
   // Self-localisation of one see.
+  // A line of this see whose distance a field allows.
   bool anyLineIsVisible() const;
   int createPredictedConvex(float x, float y);
   int updateMyLocation();
@@ -877,9 +878,15 @@ class TemporaryWorldModel : public DynamicObjectsModel {
   short getUsedFlagsNO() const { return usedFlagsNO_; }
 
  private:
-  // Named flags with a seen distance place the player; nameless ones and
-  // direction-only ones do not.
+  // Named flags with a seen distance a field allows place the player;
+  // nameless ones, direction-only ones and corrupt ones do not.
   bool isUsableFlag(const Markers& m) const;
+  // The line of this see the head direction is taken from, null for none.
+  const Lines* headLine() const;
+  // A ball or player seen where no field allows (kilometres off, at a
+  // negative distance) leaves the see; one seen moving faster than anything
+  // on the field keeps only its position. Such entries are corrupt.
+  void discardImpossibleObjects();
 };
 
 extern WorldModel worldModel;

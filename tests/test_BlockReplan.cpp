@@ -45,7 +45,19 @@ TEST(BlockReplan, TriggersOfANewPlan) {
   const Case cases[] = {
       {"the plan still fits", [](WorldState&, Block&) {}, OPP, false},
       {"the block paused a cycle", [](WorldState&, Block& b) { b.whenUpdate_ = 98; }, OPP, true},
-      {"drop ball", [](WorldState&, Block&) { situation.dropBall = true; }, OPP, true},
+      {"drop_ball and play_on in one step",
+       [](WorldState&, Block&) {
+         situation.setPlayMode(PM_DROP_BALL);
+         situation.setPlayMode(PM_PLAY_ON);
+       },
+       OPP, true},
+      {"a drop ball already re-planned for",
+       [](WorldState&, Block& b) {
+         situation.setPlayMode(PM_DROP_BALL);
+         situation.setPlayMode(PM_PLAY_ON);
+         b.dropsReplanned_.seen = situation.dropsHeard;
+       },
+       OPP, false},
       {"another opponent, both seen",
        [](WorldState& w, Block&) { w.opponent(OTHER, {-15, 5}).updated(SEE, 3); }, OTHER, true},
       {"another opponent, the stored one only heard",

@@ -241,7 +241,9 @@ TEST(ConvexSweep, HighestCandidateAndTieRules) {
       {5, 3, 4, 2, 1}, {5, 3, 6, 2, 3}, {5, 3, 2, 7, 4}, {5, 3, 2, 5, 4},  // y1 ties y4: 4
       {3, 5, 4, 2, 2}, {3, 5, 6, 2, 3}, {3, 5, 5, 2, 3},                   // y2 ties y3: 3
       {3, 5, 2, 4, 2}, {3, 4, 2, 5, 4}, {3, 3, 3, 3, 4},
-      {-1000, -1000, -1000, -1000, -1},
+      // No height stands for a missing vertex: these are all real.
+      {-1000, -1000, -1000, -1000, 4}, {-1500, -1200, -3000, -1100, 4},
+      {-1200, -1500, -3000, -3100, 1},
   };
   for (auto& k : cases)
     EXPECT_EQ(c.extractMax(at(k.y1), at(k.y2), at(k.y3), at(k.y4)), k.want)
@@ -250,6 +252,12 @@ TEST(ConvexSweep, HighestCandidateAndTieRules) {
   EXPECT_EQ(c.checkMax(&n1, nullptr, &n3, nullptr, true, false, true, false), 1);
   EXPECT_EQ(c.checkMax(&n1, nullptr, &n3, nullptr, false, false, true, false), 3);
   EXPECT_EQ(c.checkMax(&n1, nullptr, &n3, nullptr, false, false, false, false), -1);
+  // Far below the field an absent candidate still never ranks above a vertex.
+  PNode low1(Pt(0, -1200)), low2(Pt(0, -1500)), low4(Pt(0, -1000));
+  EXPECT_EQ(c.checkMax(&low1, &low2, &n3, nullptr, true, true, false, false), 1);
+  EXPECT_EQ(c.checkMax(&low1, &low2, &n3, nullptr, false, true, false, false), 2);
+  EXPECT_EQ(c.checkMax(nullptr, &low2, &n3, &low4, true, true, false, true), 4);
+  EXPECT_EQ(c.checkMax(&low1, &low2, &n3, &low4, false, false, false, false), -1);
 }
 
 TEST(ConvexContainment, EdgesAndCornersCountAsOutside) {
@@ -314,6 +322,30 @@ TEST(ConvexMerge, SharedTopsAndEdges) {
     if (!m.isEmpty()) {
       EXPECT_NEAR(area(boundary(m)), k.area, 1e-6) << k.what;
     }
+  }
+}
+
+TEST(ConvexMerge, RegionsFarBelowTheFieldMergeLikeAnyOther) {
+  // A flag reported kilometres away puts its region's corners there.
+  Pt tall[3] = {Pt(0, 0), Pt(-10, -2000), Pt(10, -2000)};
+  struct {
+    Convex a, b;
+    double area, x, y;  // of the intersection, worked out from the corners
+    const char* what;
+  } cases[] = {
+      {square(0, -1100, 2, -1098), square(1, -1099, 3, -1097), 1, 1.5, -1098.5,
+       "two squares below -1000"},
+      // At y = -1100 the triangle is 11 m wide: the 2 x 100 m box lies inside.
+      {Convex(tall, 3), square(-1, -1200, 1, -1100), 200, 0, -1150, "a square inside a tall region"},
+      {square(-1, -1200, 1, -1100), Convex(tall, 3), 200, 0, -1150, "and the other way round"},
+  };
+  for (auto& k : cases) {
+    Convex m = k.a.mergeConvex(k.b);
+    ASSERT_FALSE(m.isEmpty()) << k.what;
+    EXPECT_NEAR(area(boundary(m)), k.area, 1e-3) << k.what;
+    Pt avg = m.average();
+    EXPECT_NEAR(avg.x, k.x, 1e-3) << k.what;
+    EXPECT_NEAR(avg.y, k.y, 1e-3) << k.what;
   }
 }
 

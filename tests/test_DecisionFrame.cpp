@@ -142,15 +142,36 @@ TEST_F(DecisionFrame, WaitAtOurPlaceKickCountsOnlyWhileItLasts) {
 }
 
 TEST_F(DecisionFrame, DropBallForgetsTheBall) {
-  for (PlayMode mode : {PM_DROP_BALL, PM_PLAY_ON}) {
-    SCOPED_TRACE(mode);
-    WorldState w;
-    w.cycle(100).ownCycle(NOW).self({-10, 0}).ball({0, 0}).playMode(mode);
-    Decision decision;
-    decision.initializeDecision();
-    const bool forgotten = worldModel.getObjectsConfidence(BALL, 0) <= MIN_INFINITY;
-    EXPECT_EQ(forgotten, mode == PM_DROP_BALL);
-  }
+  struct Case {
+    const char* what;
+    std::vector<PlayMode> heard;  // in the step before the decision
+    bool forgotten;
+  };
+  const Case cases[] = {
+      {"drop_ball and play_on in one step, as the server sends them",
+       {PM_DROP_BALL, PM_PLAY_ON}, true},
+      {"drop_ball alone", {PM_DROP_BALL}, true},
+      {"play_on alone", {PM_PLAY_ON}, false},
+      {"a kick-in", {PM_THEIR_KICK_IN}, false},
+  };
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(side);
+      WorldState w;
+      w.cycle(100).ownCycle(NOW).self({-10, 0}).ball({0, 0}).playOn();
+      situation.setSide(side);
+      Decision decision;
+      decision.initializeDecision();
+      ASSERT_EQ(worldModel.getObjectsConfidence(BALL, 0), 0);
+      for (PlayMode m : c.heard) situation.setPlayMode(m);
+      decision.initializeDecision();
+      EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0) <= MIN_INFINITY, c.forgotten);
+      // The ball seen again is not forgotten again for the same drop ball.
+      w.ball({0, 0});
+      decision.initializeDecision();
+      EXPECT_EQ(worldModel.getObjectsConfidence(BALL, 0), 0);
+    }
 }
 
 TEST_F(DecisionFrame, SeeBallInPlayStop) {

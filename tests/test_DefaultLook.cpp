@@ -424,16 +424,24 @@ TEST(DefaultLook, LostBallQueuesNothingAndKeepsTheSearchNeck) {
 }
 
 TEST(DefaultLook, DropBallLooksAtTheBallOnce) {
-  WorldState w;
-  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
-  situation.ballFree = true;
-  situation.ballFreeCycles = 9;
-  situation.dropBall = true;
-  decide();
-  EXPECT_EQ(describe(queued()), "object " + std::to_string(BALL));
-  EXPECT_FALSE(situation.dropBall);
-  decide();  // 50 m off: not the far ball's turn
-  EXPECT_EQ(describe(queued()), "bare");
+  // The server sends drop_ball and play_on in one step.
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+    SCOPED_TRACE(side);
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
+    situation.setSide(side);
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    decide();  // 50 m off: not the far ball's turn
+    EXPECT_EQ(describe(queued()), "bare");
+    situation.setPlayMode(PM_DROP_BALL);
+    situation.setPlayMode(PM_PLAY_ON);
+    situation.ballLost = false;
+    decide();
+    EXPECT_EQ(describe(queued()), "object " + std::to_string(BALL));
+    decide();
+    EXPECT_EQ(describe(queued()), "bare") << "once for one drop ball";
+  }
 }
 
 TEST(DefaultLook, FarBallLooksEndAtSixtyMetres) {

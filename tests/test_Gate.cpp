@@ -13,6 +13,7 @@
 #include "Netif.h"
 #include "Situation.h"
 #include "Synchronize.h"
+#include "TestSupport.h"
 #include "Utility.h"
 #include "WorldModel.h"
 
@@ -39,18 +40,7 @@ class GateTest : public ::testing::Test {
   }
   void TearDown() override { useVirtualClock(false); }
 
-  // One input batch: every datagram through the per-datagram step, then the
-  // gate. Returns how many decisions it made.
-  long batch(const std::vector<std::string>& datagrams) {
-    for (const std::string& d : datagrams) {
-      std::strncpy(buffer, d.c_str(), MAXMESG);
-      buffer[MAXMESG] = '\0';
-      run(buffer);
-    }
-    long before = client.decisionCount();
-    endOfInputBatch();
-    return client.decisionCount() - before;
-  }
+  static long batch(const std::vector<std::string>& datagrams) { return runInputBatch(datagrams); }
 
   static void waitMs(int ms) {
     for (int t = 0; t < ms; t += TIMER_STEP_MS) timerStep();

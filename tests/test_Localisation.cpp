@@ -312,3 +312,37 @@ TEST_F(Localisation, RecordedSeesAfterAMovePlaceThePlayerAtTheMovedToPoint) {
 }
 
 }  // namespace
+
+// Their keeper's number comes from the sees that name him; one that names
+// him by another number hands that on, one that does not name him changes
+// nothing, nor does our own keeper.
+TEST_F(Localisation, TheSeeNamingTheirKeeperHandsHisNumberOver) {
+  struct Step {
+    const char* player;  // the one player of the see
+    int theirKeeper;
+  } steps[] = {
+      {"", 1},  // opponent 1 stands for him until a see names him
+      {"((p \"ProbeB\" 5 goalie) 20 10)", 5},
+      {"((p \"ProbeB\" 5) 20 10)", 5},
+      {"((p \"ProbeB\" 9 goalie) 25 -10)", 9},
+      {"((p \"Probe\" 3 goalie) 10 0)", 9},
+      {"((p \"ProbeB\" 9) 25 -10)", 9},
+  };
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+    SCOPED_TRACE(side);
+    reset();
+    temp = TemporaryWorldModel();  // as a fresh process has it
+    temp.setFixedObject(&fixed);
+    playOn(side);
+    const SeenPose pose{-10, 5, 0};
+    SeeOptions options;
+    options.side = side;
+    for (const Step& s : steps) {
+      std::string see = makeSee(pose, options);
+      see.insert(see.size() - 1, std::string(" ") + s.player);
+      localise(see, AbsPosition(AbsCoordinates(-10, 5)));
+      EXPECT_EQ(worldModel.getTheirGoalieNO(), s.theirKeeper) << s.player;
+      options.cycle++;
+    }
+  }
+}

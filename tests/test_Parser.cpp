@@ -341,9 +341,15 @@ TEST_F(ParserTest, RefereeTextsAreMatchedAsWholeWords) {
       {SIDE_LEFT, "foul_charge_r", PM_THEIR_FOUL},
       {SIDE_RIGHT, "indirect_free_kick_r", PM_MY_FREE_KICK},
       {SIDE_LEFT, "indirect_free_kick_r", PM_THEIR_FREE_KICK},
+      // A keeper's catch outside his area: the other side's free kick.
+      {SIDE_LEFT, "catch_fault_l", PM_MY_FREE_KICK_FAULT},
+      {SIDE_LEFT, "catch_fault_r", PM_THEIR_FREE_KICK_FAULT},
+      {SIDE_RIGHT, "catch_fault_r", PM_MY_FREE_KICK_FAULT},
+      {SIDE_RIGHT, "catch_fault_l", PM_THEIR_FREE_KICK_FAULT},
       // Outside the table: no change.
       {SIDE_LEFT, "yellow_card_l_3", PM_PLAY_ON},
-      {SIDE_LEFT, "catch_fault_l", PM_PLAY_ON},
+      {SIDE_LEFT, "catch_fault", PM_PLAY_ON},
+      {SIDE_LEFT, "catch_fault_x", PM_PLAY_ON},
       {SIDE_LEFT, "play_onX", PM_PLAY_ON},
       {SIDE_LEFT, "kick_off_x", PM_PLAY_ON},
       {SIDE_LEFT, "kick_off_l_", PM_PLAY_ON},
@@ -363,6 +369,21 @@ TEST_F(ParserTest, RefereeTextsAreMatchedAsWholeWords) {
     EXPECT_EQ(situation.getPlayMode(), c.mode);
     EXPECT_EQ(situation.getPrevPlayMode(), PM_PLAY_ON);
   }
+}
+
+TEST_F(ParserTest, CatchFaultIsTheOtherSidesFreeKickNotAStop) {
+  // 30 cycles pass before the server's free kick: the side whose keeper
+  // erred defends it all along, the other side takes it.
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT})
+    for (const char* text : {"catch_fault_l", "catch_fault_r"}) {
+      const bool ourKeeper = (text[12] == 'l') == (side == SIDE_LEFT);
+      situation.setSide(side);
+      run("(hear 5 referee goalie_catch_ball_l)");
+      ASSERT_EQ(situation.judgeGameState(), GS_STOP);
+      run(std::string("(hear 5 referee ") + text + ")");
+      EXPECT_EQ(situation.judgeGameState(), ourKeeper ? GS_THEIR_PLACEKICK : GS_MY_PLACEKICK)
+          << text << " heard on side " << side;
+    }
 }
 
 TEST_F(ParserTest, GoalTextGivesTheScoreOfTheSideItNames) {

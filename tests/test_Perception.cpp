@@ -178,3 +178,72 @@ TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
   perception.initializeBallSituation();
   EXPECT_TRUE(situation.ballFree);
 }
+
+// A ball that is not free stays so only while one of its listed controllers
+// is seen on it this cycle; an opponent counts as a teammate does.
+TEST_F(BallPerceptionTest, AControlledBallStaysControlledWhileAListedControllerHasIt) {
+  struct Case {
+    const char* what;
+    ObjectTypes listed;  // the one listed controller, number 8
+    float x;             // where number 8 of either team is seen, the ball at (30, 30)
+    int seenCyclesAgo;
+    bool free;
+  } cases[] = {
+      {"a listed opponent on the ball", OPPONENT, 30.5f, 0, false},
+      {"a listed opponent gone from it", OPPONENT, 20, 0, true},
+      {"a listed opponent on it, seen a cycle ago", OPPONENT, 30.5f, 1, true},
+      {"a listed teammate on the ball", TEAMMATE, 30.5f, 0, false},
+      {"a listed teammate gone from it", TEAMMATE, 20, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    situation.ballFree = false;
+    situation.numMyBallController = situation.numTheirBallController = 0;
+    if (c.listed == OPPONENT) {
+      situation.numTheirBallController = 1;
+      situation.theirBallController[0] = 8;
+    } else {
+      situation.numMyBallController = 1;
+      situation.myBallController[0] = 8;
+    }
+    // Number 8 of the other team stands on the ball, unlisted: it does not count.
+    const ObjectTypes other = c.listed == OPPONENT ? TEAMMATE : OPPONENT;
+    seePlayer(other, 8, 30.5f, 30);
+    seePlayer(c.listed, 8, c.x, 30);
+    worldModel.setObjectsConfidence(c.listed, 8, static_cast<short>(CYCLE - c.seenCyclesAgo));
+    perception.initializeBallSituation();
+    EXPECT_EQ(situation.ballFree, c.free);
+  }
+}
+
+// The first to a free ball: the cycles to it, less a tenth of his distance,
+// and never below 0.
+TEST_F(BallPerceptionTest, FreeBallCyclesOfTheFirstToTheBall) {
+  struct Case {
+    const char* what;
+    ObjectTypes type;
+    int cycles;
+    float dist;  // from the player itself
+    short freeCycles;
+  } cases[] = {
+      {"a teammate 1 cycle away", TEAMMATE, 1, 5, 1},
+      {"a teammate 3 cycles and 20 m away", TEAMMATE, 3, 20, 1},
+      {"a teammate 1 cycle and 20 m away", TEAMMATE, 1, 20, 0},
+      {"an opponent 1 cycle away", OPPONENT, 1, 5, 1},
+      {"an opponent 3 cycles and 20 m away", OPPONENT, 3, 20, 1},
+      {"an opponent 1 cycle and 20 m away", OPPONENT, 1, 20, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    seePlayer(c.type, 7, c.dist, 0);
+    InterceptionInfo* table = c.type == TEAMMATE ? situation.teammateInf : situation.opponentInf;
+    plan(table[7], c.cycles);
+    plan(situation.myInf, 5);
+    perception.determineBallSituation();
+    EXPECT_EQ(situation.mostProbBallController, c.type == TEAMMATE ? 7 : 7 + 11);
+    EXPECT_TRUE(situation.ballFree);
+    EXPECT_EQ(situation.ballFreeCycles, c.freeCycles);
+  }
+}

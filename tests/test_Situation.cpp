@@ -449,15 +449,18 @@ TEST(SituationPlayMode, DropBallForgetsTheBallAndResetsTheMemory) {
   s.dribbleAngle = 15;
   s.lastSkillBeIntercept = DRIBBLE;
   s.setPlayMode(PM_DROP_BALL);
-  EXPECT_TRUE(s.dropBall);
+  EXPECT_EQ(s.dropsHeard, 1);
   EXPECT_TRUE(s.ballLost);
   EXPECT_FALSE(s.goalieKick || s.goalieCatch || s.clockStop);
   EXPECT_FALSE(s.inStateDanger);
   EXPECT_FLOAT_EQ(s.dribbleAngle, 0);
   EXPECT_EQ(s.judgeGameState(), GS_PLAYING);
 
+  // The server's play_on of the same step leaves the drop ball counted.
   s.setPlayMode(PM_PLAY_ON);
-  EXPECT_FALSE(s.dropBall);
+  EXPECT_EQ(s.dropsHeard, 1);
+  s.setPlayMode(PM_DROP_BALL);
+  EXPECT_EQ(s.dropsHeard, 2);
 }
 
 TEST(SituationPlayMode, EveryModeFoldsIntoItsState) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ActionHandle.h"
+#include "Client.h"
 #include "ConfigurationData.h"
 #include "Contact.h"
 #include "Situation.h"
@@ -19,6 +20,17 @@ std::vector<std::string> readRecording(const std::string& name) {
     if (tab != std::string::npos) texts.push_back(line.substr(tab + 1));
   }
   return texts;
+}
+
+long runInputBatch(const std::vector<std::string>& datagrams) {
+  for (const std::string& d : datagrams) {
+    std::strncpy(buffer, d.c_str(), MAXMESG);
+    buffer[MAXMESG] = '\0';
+    run(buffer);
+  }
+  long before = client.decisionCount();
+  endOfInputBatch();
+  return client.decisionCount() - before;
 }
 
 int countOf(const std::string& text, const char* what) {

@@ -46,6 +46,10 @@ class RecordingClock {
   long long nowUs_ = 0;
 };
 
+// One input batch as the input handler runs it: every datagram through the
+// per-datagram step, then the decision gate. Returns the decisions made.
+long runInputBatch(const std::vector<std::string>& datagrams);
+
 // How often `what` occurs in `text`.
 int countOf(const std::string& text, const char* what);
 
