@@ -412,6 +412,8 @@ TEST(GoaliePlayByBall, NoCatchOfABallOneOfOursKickedLast) {
       {"at hand, my own kick", false, 6, 1, 0, INTERCEPT, DID_DASH},
       {"at hand, my own kick after teammate 4's", false, 6, 1, 4, INTERCEPT, DID_DASH},
       {"at hand, my own kick after their 9's", false, 6, 1, 20, CATCH_INTENTION, DID_CATCH},
+      {"at hand, my own kick after teammate 11's", false, 6, 1, 11, INTERCEPT, DID_DASH},
+      {"at hand, my own kick after their 1's", false, 6, 1, 12, CATCH_INTENTION, DID_CATCH},
       {"at hand, teammate 4's after their 9's", false, 6, 4, 20, INTERCEPT, DID_DASH},
       {"at the feet, nobody", true, 6, 0, 0, CATCH_INTENTION, DID_CATCH},
       {"at the feet, teammate 4's", true, 6, 4, 0, CLEAR, DID_KICK},

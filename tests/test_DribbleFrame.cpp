@@ -393,4 +393,42 @@ TEST(DribbleFrame, RunCopiesThePlanAndReportsIt) {
   }
 }
 
+// Whatever the plan, a dribble after which the ball lies outside the field
+// (edges included) is no dribble: both goal lines and both touch lines, the
+// ball coasting one cycle on from where it is.
+TEST(DribbleFrame, ABallThatLeavesTheFieldIsNoDribble) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, ballVel;
+    AbsPosition target;
+    bool result;
+  };
+  const Case cases[] = {
+      {"their goal line, +y: to x 52.3", {51, 0}, 0, {51.6f, 0.4f}, {0.7f, 0}, at(60, 0), true},
+      {"their goal line, +y: to x 52.6", {51.2f, 0}, 0, {51.8f, 0.4f}, {0.8f, 0}, at(60, 0), false},
+      {"their goal line, -y: to x 52.3", {51, 0}, 0, {51.6f, -0.4f}, {0.7f, 0}, at(60, 0), true},
+      {"their goal line, -y: to x 52.6", {51.2f, 0}, 0, {51.8f, -0.4f}, {0.8f, 0}, at(60, 0),
+       false},
+      {"our goal line: to x -52.3", {-51, 0}, 180, {-51.6f, 0.4f}, {-0.7f, 0}, at(-60, 0), true},
+      {"our goal line: to x -52.6", {-51.2f, 0}, 180, {-51.8f, 0.4f}, {-0.8f, 0}, at(-60, 0),
+       false},
+      {"+y touch line: to y 33.9", {10, 33.2f}, 90, {10.4f, 33.6f}, {0, 0.3f}, at(10, 40), true},
+      {"+y touch line: to y 34.1", {10, 33.2f}, 90, {10.4f, 33.6f}, {0, 0.5f}, at(10, 40), false},
+      {"-y touch line: to y -33.9", {10, -33.2f}, -90, {10.4f, -33.6f}, {0, -0.3f}, at(10, -40),
+       true},
+      {"-y touch line: to y -34.1", {10, -33.2f}, -90, {10.4f, -33.6f}, {0, -0.5f}, at(10, -40),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self(c.me).body(c.body).ball(c.ball, c.ballVel);
+    Dribble d;
+    Command com;
+    EXPECT_EQ(d.run(com, c.target, false), c.result);
+    EXPECT_EQ(d.dribbleValue, c.result);
+  }
+}
+
 }  // namespace
