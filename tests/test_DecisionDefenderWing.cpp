@@ -87,10 +87,16 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       {"goal kick, ball clear of the front line", GOAL_KICK, {-35.9f, 10}, {1, 0}, 0, 10, true},
       {"goal kick, ball touching the side line", GOAL_KICK, {-40, 20.24f}, {0, 1}, 0, 10, false},
       {"goal kick, ball clear of the side line", GOAL_KICK, {-40, 20.26f}, {0, 1}, 0, 10, true},
+      // The -y wing: number 5 at (-30, -20).
+      {"goal kick, ball touching the -y side line", GOAL_KICK, {-40, -20.24f}, {0, -1}, 0, -10,
+       false},
+      {"goal kick, ball clear of the -y side line", GOAL_KICK, {-40, -20.26f}, {0, -1}, 0, -10,
+       true},
       {"our kick-in", PM_MY_KICK_IN, {-40, 10}, {1, 0}, 0, 10, false},
   };
   for (const Case& c : cases) {
-    WorldState w = defenderWorld(2, {-30, 20}, c.ball, c.ballVel);
+    const bool minusY = c.ball.y < 0;
+    WorldState w = defenderWorld(minusY ? 5 : 2, {-30, minusY ? -20.0f : 20.0f}, c.ball, c.ballVel);
     w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY}).playMode(c.mode);
     const bool keepersKick = c.mode != PM_MY_KICK_IN;
     ASSERT_EQ(situation.goalieKick, keepersKick) << c.what;

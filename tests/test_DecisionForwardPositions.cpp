@@ -95,11 +95,27 @@ TEST(ForwardUrgency, TableByBallAndHolder) {
 }
 
 TEST(ForwardUrgency, WingAttackerRestsWithOurBallFarBehindHim) {
-  // Ball 36 m away and more than 10 m behind him: rest; 34 m away: not.
-  for (float bx : {4.0f, 6.0f}) {
-    world(7, {40, 0}, {bx, 0}, TEAMMATE_TEAM);
+  // With our ball between x 2 and 15 he does not rest unless it is more than
+  // 35 m away and more than 10 m behind him.
+  struct Case {
+    const char* what;
+    int number;
+    AbsCoordinates me, ball;
+    bool stop;
+  } cases[] = {
+      {"36 m away, 36 m behind", 7, {40, 0}, {4, 0}, true},
+      {"34 m away, 34 m behind", 7, {40, 0}, {6, 0}, false},
+      // Across the field: over 41 m away whichever of these.
+      {"+y wing, 10.1 m behind", 7, {20, 30}, {9.9f, -10}, true},
+      {"+y wing, 9.9 m behind", 7, {20, 30}, {10.1f, -10}, false},
+      {"-y wing, 10.1 m behind", 8, {20, -30}, {9.9f, 10}, true},
+      {"-y wing, 9.9 m behind", 8, {20, -30}, {10.1f, 10}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world(c.number, c.me, c.ball, TEAMMATE_TEAM);
     std::unique_ptr<Decision> d(new Decision);
-    EXPECT_EQ(ask(*d, WING).stop, bx == 4.0f) << bx;
+    EXPECT_EQ(ask(*d, WING).stop, c.stop);
   }
 }
 

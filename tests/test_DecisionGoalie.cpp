@@ -527,6 +527,10 @@ TEST_F(AfterCatch, NoCommandCarriesTheHeldBallOutOfOurArea) {
       {"a dash out through the front line", {-36.45f, 0}, 0, DID_DASH, 100, 0, true},
       {"a dash back from the front line", {-36.45f, 0}, 0, DID_DASH, -100, 0, false},
       {"a dash out over the +y side line", {-42, 19.7f}, 90, DID_DASH, 100, 0, true},
+      {"a dash out over the -y side line", {-42, -19.7f}, -90, DID_DASH, 100, 0, true},
+      // The ball ends at |y| 20.135: off the line, but not yet by its size.
+      {"a dash to just inside the +y side line", {-42, 19.15f}, 90, DID_DASH, 100, 0, false},
+      {"a dash to just inside the -y side line", {-42, -19.15f}, -90, DID_DASH, 100, 0, false},
       {"a move onto the goal line facing away", {-45, 0}, 180, DID_MOVE, -52.3f, 0, true},
       {"a move into the box facing the field", {-45, 0}, 0, DID_MOVE, -48, 6, false},
   };

@@ -64,21 +64,26 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   struct Case {
     float stamina, neck;
     ViewWidth width;
+    float offside;  // their line; the ball is at x 0.3
     bool overThree;
     SkillsType skill;
   };
   const Case cases[] = {
-      {4000, 0, VW_NORMAL, true, DRIBBLE},
-      {1400, 0, VW_NORMAL, false, DRIBBLE},
+      {4000, 0, VW_NORMAL, 40, true, DRIBBLE},
+      {1400, 0, VW_NORMAL, 40, false, DRIBBLE},
       // Looking 30 degrees off the body with a normal view: the plan stops
       // after three positions and asks to align the neck.
-      {4000, 30, VW_NORMAL, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
-      {4000, 30, VW_WIDE, true, DRIBBLE},
+      {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 30, VW_WIDE, 40, true, DRIBBLE},
+      // Only with the ball more than 3 m behind the offside x, their line
+      // less its 2 m margin.
+      {4000, 30, VW_NORMAL, 5.4f, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 30, VW_NORMAL, 5.2f, true, DRIBBLE},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).neck(c.neck).stamina(c.stamina).ball({0.3f, 0.6f});
-    w.offsideLine(40);
+    w.offsideLine(c.offside);
     worldModel.setMyViewWidth(c.width);
     Dribble d;
     d.initialize(at(30, 0));

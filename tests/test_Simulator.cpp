@@ -195,6 +195,37 @@ TEST(SimulatorRules, BaseAndMeanThresholds) {
   }
 }
 
+// A kept candidate moves the extremes the pass rule reads: from where the
+// ball owner stands, a target more than 1.1 m behind him the deepest back
+// gain, any other the farthest forward gain with those 1.1 m added.
+TEST(SimulatorRules, AKeptCandidateMovesThePassExtremes) {
+  struct Case {
+    const char* what;
+    SkillsType kind;
+    AbsCoordinates target;
+    float maxX, minX;
+  } cases[] = {
+      {"10 m ahead", PASS, {10, 5}, 11.1f, 10000},
+      {"1 m behind: still forward", PASS, {-1, 8}, 0.1f, 10000},
+      {"1.2 m behind: back", BACK_PASS, {-1.2f, 8}, -10000, -1.2f},
+      {"10 m behind", BACK_PASS, {-10, 5}, -10000, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0})
+        .teammate(9, c.target);
+    viewedAll(0);
+    situation.passMaxX = -10000;
+    situation.passMinX = 10000;
+    SimplePlayerAction a;
+    a.initialize(c.kind, AbsPosition(c.target));
+    a.updateBase(9, ME);
+    ASSERT_EQ(a.valid, 1) << "base " << a.baseValue;
+    EXPECT_NEAR(situation.passMaxX, c.maxX, 1e-5);
+    EXPECT_NEAR(situation.passMinX, c.minX, 1e-5);
+  }
+}
+
 TEST(SimulatorRules, CrowdingAtTheTarget) {
   struct Case {
     const char* what;
