@@ -134,6 +134,28 @@ TEST(DribbleReach, ReachAndTackleOfAnOpponentFacingTheBall) {
   }
 }
 
+// Standing still, an opponent whose body was seen turns to the ball only as
+// far as one turn goes: running away at 0.4 from a ball 1.5 m behind him,
+// one turn takes him 180 / (1 + 5 * 0.4) = 60 degrees round, and none of
+// his three places has the ball in front of him. With his body not seen he
+// is taken to face it.
+TEST(DribbleReach, AnOpponentSeenTurnsToTheBallOnlyAsFarAsOneTurn) {
+  for (char seeDetail : {3, 2}) {
+    SCOPED_TRACE(int(seeDetail));
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({1.4f, 0});
+    w.opponent(5, {2.9f, 0}).body(0).vel({0.4f, 0}).updated(SEE, seeDetail);
+    Dribble d;
+    d.initialize(at(20, 0));
+    const double p = d.tackleSuccessWithDashMax(at(1.4f, 0), 5, false);
+    if (seeDetail == 3) {
+      EXPECT_LE(p, 0);
+    } else {
+      EXPECT_GT(p, TACKLE_SUCC_THR);
+    }
+  }
+}
+
 TEST(DribbleReach, OnlyOpponentsSeenNowOrWatchedCount) {
   WorldState w;
   w.cycle(100).self({0, 0}).body(0).ball({1.0f, 0});

@@ -94,6 +94,38 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   }
 }
 
+// The longest plan: 1 cycle when tired, 4 with the ball near their goal or
+// the body more than 15 degrees off the dribble direction (unless turning to
+// dash), else 6.
+TEST(DribbleKick, MultiCyclePlanLimitByStaminaPlaceAndBody) {
+  struct Case {
+    const char* what;
+    float stamina;
+    AbsCoordinates me;
+    float body, off;  // the target 20 m away at body + off
+    bool turnDash;
+    int cycles;
+  };
+  const Case cases[] = {
+      {"stamina 1499", 1499, {0, 0}, 90, 0, false, 1},
+      {"stamina 1500", 1500, {0, 0}, 90, 0, false, 6},
+      {"facing +y, 14.5 off", 4000, {0, 0}, 90, 14.5f, false, 6},
+      {"facing +y, 15.5 off", 4000, {0, 0}, 90, 15.5f, false, 4},
+      {"facing -y, 14.5 off", 4000, {0, 0}, -90, -14.5f, false, 6},
+      {"facing -y, 15.5 off", 4000, {0, 0}, -90, -15.5f, false, 4},
+      {"30 off, turning to dash", 4000, {0, 0}, 90, 30, true, 6},
+      {"near their goal", 4000, {40, 0}, 0, 0, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self(c.me).body(c.body).stamina(c.stamina)
+        .ball(c.me + RelCoordinates(0.5f, c.body + 90).polarToCartesian());
+    Dribble d;
+    d.initialize(AbsPosition(c.me + RelCoordinates(20, c.body + c.off).polarToCartesian()));
+    EXPECT_EQ(d.calculateMaxDribbleCycles(c.turnDash), c.cycles);
+  }
+}
+
 TEST(DribbleKick, MultiCyclePlanAvoidsAWatchedOpponent) {
   // An opponent 5 m ahead on my line: a long kick ahead would reach him, so
   // a shorter plan or none is chosen.
@@ -173,6 +205,8 @@ TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach)
       // lateral distance from my body line.
       EXPECT_NEAR(d.ballNextPosition_.y, c.lateral, 0.02);
       EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
+      // Still a full kick: what the sideways part leaves of it goes forward.
+      EXPECT_NEAR(d.command_.power, 100, 0.01);
     } else {
       EXPECT_FLOAT_EQ(d.command_.power, plain.power);
       EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);
