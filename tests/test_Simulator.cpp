@@ -226,6 +226,30 @@ TEST(SimulatorRules, AKeptCandidateMovesThePassExtremes) {
   }
 }
 
+// A target whose surroundings were last seen 5 cycles ago or earlier (a
+// through point: 4) is not rated: its base is 0.
+TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
+  struct Case {
+    SkillsType kind;
+    int seenAgo;
+    bool rated;
+  } cases[] = {
+      {PASS, 4, true},
+      {PASS, 5, false},
+      {THROUGH_PASS, 3, true},
+      {THROUGH_PASS, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " seen " << c.seenAgo << " ago");
+    WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, {10, 5});
+    viewedAll(c.seenAgo);
+    SimplePlayerAction a;
+    a.initialize(c.kind, at(10, 5));
+    a.updateBaseValue(9, ME);
+    EXPECT_EQ(a.baseValue > 0, c.rated);
+  }
+}
+
 TEST(SimulatorRules, CrowdingAtTheTarget) {
   struct Case {
     const char* what;
