@@ -259,6 +259,8 @@ TEST(AttackerWingZone5, GoalLineRunAndCutBack) {
       {"not to 9", {44, 18}, 9, {47, 8}, DRIBBLE, {52.5f, -27}},
       {"target at x 33: no cut-back", {44, 18}, 10, {33, 8}, DRIBBLE, {52.5f, -27}},
       {"y 21: too wide for the cut-back", {44, 21}, 10, {47, 11}, DRIBBLE, {52.5f, -27}},
+      {"y 20: the cut-back", {44, 20}, 10, {47, 10}, BACK_PASS, {0, 0}},
+      {"y -20 on the other wing: the cut-back", {44, -20}, 11, {47, -10}, BACK_PASS, {0, 0}},
       {"top side, nobody: to the far side", {45, -30}, 0, {0, 0}, DRIBBLE, {52.5f, 27}},
   };
   for (const Run& r : runs) {
