@@ -346,6 +346,36 @@ TEST(AttackerWingZone6, StepOrder) {
   }
 }
 
+// With nothing else to play, a shot chance above 0.75 (not above the first
+// test's 0.8) is still shot as the shot test aims it, before the corner
+// shot: from (45, +-10) with their keeper at (48, +-4).
+TEST(AttackerWingZone6, AChanceAboveThreeQuartersIsShotBeforeTheCornerShot) {
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
+    Command shot, corner;
+    {
+      WithBallScene s(7, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      ASSERT_FALSE(s.d->shotTest(0.8f)) << "premise";
+      ASSERT_TRUE(s.d->shotTest(0.75f)) << "premise";
+      shot = s.d->primaryCommand;
+    }
+    {
+      WithBallScene s(7, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      s.d->cornerShot(true);
+      corner = s.d->primaryCommand;
+      ASSERT_FALSE(with_ball::same(shot, corner)) << "premise";
+    }
+    WithBallScene s(7, me);
+    s.w.opponent(1, goalie).theirGoalie(1);
+    s.d->attackerWingLocation6DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, SHOOT);
+    expectSame(s.d->primaryCommand, shot, "the shot test's kick");
+  }
+}
+
 TEST(AttackerWingZone6, BackPassMustReachBeyondX33) {
   const float xs[] = {33, 33.1f};
   for (float x : xs) {
