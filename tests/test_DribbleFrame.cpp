@@ -209,15 +209,22 @@ TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
   // I reach the ball 10 m ahead in 10 cycles; an opponent beyond it facing
   // me, with one cycle of noise, must need more than 11 both from where he
   // stands and after one full dash towards it (a cycle less).
+  // Seen 2 cycles ago and running at me at 0.4, his noise is -2 + 2 = 0
+  // and is not lowered further for the look one dash ahead: from x 21 he
+  // needs 11 cycles from where he stands but 10 one dash on, which is not
+  // more than my 10; from x 22 12 and 11.
   struct Case {
     float oppX;
     bool safe;
+    int seenAgo = 0;
+    float oppVx = 0;
   };
-  for (const Case& c : {Case{22, false}, Case{23, true}}) {
-    SCOPED_TRACE(c.oppX);
+  for (const Case& c : {Case{22, false}, Case{23, true}, Case{21, false, 2, -0.4f},
+                        Case{22, true, 2, -0.4f}}) {
+    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago");
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    w.opponent(9, {c.oppX, 0}).body(180);
+    w.opponent(9, {c.oppX, 0}).body(180).vel({c.oppVx, 0}).seen(c.seenAgo);
     Dribble d;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
