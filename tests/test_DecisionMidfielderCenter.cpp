@@ -38,6 +38,8 @@ TEST(MidFielderCenterWithBall, Zone1) {
        DRIBBLE, PLANNED},
       {"no plan: the back pass", me, 0, 0.65f, 0.71f, NO_PLAN, -1000, -1000, ANY, nullptr,
        BACK_PASS, BACK_PASSED},
+      {"a fresh hold but no plan: the remembered pass", me, 0, 0.7f, NONE, NO_PLAN, -2.5f, -1000,
+       ANY, nullptr, PASS, PASSED},
       {"a long hold with nothing to pass: still held", me, 0, NONE, 0.7f, HOLD, -4, -1000, ANY,
        nullptr, DRIBBLE, PLANNED},
       {"nothing: the clear", me, 0, NONE, NONE, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT,
