@@ -139,6 +139,22 @@ TEST(MidFielderCenterWithBall, Zone4) {
   expectZoneCases(cases, &Decision::midFielderCenterLocation4DecisionWithBall);
 }
 
+// Nothing to play in zone 4: the clear goes across, between the directions
+// (truncated) to x 20 and x 36 of the far touch line; with nobody there, to
+// the middle of them. From (28, 25): -97.6 and -82.4, so -89.5.
+TEST(MidFielderCenterWithBall, Zone4ClearsAcrossToTheFarTouchLine) {
+  for (float side : {1.0f, -1.0f}) {
+    const ZoneCase c = {"nothing: the clear", {28, 25 * side}, 0, NONE, NONE, NO_PLAN, -1000,
+                        -1000, ANY, nullptr, SHOOT, FULL_KICK};
+    std::unique_ptr<WithBallScene> s =
+        runZone(c, &Decision::midFielderCenterLocation4DecisionWithBall);
+    ASSERT_EQ(s->d->skillType, SHOOT) << side;
+    EXPECT_NEAR(dirNormalize(s->d->primaryCommand.dir + worldModel.getMyBodyDir()), -89.5f * side,
+                0.1)
+        << side;
+  }
+}
+
 TEST(MidFielderCenterWithBall, Zone5) {
   const AbsCoordinates me(42, 25);
   const ZoneCase cases[] = {
