@@ -163,6 +163,11 @@ TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
       {"the ball in reach", {-20.6f, 0}, 0, DID_TACKLE, 100},
       {"square to his line", {-20, 3}, 90, DID_TURN, -85},
       {"facing against his line, P behind", {-23, 3}, 180, DID_DASH, -1},
+      // On his line within 10 degrees: no turn; beyond, a turn 5 degrees
+      // past his line towards my side of P.
+      {"10 off his line, P ahead", {-23, 3}, 10, DID_DASH, 1},
+      {"10.5 off his line", {-23, 3}, 10.5f, DID_TURN, -5.5f},
+      {"10 off against his line, P ahead", {-17, -3}, 170, DID_DASH, 1},
   };
   for (const Case& c : cases) {
     WorldState w;
