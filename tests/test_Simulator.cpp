@@ -443,6 +443,26 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
   }
 }
 
+// An opponent on my path D m ahead blocks it halfway, d = D / 2: the
+// safety is d times the threshold below 1 m, then rises from the threshold
+// to s at d = 6 (the span, with nobody within 3 m of me) and stays there.
+// With the threshold 0.5 and s 1: 0.4, 0.5, 0.8, 1, 1; along +x and +-y.
+TEST(SimulatorRules, PathSafetyRisesWithTheRoomToTheBlock) {
+  struct Case {
+    float D, value;
+  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {8, 0.8f}, {12, 1}, {14, 1}};
+  for (float dir : {0.0f, 90.0f, -90.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "dir " << dir << " D " << c.D);
+      WorldState().cycle(NOW).self({0, 0}).body(dir);
+      situation.distNearestOpponentToMe = 2;
+      BallOwnerAction a;
+      const AbsPosition opp(RelCoordinates(c.D, dir).polarToCartesian());
+      EXPECT_NEAR(a.computeSecure(opp, dir, 1, 0.5f, ME), c.value, 1e-4);
+    }
+  }
+}
+
 // My own dribble fan, facing their goal with the ball at my feet and nobody
 // near.
 std::unique_ptr<Simulator> myDribbleFan(float x, float y) {
