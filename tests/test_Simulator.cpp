@@ -420,6 +420,7 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
     AbsCoordinates opp;
     int seenAgo;
     bool safe;
+    int number = 5;
   };
   const Case cases[] = {
       {"nobody", {40, 30}, 0, true},
@@ -427,9 +428,11 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
       {"far ahead", {30, 0}, 0, true},
       {"on the way", {4, 0.5f}, 0, false},
       {"on the way, seen 3 cycles ago", {4, 0.5f}, 3, true},
+      {"their 1 on the way", {4, 0.5f}, 0, false, 1},
+      {"their 11 on the way", {4, -0.5f}, 0, false, 11},
   };
   for (const Case& c : cases) {
-    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(5, c.opp).seen(c.seenAgo).body(180);
+    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(c.number, c.opp).seen(c.seenAgo).body(180);
     situation.distNearestOpponentToMe = 2;
     BallOwnerAction a;
     Rule rule;
