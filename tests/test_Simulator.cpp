@@ -450,15 +450,18 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
 // safety is d times the threshold below 1 m, then rises from the threshold
 // to s at d = 6 (the span, with nobody within 3 m of me) and stays there.
 // With the threshold 0.5 and s 1: 0.4, 0.5, 0.8, 1, 1; along +x and +-y.
+// With the nearest opponent 4 m from me the span is 8: at d = 4, 0.714.
 TEST(SimulatorRules, PathSafetyRisesWithTheRoomToTheBlock) {
   struct Case {
     float D, value;
-  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {8, 0.8f}, {12, 1}, {14, 1}};
+    float nearest = 2;
+  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {8, 0.8f}, {12, 1}, {14, 1}, {8, 0.5f + 0.5f * 3 / 7, 4},
+               {16, 1, 4}};
   for (float dir : {0.0f, 90.0f, -90.0f}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "dir " << dir << " D " << c.D);
+      SCOPED_TRACE(testing::Message() << "dir " << dir << " D " << c.D << " nearest " << c.nearest);
       WorldState().cycle(NOW).self({0, 0}).body(dir);
-      situation.distNearestOpponentToMe = 2;
+      situation.distNearestOpponentToMe = c.nearest;
       BallOwnerAction a;
       const AbsPosition opp(RelCoordinates(c.D, dir).polarToCartesian());
       EXPECT_NEAR(a.computeSecure(opp, dir, 1, 0.5f, ME), c.value, 1e-4);
