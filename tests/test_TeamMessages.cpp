@@ -553,6 +553,9 @@ TEST(TeamMessages, HeardTeammatePositionDefersToOurOwnRecentSight) {
       {"seen 2 ago", {10, 0}, 2, SEE, true, false},
       {"seen 4 ago", {10, 0}, 4, SEE, true, true},
       {"heard last", {10, 0}, 0, HEAR, true, true},
+      // A player seen without his number and recognised counts as seen.
+      {"recognised now, near", {10, 0}, 0, UNKNOWN_RECOGNITION, false, false},
+      {"recognised 2 ago", {10, 0}, 2, UNKNOWN_RECOGNITION, true, false},
   };
   for (const Case& c : cases) {
     WorldState().cycle(100).number(7).self({0, 0}).teammate(5, c.mate).seen(c.age).updated(c.kind);
