@@ -284,6 +284,31 @@ TEST(Attention, OurBallAndTheFallback) {
   }
 }
 
+// The fallback's list without the ball, by uniform number: with every
+// teammate seen just now but one seen 10 cycles ago, that one is attended
+// exactly when all before him in the list are fresh.
+TEST(Attention, TheFallbackWalksTheListOfMyNumber) {
+  const int lists[MAX_TEAM_AGENTS][5] = {
+      {0},
+      {3, 4, 5, 2, 6},  {3, 7, 6, 10, 9}, {4, 2, 6, 7, 8},  {3, 5, 6, 8, 7},
+      {4, 6, 8, 11, 9}, {9, 10, 11, 7, 8}, {10, 9, 6, 11, 2}, {11, 9, 6, 10, 5},
+      {10, 11, 7, 8, 6}, {9, 11, 7, 6, 8}, {9, 10, 8, 6, 7}};
+  for (int number = 1; number < MAX_TEAM_AGENTS; number++) {
+    for (int k = 0; k < 5; k++) {
+      SCOPED_TRACE(testing::Message() << "number " << number << ", candidate " << k);
+      WorldState w;
+      w.cycle(100).number(number).self({0, 0}).ball({20, 0}).seen(3);
+      for (int mate = 1; mate < MAX_TEAM_AGENTS; mate++)
+        if (mate != number) w.teammate(mate, {5, 5}).seen(mate == lists[number][k] ? 10 : 0);
+      w.playOn();
+      situation.mostProbTeammateToBall = 0;
+      AuditoryProcess talk;
+      talk.attentionSystem();
+      EXPECT_EQ(talk.attentionNo, lists[number][k]);
+    }
+  }
+}
+
 TEST(Attention, TheBallOwnerListFollowsTheZoneOfNumbersTenAndEleven) {
   struct Case {
     int number;

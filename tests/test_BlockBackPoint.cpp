@@ -216,15 +216,19 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
 TEST(BlockBackPoint, BackStateOneForAReceiverWhoIsFarFromTheBall) {
   // The ball is not at him and he needs more than two cycles to it; I am
   // level with him in y, nearer the touchline than P (his meeting point).
-  WorldState w;
-  w.cycle(100).self({0, 14}).body(0).ball({10, 20}, {0.5f, 0});
-  receiver(w, {-20, 15}, at(-20, 10));
-  Block b;
-  b.blockOppNO_ = OPP;
-  AbsPosition point;
-  b.getBlockPoint(b.getBlockRay(7), point, true);
-  EXPECT_EQ(b.blockType_, GIVER_OWNER);
-  EXPECT_EQ(b.backState_, 1);
+  for (int cycles : {6, 3, 2}) {
+    SCOPED_TRACE(cycles);
+    WorldState w;
+    w.cycle(100).self({0, 14}).body(0).ball({10, 20}, {0.5f, 0});
+    receiver(w, {-20, 15}, at(-20, 10));
+    situation.opponentInf[OPP].cycles = cycles;
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    b.getBlockPoint(b.getBlockRay(7), point, true);
+    EXPECT_EQ(b.blockType_, GIVER_OWNER);
+    EXPECT_EQ(b.backState_, cycles > 2 ? 1 : 2);
+  }
 }
 
 // A receiver far from the ball, stood wider than me while I am wider than
@@ -306,4 +310,35 @@ TEST(BlockBackPoint, TheRunTurnedTheOtherWayGetsASecondRace) {
   EXPECT_NEAR(point.x, R.origin.x + t * ux, 1e-3);
   EXPECT_NEAR(point.y, R.origin.y + t * uy, 1e-3);
   EXPECT_GT(point.x, -52.5);
+}
+
+// A wing defender with back state 1 who wins no race, P between x -47 and
+// -32 and more than 4 m off him in y: he runs straight back, to where that
+// line meets the ray from P; on both wings. P at x -31 or -47.5 is no such
+// point.
+TEST(BlockBackPoint, LosingBothRacesHeRunsStraightBackToTheRay) {
+  struct Case {
+    float px;
+    bool straightBack;
+  };
+  for (const Case& c : {Case{-40, true}, Case{-33, true}, Case{-31, false}, Case{-47.5f, false}}) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "P x " << c.px << " side " << side);
+      const int number = side > 0 ? 2 : 5;
+      const AbsCoordinates me(-10, 3 * side);
+      WorldState w;
+      w.cycle(100).number(number).self(me).body(0).playOn();
+      w.ball({10, 20 * side}, {0.5f, 0});
+      receiver(w, {c.px, 10 * side}, at(c.px, 10 * side));
+      Block b;
+      b.blockOppNO_ = OPP;
+      const Ray R = b.getBlockRay(static_cast<char>(number));
+      AbsPosition back;
+      ASSERT_TRUE(R.intersection(Ray(AbsPosition(me), 180.0f), back)) << "premise";
+      AbsPosition point;
+      b.getBlockPoint(R, point, true);
+      ASSERT_EQ(b.backState_, 1) << "premise";
+      EXPECT_EQ(point.dist(back) < 1e-3, c.straightBack) << point.x << ", " << point.y;
+    }
+  }
 }

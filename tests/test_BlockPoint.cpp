@@ -3,6 +3,8 @@
 // fall-backs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
@@ -373,18 +375,24 @@ TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
     int likelyCycles;
     AbsCoordinates likelyPoint;
     bool cut;
+    float pathY = 10;
   };
   // The ball rolls along y = 10 from (-10, 10); I face +y from (-20, 0), so
-  // my body line meets its path at (-20, 10).
+  // my body line meets its path at (-20, 10). Along the touch line the
+  // crossing must lie in the field (y up to 34).
   const Case cases[] = {
       {20, {-30, 10}, true},
       {5, {-30, 10}, false},   // he is there before me
       {20, {-15, 10}, false},  // he meets it before the crossing
+      {20, {-30, 33.9f}, true, 33.9f},
+      {20, {-30, 34.1f}, false, 34.1f},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.pathY);
     WorldState w;
-    w.cycle(100).self({-20, 0}).body(90).ball({-10, 10}, {-1, 0});
-    w.opponent(OPP, {-35, 15}).body(0);
+    const float shift = c.pathY - 10;
+    w.cycle(100).self({-20, shift}).body(90).ball({-10, c.pathY}, {-1, 0});
+    w.opponent(OPP, {-35, std::min(15 + shift, 33.5f)}).body(0);
     situation.mostProbOpponentToBall = OPP;
     situation.opponentInf[OPP].cycles = c.likelyCycles;
     situation.opponentInf[OPP].point = c.likelyPoint;
@@ -393,8 +401,8 @@ TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
     b.getImportantPoint();
     ASSERT_EQ(b.blockType_, GIVER_OWNER);
     AbsPosition point;
-    const bool found = b.getCorrectBlockPointForAll(Ray(at(-30, 10), 180.0f), point);
-    const bool cutThere = found && point.dist(at(-20, 10)) < 0.01;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-30, c.pathY), 180.0f), point);
+    const bool cutThere = found && point.dist(at(-20, c.pathY)) < 0.01;
     EXPECT_EQ(cutThere, c.cut) << c.likelyCycles << " " << c.likelyPoint.x;
   }
 }

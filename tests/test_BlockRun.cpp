@@ -163,6 +163,11 @@ TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
       {"the ball in reach", {-20.6f, 0}, 0, DID_TACKLE, 100},
       {"square to his line", {-20, 3}, 90, DID_TURN, -85},
       {"facing against his line, P behind", {-23, 3}, 180, DID_DASH, -1},
+      // On his line within 10 degrees: no turn; beyond, a turn 5 degrees
+      // past his line towards my side of P.
+      {"10 off his line, P ahead", {-23, 3}, 10, DID_DASH, 1},
+      {"10.5 off his line", {-23, 3}, 10.5f, DID_TURN, -5.5f},
+      {"10 off against his line, P ahead", {-17, -3}, 170, DID_DASH, 1},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -436,6 +441,31 @@ TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
   EXPECT_NEAR(b.blockPoint_.y, 0, 0.05);
   EXPECT_EQ(cmd.action, DID_DASH);
   EXPECT_EQ(b.blockType1_, BT1_GO_TO_IMPORTANT_POINT);
+}
+
+// He runs at our goal onto the ball rolling ahead of him; I, the keeper,
+// stand within 2.5 m of P facing as he does (5 off, a plain difference).
+// Not more than a metre behind P in x, my point is where my body line meets
+// the block ray; farther ahead of him the block ray's own search decides.
+TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
+  for (float myX : {-46.5f, -45.2f}) {
+    SCOPED_TRACE(myX);
+    const AbsCoordinates me(myX, -1.5f);
+    WorldState w;
+    w.cycle(100).number(1).goalie().self(me).body(175).playOn();
+    w.ball({-47.2f, 0}, {-0.5f, 0});
+    w.opponent(OPP, {-46, 0}).body(180).vel({-0.3f, 0});
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.defensivePositionForGoalie_ = at(-50, 0);
+    Command cmd;
+    ASSERT_TRUE(b.runSeisBallGoalie(OPP, cmd));
+    ASSERT_NEAR(b.getImportantPoint().x, -46.3, 1e-3) << "premise: P is his next place";
+    AbsPosition X;
+    ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), 175.0f), X)) << "premise";
+    EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, myX < -46.3f + 1) << b.blockPoint_.x;
+  }
 }
 
 TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {

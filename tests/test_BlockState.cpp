@@ -325,6 +325,31 @@ TEST(BlockState, PerRunPreparationSetsTheKeepersPoint) {
   }
 }
 
+// The keeper standing between his defensive point and P, on P's side and
+// within 0.6 m of the point in y, takes the point level with himself. The
+// point without that is read with him on the other side of the goal.
+TEST(BlockState, TheKeepersPointComesLevelWithHimBetweenItAndP) {
+  for (float side : {1.0f, -1.0f}) {
+    auto keeperPointY = [&](float myY) {
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, myY * side});
+      holder(w, {-40, 5 * side});
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.initializeInEvreyCycle(OPP);
+      return static_cast<float>(b.defensivePositionForGoalie_.y);
+    };
+    const float base = keeperPointY(-1);
+    ASSERT_GT(base * side, 1.5f) << "premise";
+    ASSERT_LT(base * side, 1.9f) << "premise";
+    const float base1 = base * side;
+    for (float myY : {base1 + 0.1f, base1 + 0.55f, base1 + 0.65f, base1 - 0.1f, 4.9f}) {
+      const bool level = myY > base1 && myY - base1 < 0.6f;
+      EXPECT_NEAR(keeperPointY(myY), (level ? myY : base1) * side, 1e-4) << side << " " << myY;
+    }
+  }
+}
+
 TEST(BlockState, PlanResetAndEnd) {
   WorldState w;
   w.cycle(120).self({-30, 0});

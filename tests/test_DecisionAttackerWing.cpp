@@ -264,6 +264,8 @@ TEST(AttackerWingZone5, GoalLineRunAndCutBack) {
       {"not to 9", {44, 18}, 9, {47, 8}, DRIBBLE, {52.5f, -27}},
       {"target at x 33: no cut-back", {44, 18}, 10, {33, 8}, DRIBBLE, {52.5f, -27}},
       {"y 21: too wide for the cut-back", {44, 21}, 10, {47, 11}, DRIBBLE, {52.5f, -27}},
+      {"y 20: the cut-back", {44, 20}, 10, {47, 10}, BACK_PASS, {0, 0}},
+      {"y -20 on the other wing: the cut-back", {44, -20}, 11, {47, -10}, BACK_PASS, {0, 0}},
       {"top side, nobody: to the far side", {45, -30}, 0, {0, 0}, DRIBBLE, {52.5f, 27}},
   };
   for (const Run& r : runs) {
@@ -346,6 +348,36 @@ TEST(AttackerWingZone6, StepOrder) {
     s.d->attackerWingLocation6DecisionWithBall();
     EXPECT_EQ(s.d->skillType, c.expected) << c.what;
     EXPECT_EQ(s.dribbled(), c.dribbleCommand) << c.what;
+  }
+}
+
+// With nothing else to play, a shot chance above 0.75 (not above the first
+// test's 0.8) is still shot as the shot test aims it, before the corner
+// shot: from (45, +-10) with their keeper at (48, +-4).
+TEST(AttackerWingZone6, AChanceAboveThreeQuartersIsShotBeforeTheCornerShot) {
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
+    Command shot, corner;
+    {
+      WithBallScene s(7, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      ASSERT_FALSE(s.d->shotTest(0.8f)) << "premise";
+      ASSERT_TRUE(s.d->shotTest(0.75f)) << "premise";
+      shot = s.d->primaryCommand;
+    }
+    {
+      WithBallScene s(7, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      s.d->cornerShot(true);
+      corner = s.d->primaryCommand;
+      ASSERT_FALSE(with_ball::same(shot, corner)) << "premise";
+    }
+    WithBallScene s(7, me);
+    s.w.opponent(1, goalie).theirGoalie(1);
+    s.d->attackerWingLocation6DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, SHOOT);
+    expectSame(s.d->primaryCommand, shot, "the shot test's kick");
   }
 }
 

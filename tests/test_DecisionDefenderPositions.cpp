@@ -278,6 +278,12 @@ TEST(DefenderStep, StepUpAndFallBack) {
       // than 5 m to his +y side only 6 m back.
       {"ahead, ball wide on his side", 5, -20, {3, 0}, 0, 4, GOAL_LINE_AT_MY_Y, none},
       {"ahead and out, ball wide", 5, -20, {3, -3}, 0, 4, ABSOLUTE, {-50, -12}},
+      // More than 2 m wider than his point: within 12, on the +y side too.
+      {"ahead and 4 m out on the +y side, ball wide", 2, 20, {3, 4}, 0, 4, ABSOLUTE, {-50, 12}},
+      {"ahead and 1.5 m out on the +y side, ball wide", 2, 20, {3, 1.5f}, 0, 4, GOAL_LINE_AT_MY_Y,
+       none},
+      // Wide but the ball not wider than 17 on his side: within 12.
+      {"ahead and 1 m out, ball at 15", 2, 15, {3, 1}, 0, 4, ABSOLUTE, {-50, 12}},
       {"ahead, ball to his +y side", 5, 0, {3, 0}, 0, 4, FROM_ME, {-6, 0}},
       {"ahead, ball free too long", 5, -20, {3, 0}, 0, 7, MY_POINT, none},
       {"2.2 ahead is not enough", 2, 20, {2.2f, 0}, 0, 1, MY_POINT, none},

@@ -46,6 +46,8 @@ TEST(SweeperChain, UpFieldItInterceptsOnlyAFreeBallElseKeepsThePoint) {
   };
   const Case cases[] = {
       {"a free ball to win", true, true, false, INTERCEPT},
+      {"a free ball, no verdict to intercept: back to the point", false, true, false,
+       GOTO_STRATEGIC_POSITION},
       {"not free: back to the point, no tackle or intercept", true, false, false,
        GOTO_STRATEGIC_POSITION},
       {"not free, near the point: nothing", true, false, true, ETC_SKILLS},
@@ -206,6 +208,8 @@ TEST(SweeperWithBall, ZoneOneClearThroughTheWidestGapOfItsSector) {
   const Case cases[] = {
       {-30, 10, 0, 60},    {-30, 20, -60, 0}, {-40, 5, 20, 90},
       {-40, -5, -90, -20}, {-40, 0, 20, 90},
+      // Deep from x -35 on, up field just ahead of it.
+      {-35, -5, -90, -20}, {-34.9f, -5, 0, 60},
   };
   for (const Case& c : cases) {
     WorldState w = defenderWorld(3, {c.x, c.y}, {c.x + 0.5f, c.y});

@@ -339,6 +339,11 @@ TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
       {5, {-45, -15}, ETC_SKILLS, "", true},
       {3, {-45, -15}, ETC_SKILLS, "", true},     // any number but 2 guards -y
       {3, {-45, 15}, ETC_SKILLS, "", false},
+      // Near the lens' end: within 31.47 m of both (-30, +-22) and the goal.
+      {2, {-31, 21}, ETC_SKILLS, "", true},
+      {2, {-30.5f, 23}, ETC_SKILLS, "", false},  // 31.83 m from the goal
+      {5, {-31, -21}, ETC_SKILLS, "", true},
+      {5, {-30.5f, -23}, ETC_SKILLS, "", false},
       {2, {-45, -15}, ETC_SKILLS, "", false},
       {2, {-35, 26}, ETC_SKILLS, "", false},     // the corner
       {5, {-35, -24.5f}, ETC_SKILLS, "", false},
@@ -432,8 +437,10 @@ TEST(DefenderWingWithBall, ZoneOneDribblesWithRoom) {
     float x, oppDist;
     bool dribble;
   };
-  const Case cases[] = {{-40, 3.2f, true}, {-40, 2.5f, false}, {-30, 1.2f, true},
-                        {-30, 0.9f, false}};
+  // Room: an opponent more than 3 m off, or ahead of x -35 more than 1 m.
+  const Case cases[] = {{-40, 3.2f, true},   {-40, 2.5f, false}, {-40, 3, false},
+                        {-30, 1.2f, true},   {-30, 0.9f, false}, {-30, 1, false},
+                        {-34.9f, 1.2f, true}, {-35, 1.2f, false}};
   for (int number : {2, 5}) {
     const float y = number == 2 ? 10.0f : -10.0f;
     for (const Case& c : cases) {

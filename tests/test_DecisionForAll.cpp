@@ -294,6 +294,25 @@ TEST(MarkAllow, SecondNearestWhenATeammateIsNearerTheFirst) {
 // The positive central band of our third is number 4's whoever stands near
 // the opponent; elsewhere a sweeper leaves him to the other sweeper within
 // 4 m of him: teammate 3 for number 4, teammate 4 for number 3.
+// A wing defender may take any opponent in our defending third (x up to
+// -17.5), and no other.
+TEST(MarkAllow, AWingDefenderTakesAnyOpponentInOurThirdOnly) {
+  struct Case {
+    int number;
+    AbsCoordinates opp;
+    bool allowed;
+  } cases[] = {
+      {2, {-17.5f, 20}, true}, {2, {-17.4f, 20}, false},
+      {5, {-17.5f, -20}, true}, {5, {-17.4f, -20}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " against (" << c.opp.x << ", " << c.opp.y << ")");
+    WorldState w = playingWorld(c.number, {-25, static_cast<float>(c.opp.y)}, {-10, 0});
+    w.formation(FT_4231_DEFENSIVE).opponent(8, c.opp);
+    EXPECT_EQ(freshDecision()->isMarkZoneAllowed(8), c.allowed);
+  }
+}
+
 TEST(MarkAllow, TheBandIsFoursElseTheOtherCentreBackDecides) {
   struct Case {
     const char* what;

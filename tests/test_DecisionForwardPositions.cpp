@@ -95,11 +95,28 @@ TEST(ForwardUrgency, TableByBallAndHolder) {
 }
 
 TEST(ForwardUrgency, WingAttackerRestsWithOurBallFarBehindHim) {
-  // Ball 36 m away and more than 10 m behind him: rest; 34 m away: not.
-  for (float bx : {4.0f, 6.0f}) {
-    world(7, {40, 0}, {bx, 0}, TEAMMATE_TEAM);
+  // With our ball between x 2 and 15 he does not rest unless it is more than
+  // 35 m away and more than 10 m behind him.
+  struct Case {
+    const char* what;
+    int number;
+    AbsCoordinates me, ball;
+    bool stop;
+  } cases[] = {
+      {"36 m away, 36 m behind", 7, {40, 0}, {4, 0}, true},
+      {"34 m away, 34 m behind", 7, {40, 0}, {6, 0}, false},
+      {"exactly 35 m away, 35 m behind", 7, {40, 0}, {5, 0}, false},
+      // Across the field: over 41 m away whichever of these.
+      {"+y wing, 10.1 m behind", 7, {20, 30}, {9.9f, -10}, true},
+      {"+y wing, 9.9 m behind", 7, {20, 30}, {10.1f, -10}, false},
+      {"-y wing, 10.1 m behind", 8, {20, -30}, {9.9f, 10}, true},
+      {"-y wing, 9.9 m behind", 8, {20, -30}, {10.1f, 10}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world(c.number, c.me, c.ball, TEAMMATE_TEAM);
     std::unique_ptr<Decision> d(new Decision);
-    EXPECT_EQ(ask(*d, WING).stop, bx == 4.0f) << bx;
+    EXPECT_EQ(ask(*d, WING).stop, c.stop);
   }
 }
 
@@ -272,7 +289,9 @@ TEST(AttackerPosition, NumberTenAndTheStriker) {
     int number;
     float bx;
   };
-  for (const Case& c : {Case{10, 14}, Case{10, 15}, Case{10, 30}, Case{11, 14}}) {
+  // The striker's formation is the normal one from ball x 4 on, whatever
+  // was set before (here the offensive one).
+  for (const Case& c : {Case{10, 14}, Case{10, 15}, Case{10, 30}, Case{11, 14}, Case{11, 4}}) {
     world(c.number, {-30, 30}, {c.bx, -20}, OPPONENT_TEAM);
     const AbsPosition D = formationPoint(FT_4222_DEFENSIVE);
     const AbsPosition N = formationPoint(FT_4222_NORMAL);
@@ -328,11 +347,14 @@ TEST(WingAttackerPosition, OurBallBlendsByTheSideOfTheBall) {
   struct Case {
     float bx, by;
     bool farSide;
+    PlayerTeam team = TEAMMATE_TEAM;
   };
-  // Just past the halfway line our ball already reads the side of the ball.
+  // Just past the halfway line our ball already reads the side of the ball;
+  // from x 36 on theirs does too.
   for (const Case& c : {Case{1, 20, true}, Case{10, 20, true}, Case{25, 20, true},
-                        Case{25, -20, false}, Case{40, -20, false}, Case{40, 20, true}}) {
-    world(7, {0, -20}, {c.bx, c.by}, TEAMMATE_TEAM);
+                        Case{25, -20, false}, Case{40, -20, false}, Case{40, 20, true},
+                        Case{36, 20, true, OPPONENT_TEAM}, Case{36, -20, false, OPPONENT_TEAM}}) {
+    world(7, {0, -20}, {c.bx, c.by}, c.team);
     const AbsPosition N = formationPoint(FT_4222_NORMAL);
     const AbsPosition O = formationPoint(FT_4222_OFFENSIVE);
     std::unique_ptr<Decision> d(new Decision);

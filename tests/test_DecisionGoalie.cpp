@@ -426,6 +426,8 @@ TEST(GoaliePlayByBall, NoCatchOfABallOneOfOursKickedLast) {
       {"at hand, my own kick", false, 6, 1, 0, INTERCEPT, DID_DASH},
       {"at hand, my own kick after teammate 4's", false, 6, 1, 4, INTERCEPT, DID_DASH},
       {"at hand, my own kick after their 9's", false, 6, 1, 20, CATCH_INTENTION, DID_CATCH},
+      {"at hand, my own kick after teammate 11's", false, 6, 1, 11, INTERCEPT, DID_DASH},
+      {"at hand, my own kick after their 1's", false, 6, 1, 12, CATCH_INTENTION, DID_CATCH},
       {"at hand, teammate 4's after their 9's", false, 6, 4, 20, INTERCEPT, DID_DASH},
       {"at the feet, nobody", true, 6, 0, 0, CATCH_INTENTION, DID_CATCH},
       {"at the feet, teammate 4's", true, 6, 4, 0, CLEAR, DID_KICK},
@@ -539,6 +541,10 @@ TEST_F(AfterCatch, NoCommandCarriesTheHeldBallOutOfOurArea) {
       {"a dash out through the front line", {-36.45f, 0}, 0, DID_DASH, 100, 0, true},
       {"a dash back from the front line", {-36.45f, 0}, 0, DID_DASH, -100, 0, false},
       {"a dash out over the +y side line", {-42, 19.7f}, 90, DID_DASH, 100, 0, true},
+      {"a dash out over the -y side line", {-42, -19.7f}, -90, DID_DASH, 100, 0, true},
+      // The ball ends at |y| 20.135: off the line, but not yet by its size.
+      {"a dash to just inside the +y side line", {-42, 19.15f}, 90, DID_DASH, 100, 0, false},
+      {"a dash to just inside the -y side line", {-42, -19.15f}, -90, DID_DASH, 100, 0, false},
       {"a move onto the goal line facing away", {-45, 0}, 180, DID_MOVE, -52.3f, 0, true},
       {"a move into the box facing the field", {-45, 0}, 0, DID_MOVE, -48, 6, false},
   };

@@ -142,6 +142,34 @@ TEST(InterceptVerdict, DefenderCorrections) {
   }
 }
 
+// Without a verdict to intercept, a wing defender still goes for their ball
+// when none of ours stands nearer to it; a sweeper does not.
+TEST(InterceptVerdict, AWingDefenderNearestToTheirBallGoesForIt) {
+  struct Case {
+    const char* what;
+    int number;
+    PlayerTeam team;
+    bool mateNearer, intercept;
+  } cases[] = {
+      {"wing defender, their ball, nearest", 2, OPPONENT_TEAM, false, true},
+      {"wing defender, their ball, our 4 nearer", 2, OPPONENT_TEAM, true, false},
+      {"wing defender, our ball", 2, TEAMMATE_TEAM, false, false},
+      {"sweeper, their ball, nearest", 3, OPPONENT_TEAM, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(c.number).self({-20, 0}).ball({-8, 0}).playOn();
+    if (c.mateNearer) w.teammate(4, {-10, 0});
+    table(0, 0, 0, 0, 5);
+    situation.ballControllerTeam = c.team;
+    Decision decision;
+    decision.interceptFlag = false;
+    decision.analyseInterceptModeForDeffender();
+    EXPECT_EQ(decision.interceptFlag, c.intercept);
+  }
+}
+
 TEST(InterceptVerdict, DefenderLeavesTheBallToAMateAsFastAfterMarking) {
   for (SkillsType last : {MARK, BLOCK}) {
     SCOPED_TRACE(last);

@@ -38,6 +38,8 @@ TEST(MidFielderCenterWithBall, Zone1) {
        DRIBBLE, PLANNED},
       {"no plan: the back pass", me, 0, 0.65f, 0.71f, NO_PLAN, -1000, -1000, ANY, nullptr,
        BACK_PASS, BACK_PASSED},
+      {"a fresh hold but no plan: the remembered pass", me, 0, 0.7f, NONE, NO_PLAN, -2.5f, -1000,
+       ANY, nullptr, PASS, PASSED},
       {"a long hold with nothing to pass: still held", me, 0, NONE, 0.7f, HOLD, -4, -1000, ANY,
        nullptr, DRIBBLE, PLANNED},
       {"nothing: the clear", me, 0, NONE, NONE, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT,
@@ -135,6 +137,22 @@ TEST(MidFielderCenterWithBall, Zone4) {
        SHOOT, FULL_KICK},
   };
   expectZoneCases(cases, &Decision::midFielderCenterLocation4DecisionWithBall);
+}
+
+// Nothing to play in zone 4: the clear goes across, between the directions
+// (truncated) to x 20 and x 36 of the far touch line; with nobody there, to
+// the middle of them. From (28, 25): -97.6 and -82.4, so -89.5.
+TEST(MidFielderCenterWithBall, Zone4ClearsAcrossToTheFarTouchLine) {
+  for (float side : {1.0f, -1.0f}) {
+    const ZoneCase c = {"nothing: the clear", {28, 25 * side}, 0, NONE, NONE, NO_PLAN, -1000,
+                        -1000, ANY, nullptr, SHOOT, FULL_KICK};
+    std::unique_ptr<WithBallScene> s =
+        runZone(c, &Decision::midFielderCenterLocation4DecisionWithBall);
+    ASSERT_EQ(s->d->skillType, SHOOT) << side;
+    EXPECT_NEAR(dirNormalize(s->d->primaryCommand.dir + worldModel.getMyBodyDir()), -89.5f * side,
+                0.1)
+        << side;
+  }
 }
 
 TEST(MidFielderCenterWithBall, Zone5) {

@@ -76,6 +76,8 @@ TEST(WingMidStrategicPosition, PressesTowardsABallWellAheadInTheirEnd) {
   // The press is a share of the ball's distance as last seen.
   const Case cases[] = {{{30, 10}, {40, 0}, true},    // location6, 10 m ahead
                         {{30, 10}, {33, 0}, false},   // less than 4 m ahead
+                        {{33, 10}, {37.5f, 0}, true},    // 4.5 m ahead
+                        {{34, -10}, {37.5f, 0}, false},  // 3.5 m ahead, the other side
                         {{30, 10}, {40, 20}, true},   // location5_b
                         {{30, 10}, {30, -5}, false},  // level, in location2
                         {{10, 10}, {30, 0}, false},   // far ahead but not in their end

@@ -134,6 +134,28 @@ TEST(DribbleReach, ReachAndTackleOfAnOpponentFacingTheBall) {
   }
 }
 
+// Standing still, an opponent whose body was seen turns to the ball only as
+// far as one turn goes: running away at 0.4 from a ball 1.5 m behind him,
+// one turn takes him 180 / (1 + 5 * 0.4) = 60 degrees round, and none of
+// his three places has the ball in front of him. With his body not seen he
+// is taken to face it.
+TEST(DribbleReach, AnOpponentSeenTurnsToTheBallOnlyAsFarAsOneTurn) {
+  for (char seeDetail : {3, 2}) {
+    SCOPED_TRACE(int(seeDetail));
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({1.4f, 0});
+    w.opponent(5, {2.9f, 0}).body(0).vel({0.4f, 0}).updated(SEE, seeDetail);
+    Dribble d;
+    d.initialize(at(20, 0));
+    const double p = d.tackleSuccessWithDashMax(at(1.4f, 0), 5, false);
+    if (seeDetail == 3) {
+      EXPECT_LE(p, 0);
+    } else {
+      EXPECT_GT(p, TACKLE_SUCC_THR);
+    }
+  }
+}
+
 TEST(DribbleReach, OnlyOpponentsSeenNowOrWatchedCount) {
   WorldState w;
   w.cycle(100).self({0, 0}).body(0).ball({1.0f, 0});
@@ -187,15 +209,22 @@ TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
   // I reach the ball 10 m ahead in 10 cycles; an opponent beyond it facing
   // me, with one cycle of noise, must need more than 11 both from where he
   // stands and after one full dash towards it (a cycle less).
+  // Seen 2 cycles ago and running at me at 0.4, his noise is -2 + 2 = 0
+  // and is not lowered further for the look one dash ahead: from x 21 he
+  // needs 11 cycles from where he stands but 10 one dash on, which is not
+  // more than my 10; from x 22 12 and 11.
   struct Case {
     float oppX;
     bool safe;
+    int seenAgo = 0;
+    float oppVx = 0;
   };
-  for (const Case& c : {Case{22, false}, Case{23, true}}) {
-    SCOPED_TRACE(c.oppX);
+  for (const Case& c : {Case{22, false}, Case{23, true}, Case{21, false, 2, -0.4f},
+                        Case{22, true, 2, -0.4f}}) {
+    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago");
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    w.opponent(9, {c.oppX, 0}).body(180);
+    w.opponent(9, {c.oppX, 0}).body(180).vel({c.oppVx, 0}).seen(c.seenAgo);
     Dribble d;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
@@ -390,6 +419,44 @@ TEST(DribbleFrame, RunCopiesThePlanAndReportsIt) {
     if (c.result) {
       EXPECT_TRUE(configurationData.fieldRect.isWithin(d.ballNextPosition_)) << c.what;
     }
+  }
+}
+
+// Whatever the plan, a dribble after which the ball lies outside the field
+// (edges included) is no dribble: both goal lines and both touch lines, the
+// ball coasting one cycle on from where it is.
+TEST(DribbleFrame, ABallThatLeavesTheFieldIsNoDribble) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, ballVel;
+    AbsPosition target;
+    bool result;
+  };
+  const Case cases[] = {
+      {"their goal line, +y: to x 52.3", {51, 0}, 0, {51.6f, 0.4f}, {0.7f, 0}, at(60, 0), true},
+      {"their goal line, +y: to x 52.6", {51.2f, 0}, 0, {51.8f, 0.4f}, {0.8f, 0}, at(60, 0), false},
+      {"their goal line, -y: to x 52.3", {51, 0}, 0, {51.6f, -0.4f}, {0.7f, 0}, at(60, 0), true},
+      {"their goal line, -y: to x 52.6", {51.2f, 0}, 0, {51.8f, -0.4f}, {0.8f, 0}, at(60, 0),
+       false},
+      {"our goal line: to x -52.3", {-51, 0}, 180, {-51.6f, 0.4f}, {-0.7f, 0}, at(-60, 0), true},
+      {"our goal line: to x -52.6", {-51.2f, 0}, 180, {-51.8f, 0.4f}, {-0.8f, 0}, at(-60, 0),
+       false},
+      {"+y touch line: to y 33.9", {10, 33.2f}, 90, {10.4f, 33.6f}, {0, 0.3f}, at(10, 40), true},
+      {"+y touch line: to y 34.1", {10, 33.2f}, 90, {10.4f, 33.6f}, {0, 0.5f}, at(10, 40), false},
+      {"-y touch line: to y -33.9", {10, -33.2f}, -90, {10.4f, -33.6f}, {0, -0.3f}, at(10, -40),
+       true},
+      {"-y touch line: to y -34.1", {10, -33.2f}, -90, {10.4f, -33.6f}, {0, -0.5f}, at(10, -40),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self(c.me).body(c.body).ball(c.ball, c.ballVel);
+    Dribble d;
+    Command com;
+    EXPECT_EQ(d.run(com, c.target, false), c.result);
+    EXPECT_EQ(d.dribbleValue, c.result);
   }
 }
 

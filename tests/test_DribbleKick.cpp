@@ -64,21 +64,26 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   struct Case {
     float stamina, neck;
     ViewWidth width;
+    float offside;  // their line; the ball is at x 0.3
     bool overThree;
     SkillsType skill;
   };
   const Case cases[] = {
-      {4000, 0, VW_NORMAL, true, DRIBBLE},
-      {1400, 0, VW_NORMAL, false, DRIBBLE},
+      {4000, 0, VW_NORMAL, 40, true, DRIBBLE},
+      {1400, 0, VW_NORMAL, 40, false, DRIBBLE},
       // Looking 30 degrees off the body with a normal view: the plan stops
       // after three positions and asks to align the neck.
-      {4000, 30, VW_NORMAL, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
-      {4000, 30, VW_WIDE, true, DRIBBLE},
+      {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 30, VW_WIDE, 40, true, DRIBBLE},
+      // Only with the ball more than 3 m behind the offside x, their line
+      // less its 2 m margin.
+      {4000, 30, VW_NORMAL, 5.4f, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 30, VW_NORMAL, 5.2f, true, DRIBBLE},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).neck(c.neck).stamina(c.stamina).ball({0.3f, 0.6f});
-    w.offsideLine(40);
+    w.offsideLine(c.offside);
     worldModel.setMyViewWidth(c.width);
     Dribble d;
     d.initialize(at(30, 0));
@@ -86,6 +91,38 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
     EXPECT_EQ(cycles > 3, c.overThree) << c.stamina << " neck " << c.neck << " got " << cycles;
     EXPECT_EQ(d.skill, c.skill) << c.stamina << " neck " << c.neck;
     EXPECT_EQ(d.nextCommand_.action, DID_DASH);
+  }
+}
+
+// The longest plan: 1 cycle when tired, 4 with the ball near their goal or
+// the body more than 15 degrees off the dribble direction (unless turning to
+// dash), else 6.
+TEST(DribbleKick, MultiCyclePlanLimitByStaminaPlaceAndBody) {
+  struct Case {
+    const char* what;
+    float stamina;
+    AbsCoordinates me;
+    float body, off;  // the target 20 m away at body + off
+    bool turnDash;
+    int cycles;
+  };
+  const Case cases[] = {
+      {"stamina 1499", 1499, {0, 0}, 90, 0, false, 1},
+      {"stamina 1500", 1500, {0, 0}, 90, 0, false, 6},
+      {"facing +y, 14.5 off", 4000, {0, 0}, 90, 14.5f, false, 6},
+      {"facing +y, 15.5 off", 4000, {0, 0}, 90, 15.5f, false, 4},
+      {"facing -y, 14.5 off", 4000, {0, 0}, -90, -14.5f, false, 6},
+      {"facing -y, 15.5 off", 4000, {0, 0}, -90, -15.5f, false, 4},
+      {"30 off, turning to dash", 4000, {0, 0}, 90, 30, true, 6},
+      {"near their goal", 4000, {40, 0}, 0, 0, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self(c.me).body(c.body).stamina(c.stamina)
+        .ball(c.me + RelCoordinates(0.5f, c.body + 90).polarToCartesian());
+    Dribble d;
+    d.initialize(AbsPosition(c.me + RelCoordinates(20, c.body + c.off).polarToCartesian()));
+    EXPECT_EQ(d.calculateMaxDribbleCycles(c.turnDash), c.cycles);
   }
 }
 
@@ -202,6 +239,8 @@ TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach)
       // lateral distance from my body line.
       EXPECT_NEAR(d.ballNextPosition_.y, c.lateral, 0.02);
       EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
+      // Still a full kick: what the sideways part leaves of it goes forward.
+      EXPECT_NEAR(d.command_.power, 100, 0.01);
     } else {
       EXPECT_FLOAT_EQ(d.command_.power, plain.power);
       EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);

@@ -51,7 +51,8 @@ TEST(DribbleRun, BallLostBehindTheBody) {
   };
   // Behind, the limit is kickableArea - 0.18 = 0.905.
   const Case cases[] = {{0.95f, 150, true},  {0.88f, 150, false}, {0.95f, -120, true},
-                        {0.95f, 30, false},  {0.95f, 89, false}};
+                        {0.95f, 30, false},  {0.95f, 89, false},  {0.95f, 89.5f, false},
+                        {0.95f, 90.5f, true}, {0.95f, -89.5f, false}, {0.95f, -90.5f, true}};
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0);
@@ -131,6 +132,32 @@ TEST(DribbleRun, BallVelocityGoodWhenTheRunMeetsItAgain) {
     Dribble d;
     d.initialize(at(30, 0));
     EXPECT_EQ(d.isBallVelGood(false), c.good) << c.vel.x << "," << c.vel.y;
+  }
+}
+
+// Turning to dash after it, the ball must run within 16 degrees of the
+// dribble direction, except straight after the turn-dash's own kick.
+TEST(DribbleRun, TurnDashBallVelocityNearTheDribbleDirection) {
+  struct Case {
+    const char* what;
+    AbsCoordinates vel;
+    bool afterTurnDashKick, good;
+  };
+  const Case cases[] = {
+      {"7 degrees off", {0.8f, 0.1f}, false, true},
+      {"30 degrees off, +y", {0.69f, 0.4f}, false, false},
+      {"30 degrees off, -y", {0.69f, -0.4f}, false, false},
+      {"30 degrees off after the turn-dash kick, +y", {0.69f, 0.4f}, true, true},
+      {"30 degrees off after the turn-dash kick, -y", {0.69f, -0.4f}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.6f, 0.3f}, c.vel);
+    situation.prevCommand.action = c.afterTurnDashKick ? DID_KICK : DID_DASH;
+    Dribble d;
+    d.initialize(at(30, 0));
+    if (c.afterTurnDashKick) d.dribbleType_ = DT_TD_KICK;
+    EXPECT_EQ(d.isBallVelGood(true), c.good);
   }
 }
 

@@ -161,6 +161,12 @@ TEST(FreePath, OpponentsFacingMeInTheBandAhead) {
       {"5 m ahead, 0.3 m off the line", {5, 0.3f}, 180, 0, false},
       {"11 m ahead does not count", {11, 0.3f}, 180, 0, true},
       {"2 m ahead does not count", {2, 0.3f}, 180, 0, true},
+      // The band ahead: beyond 2.5 m and short of 10.5 m.
+      {"exactly 2.5 m ahead does not count", {2.5f, 0}, 180, 0, true},
+      {"2.6 m ahead counts", {2.6f, 0}, 180, 0, false},
+      {"10.4 m ahead counts", {10.4f, 0}, 180, 0, false},
+      {"exactly 10.5 m ahead does not count", {10.5f, 0}, 180, 0, true},
+      {"5 m ahead, 0.3 m off the line on the -y side", {5, -0.3f}, 180, 0, false},
       {"behind me does not count", {-5, 0.3f}, 180, 0, true},
       {"facing my way does not count", {5, 0.3f}, 0, 0, true},
       {"seen 3 cycles ago does not count", {5, 0.3f}, 180, 3, true},

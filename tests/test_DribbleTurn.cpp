@@ -40,6 +40,15 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
        NOW - 1},
       {"20 off, 10 m: above 13.2", {0, 0}, 0, towards({0, 0}, 10, 20), NOW - 1, false, true,
        NOW},
+      // At 10 m the threshold is 15 - 8 e^-1.5 = 13.215.
+      {"13.35 off, 10 m", {0, 0}, 0, towards({0, 0}, 10, 13.35f), NOW - 1, false, true, NOW},
+      {"13.1 off, 10 m", {0, 0}, 0, towards({0, 0}, 10, 13.1f), NOW - 1, false, false, NOW},
+      {"13.35 off facing +y", {0, 0}, 90, towards({0, 0}, 10, 103.35f), NOW - 1, false, true,
+       NOW},
+      {"13.1 off facing -y", {0, 0}, -90, towards({0, 0}, 10, -76.9f), NOW - 1, false, false,
+       NOW},
+      // Exactly 30 off is not yet far off: the turn is no fresh start.
+      {"30 off", {0, 0}, 30, at(10, 0), NOW - 1, false, true, NOW},
       {"20 off after being far off", {0, 0}, 0, towards({0, 0}, 10, 20), DRIBBLE_TURN_UNSET,
        false, true, DRIBBLE_TURN_STARTED},
       {"10 off, turned last cycle", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 1, false, false,
@@ -51,6 +60,9 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"facing their end line at 51", {51, 0}, 0, at(52.5f, 0.13f), NOW - 1, false, true, ANY},
       {"facing their end line, target straight ahead", {51, 0}, 0, at(52.5f, 0), NOW - 1, false,
        false, ANY},
+      // 5 off with no turn lately: aligned enough only short of x 50.5.
+      {"5 off at x 50.4", {50.4f, 0}, 0, at(52.5f, 0.1837f), NOW - 5, false, false, ANY},
+      {"5 off at x 50.5", {50.5f, 0}, 0, at(52.5f, 0.175f), NOW - 5, false, true, ANY},
       {"facing our end line at -51", {-51, 0}, 180, at(-52.5f, -0.13f), NOW - 1, false, true,
        ANY},
   };
@@ -69,6 +81,32 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
     if (c.timeAfter != ANY) {
       EXPECT_EQ(d.time_, c.timeAfter) << c.what;
     }
+  }
+}
+
+// Turning to dash: only a difference beyond the threshold (or a small one
+// with no turn lately) is turned; else nothing is planned.
+TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
+  struct Case {
+    const char* what;
+    float body, off;
+    DribbleType type;
+  };
+  const Case cases[] = {
+      {"facing +y, 10 off", 90, 10, DT_EMPTY},
+      {"facing +y, 20 off", 90, 20, DT_TD_TURN},
+      {"facing -y, 10 off", -90, -10, DT_EMPTY},
+      {"facing -y, 20 off", -90, -20, DT_TD_TURN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(c.body).ball(towards({0, 0}, 0.5f, c.body));
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, c.body + c.off));
+    d.time_ = NOW - 1;
+    d.turnWithBall(d.targetPoint_, true);
+    EXPECT_EQ(d.dribbleType_, c.type);
   }
 }
 
@@ -356,22 +394,25 @@ TEST(DribbleHold, TwoNearOpponentsTheNearerIsWatched) {
 TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
   struct Case {
     const char* what;
-    AbsCoordinates opponent;
+    AbsCoordinates opponent;  // from me
     int lastMislead;
     bool done;
+    AbsCoordinates me = {0, 0};
   };
   const Case cases[] = {
       {"front left, 6 m, ball front right", {5, 3.3f}, 0, true},
       {"straight ahead", {6, 0}, 0, false},
       {"too near", {2.5f, 2}, 0, false},
       {"too soon after the last", {5, 3.3f}, NOW - 10, false},
+      {"front left, away from the centre", {5, 3.3f}, 0, true, {20, -10}},
+      {"straight ahead, away from the centre", {6, 0}, 0, false, {20, -10}},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, -0.2f});
-    w.opponent(7, c.opponent).body(180);
+    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f));
+    w.opponent(7, c.me + c.opponent).body(180);
     Dribble d;
-    d.initialize(at(30, 0));
+    d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
     d.misleadTime_ = c.lastMislead;
     EXPECT_EQ(d.mislead(), c.done) << c.what;
     if (c.done) {

@@ -447,4 +447,11 @@ TEST(Rectangle, Extras) {
   expectPoint(p, -10, 0);
   EXPECT_FALSE(r.rayIntersection(Ray(Pt(-20, 0), 180.0f), p));
   EXPECT_FALSE(r.rayIntersection(Ray(Pt(0, 20), 0.0f), p));
+
+  // Grown by a margin on every side.
+  const Rectangle g = r.grown(0.5f);
+  EXPECT_FLOAT_EQ(g.getLeftX(), -10.5f);
+  EXPECT_FLOAT_EQ(g.getRightX(), 10.5f);
+  EXPECT_FLOAT_EQ(g.getTopY(), 5.5f);
+  EXPECT_FLOAT_EQ(g.getBottomY(), -5.5f);
 }

@@ -270,6 +270,47 @@ TEST(InterceptionTable, ControlledBallKeepsTheFirstControllingOpponent) {
   }
 }
 
+// On a new ball a kept entry of a controller not seen now is estimated anew
+// while fresh enough (ours 4, theirs 3 cycles), unless it says he is at the
+// ball: then it stands (the ball seen a cycle ago, so nothing contradicts
+// him being at it).
+TEST(InterceptionTable, AKeptControllersEntryIsEstimatedAnewUnlessItPutsHimAtTheBall) {
+  struct Case {
+    const char* what;
+    bool ours;
+    int seenAgo, cycles;
+    bool anew;
+  } cases[] = {
+      {"our 9 seen 3 ago, 2 cycles", true, 3, 2, true},
+      {"our 9 seen 3 ago, at the ball", true, 3, 0, false},
+      {"their 5 seen 3 ago, 2 cycles", false, 3, 2, true},
+      {"their 5 seen 3 ago, at the ball", false, 3, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).seen(1).playOn();
+    situation.ballFree = false;
+    InterceptionInfo& inf = c.ours ? situation.teammateInf[9] : situation.opponentInf[5];
+    if (c.ours) {
+      w.teammate(9, {12, 0}).seen(c.seenAgo);
+      situation.numMyBallController = 1;
+      situation.myBallController[0] = 9;
+    } else {
+      w.opponent(5, {12, 0}).seen(c.seenAgo);
+      situation.numTheirBallController = 1;
+      situation.theirBallController[0] = 5;
+    }
+    inf = entry(c.cycles, SEE, 2);
+    Intercept().setInterceptionInfo();
+    ASSERT_TRUE(inf.valid);
+    EXPECT_EQ(inf.time == NOW, c.anew);
+    if (!c.anew) {
+      EXPECT_EQ(inf.cycles, 0);
+    }
+  }
+}
+
 TEST(InterceptionTable, SetPlayInvalidatesOnceOnEntering) {
   WorldState w = freeBall();
   w.playMode(PM_THEIR_KICK_IN);

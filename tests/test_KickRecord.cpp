@@ -304,16 +304,18 @@ TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
     bool theirTackle;  // their 9 at (-45, 0.5), facing the ball, tackling now
     int last, before;
     bool backPass;
+    bool byOther;  // someone else touched it: frees a set-play taker
   };
   const Step steps[] = {
-      {"their 9 at a ball at rest", {-40, 0}, {0, 0}, false, false, false, 0, 0, false},
-      {"his kick", {-41.5f, 0}, {-1.5f, 0}, false, false, false, 20, 0, false},
-      {"my kick straight after", {-43, 0}, {0.8f, 0}, true, false, false, 1, 20, false},
-      {"my kick again", {-43.5f, 0}, {0.2f, 0}, true, false, false, 1, 20, false},
-      {"a change with nobody near", {-44, 0}, {-0.6f, 0}, false, false, false, 1, 20, false},
-      {"our 4's tackle", {-44.4f, 0.2f}, {-0.2f, 0}, false, true, false, 4, 1, true},
-      {"my kick as their 9 tackles", {-44.8f, 0.2f}, {0.5f, 0}, true, false, true, 0, 0, false},
-      {"my kick alone", {-45.3f, 0.2f}, {0.3f, 0}, true, false, false, 1, 0, true},
+      {"their 9 at a ball at rest", {-40, 0}, {0, 0}, false, false, false, 0, 0, false, false},
+      {"his kick", {-41.5f, 0}, {-1.5f, 0}, false, false, false, 20, 0, false, true},
+      {"my kick straight after", {-43, 0}, {0.8f, 0}, true, false, false, 1, 20, false, false},
+      {"my kick again", {-43.5f, 0}, {0.2f, 0}, true, false, false, 1, 20, false, false},
+      {"a change with nobody near", {-44, 0}, {-0.6f, 0}, false, false, false, 1, 20, false, true},
+      {"our 4's tackle", {-44.4f, 0.2f}, {-0.2f, 0}, false, true, false, 4, 1, true, true},
+      {"my kick as their 9 tackles", {-44.8f, 0.2f}, {0.5f, 0}, true, false, true, 0, 0, false,
+       true},
+      {"my kick alone", {-45.3f, 0.2f}, {0.3f, 0}, true, false, false, 1, 0, true, false},
   };
   WorldState w;
   w.cycle(100).number(1).goalie().self({-49.5f, 0}).body(0).playOn();
@@ -333,6 +335,7 @@ TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
     EXPECT_EQ(situation.kickRecord.last, s.last);
     EXPECT_EQ(situation.kickRecord.beforeLast, s.before);
     EXPECT_EQ(perception.isCatchABackPass(), s.backPass);
+    EXPECT_EQ(situation.kickRecord.touchedByOther, s.byOther);
     situation.prevBallPos = worldModel.ballPosition();
     situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   }

@@ -337,6 +337,11 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
       // with my body as his (5 off) I dash.
       {"far from the wanted facing, body as his", {{-21, 0}, 175, {-56, 0}, 170}, Mark::MS_DASH,
        DID_DASH},
+      // As his means within 20 degrees, 20 included.
+      {"far from the wanted facing, body 20 off his", {{-21, 0}, -170, {-56, 0}, 170},
+       Mark::MS_DASH, DID_DASH},
+      {"far from the wanted facing, body 21 off his", {{-21, 0}, -169, {-56, 0}, 170},
+       Mark::MS_TURN, DID_TURN},
       // Running in at full speed from 4.5 m, I will be 3.5 m from him next
       // cycle, where the rules look: follow, as from there.
       {"running in from 4.5 m", {{-16.4f, 2.7f}, 126.87f, ball, 141.87f}, Mark::MS_FOLLOW, EMPTY,

@@ -85,6 +85,44 @@ TEST_F(BallPerceptionTest, TheirQuickestValidEntryIsTheMostProbable) {
   }
 }
 
+// The first to the ball: a teammate only when quicker than me, an opponent
+// only when quicker than whichever of us is quicker; a tie keeps the ball with
+// the one he would have to beat. All of them near me, so no discount.
+TEST_F(BallPerceptionTest, ATieInTheRaceGoesToTheOneToBeBeaten) {
+  struct Case {
+    const char* what;
+    int mate, them;  // cycles of our 7 and their 3; -1: no entry
+    int controller, freeCycles;
+  } cases[] = {
+      {"our 7 alone, quicker", 4, -1, 7, 4},
+      {"our 7 alone, level with me", 5, -1, ME, 5},
+      {"their 3 alone, quicker", -1, 4, 3 + 11, 4},
+      {"their 3 alone, level with me", -1, 5, ME, 5},
+      {"our 7 quicker than me, their 3 quicker still", 4, 3, 3 + 11, 3},
+      {"our 7 quicker than me, their 3 level with him", 4, 4, 7, 4},
+      {"our 7 level with me, their 3 quicker", 5, 4, 3 + 11, 4},
+      {"our 7 level with me, their 3 too", 5, 5, ME, 5},
+      {"our 7 slower than me, their 3 level with me", 6, 5, ME, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    plan(situation.myInf, 5);
+    if (c.mate >= 0) {
+      seePlayer(TEAMMATE, 7, 5, 0);
+      plan(situation.teammateInf[7], c.mate);
+    }
+    if (c.them >= 0) {
+      seePlayer(OPPONENT, 3, 0, 5);
+      plan(situation.opponentInf[3], c.them);
+    }
+    perception.determineBallSituation();
+    EXPECT_EQ(situation.mostProbBallController, c.controller);
+    EXPECT_TRUE(situation.ballFree);
+    EXPECT_EQ(situation.ballFreeCycles, c.freeCycles);
+  }
+}
+
 TEST_F(BallPerceptionTest, FarOpponentsAreDiscountedInTheRace) {
   struct Case {
     float opponentDistance;

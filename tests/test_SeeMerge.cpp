@@ -259,6 +259,22 @@ TEST_F(SeeMerge, SetPlayStopsTheBallEvenUnseen) {
 // ---------------------------------------------------------------------------
 // Ball
 
+// In play too a see without the ball leaves it as old as it was; one that
+// shows it (only its direction, detail 1) stamps it.
+TEST_F(SeeMerge, OnlyASeeThatShowsTheBallStampsIt) {
+  for (char flag : {0, 1}) {
+    SCOPED_TRACE(int(flag));
+    SetUp();
+    worldModel.ballModel_.confidence_ = NOW - 6;
+    worldModel.ballModel_.velConfidence_ = NOW - 6;
+    temp = TemporaryWorldModel();
+    if (flag) seenBall(at(10, 0), flag);
+    worldModel.update(&temp);
+    EXPECT_EQ(worldModel.ballModel_.confidence_, flag ? NOW : NOW - 6);
+    EXPECT_EQ(worldModel.ballModel_.velConfidence_, NOW - 6);
+  }
+}
+
 TEST_F(SeeMerge, BallThatBumpedIntoUsIsTakenWhereSeenAndBouncesBack) {
   worldModel.ballModel_.absPosition_ = at(0.3f, 0);
   worldModel.ballModel_.absVelocity_ = AbsVelocity(1.0, -0.5);

@@ -195,6 +195,61 @@ TEST(SimulatorRules, BaseAndMeanThresholds) {
   }
 }
 
+// A kept candidate moves the extremes the pass rule reads: from where the
+// ball owner stands, a target more than 1.1 m behind him the deepest back
+// gain, any other the farthest forward gain with those 1.1 m added.
+TEST(SimulatorRules, AKeptCandidateMovesThePassExtremes) {
+  struct Case {
+    const char* what;
+    SkillsType kind;
+    AbsCoordinates target;
+    float maxX, minX;
+  } cases[] = {
+      {"10 m ahead", PASS, {10, 5}, 11.1f, 10000},
+      {"1 m behind: still forward", PASS, {-1, 8}, 0.1f, 10000},
+      {"1.2 m behind: back", BACK_PASS, {-1.2f, 8}, -10000, -1.2f},
+      {"10 m behind", BACK_PASS, {-10, 5}, -10000, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0})
+        .teammate(9, c.target);
+    viewedAll(0);
+    situation.passMaxX = -10000;
+    situation.passMinX = 10000;
+    SimplePlayerAction a;
+    a.initialize(c.kind, AbsPosition(c.target));
+    a.updateBase(9, ME);
+    ASSERT_EQ(a.valid, 1) << "base " << a.baseValue;
+    EXPECT_NEAR(situation.passMaxX, c.maxX, 1e-5);
+    EXPECT_NEAR(situation.passMinX, c.minX, 1e-5);
+  }
+}
+
+// A target whose surroundings were last seen 5 cycles ago or earlier (a
+// through point: 4) is not rated: its base is 0.
+TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
+  struct Case {
+    SkillsType kind;
+    int seenAgo;
+    bool rated;
+  } cases[] = {
+      {PASS, 4, true},
+      {PASS, 5, false},
+      {THROUGH_PASS, 3, true},
+      {THROUGH_PASS, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " seen " << c.seenAgo << " ago");
+    WorldState().cycle(NOW).ownCycle(20).self({0, 0}).body(0).ball({0.5f, 0}).teammate(9, {10, 5});
+    viewedAll(c.seenAgo);
+    SimplePlayerAction a;
+    a.initialize(c.kind, at(10, 5));
+    a.updateBaseValue(9, ME);
+    EXPECT_EQ(a.baseValue > 0, c.rated);
+  }
+}
+
 TEST(SimulatorRules, CrowdingAtTheTarget) {
   struct Case {
     const char* what;
@@ -365,6 +420,7 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
     AbsCoordinates opp;
     int seenAgo;
     bool safe;
+    int number = 5;
   };
   const Case cases[] = {
       {"nobody", {40, 30}, 0, true},
@@ -372,9 +428,11 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
       {"far ahead", {30, 0}, 0, true},
       {"on the way", {4, 0.5f}, 0, false},
       {"on the way, seen 3 cycles ago", {4, 0.5f}, 3, true},
+      {"their 1 on the way", {4, 0.5f}, 0, false, 1},
+      {"their 11 on the way", {4, -0.5f}, 0, false, 11},
   };
   for (const Case& c : cases) {
-    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(5, c.opp).seen(c.seenAgo).body(180);
+    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(c.number, c.opp).seen(c.seenAgo).body(180);
     situation.distNearestOpponentToMe = 2;
     BallOwnerAction a;
     Rule rule;
@@ -384,6 +442,29 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
       EXPECT_FLOAT_EQ(rule.value, 1) << c.what;
     } else {
       EXPECT_LT(rule.value, 0.6f) << c.what;
+    }
+  }
+}
+
+// An opponent on my path D m ahead blocks it halfway, d = D / 2: the
+// safety is d times the threshold below 1 m, then rises from the threshold
+// to s at d = 6 (the span, with nobody within 3 m of me) and stays there.
+// With the threshold 0.5 and s 1: 0.4, 0.5, 0.8, 1, 1; along +x and +-y.
+// With the nearest opponent 4 m from me the span is 8: at d = 4, 0.714.
+TEST(SimulatorRules, PathSafetyRisesWithTheRoomToTheBlock) {
+  struct Case {
+    float D, value;
+    float nearest = 2;
+  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {8, 0.8f}, {12, 1}, {14, 1}, {8, 0.5f + 0.5f * 3 / 7, 4},
+               {16, 1, 4}};
+  for (float dir : {0.0f, 90.0f, -90.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "dir " << dir << " D " << c.D << " nearest " << c.nearest);
+      WorldState().cycle(NOW).self({0, 0}).body(dir);
+      situation.distNearestOpponentToMe = c.nearest;
+      BallOwnerAction a;
+      const AbsPosition opp(RelCoordinates(c.D, dir).polarToCartesian());
+      EXPECT_NEAR(a.computeSecure(opp, dir, 1, 0.5f, ME), c.value, 1e-4);
     }
   }
 }

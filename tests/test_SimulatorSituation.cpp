@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ActionValueInLoc.h"
@@ -114,6 +115,48 @@ TEST(SimulatorSituationAdvisor, WhoMayAdviseWhom) {
         << c.myNO << " advising " << c.ballOwner << " at " << c.dist;
     EXPECT_FALSE(memory.amIAdvisor);
   }
+}
+
+// Every pair of numbers, 10 m apart: the owners each number may advise.
+TEST(SimulatorSituationAdvisor, EveryNumberAndOwner) {
+  const std::vector<std::vector<int>> owners = {
+      {}, {}, {}, {}, {}, {},                          // 0 to 5: nobody
+      {3, 4, 6, 7, 8, 9, 10, 11},                      // 6
+      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},                // 7
+      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},                // 8
+      {3, 4, 6, 7, 8, 9, 10, 11},                      // 9
+      {2, 3, 4, 5, 6, 7, 8, 9},                        // 10
+      {6, 9}};                                         // 11
+  for (int me = 1; me < MAX_TEAM_AGENTS; me++) {
+    for (int owner = 1; owner < MAX_TEAM_AGENTS; owner++) {
+      const bool listed =
+          std::find(owners[me].begin(), owners[me].end(), owner) != owners[me].end();
+      SimulatorSituation memory;
+      EXPECT_EQ(memory.checkAmIAdvisor(me, owner, 10), listed && owner != me)
+          << me << " advising " << owner;
+    }
+  }
+}
+
+// The value of each change of zone, from the owner's zone (rows) to the
+// target's (columns), LOC_1A to LOC_6.
+TEST(SimulatorSituationTables, ZoneChangeValueOfEveryPair) {
+  const float values[11][11] = {
+      {0.90f, 0.95f, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+      {0.87f, 0.90f, 0.95f, 1, 0.95f, 0.95f, 1, 1, 1, 1, 1},
+      {0.82f, 0.87f, 0.90f, 1, 0.92f, 0.92f, 1, 1, 1, 1, 1},
+      {0.70f, 0.80f, 0.82f, 0.90f, 0.90f, 0.90f, 0.95f, 0.95f, 1, 1, 1},
+      {0.82f, 0.87f, 0.90f, 0.95f, 0.90f, 0.90f, 0.95f, 0.95f, 1, 1, 1},
+      {0.82f, 0.87f, 0.90f, 0.95f, 0.90f, 0.90f, 0.95f, 0.95f, 1, 1, 1},
+      {0.70f, 0.80f, 0.82f, 0.90f, 0.82f, 0.82f, 0.90f, 0.90f, 0.95f, 0.95f, 1},
+      {0.70f, 0.80f, 0.82f, 0.90f, 0.82f, 0.82f, 0.90f, 0.90f, 0.95f, 0.95f, 1},
+      {0.70f, 0.70f, 0.80f, 0.95f, 0.80f, 0.80f, 0.85f, 0.85f, 0.90f, 0.90f, 1},
+      {0.70f, 0.70f, 0.80f, 0.95f, 0.80f, 0.80f, 0.85f, 0.85f, 0.90f, 0.90f, 1},
+      {0.70f, 0.70f, 0.70f, 0.95f, 0.70f, 0.70f, 0.80f, 0.80f, 0.90f, 0.90f, 1}};
+  SimulatorSituation memory;
+  for (int from = LOC_1A; from <= LOC_6; from++)
+    for (int to = LOC_1A; to <= LOC_6; to++)
+      EXPECT_FLOAT_EQ(memory.getChangeAreaValue(from, to), values[from][to]) << from << " to " << to;
 }
 
 TEST(SimulatorSituationTables, ZoneChangeValues) {

@@ -101,6 +101,24 @@ TEST(SituationSeeTiming, EarlySeeDrivesTheCycleLateOneIsCarriedOver) {
   }
 }
 
+// A see expected early in the cycle (narrow view, due at 5 ms) keeps the
+// cycle waiting; one that then comes later than 69 ms does not take the
+// expected see's place, one at 60 ms does.
+TEST(SituationSeeTiming, OnlyAnEarlySeeTakesTheExpectedOnesPlace) {
+  for (short ms : {60, 70}) {
+    SCOPED_TRACE(ms);
+    Situation s;
+    seeAt(s, 2, 30);
+    s.setServerTime(s.getServerTime() + 1);
+    s.setViewFrequency(75);
+    ASSERT_TRUE(s.isBlockedSenseProcess()) << "premise";
+    s.setMilliSecond(ms);
+    s.setSeeTime();
+    EXPECT_EQ(s.tempSeeTimeData_.milliSecond, ms == 60 ? 60 : 5);
+    EXPECT_TRUE(s.isBlockedSenseProcess());
+  }
+}
+
 TEST(SituationSeeTiming, NextSeeCondition) {
   struct Case {
     int frequency;

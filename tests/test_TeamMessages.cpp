@@ -420,6 +420,11 @@ TEST(TeamMessages, HeardBallTrust) {
       // My distance is to my believed ball, wherever I last saw it.
       {"speaker near it, mine last seen nearer", false, false, 1, {20, 0}, {22, 0}, 1, true, 10},
       {"too near me, last seen far", false, false, 2, {2, 0}, {22, 0}, 0, false, 40},
+      // Seen now and as fresh as the word: mine within 30 m stands; from
+      // 30.5 m the speaker 0.5 m from it is the nearer (30.5 / 15 > 0.5 / 10
+      // + 1).
+      {"seen now 29.5 m off, the same age", false, false, 0, {29.5f, 0}, {29, 0}, 0, false},
+      {"seen now 30.5 m off, the same age", false, false, 0, {30.5f, 0}, {30, 0}, 0, true},
   };
   for (const Case& c : cases) {
     WorldState().cycle(100).number(7).self({0, 0}).ball(c.ball).seen(c.ownAge).teammate(5, c.speaker);
@@ -553,6 +558,9 @@ TEST(TeamMessages, HeardTeammatePositionDefersToOurOwnRecentSight) {
       {"seen 2 ago", {10, 0}, 2, SEE, true, false},
       {"seen 4 ago", {10, 0}, 4, SEE, true, true},
       {"heard last", {10, 0}, 0, HEAR, true, true},
+      // A player seen without his number and recognised counts as seen.
+      {"recognised now, near", {10, 0}, 0, UNKNOWN_RECOGNITION, false, false},
+      {"recognised 2 ago", {10, 0}, 2, UNKNOWN_RECOGNITION, true, false},
   };
   for (const Case& c : cases) {
     WorldState().cycle(100).number(7).self({0, 0}).teammate(5, c.mate).seen(c.age).updated(c.kind);
