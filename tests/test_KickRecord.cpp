@@ -335,7 +335,7 @@ TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
     EXPECT_EQ(situation.kickRecord.last, s.last);
     EXPECT_EQ(situation.kickRecord.beforeLast, s.before);
     EXPECT_EQ(perception.isCatchABackPass(), s.backPass);
-    EXPECT_EQ(situation.kickRecord.touchedByOther, s.byOther);
+    EXPECT_EQ(situation.kickRecord.otherTouch != OTHER_TOUCH_NONE, s.byOther);
     situation.prevBallPos = worldModel.ballPosition();
     situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
   }
