@@ -55,14 +55,23 @@ float seenPlaceError(float dist) {
   return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
 }
 
+// What a see makes of a place `dist` away on the average: a quarter step
+// of its distance's logarithm and half a degree across. (Its full error,
+// twice that along the line of sight, would put down to both sides the
+// kicks of ours that opponents 1-2 m beyond their reach watched, 20 m from
+// me: a back pass when caught.)
+float seenPlaceRounding(float dist) {
+  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 4) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
+}
+
 // How near the ball a player must have stood to be taken for its toucher.
 enum TouchReach {
-  TACKLES_SEEN,         // only a tackle whose flag shows this cycle
-  KICK_AS_SEEN,         // his kick reach as seen (a tackle may have failed)
-  OWN_REACH,            // his own reach as seen, an opponent's tackle area too
-  KICK_WITH_SEE_ERROR,  // his kick reach grown by what one see can make of
-                        // where he stood; his tackle area as seen
-  REACH_WITH_DOUBT,     // his reach grown by the doubt about where he stood
+  TACKLES_SEEN,      // only a tackle whose flag shows this cycle
+  KICK_AS_SEEN,      // his kick reach as seen (a tackle may have failed)
+  OWN_REACH,         // his own reach as seen, an opponent's tackle area too
+  KICK_ROUNDED,      // his kick reach grown by what a see makes of where he
+                     // stood on the average; his tackle area as seen
+  REACH_WITH_DOUBT,  // his reach grown by the doubt about where he stood
 };
 
 // Whether a player seen lately may have touched the ball where it was. A
@@ -73,7 +82,7 @@ enum TouchReach {
 // tackle too, which as a foul shows no flag: the ball in his tackle area
 // (anywhere within its length with his body not known). A tackle at the
 // edge of its length seldom succeeds, so only the doubt about where he
-// stood, not one see's full error, grows its area.
+// stood, never the see's rounding alone, grows its area.
 bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reach) {
   if (tackledNow(type, no)) return reach != KICK_AS_SEEN && inTackleArea(type, no, ball);
   if (reach == TACKLES_SEEN || (seenNow(type, no) && worldModel.isPlayerTackled(type, no)))
@@ -82,7 +91,7 @@ bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reac
   const float d = p.dist(ball);
   float kickDoubt = 0;
   if (reach == REACH_WITH_DOUBT) kickDoubt = seenPlaceDoubt(p);
-  if (reach == KICK_WITH_SEE_ERROR) kickDoubt = seenPlaceError(worldModel.getMyAbsPosition().dist(p));
+  if (reach == KICK_ROUNDED) kickDoubt = seenPlaceRounding(worldModel.getMyAbsPosition().dist(p));
   if (d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea + kickDoubt) return true;
   if (type == TEAMMATE || reach == KICK_AS_SEEN) return false;
   const float doubt = reach == REACH_WITH_DOUBT ? seenPlaceDoubt(p) : 0;
@@ -119,11 +128,11 @@ float seenVelocityError(float dist, float relSpeed) {
   return dist * perMetre + seenPlaceError(relSpeed);
 }
 
-// Whether the ball moves otherwise than its decay over `gap` cycles from the
-// velocity it had where it was, beyond what the two sees and the server's
-// noise on the ball's motion (ball_rand of its speed a step) allow: a kick,
-// a tackle or a collision.
-bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
+// What the two sees and the server's noise on the ball's motion (ball_rand
+// of its speed a step) allow the ball's velocity now to differ from its
+// decay over `gap` cycles from the velocity it had where it was; and whether
+// it moves otherwise: a kick, a tackle or a collision.
+float velocityNoise(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float decay = static_cast<float>(std::pow(configurationData.ballDecay, gap));
   const AbsVelocity expected = velBefore * decay;
   const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
@@ -132,7 +141,16 @@ bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float errorNow = seenVelocityError(me.dist(worldModel.ballPosition()), (now - myVel).getMagnitude());
   const float errorBefore = seenVelocityError(me.dist(before), (velBefore - myVel).getMagnitude());
   const float motion = configurationData.ballRand * static_cast<float>(gap) * expected.getMagnitude();
-  return (now - expected).getMagnitude() > errorNow + decay * errorBefore + motion;
+  return errorNow + decay * errorBefore + motion;
+}
+
+AbsVelocity expectedVelocity(AbsVelocity velBefore, int gap) {
+  return velBefore * static_cast<float>(std::pow(configurationData.ballDecay, gap));
+}
+
+bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
+  const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
+  return (now - expectedVelocity(velBefore, gap)).getMagnitude() > velocityNoise(before, velBefore, gap);
 }
 
 // How far off a place seen `dist` away may lie through my own doubt: my
@@ -190,11 +208,13 @@ bool ballPassedPost(AbsPosition before, AbsPosition rolledTo) {
 
 // The player of a side the ball bounced off, 0 none: it lies at his size
 // plus its own from him, with the velocity its roll would have had turned
-// back and cut to the server's share, within what the sees allow.
+// back and cut to the server's share, within what the sees allow. A ball
+// too slow for a bounce to show beyond them bounced off nobody.
 int bouncedOff(ObjectTypes type, AbsVelocity expected, float allowed) {
   const AbsPosition ball = worldModel.ballPosition();
   const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
-  if ((now - expected * COLLISION_VELOCITY_SHARE).getMagnitude() > allowed) return 0;
+  const AbsVelocity bounce = expected * COLLISION_VELOCITY_SHARE;
+  if ((expected - bounce).getMagnitude() <= allowed || (now - bounce).getMagnitude() > allowed) return 0;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     const char n = static_cast<char>(no);
     if ((type == TEAMMATE && no == myNO()) || worldModel.getObjectsConfidence(type, n) < RECENTLY_SEEN_CONF)
@@ -281,8 +301,8 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 // - a ball bounced off a player marks only his side;
 // - against one of ours within his own reach, an opponent within his kick
 //   reach as seen kicked too (a contest, sure); one within his kick reach
-//   grown by one see's error, or his tackle area as seen, may have (a
-//   contest in doubt);
+//   grown by the see's average rounding, or his tackle area as seen, may
+//   have (a contest in doubt);
 // - otherwise an opponent within his own reach made it; one only within the
 //   doubt about where he stood did, in doubt where one of ours stood within
 //   that doubt too; one of ours within it with no opponent so near did.
@@ -311,7 +331,7 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
     if (s.ours != 0) {
       s.theirs = nearestToucher(OPPONENT, before, KICK_AS_SEEN);
       s.contestSure = s.theirs != 0;
-      if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, KICK_WITH_SEE_ERROR);
+      if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, KICK_ROUNDED);
     } else {
       s.theirs = nearestToucher(OPPONENT, before, OWN_REACH);
       s.oursMayHave = s.theirs == 0 && oursMaybe != 0;
@@ -333,12 +353,8 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
 // in one cycle. True when it was read so.
 bool BallPerception::readBounce(int gap, KickSigns& s) const {
   const AbsPosition before = situation.prevBallPos;
-  const AbsVelocity velBefore = situation.prevBallVel;
-  const float decay = static_cast<float>(std::pow(configurationData.ballDecay, gap));
-  const AbsVelocity expected = velBefore * decay;
-  const AbsPosition me = worldModel.getMyAbsPosition();
-  const float allowed = seenVelocityError(me.dist(worldModel.ballPosition()), expected.getMagnitude()) +
-                        configurationData.ballRand * static_cast<float>(gap) * expected.getMagnitude();
+  const AbsVelocity expected = expectedVelocity(situation.prevBallVel, gap);
+  const float allowed = velocityNoise(before, situation.prevBallVel, gap);
   const int ours = bouncedOff(TEAMMATE, expected, allowed);
   const int theirs = ours != 0 ? 0 : bouncedOff(OPPONENT, expected, allowed);
   if (ours == 0 && theirs == 0) return false;

@@ -1017,9 +1017,9 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
       // 11 faces along the field, the ball 1 m ahead of him and beside him:
       // within 1 m across he may have tackled it, and the shot that follows
       // is caught. Against our 4 surely at the ball the doubt about where 11
-      // stood grows neither his tackle area nor his kick reach; one see's
-      // error grows his kick reach (1.085 + 6 % of 10.1 m = 1.69 m): 1.8 m
-      // across, or 2.3 m ahead of him, the kick was 4's.
+      // stood grows neither his tackle area nor his kick reach; the see's
+      // rounding grows his kick reach (1.085 + 3.4 % of 10.1 m = 1.43 m):
+      // 1.8 m across, or 2.3 m ahead of him, the kick was 4's.
       {"our 4's pass, their 11 0.9 m across from the ball",
        towardsMe({ourFour}, {{11, {-40.5f, 0.9f}}}), true},
       {"our 4's pass, their 11 facing the ball 2.3 m ahead: within his reach only with the doubt",
@@ -1097,16 +1097,16 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
 
 // The record read with the see's own doubt, on either wing: the ball at
 // (-42, 3 side), 7.8 m from me, then rolling straight at me, slowly (it
-// stops 0.5 m short of me, no shot) or as a shot at 1.8 m a cycle. One
-// see's error there is 6 % of the distance, 0.45-0.5 m; the doubt about
-// where a player stood 0.3 m and 2.53 % of it.
+// stops 0.5 m short of me, no shot) or as a shot at 1.8 m a cycle. The
+// see's average rounding there is 3.4 % of the distance, 0.27-0.3 m; the
+// doubt about where a player stood 0.3 m and 2.53 % of it.
 // - A true contest, both sides within their kick reach as seen: both most
 //   likely kicked, the referee's record is empty, so any ball is caught.
-//   With their 9 only within his kick reach grown by a see's error the
-//   contest is in doubt: only the shot.
+//   With their 9 only within his kick reach grown by the see's rounding
+//   the contest is in doubt: only the shot.
 // - Their kick with our 4 within his reach: an opponent within his kick
-//   reach grown by a see's error may have made it, a contest in doubt: the
-//   shot is caught. Beyond it our 4's kick: none.
+//   reach grown by the see's rounding may have made it, a contest in doubt:
+//   the shot is caught. Beyond it our 4's kick: none.
 // - Our 4's kick seen beyond his reach but within the doubt, nobody of
 //   theirs near: his for sure, no catch even of a shot.
 // - Their 9's kick from within his reach, our marker only within the doubt:
@@ -1138,13 +1138,13 @@ TEST_F(GoalieScene, TheRecordReadsTheSeeWithItsOwnDoubt) {
   } scenes[] = {
       {"a true contest, then a slow ball", SLOW, 0, 0.6f, 0.6f, 0, true},
       {"a true contest, then a shot", SHOT, 0, 0.6f, 0.6f, 0, true},
-      {"their 9 1.4 m off, within a see's error: a slow ball", SLOW, 0, 0.6f, 1.4f, 0, false},
-      {"their 9 1.4 m off, within a see's error: a shot", SHOT, 0, 0.6f, 1.4f, 0, true},
-      {"their 9 1.7 m off, beyond it: a shot", SHOT, 0, 0.6f, 1.7f, 0, false},
+      {"their 9 1.3 m off, within the see's rounding: a slow ball", SLOW, 0, 0.6f, 1.3f, 0, false},
+      {"their 9 1.3 m off, within the see's rounding: a shot", SHOT, 0, 0.6f, 1.3f, 0, true},
+      {"their 9 1.45 m off, beyond it: a shot", SHOT, 0, 0.6f, 1.45f, 0, false},
       {"our 4 1.3 m off, nobody of theirs near: a shot", SHOT, 0, 1.3f, 99, 0, false},
       {"our 4 1.3 m off, nobody of theirs near: a slow ball", SLOW, 0, 1.3f, 99, 0, false},
       {"their 9 0.7 m off, our marker 1.5 m off: a slow ball", SLOW, 0, 1.5f, 0.7f, 0, true},
-      {"their 9 1.4 m off, our marker 1.5 m off: a slow ball", SLOW, 0, 1.5f, 1.4f, 0, false},
+      {"their 9 1.3 m off, our marker 1.5 m off: a slow ball", SLOW, 0, 1.5f, 1.3f, 0, false},
   };
   for (float side : {1.0f, -1.0f}) {
     for (const Scene& scene : scenes) {

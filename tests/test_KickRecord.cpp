@@ -52,12 +52,12 @@ struct Judged {
 // A ball at rest at (-40, 0) is kicked away. What a see makes of where a
 // player stood: the doubt about it, 0.3 m and e^0.025 - 1 = 2.532 % of my
 // distance to him (his distance from me is seen in steps of 0.1 of its
-// logarithm, a quarter step off on the average), and one see's full error,
-// 5.127 % + 0.873 % (half a degree) = 6.0 % of that distance.
+// logarithm, a quarter step off on the average), and the see's average
+// rounding, 2.532 % + 0.873 % (half a degree) = 3.4 % of that distance.
 // - A teammate within his kick reach (his own type's: 1.085 m, the wide type
 //   1.185 m) is at the ball. Against him an opponent within his kick reach
 //   as seen kicked too: a contest, sure, the record empties with no doubt.
-//   One within his kick reach grown by one see's error, or with the ball in
+//   One within his kick reach grown by the see's rounding, or with the ball in
 //   his tackle area as seen (2 m ahead, 0.5 m behind, 1 m either side;
 //   within 2 m with his body not seen; a foul tackle shows no flag), may
 //   have: the record empties in doubt. Farther off he did not.
@@ -131,23 +131,23 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
       {"their 9 facing the ball 2.6 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.6f}, 90}, 4,
        EARLIER, true, false},
       // Behind him within his kick reach (1.085 m): a contest. Beyond it, his
-      // kick reach grown by one see's error: 1.085 + 6.0 % of 10.1 m = 1.69.
+      // kick reach grown by the see's rounding: 1.085 + 3.4 % of 10.1 m = 1.43.
       {"their 9 with the ball 1.05 m behind him, our 4 within", {4, {0, 1.05f}, 0},
        {9, {0, -1.05f}, -90}, 0, 0, false, false},
       {"their 9 with the ball 1.1 m behind him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.1f}, -90},
        0, 0, false, true},
-      {"their 9 with the ball 1.65 m behind him, our 4 within", {4, {0, 1.05f}, 0},
-       {9, {0, -1.65f}, -90}, 0, 0, false, true},
-      {"their 9 with the ball 1.75 m behind him, our 4 within", {4, {0, 1.05f}, 0},
-       {9, {0, -1.75f}, -90}, 4, EARLIER, true, false},
+      {"their 9 with the ball 1.4 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -1.4f}, -90}, 0, 0, false, true},
+      {"their 9 with the ball 1.48 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -1.48f}, -90}, 4, EARLIER, true, false},
       {"their 9 with the ball 1.5 m ahead and 0.95 m beside him, our 4 within", {4, {0, 1.05f}, 0},
        {9, {-1.5f, -0.95f}, 0}, 0, 0, false, true},
       {"their 9 with the ball 1.5 m ahead and 1.05 m beside him, our 4 within", {4, {0, 1.05f}, 0},
        {9, {-1.5f, -1.05f}, 0}, 4, EARLIER, true, false},
-      {"their 9 with the ball 1.6 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.6f}, 0}, 0,
+      {"their 9 with the ball 1.4 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.4f}, 0}, 0,
        0, false, true},
-      {"their 9 with the ball 1.75 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.75f}, 0},
-       4, EARLIER, true, false},
+      {"their 9 with the ball 1.6 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.6f}, 0}, 4,
+       EARLIER, true, false},
       {"our 11, the last of our numbers", {11, {0, 1.0f}, 0}, NONE, 11, EARLIER, true, false},
       {"their 1, the first of theirs", NONE, {1, {1.0f, 0}, NOT_SEEN}, 12, EARLIER, false, false},
   };
@@ -316,11 +316,14 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
 }
 
 // A ball that bounces off a player names nobody for the referee: it marks
-// his side only. A pass rolling at 0.6 m a cycle meets a player 0.9 m from
-// where it was and bounces off him, back to a tenth of its velocity, 0.385 m
-// (his size and the ball's) from him. Off our 4 the last kicker stays their
-// 9, in doubt (his stopping kick looks the same); off their 9 it stays our
-// 7. A kick that sends the ball back at 0.5 m a cycle is a kick.
+// his side only. A pass rolling at 1.5 m a cycle meets a player 1.3 m from
+// where it was and bounces off him, back to a tenth of its velocity (0.14 m
+// a cycle), 0.385 m (his size and the ball's) from him. Off our 4 the last
+// kicker stays their 9, in doubt (his stopping kick looks the same); off
+// their 9 it stays our 7. A kick that sends the ball back at 0.5 m a cycle
+// is a kick; one that stops it dead is within the sees' noise of a bounce
+// (0.2 m a cycle here) and read as one: the record keeps our pass, the
+// cheaper mistake.
 TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
   struct Case {
     const char* what;
@@ -330,15 +333,18 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
     int last;
     bool doubt;
   } cases[] = {
-      {"their pass bounced off our 4", TEAMMATE, 20, 0.056f, 20, true},
-      {"our pass bounced off their 9", OPPONENT, EARLIER, 0.056f, EARLIER, false},
+      {"their pass bounced off our 4", TEAMMATE, 20, 0.141f, 20, true},
+      {"our pass bounced off their 9", OPPONENT, EARLIER, 0.141f, EARLIER, false},
       {"their pass kicked back by our 4", TEAMMATE, 20, 0.5f, 4, false},
+      {"their pass stopped dead by our 4", TEAMMATE, 20, 0, 20, true},
       {"our pass kicked back by their 9", OPPONENT, EARLIER, 0.5f, 20, false},
+      {"our pass stopped dead by their 9", OPPONENT, EARLIER, 0, EARLIER, false},
+
   };
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
-      Judged j({-50, 0}, {-45, 1.5f * side}, {-0.6f, 0});
+      Judged j({-50, 0}, {-44.6f, 1.5f * side}, {-1.5f, 0});
       situation.kickRecord.last = c.lastBefore;
       WorldState& w = j.next();
       const AbsCoordinates player(-45.9f, 1.5f * side);
