@@ -161,9 +161,11 @@ float myPlaceDoubt(float dist, float headingDoubt) {
 }
 
 // A turn sent since the cycle judged last that no sense_body has counted yet
-// (it may have been done or not): the angle my heading may be off by.
+// (it may have been done or not): the angle my heading may be off by, unless
+// this see gave the heading from a field line.
 float pendingTurn(Actions kind, short counted, short countedBefore, int judged) {
   const Command& c = actionHandle.getStoredCommand(kind);
+  if (worldModel.isMyHeadingFromLine()) return 0;
   if (c.action != kind || c.time_ < judged || counted != countedBefore) return 0;
   if (kind == DID_TURN_NECK) return std::fabs(c.dir);
   const float speed = static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude());

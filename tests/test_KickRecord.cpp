@@ -273,9 +273,10 @@ TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
 // (0.08 m at 0.8 m a cycle): 0.51 m. A turn I sent that no sense_body has
 // counted yet may have turned my heading by its angle: 40 at 0.8 m a cycle
 // turns 40 / (1 + 5 x 0.8) = 8 degrees, 0.34 m more at 2.4 m; a turn_neck
-// of 10 degrees, 0.42 m. Our 4 stood at the ball.
+// of 10 degrees, 0.42 m; but not where the see gave my heading from a field
+// line. Our 4 stood at the ball.
 TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
-  enum Pending { NONE, TURN, TURN_COUNTED, NECK };
+  enum Pending { NONE, TURN, TURN_COUNTED, NECK, TURN_LINE_SEEN };
   struct Case {
     const char* what;
     float off;
@@ -288,6 +289,7 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
       {"0.9 m off, a turn not yet counted", 0.9f, TURN, true},
       {"0.6 m off, the turn counted", 0.6f, TURN_COUNTED, true},
       {"0.6 m off, a turn_neck not yet counted", 0.6f, NECK, false},
+      {"0.6 m off, a turn not yet counted, a line seen", 0.6f, TURN_LINE_SEEN, true},
   };
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
@@ -307,6 +309,7 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
       WorldState& w = j.next();
       w.self({-45.8f, 0}).vel({-0.8f, 0});
       if (c.pending == TURN_COUNTED) worldModel.setMyTurnCount(1);
+      worldModel.setMyHeadingFromLine(c.pending == NONE || c.pending == TURN_LINE_SEEN);
       w.ball(ball + AbsCoordinates(-c.off, 0), {0, 0});
       w.teammate(4, ball + AbsCoordinates(0.5f, 0.3f * side));
       j.judge();
