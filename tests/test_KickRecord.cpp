@@ -282,6 +282,7 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
     float off;
     Pending pending;
     bool touched;
+    bool mateBetween = false;
   } cases[] = {
       {"0.45 m off", 0.45f, NONE, false},
       {"0.6 m off", 0.6f, NONE, true},
@@ -290,6 +291,9 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
       {"0.6 m off, the turn counted", 0.6f, TURN_COUNTED, true},
       {"0.6 m off, a turn_neck not yet counted", 0.6f, NECK, false},
       {"0.6 m off, a turn not yet counted, a line seen", 0.6f, TURN_LINE_SEEN, true},
+      // Our 4 then stands where a bounce off him would have left it, but a
+      // ball at rest bounces off nobody: his touch.
+      {"0.9 m off, our 4 between", 0.9f, NONE, true, true},
   };
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
@@ -311,7 +315,7 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
       if (c.pending == TURN_COUNTED) worldModel.setMyTurnCount(1);
       worldModel.setMyHeadingFromLine(c.pending == NONE || c.pending == TURN_LINE_SEEN);
       w.ball(ball + AbsCoordinates(-c.off, 0), {0, 0});
-      w.teammate(4, ball + AbsCoordinates(0.5f, 0.3f * side));
+      w.teammate(4, ball + (c.mateBetween ? AbsCoordinates(-0.5f, 0) : AbsCoordinates(0.5f, 0.3f * side)));
       j.judge();
       EXPECT_EQ(j.record().last, c.touched ? 4 : EARLIER);
     }
