@@ -48,6 +48,21 @@ float seenPlaceDoubt(AbsPosition player) {
   return KICK_SIGN_REACH_MARGIN + perMetre * worldModel.getMyAbsPosition().dist(player);
 }
 
+// A teammate out of my sight lately who may have reached the ball where it
+// was, from where he was last seen at his top speed since; 0 none.
+int unseenMateNear(AbsPosition ball) {
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const char n = static_cast<char>(no);
+    const int age = -worldModel.getObjectsConfidence(TEAMMATE, n);
+    if (no == myNO() || age < -RECENTLY_SEEN_CONF || age > UNSEEN_MATE_MAX_AGE) continue;
+    const AbsPosition p = worldModel.getObjectsAbsPosition(TEAMMATE, n);
+    const MotionParams m = worldModel.getPlayerPointer(TEAMMATE, n)->motionParams();
+    if (p.dist(ball) <= m.kickableArea + seenPlaceDoubt(p) + m.playerSpeedMax * static_cast<float>(age))
+      return no;
+  }
+  return 0;
+}
+
 // What one see can make of a place `dist` away (or of a velocity of that
 // size, which the see gives the same way): the distance rounded in steps of
 // its logarithm and the direction in whole degrees.
@@ -340,6 +355,10 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
       if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, REACH_WITH_DOUBT);
       if (s.theirs == 0) s.ours = oursMaybe;
     }
+    // Nobody seen near: one of ours out of my sight lately who may have got
+    // there made it (a catch of it is a back pass); else a ball off a post
+    // touched nobody.
+    if (s.ours == 0 && s.theirs == 0) s.ours = unseenMateNear(before);
     if (s.ours == 0 && s.theirs == 0) {
       const float rolled = static_cast<float>(getSumGeomSeries(1, configurationData.ballDecay, gap));
       s.byOther = !ballPassedPost(before, before + situation.prevBallVel * rolled);

@@ -172,6 +172,38 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
   }
 }
 
+// A change with nobody seen near the ball lately: a teammate seen a few
+// cycles ago who may have got there since at his top speed (1.2 m a cycle)
+// made it: from 4 cycles ago, within 1.085 + 0.3 + 2.532 % of his distance
+// from me + 4.8: 6.47 m at 5.5 m across, 6.49 m at 6.6 m across. Seen
+// longer ago than 6 cycles, or farther, nobody did: in doubt.
+TEST(KickRecord, ATeammateOutOfSightLatelyMayHaveMadeANamelessChange) {
+  struct Case {
+    const char* what;
+    float off;
+    int age;
+    int last;
+    bool doubt;
+  } cases[] = {
+      {"our 4 seen 4 cycles ago 5.5 m off", 5.5f, 4, 4, false},
+      {"our 4 seen 4 cycles ago 6.6 m off", 6.6f, 4, EARLIER, true},
+      {"our 4 seen 6 cycles ago 2 m off", 2, 6, 4, false},
+      {"our 4 seen 7 cycles ago 2 m off", 2, 7, EARLIER, true},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      Judged j({-50, 0}, {-40, 0});
+      WorldState& w = j.next();
+      w.ball({-41.5f, 0}, {-1.5f, 0});
+      w.teammate(4, {-40, c.off * side}).seen(c.age);
+      j.judge();
+      EXPECT_EQ(j.record().last, c.last);
+      EXPECT_EQ(j.record().doubt, c.doubt);
+    }
+  }
+}
+
 // A tackle flag shows every attempt; it is a touch only where the ball lay in
 // the tackler's area (2 m ahead, 0.5 m behind, 1 m either side) and its
 // velocity changed. A tackler whose tackle failed did not kick either, nor
