@@ -320,10 +320,9 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 //   reach as seen kicked too (a contest, sure); one within his kick reach
 //   grown by the see's average rounding, or his tackle area as seen, may
 //   have (a contest in doubt);
-// - otherwise an opponent within his kick reach as seen made it; one only
-//   within his tackle area or the doubt about where he stood did, in doubt
-//   where one of ours stood within that doubt too; one of ours within it
-//   with no opponent so near did.
+// - otherwise an opponent within his own reach made it; one only within the
+//   doubt about where he stood did, in doubt where one of ours stood within
+//   that doubt too; one of ours within it with no opponent so near did.
 BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   const Situation::KickRecord& r = situation.kickRecord;
   const SelfModel& self = worldModel.selfModel_;
@@ -351,10 +350,7 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
       s.contestSure = s.theirs != 0;
       if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, KICK_ROUNDED);
     } else {
-      // Sure only within his kick reach: an opponent who merely faces the
-      // ball within his tackle length beside one of ours seen just beyond
-      // his reach was watching our kick as often as not.
-      s.theirs = nearestToucher(OPPONENT, before, KICK_AS_SEEN);
+      s.theirs = nearestToucher(OPPONENT, before, OWN_REACH);
       s.oursMayHave = s.theirs == 0 && oursMaybe != 0;
       if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, REACH_WITH_DOUBT);
       if (s.theirs == 0) s.ours = oursMaybe;

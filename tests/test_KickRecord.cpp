@@ -61,12 +61,11 @@ struct Judged {
 //   his tackle area as seen (2 m ahead, 0.5 m behind, 1 m either side;
 //   within 2 m with his body not seen; a foul tackle shows no flag), may
 //   have: the record empties in doubt. Farther off he did not.
-// - With none of ours at the ball, an opponent within his kick reach as
-//   seen made the change, whatever teammate stood within the doubt; one
-//   only within his tackle area or his reach grown by the doubt did, in
-//   doubt where a teammate stood within his grown reach too; with no
-//   opponent that near, a teammate within his grown kick reach did, for
-//   sure.
+// - With none of ours at the ball, an opponent within his own reach (kick
+//   or tackle area) as seen made the change, whatever teammate stood within
+//   the doubt; one only within his reach grown by the doubt did, in doubt
+//   where a teammate stood within his grown reach too; with no opponent
+//   that near, a teammate within his grown kick reach did, for sure.
 // - Nobody seen near it: in doubt.
 TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
   const float NOT_SEEN = 1000;  // an opponent's body not seen
@@ -114,14 +113,12 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        true, false},
       {"our 4 just beyond, their 9 just within", {4, {0, 1.12f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
        EARLIER, false, true},
-      // Their 9 within his kick reach as seen made it; our 4 within only the
-      // doubt adds none. Within only his tackle area, our 4 may have.
+      // Their 9 within his own reach as seen made it; our 4 within only the
+      // doubt adds none.
       {"our 4 just beyond, their 9 within his kick reach", {4, {0, 1.3f}, 0}, {9, {1.0f, 0}, NOT_SEEN},
        20, EARLIER, false, false},
       {"our 4 just beyond, their 9 within his tackle area", {4, {0, 1.3f}, 0}, {9, {1.9f, 0}, NOT_SEEN},
-       20, EARLIER, false, true},
-      {"our 4 far, their 9 within his tackle area", NONE, {9, {1.9f, 0}, NOT_SEEN}, 20, EARLIER, false,
-       false},
+       20, EARLIER, false, false},
       // Beyond 1.085 + 0.3 + 2.532 % of 10.2 m: ours could not have.
       {"our 4 1.8 m off, their 9 just within", {4, {0, 1.8f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
        EARLIER, false, false},
