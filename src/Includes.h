@@ -134,6 +134,18 @@ const float BALL_PLACE_JUMP_MARGIN = 0.1f;
 // doubt while I am the last kicker known.
 const int OWN_KICK_DOUBT_CYCLES = 2;
 const int KICK_SIGN_MAX_GAP = 3;
+// My own heading from a see: a field line's direction in whole degrees, the
+// head then kept in whole degrees. A ball seen only by its place lies off by
+// the distance times this, and more while a turn is not yet confirmed.
+const float SEEN_HEADING_DOUBT = 1.0f;
+// The goal posts: circles this wide at the goal's corners, just inside the
+// field. A ball bounces off them, and off a player at his size plus the
+// ball's with its velocity turned back and cut to this share.
+const float GOAL_POST_RADIUS = 0.06f;
+// A teammate seen at most this many cycles ago may have made a change that
+// names nobody seen near the ball.
+const int UNSEEN_MATE_MAX_AGE = 6;
+const float COLLISION_VELOCITY_SHARE = -0.1f;
 
 // Play.
 const float FLOOR_STAMINA = 1250;

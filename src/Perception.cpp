@@ -1,7 +1,9 @@
 #include "Perception.h"
 
 #include <cmath>
+#include <initializer_list>
 
+#include "ActionHandle.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "Utility.h"
@@ -46,10 +48,44 @@ float seenPlaceDoubt(AbsPosition player) {
   return KICK_SIGN_REACH_MARGIN + perMetre * worldModel.getMyAbsPosition().dist(player);
 }
 
+// A teammate out of my sight lately who may have reached the ball where it
+// was, from where he was last seen at his top speed since; 0 none.
+int unseenMateNear(AbsPosition ball) {
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const char n = static_cast<char>(no);
+    const int age = -worldModel.getObjectsConfidence(TEAMMATE, n);
+    if (no == myNO() || age < -RECENTLY_SEEN_CONF || age > UNSEEN_MATE_MAX_AGE) continue;
+    const AbsPosition p = worldModel.getObjectsAbsPosition(TEAMMATE, n);
+    const MotionParams m = worldModel.getPlayerPointer(TEAMMATE, n)->motionParams();
+    if (p.dist(ball) <= m.kickableArea + seenPlaceDoubt(p) + m.playerSpeedMax * static_cast<float>(age))
+      return no;
+  }
+  return 0;
+}
+
+// What one see can make of a place `dist` away (or of a velocity of that
+// size, which the see gives the same way): the distance rounded in steps of
+// its logarithm and the direction in whole degrees.
+float seenPlaceError(float dist) {
+  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
+}
+
+// What a see makes of a place `dist` away on the average: a quarter step
+// of its distance's logarithm and half a degree across. (Its full error,
+// twice that along the line of sight, would put down to both sides the
+// kicks of ours that opponents 1-2 m beyond their reach watched, 20 m from
+// me: a back pass when caught.)
+float seenPlaceRounding(float dist) {
+  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 4) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
+}
+
 // How near the ball a player must have stood to be taken for its toucher.
 enum TouchReach {
   TACKLES_SEEN,      // only a tackle whose flag shows this cycle
-  OWN_REACH,         // his own reach as seen
+  KICK_AS_SEEN,      // his kick reach as seen (a tackle may have failed)
+  OWN_REACH,         // his own reach as seen, an opponent's tackle area too
+  KICK_ROUNDED,      // his kick reach grown by what a see makes of where he
+                     // stood on the average; his tackle area as seen
   REACH_WITH_DOUBT,  // his reach grown by the doubt about where he stood
 };
 
@@ -59,17 +95,21 @@ enum TouchReach {
 // player seen still tackling since earlier could do nothing else. Otherwise
 // a player reaches it with a kick of his own type; an opponent with a
 // tackle too, which as a foul shows no flag: the ball in his tackle area
-// (anywhere within its length with his body not known). Either reach is
-// grown by the doubt about where he stood only when that is asked for.
+// (anywhere within its length with his body not known). A tackle at the
+// edge of its length seldom succeeds, so only the doubt about where he
+// stood, never the see's rounding alone, grows its area.
 bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reach) {
-  if (tackledNow(type, no)) return inTackleArea(type, no, ball);
+  if (tackledNow(type, no)) return reach != KICK_AS_SEEN && inTackleArea(type, no, ball);
   if (reach == TACKLES_SEEN || (seenNow(type, no) && worldModel.isPlayerTackled(type, no)))
     return false;
   const AbsPosition p = worldModel.getObjectsAbsPosition(type, no);
   const float d = p.dist(ball);
+  float kickDoubt = 0;
+  if (reach == REACH_WITH_DOUBT) kickDoubt = seenPlaceDoubt(p);
+  if (reach == KICK_ROUNDED) kickDoubt = seenPlaceRounding(worldModel.getMyAbsPosition().dist(p));
+  if (d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea + kickDoubt) return true;
+  if (type == TEAMMATE || reach == KICK_AS_SEEN) return false;
   const float doubt = reach == REACH_WITH_DOUBT ? seenPlaceDoubt(p) : 0;
-  if (d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea + doubt) return true;
-  if (type == TEAMMATE) return false;
   if (!worldModel.isPlayerBodyDirSetCorrect(type, no))
     return d <= configurationData.tackleDist + doubt;
   return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no), doubt) > 0;
@@ -93,13 +133,6 @@ int nearestToucher(ObjectTypes type, AbsPosition ball, TouchReach reach) {
   return best;
 }
 
-// What one see can make of a place `dist` away (or of a velocity of that
-// size, which the see gives the same way): the distance rounded in steps of
-// its logarithm and the direction in whole degrees.
-float seenPlaceError(float dist) {
-  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
-}
-
 // What one see can make of a velocity that did not change, for a ball `dist`
 // away moving at `relSpeed` against me. The see prints the distance change
 // as the rounded distance times its share of the true distance in steps of
@@ -110,11 +143,11 @@ float seenVelocityError(float dist, float relSpeed) {
   return dist * perMetre + seenPlaceError(relSpeed);
 }
 
-// Whether the ball moves otherwise than its decay over `gap` cycles from the
-// velocity it had where it was, beyond what the two sees and the server's
-// noise on the ball's motion (ball_rand of its speed a step) allow: a kick,
-// a tackle or a collision.
-bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
+// What the two sees and the server's noise on the ball's motion (ball_rand
+// of its speed a step) allow the ball's velocity now to differ from its
+// decay over `gap` cycles from the velocity it had where it was; and whether
+// it moves otherwise: a kick, a tackle or a collision.
+float velocityNoise(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float decay = static_cast<float>(std::pow(configurationData.ballDecay, gap));
   const AbsVelocity expected = velBefore * decay;
   const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
@@ -123,14 +156,42 @@ bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float errorNow = seenVelocityError(me.dist(worldModel.ballPosition()), (now - myVel).getMagnitude());
   const float errorBefore = seenVelocityError(me.dist(before), (velBefore - myVel).getMagnitude());
   const float motion = configurationData.ballRand * static_cast<float>(gap) * expected.getMagnitude();
-  return (now - expected).getMagnitude() > errorNow + decay * errorBefore + motion;
+  return errorNow + decay * errorBefore + motion;
+}
+
+AbsVelocity expectedVelocity(AbsVelocity velBefore, int gap) {
+  return velBefore * static_cast<float>(std::pow(configurationData.ballDecay, gap));
+}
+
+bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
+  const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
+  return (now - expectedVelocity(velBefore, gap)).getMagnitude() > velocityNoise(before, velBefore, gap);
+}
+
+// How far off a place seen `dist` away may lie through my own doubt: my
+// heading (degrees) across it, and the server's noise on my own motion.
+float myPlaceDoubt(float dist, float headingDoubt) {
+  const float speed = static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude());
+  return dist * degreeToRadian(headingDoubt) + configurationData.playerRand * speed;
+}
+
+// A turn sent since the cycle judged last that no sense_body has counted yet
+// (it may have been done or not): the angle my heading may be off by, unless
+// this see gave the heading from a field line.
+float pendingTurn(Actions kind, short counted, short countedBefore, int judged) {
+  const Command& c = actionHandle.getStoredCommand(kind);
+  if (worldModel.isMyHeadingFromLine()) return 0;
+  if (c.action != kind || c.time_ < judged || counted != countedBefore) return 0;
+  if (kind == DID_TURN_NECK) return std::fabs(c.dir);
+  const float speed = static_cast<float>(worldModel.getMyAbsVelocity().getMagnitude());
+  return std::fabs(c.dir * actionHandle.turnRate(speed));
 }
 
 // Whether the ball seen now lies away from where its velocity would have
 // carried it over `gap` cycles, beyond what the two sees and the server's
 // noise allow. A see that gives the ball's place without its velocity (a
 // ball felt behind me) shows a touch only this way.
-bool ballPlaceJumped(AbsPosition before, AbsVelocity velBefore, int gap) {
+bool ballPlaceJumped(AbsPosition before, AbsVelocity velBefore, int gap, float headingDoubt) {
   if (worldModel.getObjectsConfidence(BALL, 0) != 0) return false;
   const double decay = configurationData.ballDecay;
   const float rolled = static_cast<float>(getSumGeomSeries(1, decay, gap));
@@ -139,7 +200,47 @@ bool ballPlaceJumped(AbsPosition before, AbsVelocity velBefore, int gap) {
   const AbsPosition now = worldModel.ballPosition();
   const float motion = configurationData.ballRand * rolled * velBefore.getMagnitude();
   const float allowed = seenPlaceError(me.dist(now)) + seenPlaceError(me.dist(before)) + motion;
-  return now.dist(expected) > allowed + BALL_PLACE_JUMP_MARGIN;
+  return now.dist(expected) > allowed + myPlaceDoubt(me.dist(now), headingDoubt) + BALL_PLACE_JUMP_MARGIN;
+}
+
+// Whether the ball's path since `before` passed a goal post: within the
+// post's and the ball's size, with what the see makes of the ball's place.
+bool ballPassedPost(AbsPosition before, AbsPosition rolledTo) {
+  const AbsPosition now = worldModel.ballPosition();
+  const float halfLength = static_cast<float>(std::fabs(configurationData.ourGoalPoint.x));
+  const float postY = configurationData.goalWidth / 2 + GOAL_POST_RADIUS;
+  const float reach = GOAL_POST_RADIUS + configurationData.ballSize +
+                      seenPlaceError(worldModel.getMyAbsPosition().dist(now));
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      const AbsCoordinates post(sx * (halfLength - GOAL_POST_RADIUS), sy * postY);
+      for (AbsCoordinates end : {AbsCoordinates(now), AbsCoordinates(rolledTo)}) {
+        const float d = before.dist(end) > 0 ? Segment(before, end).dist(post) : before.dist(post);
+        if (d <= reach) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The player of a side the ball bounced off, 0 none: it lies at his size
+// plus its own from him, with the velocity its roll would have had turned
+// back and cut to the server's share, within what the sees allow. A ball
+// too slow for a bounce to show beyond them bounced off nobody.
+int bouncedOff(ObjectTypes type, AbsVelocity expected, float allowed) {
+  const AbsPosition ball = worldModel.ballPosition();
+  const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
+  const AbsVelocity bounce = expected * COLLISION_VELOCITY_SHARE;
+  if ((expected - bounce).getMagnitude() <= allowed || (now - bounce).getMagnitude() > allowed) return 0;
+  for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+    const char n = static_cast<char>(no);
+    if ((type == TEAMMATE && no == myNO()) || worldModel.getObjectsConfidence(type, n) < RECENTLY_SEEN_CONF)
+      continue;
+    const AbsPosition p = worldModel.getObjectsAbsPosition(type, n);
+    const float size = worldModel.getPlayerPointer(type, n)->motionParams().playerSize + configurationData.ballSize;
+    if (std::fabs(p.dist(ball) - size) <= seenPlaceDoubt(p)) return no;
+  }
+  return 0;
 }
 
 // Cycles to the ball, less a tenth of the distance: far players are seen
@@ -212,17 +313,26 @@ bool BallPerception::anyPlayerSeenWithBall() const {
 // the ball leaves alone; my tackle counts, as anyone's, only where the ball
 // lay in its area and its velocity changed. A ball that bumped into me
 // changed by my touch, which names no kicker. Any other change is a touch by
-// someone else: a teammate is named only with no opponent who may have
-// touched it too; with both, both sides are taken to have touched it. An
-// opponent is theirs for sure only with none of ours near enough that the
-// see's noise may hide his touch.
+// someone else, read as the referee would count it with the see's own doubt:
+// - a ball off a goal post with nobody near it touched nobody;
+// - a ball bounced off a player marks only his side;
+// - against one of ours within his own reach, an opponent within his kick
+//   reach as seen kicked too (a contest, sure); one within his kick reach
+//   grown by the see's average rounding, or his tackle area as seen, may
+//   have (a contest in doubt);
+// - otherwise an opponent within his own reach made it; one only within the
+//   doubt about where he stood did, in doubt where one of ours stood within
+//   that doubt too; one of ours within it with no opponent so near did.
 BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
   const Situation::KickRecord& r = situation.kickRecord;
   const SelfModel& self = worldModel.selfModel_;
   const AbsPosition before = situation.prevBallPos;
+  const float heading = SEEN_HEADING_DOUBT +
+                        pendingTurn(DID_TURN, self.getTurnCount(), r.myTurns, r.cycle) +
+                        pendingTurn(DID_TURN_NECK, self.getTurnNeckCount(), r.myNecks, r.cycle);
   const bool changed = gap > 0 && gap <= KICK_SIGN_MAX_GAP &&
                        (ballVelocityChanged(before, situation.prevBallVel, gap) ||
-                        ballPlaceJumped(before, situation.prevBallVel, gap));
+                        ballPlaceJumped(before, situation.prevBallVel, gap, heading));
   const bool myTackle =
       self.getTackleCount() != r.myTackles && changed &&
       worldModel.tackleSuccess(before, worldModel.getMyAbsPosition(), worldModel.getMyBodyDir()) > 0;
@@ -231,28 +341,64 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
     s.ours = myNO();
     s.theirs = changed ? nearestToucher(OPPONENT, before, TACKLES_SEEN) : 0;
   } else if (changed && !situation.isCollision) {
-    s.ours = nearestToucher(TEAMMATE, before, OWN_REACH);
-    // Against a teammate surely at the ball an opponent counts only within
-    // his own reach as seen: the margin for where he stood would put down
-    // to both sides a touch that was ours, and a catch of it is a back pass.
-    s.theirs = nearestToucher(OPPONENT, before, s.ours != 0 ? OWN_REACH : REACH_WITH_DOUBT);
     s.byOther = true;
-    // Theirs for sure only with none of ours who may have stood in reach.
-    s.oursMayHave = s.ours != 0 || nearestToucher(TEAMMATE, before, REACH_WITH_DOUBT) != 0;
+    if (readBounce(gap, s)) return s;
+    s.ours = nearestToucher(TEAMMATE, before, OWN_REACH);
+    const int oursMaybe = s.ours != 0 ? s.ours : nearestToucher(TEAMMATE, before, REACH_WITH_DOUBT);
+    if (s.ours != 0) {
+      s.theirs = nearestToucher(OPPONENT, before, KICK_AS_SEEN);
+      s.contestSure = s.theirs != 0;
+      if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, KICK_ROUNDED);
+    } else {
+      s.theirs = nearestToucher(OPPONENT, before, OWN_REACH);
+      s.oursMayHave = s.theirs == 0 && oursMaybe != 0;
+      if (s.theirs == 0) s.theirs = nearestToucher(OPPONENT, before, REACH_WITH_DOUBT);
+      if (s.theirs == 0) s.ours = oursMaybe;
+    }
+    // Nobody seen near: one of ours out of my sight lately who may have got
+    // there made it (a catch of it is a back pass); else a ball off a post
+    // touched nobody.
+    if (s.ours == 0 && s.theirs == 0) s.ours = unseenMateNear(before);
+    if (s.ours == 0 && s.theirs == 0) {
+      const float rolled = static_cast<float>(getSumGeomSeries(1, configurationData.ballDecay, gap));
+      s.byOther = !ballPassedPost(before, before + situation.prevBallVel * rolled);
+    }
   }
   s.byOther = s.byOther || s.theirs != 0;
   return s;
 }
 
+// A change that matches a bounce off a player: his side touched the ball,
+// which names no kicker. An opponent within his kick reach as seen who
+// kicked against one of ours bounced, or the other way round, is both sides
+// in one cycle. True when it was read so.
+bool BallPerception::readBounce(int gap, KickSigns& s) const {
+  const AbsPosition before = situation.prevBallPos;
+  const AbsVelocity expected = expectedVelocity(situation.prevBallVel, gap);
+  const float allowed = velocityNoise(before, situation.prevBallVel, gap);
+  const int ours = bouncedOff(TEAMMATE, expected, allowed);
+  const int theirs = ours != 0 ? 0 : bouncedOff(OPPONENT, expected, allowed);
+  if (ours == 0 && theirs == 0) return false;
+  s.bounced = true;
+  if (ours != 0) s.theirs = nearestToucher(OPPONENT, before, KICK_AS_SEEN);
+  else s.ours = nearestToucher(TEAMMATE, before, OWN_REACH);
+  s.contestSure = s.ours != 0 || s.theirs != 0;
+  // Against a bounce off one of ours his stopping kick looks the same.
+  s.oursMayHave = ours != 0;
+  if (s.contestSure) s.ours = s.theirs = 0;
+  return true;
+}
+
 // The referee's record, kept as it keeps it: a new kicker pushes the last
 // one back, the same kicker again changes nothing, both sides in one cycle
 // empty it. Where one of ours may have touched it but not surely alone
-// (with an opponent who may have too, or only within the doubt about where
-// he was seen), or a change names nobody seen near the ball (a teammate out
-// of my sight may have made it), the record is in doubt until a touch it
-// can put down to one side. The cycle's touches were taken under the play
-// mode seen before, so a stop of play (a drop ball among them, though play
-// goes on at once) empties the record after them.
+// (with an opponent who may have too but not surely, or an opponent only
+// within the doubt about where he was seen with one of ours as near, or a
+// bounce off one of ours), or a change names nobody seen near the ball (a
+// teammate out of my sight may have made it), the record is in doubt until
+// a touch it can put down to one side. The cycle's touches were taken under
+// the play mode seen before, so a stop of play (a drop ball among them,
+// though play goes on at once) empties the record after them.
 void BallPerception::updateKickRecord() {
   Situation::KickRecord& r = situation.kickRecord;
   const int now = situation.getServerTime();
@@ -260,11 +406,14 @@ void BallPerception::updateKickRecord() {
   if (now != r.cycle) {
     const KickSigns s = readKickSigns(r.cycle == MIN_INFINITY ? 0 : now - r.cycle);
     const int kicker = s.theirs != 0 ? s.theirs + OPPONENT_NO_OFFSET : s.ours;
+    // A bounce off a player is his touch, though it names no kicker.
     if (s.byOther)
-      r.otherTouch = kicker != 0 ? OTHER_TOUCH_NAMED : OTHER_TOUCH_UNNAMED;
-    if (s.ours != 0 && s.theirs != 0) {
+      r.otherTouch = kicker != 0 || s.bounced ? OTHER_TOUCH_NAMED : OTHER_TOUCH_UNNAMED;
+    if ((s.ours != 0 && s.theirs != 0) || (s.bounced && s.contestSure)) {
       r.last = r.beforeLast = 0;
-      r.doubt = true;
+      r.doubt = !s.contestSure;
+    } else if (s.bounced) {
+      r.doubt = r.doubt || s.oursMayHave;
     } else if (kicker != 0) {
       if (kicker != r.last) {
         r.beforeLast = r.last;
@@ -280,6 +429,8 @@ void BallPerception::updateKickRecord() {
     r.cycle = now;
     r.myKicks = worldModel.selfModel_.getKickCount();
     r.myTackles = worldModel.selfModel_.getTackleCount();
+    r.myTurns = worldModel.selfModel_.getTurnCount();
+    r.myNecks = worldModel.selfModel_.getTurnNeckCount();
   }
   if (situation.stopsHeard != r.stopsSeen) {
     r.last = r.beforeLast = 0;

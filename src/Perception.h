@@ -39,9 +39,12 @@ class BallPerception {
     int theirs = 0;
     bool byOther = false;  // a touch by a player other than me
     bool oursMayHave = false;  // one of ours may have touched it too
+    bool contestSure = false;  // both sides within their reach as seen touched it
+    bool bounced = false;      // it bounced off a player: his side touched it
   };
   void updateKickRecord();
   KickSigns readKickSigns(int gap) const;
+  bool readBounce(int gap, KickSigns& s) const;
   bool anyListedControllerStillHasBall() const;
   bool anyPlayerSeenWithBall() const;
   void listControllers();

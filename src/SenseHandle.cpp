@@ -13,6 +13,7 @@ int SenseHandle::run(char* buf) { return parser_.run(buf); }
 
 bool SenseHandle::localize() {
   temporaryWorldModel_.updateMyLocation();
+  worldModel.setMyHeadingFromLine(temporaryWorldModel_.anyLineIsVisible());
   temporaryWorldModel_.updateMyVelocity(worldModel.getMyRelVelocity(),
                                         worldModel.getMyTemporaryRelVelocity());
   temporaryWorldModel_.setAbsVariables();

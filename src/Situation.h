@@ -45,6 +45,8 @@ class BallSituation {
     short myKicks = 0;
     int myKickCycle = MIN_INFINITY;  // the server cycle my last kick was counted in
     short myTackles = 0;
+    short myTurns = 0;  // the turn and turn_neck counters when judged last
+    short myNecks = 0;
     int stopsSeen = 0;
     // Whether a touch since the last one put down to one side for sure may
     // have been ours, though not surely ours alone, or was made by nobody

@@ -285,6 +285,9 @@ class SelfModel : public PlayerModel {
   RelVelocity temporaryRelVelocity_;
   Stamina stamina_;
   float prevBodyDir_, prevHeadDir_;
+  // Whether the latest see gave my heading from a field line; else it is the
+  // belief carried on, off by whatever turn the sense_body has not counted.
+  bool headingFromLine_ = true;
 
   SelfModel();
   Stamina getStamina2() const override { return stamina_; }
@@ -474,6 +477,8 @@ class DynamicObjectsModel {
     return true;
   }
   float getMyHeadDir() const { return selfModel_.getHeadDir(); }
+  bool isMyHeadingFromLine() const { return selfModel_.headingFromLine_; }
+  void setMyHeadingFromLine(bool fromLine) { selfModel_.headingFromLine_ = fromLine; }
   bool setMyHeadDir(float d) {
     selfModel_.headDir_ = d;
     return true;

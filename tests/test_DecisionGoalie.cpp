@@ -831,11 +831,13 @@ TEST_F(GoalieCycle, PassesToTheCandidatesOfThisCycle) {
 // through the keeper's full decision, my own kicks as the commands I sent
 // and the kick counter of the sense_body. Players stay where they were last
 // placed and stay seen; a tackler faces the ball where it was.
+const float NO_BODY = 1000;
 struct Seen {
   int no;
   AbsCoordinates at;
   bool tackles = false;    // his tackle first seen this cycle
   bool facesBall = false;  // seen facing the ball, with no tackle flag
+  float body = NO_BODY;    // else seen facing this way
 };
 struct Step {
   AbsCoordinates ball, vel;
@@ -872,6 +874,7 @@ class GoalieScene : public GoalieCycle {
     else w_->opponent(p.no, p.at);
     if (p.tackles) w_->body((ballWas - p.at).angle()).tackled(0);
     else if (p.facesBall) w_->body((worldModel.ballPosition() - p.at).angle());
+    else if (p.body != NO_BODY) w_->body(p.body);
   }
   // My own state after the command just decided, as the server moves me.
   void moveAsCommanded() {
@@ -893,6 +896,15 @@ class GoalieScene : public GoalieCycle {
     }
     EXPECT_EQ(earlyCatches, 0);
     EXPECT_EQ(d_->primaryCommand.action == DID_CATCH, catches);
+  }
+  // Whether the keeper, standing at `me`, catches somewhere along the steps.
+  bool catchesAlong(const std::vector<Step>& steps, AbsCoordinates me = {-49.5f, 0}) {
+    start(me);
+    for (const Step& s : steps) {
+      play(s);
+      if (d_->primaryCommand.action == DID_CATCH) return true;
+    }
+    return false;
   }
   std::unique_ptr<WorldState> w_;
   std::unique_ptr<Decision> d_;
@@ -1025,12 +1037,14 @@ TEST_F(GoalieScene, OneOfOursIsNamedOnlyWhereTheModelIsSure) {
       // 11 faces along the field, the ball 1 m ahead of him and beside him:
       // within 1 m across he may have tackled it, and the shot that follows
       // is caught. Against our 4 surely at the ball the doubt about where 11
-      // stood does not count: 1.5 m across, the kick was 4's.
+      // stood grows neither his tackle area nor his kick reach; the see's
+      // rounding grows his kick reach (1.085 + 3.4 % of 10.1 m = 1.43 m):
+      // 1.8 m across, or 2.3 m ahead of him, the kick was 4's.
       {"our 4's pass, their 11 0.9 m across from the ball",
        towardsMe({ourFour}, {{11, {-40.5f, 0.9f}}}), true},
-      {"our 4's pass, their 11 1.5 m across from it: within his reach only with the doubt",
-       towardsMe({ourFour}, {{11, {-39.5f, 1.5f}}}), false},
-      {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 1.6f}}}),
+      {"our 4's pass, their 11 facing the ball 2.3 m ahead: within his reach only with the doubt",
+       towardsMe({ourFour}, {{11, {-37.2f, 0}, false, true}}), false},
+      {"our 4's pass, nobody of theirs within reach", towardsMe({ourFour}, {{11, {-39.5f, 1.8f}}}),
        false},
       {"our failed tackle, then their pass", failedTackleThenPass, true},
       {"our failed tackle after their pass",
@@ -1099,6 +1113,98 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
     expectCatch(scene.steps, scene.catches);
+  }
+}
+
+// The record read with the see's own doubt, on either wing: the ball at
+// (-42, 3 side), 7.8 m from me, then rolling straight at me, slowly (it
+// stops 0.5 m short of me, no shot) or as a shot at 1.8 m a cycle. The
+// see's average rounding there is 3.4 % of the distance, 0.27-0.3 m; the
+// doubt about where a player stood 0.3 m and 2.53 % of it.
+// - A true contest, both sides within their kick reach as seen: both most
+//   likely kicked, the referee's record is empty, so any ball is caught.
+//   With their 9 only within his kick reach grown by the see's rounding
+//   the contest is in doubt: only the shot.
+// - Their kick with our 4 within his reach: an opponent within his kick
+//   reach grown by the see's rounding may have made it, a contest in doubt:
+//   the shot is caught. Beyond it our 4's kick: none.
+// - Our 4's kick seen beyond his reach but within the doubt, nobody of
+//   theirs near: his for sure, no catch even of a shot.
+// - Their 9's kick from within his reach, our marker only within the doubt:
+//   theirs, any ball is caught.
+TEST_F(GoalieScene, TheRecordReadsTheSeeWithItsOwnDoubt) {
+  enum Speed { SLOW, SHOT };
+  // The ball at rest with the players placed, then the touch, then its roll
+  // until it lies within 0.9 m of me.
+  auto atMe = [](float side, Speed speed, std::vector<Seen> mates, std::vector<Seen> opps) {
+    const AbsCoordinates from(-42, 3 * side), me(-49.5f, 0);
+    const AbsCoordinates dir = (me - from) * (1 / from.dist(me));
+    const float v0 = speed == SHOT ? 1.8f : (from.dist(me) - 0.5f) * (1 - 0.94f);
+    std::vector<Step> steps = {{from, STILL, mates, opps}};
+    AbsCoordinates ball = from, vel = dir * v0;
+    while (ball.dist(me) > 0.9f && steps.size() < 60) {
+      ball = ball + vel;
+      steps.push_back({ball, vel});
+      vel = vel * 0.94f;
+    }
+    return steps;
+  };
+  auto at = [](float side, float dx, float dy) { return AbsCoordinates(-42 + dx, (3 + dy) * side); };
+  struct Scene {
+    const char* what;
+    Speed speed;
+    float mateDx, mateDy;  // our 4 from the ball; 99 none
+    float oppDx, oppDy;    // their 9, facing away from the goal; 99 none
+    bool catches;
+  } scenes[] = {
+      {"a true contest, then a slow ball", SLOW, 0, 0.6f, 0.6f, 0, true},
+      {"a true contest, then a shot", SHOT, 0, 0.6f, 0.6f, 0, true},
+      {"their 9 1.3 m off, within the see's rounding: a slow ball", SLOW, 0, 0.6f, 1.3f, 0, false},
+      {"their 9 1.3 m off, within the see's rounding: a shot", SHOT, 0, 0.6f, 1.3f, 0, true},
+      {"their 9 1.45 m off, beyond it: a shot", SHOT, 0, 0.6f, 1.45f, 0, false},
+      {"our 4 1.3 m off, nobody of theirs near: a shot", SHOT, 0, 1.3f, 99, 0, false},
+      {"our 4 1.3 m off, nobody of theirs near: a slow ball", SLOW, 0, 1.3f, 99, 0, false},
+      {"their 9 0.7 m off, our marker 1.5 m off: a slow ball", SLOW, 0, 1.5f, 0.7f, 0, true},
+      {"their 9 1.3 m off, our marker 1.5 m off: a slow ball", SLOW, 0, 1.5f, 1.3f, 0, false},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Scene& scene : scenes) {
+      SCOPED_TRACE(std::string(scene.what) + (side > 0 ? ", left wing" : ", right wing"));
+      std::vector<Seen> mates, opps;
+      if (scene.mateDx != 99) mates.push_back({4, at(side, scene.mateDx, scene.mateDy)});
+      // Their 9 beside the ball, towards the halfway line, the ball behind
+      // him: only his kick reach counts for him.
+      if (scene.oppDx != 99) opps.push_back({9, at(side, scene.oppDx, scene.oppDy), false, false, 0});
+      std::vector<Step> steps = atMe(side, scene.speed, mates, opps);
+      EXPECT_EQ(catchesAlong(steps), scene.catches);
+    }
+  }
+}
+
+// A ball off a goal post with nobody near it touched nobody the referee
+// counts: their 9's kick along the goal line glances off the near post's
+// field side and rolls out past me, no shot, and is caught, on either wing.
+// The same turn 3 m out from the post, with nobody seen near: one of ours
+// out of sight may have made it, so it is not.
+TEST_F(GoalieScene, ABallOffThePostIsStillTheirs) {
+  for (float side : {1.0f, -1.0f}) {
+    for (bool post : {true, false}) {
+      SCOPED_TRACE(std::string(post ? "off the post" : "turned 3 m out") +
+                   (side > 0 ? ", left wing" : ", right wing"));
+      const float x = post ? -52.3f : -49.3f;
+      std::vector<Step> steps = {{{x, 10.5f * side}, STILL, {}, {{9, {x, 11.2f * side}}}},
+                                 {{x, 9.6f * side}, {0, -0.9f * side}},
+                                 {{x, 8.75f * side}, {0, -0.85f * side}},
+                                 {{x, 7.95f * side}, {0, -0.8f * side}}};
+      const AbsCoordinates me(x + 3, 4.7f * side);
+      AbsCoordinates ball(x + 0.3f, 7.0f * side), vel(0.6f, -0.5f * side);
+      while (ball.dist(me) > 0.9f && steps.size() < 40) {
+        steps.push_back({ball, vel});
+        ball = ball + vel;
+        vel = vel * 0.94f;
+      }
+      EXPECT_EQ(catchesAlong(steps, me), post);
+    }
   }
 }
 

@@ -4,9 +4,12 @@
 // number, theirs from 12 on.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "ActionHandle.h"
 #include "ConfigurationData.h"
+#include "Datagram.h"
 #include "Perception.h"
 #include "Situation.h"
 #include "WorldModel.h"
@@ -46,20 +49,24 @@ struct Judged {
 // ---------------------------------------------------------------------------
 // Who may have touched the ball
 
-// A ball at rest at (-40, 0) is kicked away. A teammate is named only within
-// his kick reach (his own type's: 1.085 m, the wide type 1.185 m) and with no
-// opponent who may have touched it; an opponent may have touched it within
-// his kick reach, or without a flag (a foul tackle shows none) with the ball
-// in his tackle area (2 m ahead, 0.5 m behind, 1 m either side; within 2 m
-// with his body not seen), and he is theirs for sure only with none of ours
-// within kick reach of it. Both reaches are grown by the doubt about where
-// the player was seen (0.3 m and e^0.025 - 1 = 2.532 % of my distance to him:
-// his distance from me is seen in steps of 0.1 of its logarithm, a quarter
-// step off on the average), but an opponent's is not where one of ours was
-// surely at the ball. With both sides, both may have touched it and the
-// record empties; where one of
-// ours may have touched it, but not surely alone, or nobody seen near it
-// did, it is in doubt.
+// A ball at rest at (-40, 0) is kicked away. What a see makes of where a
+// player stood: the doubt about it, 0.3 m and e^0.025 - 1 = 2.532 % of my
+// distance to him (his distance from me is seen in steps of 0.1 of its
+// logarithm, a quarter step off on the average), and the see's average
+// rounding, 2.532 % + 0.873 % (half a degree) = 3.4 % of that distance.
+// - A teammate within his kick reach (his own type's: 1.085 m, the wide type
+//   1.185 m) is at the ball. Against him an opponent within his kick reach
+//   as seen kicked too: a contest, sure, the record empties with no doubt.
+//   One within his kick reach grown by the see's rounding, or with the ball in
+//   his tackle area as seen (2 m ahead, 0.5 m behind, 1 m either side;
+//   within 2 m with his body not seen; a foul tackle shows no flag), may
+//   have: the record empties in doubt. Farther off he did not.
+// - With none of ours at the ball, an opponent within his own reach (kick
+//   or tackle area) as seen made the change, whatever teammate stood within
+//   the doubt; one only within his reach grown by the doubt did, in doubt
+//   where a teammate stood within his grown reach too; with no opponent
+//   that near, a teammate within his grown kick reach did, for sure.
+// - Nobody seen near it: in doubt.
 TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
   const float NOT_SEEN = 1000;  // an opponent's body not seen
   struct Player {
@@ -77,8 +84,10 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
     AbsCoordinates me = {-50, 0};
   } cases[] = {
       {"our 4 within his kick reach", {4, {0, 1.05f}, 0}, NONE, 4, EARLIER, true, false},
-      // Within 1.085 + 0.3 + 2.532 % of 10.06 m, so maybe he did.
-      {"our 4 just beyond it", {4, {0, 1.12f}, 0}, NONE, EARLIER, 0, true, true},
+      // Within 1.085 + 0.3 + 2.532 % of 10.06 m, with nobody of theirs as near.
+      {"our 4 just beyond it", {4, {0, 1.12f}, 0}, NONE, 4, EARLIER, true, false},
+      {"our 4 at 1.6 m, within the doubt", {4, {0, 1.6f}, 0}, NONE, 4, EARLIER, true, false},
+      {"our 4 at 1.7 m, beyond it: nobody seen near", {4, {0, 1.7f}, 0}, NONE, EARLIER, 0, true, true},
       {"our 4 of a type that reaches farther", {4, {0, 1.15f}, 0}, NONE, 4, EARLIER, true, false, true},
       // Far side, his body not seen: within 2 + 0.3 + 2.532 % of (10 + d),
       // that is d below 2.62.
@@ -91,8 +100,12 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        false, false, {-44, 0}},
       {"their 9 just beyond, seen from nearer", NONE, {9, {2.5f, 0}, NOT_SEEN}, EARLIER, 0, true,
        true, false, {-44, 0}},
-      // Against our 4 surely at it, their 9 counts only within his own reach.
-      {"our 4 within, their 9 within his own reach: contested", {4, {0, 1.05f}, 0},
+      // Against our 4 surely at it, their 9 within his kick reach as seen
+      // (1.0 m) kicked too; in his tackle area as seen (1.95 m, body unseen)
+      // he may have.
+      {"our 4 within, their 9 within his kick reach: a contest", {4, {0, 1.05f}, 0},
+       {9, {1.0f, 0}, NOT_SEEN}, 0, 0, false, false},
+      {"our 4 within, their 9 within his tackle area: a contest in doubt", {4, {0, 1.05f}, 0},
        {9, {1.95f, 0}, NOT_SEEN}, 0, 0, false, true},
       {"our 4 within, their 9 only within the doubt: ours", {4, {0, 1.05f}, 0},
        {9, {2.55f, 0}, NOT_SEEN}, 4, EARLIER, true, false},
@@ -100,6 +113,12 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        true, false},
       {"our 4 just beyond, their 9 just within", {4, {0, 1.12f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
        EARLIER, false, true},
+      // Their 9 within his own reach as seen made it; our 4 within only the
+      // doubt adds none.
+      {"our 4 just beyond, their 9 within his kick reach", {4, {0, 1.3f}, 0}, {9, {1.0f, 0}, NOT_SEEN},
+       20, EARLIER, false, false},
+      {"our 4 just beyond, their 9 within his tackle area", {4, {0, 1.3f}, 0}, {9, {1.9f, 0}, NOT_SEEN},
+       20, EARLIER, false, false},
       // Beyond 1.085 + 0.3 + 2.532 % of 10.2 m: ours could not have.
       {"our 4 1.8 m off, their 9 just within", {4, {0, 1.8f}, 0}, {9, {2.55f, 0}, NOT_SEEN}, 20,
        EARLIER, false, false},
@@ -111,15 +130,22 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
        EARLIER, true, false},
       {"their 9 facing the ball 2.6 m ahead, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -2.6f}, 90}, 4,
        EARLIER, true, false},
-      // Behind him within his kick reach (1.085 m) as well as his tackle's.
+      // Behind him within his kick reach (1.085 m): a contest. Beyond it, his
+      // kick reach grown by the see's rounding: 1.085 + 3.4 % of 10.1 m = 1.43.
       {"their 9 with the ball 1.05 m behind him, our 4 within", {4, {0, 1.05f}, 0},
-       {9, {0, -1.05f}, -90}, 0, 0, false, true},
+       {9, {0, -1.05f}, -90}, 0, 0, false, false},
       {"their 9 with the ball 1.1 m behind him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.1f}, -90},
-       4, EARLIER, true, false},
+       0, 0, false, true},
+      {"their 9 with the ball 1.4 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -1.4f}, -90}, 0, 0, false, true},
+      {"their 9 with the ball 1.48 m behind him, our 4 within", {4, {0, 1.05f}, 0},
+       {9, {0, -1.48f}, -90}, 4, EARLIER, true, false},
       {"their 9 with the ball 1.5 m ahead and 0.95 m beside him, our 4 within", {4, {0, 1.05f}, 0},
        {9, {-1.5f, -0.95f}, 0}, 0, 0, false, true},
       {"their 9 with the ball 1.5 m ahead and 1.05 m beside him, our 4 within", {4, {0, 1.05f}, 0},
        {9, {-1.5f, -1.05f}, 0}, 4, EARLIER, true, false},
+      {"their 9 with the ball 1.4 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.4f}, 0}, 0,
+       0, false, true},
       {"their 9 with the ball 1.6 m beside him, our 4 within", {4, {0, 1.05f}, 0}, {9, {0, -1.6f}, 0}, 4,
        EARLIER, true, false},
       {"our 11, the last of our numbers", {11, {0, 1.0f}, 0}, NONE, 11, EARLIER, true, false},
@@ -146,6 +172,38 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
     // A change put down to nobody leaves the last kicker as he was; any
     // other names another player (the set-play taker is freed by it).
     EXPECT_EQ(j.record().otherTouch, c.last == EARLIER ? OTHER_TOUCH_UNNAMED : OTHER_TOUCH_NAMED);
+  }
+}
+
+// A change with nobody seen near the ball lately: a teammate seen a few
+// cycles ago who may have got there since at his top speed (1.2 m a cycle)
+// made it: from 4 cycles ago, within 1.085 + 0.3 + 2.532 % of his distance
+// from me + 4.8: 6.47 m at 5.5 m across, 6.49 m at 6.6 m across. Seen
+// longer ago than 6 cycles, or farther, nobody did: in doubt.
+TEST(KickRecord, ATeammateOutOfSightLatelyMayHaveMadeANamelessChange) {
+  struct Case {
+    const char* what;
+    float off;
+    int age;
+    int last;
+    bool doubt;
+  } cases[] = {
+      {"our 4 seen 4 cycles ago 5.5 m off", 5.5f, 4, 4, false},
+      {"our 4 seen 4 cycles ago 6.6 m off", 6.6f, 4, EARLIER, true},
+      {"our 4 seen 6 cycles ago 2 m off", 2, 6, 4, false},
+      {"our 4 seen 7 cycles ago 2 m off", 2, 7, EARLIER, true},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      Judged j({-50, 0}, {-40, 0});
+      WorldState& w = j.next();
+      w.ball({-41.5f, 0}, {-1.5f, 0});
+      w.teammate(4, {-40, c.off * side}).seen(c.age);
+      j.judge();
+      EXPECT_EQ(j.record().last, c.last);
+      EXPECT_EQ(j.record().doubt, c.doubt);
+    }
   }
 }
 
@@ -214,7 +272,9 @@ TEST(KickRecord, ATackleFlagIsATouchOnlyWhereItCouldHaveSucceeded) {
 // velocity carried it than both sees' rounding allows (5.13 % of the
 // distance for half a step of its logarithm and 0.87 % for half a degree:
 // 0.515 m at 8.6 m from me, 0.6 m at 10 m), with the ball's noise (0.05 of
-// its 1.5) and 0.1 m: 1.29 m. Our 4 stood within reach of where it was.
+// its 1.5) and 0.1 m: 1.29 m; and my own doubt, the distance across a
+// degree of my heading: 0.15 m, 1.44 m in all. Our 4 stood within reach of
+// where it was.
 TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
   struct Case {
     const char* what;
@@ -222,10 +282,10 @@ TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
     bool seenNow;
     int last, before;
   } cases[] = {
-      {"1.2 m off where it rolled", 1.2f, true, EARLIER, 0},
-      {"1.4 m off", 1.4f, true, 4, EARLIER},
-      {"1.4 m off, the other side", -1.4f, true, 4, EARLIER},
-      {"1.4 m off as believed, not seen now", 1.4f, false, EARLIER, 0},
+      {"1.4 m off where it rolled", 1.4f, true, EARLIER, 0},
+      {"1.5 m off", 1.5f, true, 4, EARLIER},
+      {"1.5 m off, the other side", -1.5f, true, 4, EARLIER},
+      {"1.5 m off as believed, not seen now", 1.5f, false, EARLIER, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,6 +298,105 @@ TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
     j.judge();
     EXPECT_EQ(j.record().last, c.last);
     EXPECT_EQ(j.record().beforeLast, c.before);
+  }
+}
+
+// The same beside me while I run: a ball at rest 2.4 m to my side (either
+// side), felt, seen off where it lay. Both sees' rounding: 2 x 6.0 % of
+// 2.4 m = 0.29 m, with 0.1 m: 0.39 m. My own doubt: 2.4 m across a degree of
+// my heading (0.04 m) and the server's noise on my motion, 0.1 of my speed
+// (0.08 m at 0.8 m a cycle): 0.51 m. A turn I sent that no sense_body has
+// counted yet may have turned my heading by its angle: 40 at 0.8 m a cycle
+// turns 40 / (1 + 5 x 0.8) = 8 degrees, 0.34 m more at 2.4 m; a turn_neck
+// of 10 degrees, 0.42 m; but not where the see gave my heading from a field
+// line. Our 4 stood at the ball.
+TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
+  enum Pending { NONE, TURN, TURN_COUNTED, NECK, TURN_LINE_SEEN };
+  struct Case {
+    const char* what;
+    float off;
+    Pending pending;
+    bool touched;
+    bool mateBetween = false;
+  } cases[] = {
+      {"0.45 m off", 0.45f, NONE, false},
+      {"0.6 m off", 0.6f, NONE, true},
+      {"0.6 m off, a turn not yet counted", 0.6f, TURN, false},
+      {"0.9 m off, a turn not yet counted", 0.9f, TURN, true},
+      {"0.6 m off, the turn counted", 0.6f, TURN_COUNTED, true},
+      {"0.6 m off, a turn_neck not yet counted", 0.6f, NECK, false},
+      {"0.6 m off, a turn not yet counted, a line seen", 0.6f, TURN_LINE_SEEN, true},
+      // Our 4 then stands where a bounce off him would have left it, but a
+      // ball at rest bounces off nobody: his touch.
+      {"0.9 m off, our 4 between", 0.9f, NONE, true, true},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      const AbsCoordinates ball(-45, 2.4f * side);
+      Judged j({-45, 0}, ball);
+      // The turn, or a turn_neck beside a dash, sent in the cycle judged.
+      Command cmd;
+      if (c.pending == NECK) {
+        actionHandle.createCommand(DID_TURN_NECK, 10.0f, cmd);
+        actionHandle.sendConcurrentCommand(cmd);
+        actionHandle.createCommand(DID_DASH, 0.0f, cmd);
+      } else {
+        actionHandle.createCommand(DID_TURN, 40.0f, cmd);
+      }
+      if (c.pending != NONE) sendDatagram(cmd);
+      WorldState& w = j.next();
+      w.self({-45.8f, 0}).vel({-0.8f, 0});
+      if (c.pending == TURN_COUNTED) worldModel.setMyTurnCount(1);
+      worldModel.setMyHeadingFromLine(c.pending == NONE || c.pending == TURN_LINE_SEEN);
+      w.ball(ball + AbsCoordinates(-c.off, 0), {0, 0});
+      w.teammate(4, ball + (c.mateBetween ? AbsCoordinates(-0.5f, 0) : AbsCoordinates(0.5f, 0.3f * side)));
+      j.judge();
+      EXPECT_EQ(j.record().last, c.touched ? 4 : EARLIER);
+    }
+  }
+}
+
+// A ball that bounces off a player names nobody for the referee: it marks
+// his side only. A pass rolling at 1.5 m a cycle meets a player 1.3 m from
+// where it was and bounces off him, back to a tenth of its velocity (0.14 m
+// a cycle), 0.385 m (his size and the ball's) from him. Off our 4 the last
+// kicker stays their 9, in doubt (his stopping kick looks the same); off
+// their 9 it stays our 7. A kick that sends the ball back at 0.5 m a cycle
+// is a kick; one that stops it dead is within the sees' noise of a bounce
+// (0.2 m a cycle here) and read as one: the record keeps our pass, the
+// cheaper mistake.
+TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
+  struct Case {
+    const char* what;
+    ObjectTypes who;
+    int lastBefore;
+    float velAfter;  // along +x, the way it came from
+    int last;
+    bool doubt;
+  } cases[] = {
+      {"their pass bounced off our 4", TEAMMATE, 20, 0.141f, 20, true},
+      {"our pass bounced off their 9", OPPONENT, EARLIER, 0.141f, EARLIER, false},
+      {"their pass kicked back by our 4", TEAMMATE, 20, 0.5f, 4, false},
+      {"their pass stopped dead by our 4", TEAMMATE, 20, 0, 20, true},
+      {"our pass kicked back by their 9", OPPONENT, EARLIER, 0.5f, 20, false},
+      {"our pass stopped dead by their 9", OPPONENT, EARLIER, 0, EARLIER, false},
+
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      Judged j({-50, 0}, {-44.6f, 1.5f * side}, {-1.5f, 0});
+      situation.kickRecord.last = c.lastBefore;
+      WorldState& w = j.next();
+      const AbsCoordinates player(-45.9f, 1.5f * side);
+      w.ball(player + AbsCoordinates(0.385f, 0), {c.velAfter, 0});
+      if (c.who == TEAMMATE) w.teammate(4, player);
+      else w.opponent(9, player).body(0);
+      j.judge();
+      EXPECT_EQ(j.record().last, c.last);
+      EXPECT_EQ(j.record().doubt, c.doubt);
+    }
   }
 }
 
@@ -341,9 +500,9 @@ TEST(KickRecord, KeptAsTheRefereeKeepsItFromTheSignsOfEachCycle) {
   }
 }
 
-// Their 9's kick with our 4 beside the ball, beyond his own reach but within
-// the doubt about where he was seen (1.3 m off; 1.085 + 0.3 + 2.532 % of
-// 4.6 m): theirs, in doubt. My kick then names me, with them before: the
+// Their 9's kick with our 4 beside the ball, each beyond his own reach but
+// within the doubt about where he was seen (1.3 m off; 1.085 + 0.3 + 2.532 %
+// of 4.6 m): theirs, in doubt. My kick then names me, with them before: the
 // record would let me catch, but the doubt about their touch stays, for it
 // is now what decides. A sure touch of another player ends it.
 TEST(KickRecord, MyKickLeavesTheDoubtAboutTheTouchBefore) {
@@ -366,8 +525,8 @@ TEST(KickRecord, MyKickLeavesTheDoubtAboutTheTouchBefore) {
     const AbsPosition was = situation.prevBallPos;
     WorldState& w = j.next();
     w.ball(s.ball, s.vel);
-    // Their 9 facing the ball 1 m behind it; our 4 beside it until he leaves.
-    w.opponent(9, was + AbsCoordinates(1, 0)).body(180);
+    // Their 9 with the ball 1.3 m behind him; our 4 beside it until he leaves.
+    w.opponent(9, was + AbsCoordinates(1.3f, 0)).body(0);
     if (s.doubt && !s.iKicked) w.teammate(4, was + AbsCoordinates(0, 1.3f));
     else w.teammate(4, {-30, 20});
     if (s.iKicked) worldModel.setMyKickCount(++kicks);

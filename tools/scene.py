@@ -137,6 +137,39 @@ SCENES = [
           # As above at 0.9 m a cycle: 0.36 at the goal line, 15 m in all.
           [Action(8, ("r", 9), kick_to((-20.0, 30.0), 1.2)),
            Action(None, "trainer", ball_into_goal(9.0, 0.9), after_kick_by=("r", 9))], 40),
+    Scene("a true contest, then the ball rolls slowly to the keeper", "catch", [1],
+          [KEEPER, ("l", 4, -34.0, 3.6, -90.0), ("r", 9, -33.4, 3.0, 180.0), ("b", -34.0, 3.0)],
+          # Both kick in one cycle: the referee's record empties. The ball
+          # stops short of the goal line, so it is no shot.
+          [Action(8, ("r", 9), kick_to((-49.0, 0.0), 1.0)),
+           Action(8, ("l", 4), kick_to((-40.0, -3.0), 0.2))], 40),
+    Scene("their shot with our 4 at the ball beside their 9", "catch", [1],
+          [KEEPER, ("l", 4, -33.0, 3.9, 180.0), ("r", 9, -32.0, 3.0, 180.0), ("b", -33.0, 3.0)],
+          # Our 4 0.9 m from the ball, their 9 1.0 m: only their 9 kicks.
+          [Action(8, ("r", 9), kick_to(GOAL, 2.2))], 40),
+    Scene("their back-heel shot with our 4 at the ball beside their 9", "catch", [1],
+          [KEEPER, ("l", 4, -37.0, 3.9, 180.0), ("r", 9, -36.3, 2.3, 0.0), ("b", -37.0, 3.0)],
+          # As above, 12 m out, the ball 0.99 m behind and beside their 9:
+          # only his kick reach (1.085 m) as seen counts for him, no tackle
+          # area. The ball still crosses our goal line at 0.5 m a cycle.
+          [Action(8, ("r", 9), kick_to(GOAL, 2.2))], 40),
+    Scene("our 4's pass from 1.0 m off the ball, nobody of theirs near", "no back pass", [1],
+          [KEEPER, ("l", 4, -29.6, 3.0, 180.0), ("r", 9, -10.0, 10.0, 180.0), ("b", -30.6, 3.0)],
+          # Within his reach (1.085 m), often seen beyond it.
+          [Action(8, ("l", 4), kick_to((-49.0, 0.5), 1.6))], 40),
+    Scene("their slow kick at the keeper with our marker 1.5 m from the ball", "catch", [1],
+          [KEEPER, ("l", 4, -33.0, 3.5, 180.0), ("r", 9, -32.3, 2.0, 180.0), ("b", -33.0, 2.0)],
+          [Action(8, ("r", 9), kick_to((-49.0, 0.0), 1.2))], 40),
+    Scene("their slow pass that stops beside the running keeper", "catch", [1],
+          [KEEPER, ("r", 9, -37.4, -9.0, 180.0), ("b", -38.0, -9.0)],
+          # He runs out to a ball that comes to rest in our area; felt beside
+          # him, it is seen only by its place.
+          [Action(8, ("r", 9), kick_to((-46.0, -2.0), 0.65))], 50),
+    Scene("their byline shot off the near post", "catch", [1],
+          [("l", 1, -49.0, -3.0, 90.0), ("r", 9, -52.33, 9.7, -90.0), ("b", -52.33, 9.0)],
+          # Along the goal line into the near post's field side: the ball
+          # comes back into our area with nobody near it.
+          [Action(8, ("r", 9), kick_to((-52.36, 5.0), 1.0))], 50),
 ]
 PARKED = {"l": lambda n: (-5.0 - 2 * n, -33.0), "r": lambda n: (20.0 + 2 * n, 33.0)}
 

@@ -12,11 +12,15 @@ void record(const char* text, void* context) {
 }  // namespace
 
 std::string sendDatagram() {
-  std::vector<std::string> sent;
-  connection.setSendHook(record, &sent);
   Command turn;
   actionHandle.createCommand(DID_TURN, 0.0f, turn);
-  actionHandle.sendPrimaryCommand(turn);
+  return sendDatagram(turn);
+}
+
+std::string sendDatagram(const Command& primary) {
+  std::vector<std::string> sent;
+  connection.setSendHook(record, &sent);
+  actionHandle.sendPrimaryCommand(primary);
   actionHandle.sendServerData();
   connection.setSendHook(nullptr, nullptr);
   return sent.empty() ? "" : sent.back();
