@@ -396,6 +396,9 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
       j.judge();
       EXPECT_EQ(j.record().last, c.last);
       EXPECT_EQ(j.record().doubt, c.doubt);
+      // A bounce is a touch by the player it came off, as a kick is: either
+      // frees a set-play taker at once.
+      EXPECT_EQ(j.record().otherTouch, OTHER_TOUCH_NAMED);
     }
   }
 }
