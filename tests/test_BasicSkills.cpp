@@ -185,10 +185,14 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
     AbsCoordinates me, ball, target;
     bool isFocus, mustFocus;
     Actions action;  // a dash goes on to the target, a turn keeps the ball in view
+    float stamina = 4000;
   };
   const Case cases[] = {
       // The ball just behind, near, with stamina to spare.
       {"midfielder watches", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_TURN},
+      // Only with more than 3000 left.
+      {"midfielder at 3000 does not", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_DASH, 3000},
+      {"midfielder at 3001 does", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_TURN, 3001},
       {"defender outside our third does not", 2, {20, 0}, {15, 0}, {30, 0}, true, false, DID_DASH},
       {"without isFocus nobody does", 7, {20, 0}, {15, 0}, {30, 0}, false, false, DID_DASH},
       {"mustFocus always", 2, {20, 0}, {15, 0}, {30, 0}, false, true, DID_TURN},
@@ -203,7 +207,14 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"wing back 2, ball deep", 2, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_DASH},
   };
   for (const Case& c : cases) {
-    WorldState().formation(FT_4222_NORMAL).number(c.no).self(c.me).body(0).ball(c.ball).playOn();
+    WorldState()
+        .formation(FT_4222_NORMAL)
+        .number(c.no)
+        .self(c.me)
+        .body(0)
+        .stamina(c.stamina)
+        .ball(c.ball)
+        .playOn();
     Command cmd;
     EXPECT_TRUE(skills.gotoStrategicPosition(at(c.target.x, c.target.y), cmd, FAST, c.isFocus,
                                              c.mustFocus));
