@@ -262,6 +262,12 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
       {"kick-in top, taker 9: 11 helps", PM_MY_KICK_IN, 11, {20, 0}, {-10, -34}, 0, false, 0, false,
        true},
       {"taker 9: 5 does not", PM_MY_KICK_IN, 5, {0, 20}, {-10, -34}, 0, false, 0, false, false},
+      // 8's slot lies wider on -y than the ball, so he has 5 take it; 7's does
+      // not, and he has the cell's taker 9.
+      {"free kick deep on -y, taker 5: 8 helps", PM_MY_FREE_KICK, 8, {-20, -10}, {-40, -20}, 0,
+       false, 0, false, true},
+      {"free kick deep on -y, taker 9: 7 does not", PM_MY_FREE_KICK, 7, {-20, 15}, {-40, -20}, 0,
+       false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
