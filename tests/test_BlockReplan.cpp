@@ -126,23 +126,27 @@ TEST(BlockReplan, ABodyLinePlanGoesWhenHeTurns) {
   struct Case {
     float lastBody;
     bool replan;
+    float body = 180;  // his body now
   };
-  // He faces our goal now, straight at me, and I face him.
+  // He faces our goal now, straight at me, and I face him; or he faces 30
+  // degrees off it, to either wing. Turned more than 20 degrees: re-plan.
   const Case cases[] = {
       {180, false},
       {150, true},
       {-165, false},
       {INFINIT, false},  // not known last cycle: no turn can be measured
+      {150, false, 150},   {175, true, 150},   {135, false, 150},
+      {-150, false, -150}, {-175, true, -150}, {-135, false, -150},
   };
   for (const Case& c : cases) {
     WorldState w;
     Block b;
     steadyPlan(w, b);
     w.self({-30, 0}).body(0);
-    w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 3);
+    w.opponent(OPP, {-20, 0}).body(c.body).updated(SEE, 3);
     b.useOppBody_ = true;
     b.lastOppBody_ = c.lastBody;
-    EXPECT_EQ(b.isNecessaryUpdateNormalForAll(OPP), c.replan) << c.lastBody;
+    EXPECT_EQ(b.isNecessaryUpdateNormalForAll(OPP), c.replan) << c.lastBody << " " << c.body;
   }
   // Facing away from him on his body line, P behind me: re-plan.
   WorldState w;
