@@ -397,6 +397,12 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   const Case cases[] = {
       {"facing along the ray's reverse", {-48, 3}, 20, {-48, 3}, false},
       {"body turned off it", {-48, 3}, 90, {-48, 3}, true},
+      // The reverse runs at atan(7 / 18) = 21.25; with him 22.5 m out the
+      // body may stray 22.5 / 5 + 4 = 8.5 degrees, on either wing.
+      {"body 7.75 off it", {-48, 3}, 13.5f, {-48, 3}, false},
+      {"body 9.25 off it", {-48, 3}, 12, {-48, 3}, true},
+      {"body 7.75 off it, -y", {-48, -3}, -13.5f, {-48, -3}, false, {-30, -10}},
+      {"body 9.25 off it, -y", {-48, -3}, -12, {-48, -3}, true, {-30, -10}},
       {"drawn out towards his side", {-48, 5}, 20, {-48, 3}, true},
       // Drawn out counts from his |y| of 7.01, the post's, on either wing.
       {"drawn out, he level with the post", {-48, 5}, 15, {-48, 3}, true, {-30, 7.01f}},
