@@ -185,10 +185,14 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
     AbsCoordinates me, ball, target;
     bool isFocus, mustFocus;
     Actions action;  // a dash goes on to the target, a turn keeps the ball in view
+    float stamina = 4000;
   };
   const Case cases[] = {
       // The ball just behind, near, with stamina to spare.
       {"midfielder watches", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_TURN},
+      // Only with more than 3000 left.
+      {"midfielder at 3000 does not", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_DASH, 3000},
+      {"midfielder at 3001 does", 7, {20, 0}, {15, 0}, {30, 0}, true, false, DID_TURN, 3001},
       {"defender outside our third does not", 2, {20, 0}, {15, 0}, {30, 0}, true, false, DID_DASH},
       {"without isFocus nobody does", 7, {20, 0}, {15, 0}, {30, 0}, false, false, DID_DASH},
       {"mustFocus always", 2, {20, 0}, {15, 0}, {30, 0}, false, true, DID_TURN},
@@ -203,7 +207,14 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"wing back 2, ball deep", 2, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_DASH},
   };
   for (const Case& c : cases) {
-    WorldState().formation(FT_4222_NORMAL).number(c.no).self(c.me).body(0).ball(c.ball).playOn();
+    WorldState()
+        .formation(FT_4222_NORMAL)
+        .number(c.no)
+        .self(c.me)
+        .body(0)
+        .stamina(c.stamina)
+        .ball(c.ball)
+        .playOn();
     Command cmd;
     EXPECT_TRUE(skills.gotoStrategicPosition(at(c.target.x, c.target.y), cmd, FAST, c.isFocus,
                                              c.mustFocus));
@@ -317,6 +328,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       // Square to the opponent-ball line o->b.
       {"opponent close and near, ball on the other side", {2, -5}, {0, 0}, {0.5f, 2.3f}, 0, false,
        static_cast<float>(std::atan2(-7.3, 1.5) * 180 / M_PI + 90)},
+      // Near, but on the ball's side of us: no line to stand across.
+      {"opponent close, ball and he both below", {1, -3}, {0, 0}, {-1, -1}, 0, false, 0},
+      {"opponent close, ball and he both above", {1, 3}, {0, 0}, {-1, 1}, 0, false, 0},
       {"opponent 3.16 away below, ball above", {2, 5}, {0, 0}, {1, -3}, 0, false,
        static_cast<float>(std::atan2(8, 1) * 180 / M_PI + 90)},
       {"opponent close, ball rolling back past us", {1, 5}, {-0.2f, 0}, {2, 3}, 0, false, 180},

@@ -126,23 +126,27 @@ TEST(BlockReplan, ABodyLinePlanGoesWhenHeTurns) {
   struct Case {
     float lastBody;
     bool replan;
+    float body = 180;  // his body now
   };
-  // He faces our goal now, straight at me, and I face him.
+  // He faces our goal now, straight at me, and I face him; or he faces 30
+  // degrees off it, to either wing. Turned more than 20 degrees: re-plan.
   const Case cases[] = {
       {180, false},
       {150, true},
       {-165, false},
       {INFINIT, false},  // not known last cycle: no turn can be measured
+      {150, false, 150},   {175, true, 150},   {135, false, 150},
+      {-150, false, -150}, {-175, true, -150}, {-135, false, -150},
   };
   for (const Case& c : cases) {
     WorldState w;
     Block b;
     steadyPlan(w, b);
     w.self({-30, 0}).body(0);
-    w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 3);
+    w.opponent(OPP, {-20, 0}).body(c.body).updated(SEE, 3);
     b.useOppBody_ = true;
     b.lastOppBody_ = c.lastBody;
-    EXPECT_EQ(b.isNecessaryUpdateNormalForAll(OPP), c.replan) << c.lastBody;
+    EXPECT_EQ(b.isNecessaryUpdateNormalForAll(OPP), c.replan) << c.lastBody << " " << c.body;
   }
   // Facing away from him on his body line, P behind me: re-plan.
   WorldState w;
@@ -191,6 +195,9 @@ TEST(BlockReplan, BackStates) {
       {"past him on his side", {0, 5}, {-20, 10}, 2, true, 1},
       {"past him from stage 3", {0, 5}, {-20, 10}, 3, true, 1},
       {"stage 3 nearer the touchline than he", {0, 15}, {-20, 10}, 3, true, 2},
+      {"stage 3 nearer the touchline than he, -y", {0, -15}, {-20, -10}, 3, true, 2},
+      {"stage 2 nearer the touchline than he: nothing new", {0, 15}, {-20, 10}, 2, false, 9},
+      {"no stage, nearer the touchline than he", {0, -15}, {-20, -10}, 0, false, 9},
       {"other side from stage 1", {0, -5}, {-20, 10}, 1, true, 3},
       {"other side from stage 2", {0, -5}, {-20, 10}, 2, true, 3},
       {"other side without a stage", {0, -5}, {-20, 10}, 0, false, 9},
@@ -390,6 +397,12 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   const Case cases[] = {
       {"facing along the ray's reverse", {-48, 3}, 20, {-48, 3}, false},
       {"body turned off it", {-48, 3}, 90, {-48, 3}, true},
+      // The reverse runs at atan(7 / 18) = 21.25; with him 22.5 m out the
+      // body may stray 22.5 / 5 + 4 = 8.5 degrees, on either wing.
+      {"body 7.75 off it", {-48, 3}, 13.5f, {-48, 3}, false},
+      {"body 9.25 off it", {-48, 3}, 12, {-48, 3}, true},
+      {"body 7.75 off it, -y", {-48, -3}, -13.5f, {-48, -3}, false, {-30, -10}},
+      {"body 9.25 off it, -y", {-48, -3}, -12, {-48, -3}, true, {-30, -10}},
       {"drawn out towards his side", {-48, 5}, 20, {-48, 3}, true},
       // Drawn out counts from his |y| of 7.01, the post's, on either wing.
       {"drawn out, he level with the post", {-48, 5}, 15, {-48, 3}, true, {-30, 7.01f}},

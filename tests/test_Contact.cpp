@@ -173,9 +173,13 @@ TEST_F(ContactHub, NewsWantedForTheNextCycle) {
     AbsCoordinates ball;
     bool offside, ballNews;
     float seen = 0;  // the ball's stored relative distance, when a message moved it since
+    int lineAge = 3;  // cycles since the offside line was known
   };
   const Case cases[] = {
       {"forward 10 minds the line, not the far ball", 10, 2, {30, 0}, true, false},
+      // A line two cycles old is fresh enough.
+      {"forward 9, line two cycles old: the ball only", 9, 2, {30, 0}, false, true, 0, 2},
+      {"midfielder 6, line two cycles old: the ball only", 6, 2, {30, 0}, false, true, 0, 2},
       {"forward 9 wants both", 9, 2, {30, 0}, true, true},
       {"midfielder 6 wants both", 6, 2, {30, 0}, true, true},
       {"number 7 wants the far ball only", 7, 2, {30, 0}, false, true},
@@ -191,7 +195,7 @@ TEST_F(ContactHub, NewsWantedForTheNextCycle) {
     w.cycle(NOW).ownCycle(OWN_NOW).number(c.number).self({0, 0}).body(0);
     w.ball(c.ball, {0.5f, 0}).seen(c.ballAge).playOn();
     if (c.seen > 0) ballLastSeenAt(c.seen);
-    situation.offsideConfidence_ = NOW - 3;
+    situation.offsideConfidence_ = NOW - c.lineAge;
     situation.ballFree = true;
     situation.ballFreeCycles = 4;
     contact.initialize();

@@ -12,6 +12,7 @@
 #include "ConfigurationData.h"
 #include "Contact.h"
 #include "Decision.h"
+#include "BlockScene.h"
 #include "DecisionTestKit.h"
 #include "OpponentGaps.h"
 #include "SkillsUtility.h"
@@ -1408,6 +1409,30 @@ TEST_F(GoalieScene, ACatchIsSentOnlyWhereItHoldsTheBall) {
       EXPECT_EQ(d_->skillType, INTERCEPT);
       EXPECT_NE(first, EMPTY);
     }
+  }
+}
+
+// Told to block, the keeper blocks only while the ball is in our area (its
+// front edge at x -36); beyond it he keeps to his defensive position. The
+// holder has the ball 0.3 m ahead of him.
+TEST(GoalieBlocking, OnlyWithTheBallInOurArea) {
+  const struct {
+    AbsCoordinates me, holder;
+    SkillsType skill;
+  } cases[] = {
+      {{-48, 3}, {-36.5f, 5}, BLOCK},
+      {{-48, 3}, {-35.9f, 5}, MOVE_TO_DEFENSIVE_POSITION},
+      {{-48, -3}, {-36.5f, -5}, BLOCK},
+      {{-48, -3}, {-35.9f, -5}, MOVE_TO_DEFENSIVE_POSITION},
+  };
+  for (const auto& c : cases) {
+    WorldState w = keeper(c.me, {0, 0});
+    blockedHolder(w, c.holder);
+    situation.mostProbOpponentToBall = BLOCKED_OPP;
+    auto d = decision();
+    d->blockFlag = true;
+    d->goalieDecisionForMoveToDefensivePosition();
+    EXPECT_EQ(d->skillType, c.skill) << c.holder.x << ", " << c.holder.y;
   }
 }
 

@@ -262,6 +262,12 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
       {"kick-in top, taker 9: 11 helps", PM_MY_KICK_IN, 11, {20, 0}, {-10, -34}, 0, false, 0, false,
        true},
       {"taker 9: 5 does not", PM_MY_KICK_IN, 5, {0, 20}, {-10, -34}, 0, false, 0, false, false},
+      // 8's slot lies wider on -y than the ball, so he has 5 take it; 7's does
+      // not, and he has the cell's taker 9.
+      {"free kick deep on -y, taker 5: 8 helps", PM_MY_FREE_KICK, 8, {-20, -10}, {-40, -20}, 0,
+       false, 0, false, true},
+      {"free kick deep on -y, taker 9: 7 does not", PM_MY_FREE_KICK, 7, {-20, 15}, {-40, -20}, 0,
+       false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
@@ -372,10 +378,20 @@ TEST(PlaceKickPosition, ShiftsTowardsTheBallAndStaysInsideTheField) {
     const double want = std::max(-29.0, std::min(29.0, y + c.shift));
     EXPECT_NEAR(d->placeKickPosition(c.taker).y, want, 1e-4) << c.what;
   }
-  // Our goal kick from outside the box puts 2 and 5 at x = -39.
-  placeKick(PM_MY_GOAL_KICK, 5, {-30, 20}, {-30, 30});
-  std::unique_ptr<Decision> d(new Decision);
-  EXPECT_NEAR(d->placeKickPosition(7).x, -39, 1e-4);
+  // Our goal kick from outside the box puts 2 and 5 at x = -39, on either
+  // wing; the centre backs keep their strategic x.
+  const struct {
+    int number;
+    AbsCoordinates ball;
+    bool back;
+  } goalKicks[] = {{5, {-30, 30}, true}, {2, {-30, -30}, true}, {2, {-30, 30}, true},
+                   {3, {-30, -30}, false}, {4, {-30, 30}, false}};
+  for (const auto& g : goalKicks) {
+    placeKick(PM_MY_GOAL_KICK, g.number, {-30, 20}, g.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    const double x = g.back ? -39 : worldModel.getStrategicPosition(0).x;
+    EXPECT_NEAR(d->placeKickPosition(7).x, x, 1e-4) << g.number << " " << g.ball.y;
+  }
 }
 
 // At our kick-in the central midfielder, the striker and the wing attackers

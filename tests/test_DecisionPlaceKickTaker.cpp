@@ -248,6 +248,8 @@ TEST(PlaceKickTakerPlay, BeyondThirtyOrAtACornerTheEarlyKickIsABackPass) {
       {"free kick beyond 30, nobody behind: no forward pass", PM_MY_FREE_KICK, {32, 0}, false,
        ETC_SKILLS},
       {"free kick short of 30: the pass ahead", PM_MY_FREE_KICK, {10, 0}, true, PASS},
+      {"free kick at 30 itself: the pass ahead", PM_MY_FREE_KICK, {30, 0}, true, PASS},
+      {"free kick just beyond 30: the back pass", PM_MY_FREE_KICK, {30.5f, 0}, true, BACK_PASS},
       {"corner kick, nobody behind: no forward pass", PM_MY_CORNER_KICK, {10, 0}, false,
        ETC_SKILLS},
   };

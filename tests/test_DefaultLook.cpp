@@ -251,6 +251,14 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
       {"5 m, seen now", {5, 0}, STILL, 0, true, 9, GO, GO, 0, nullptr, "ball", true},
       {"our place kick, 5 m, ball seen in the stop", {5, 0}, STILL, 1, true, 9, GO, GO, 0,
        placeKickSeen, "ball", true},
+      // Nearer than 15 m at our place kick: not in the third cycle of three,
+      // and not while intercepting.
+      {"our place kick, 10 m, first of three", {10, 0}, STILL, 1, true, 9, GO, GO, 2,
+       placeKickSeen, "ball", false},
+      {"our place kick, 10 m, third of three", {10, 0}, STILL, 1, true, 9, GO, GO, 1,
+       placeKickSeen, "bare", false},
+      {"our place kick, 10 m, intercepting, first of three", {10, 0}, STILL, 1, true, 9, INTERCEPT,
+       INTERCEPT, 2, placeKickSeen, "bare", false},
   };
   for (const Case& c : cases) {
     WorldState w;

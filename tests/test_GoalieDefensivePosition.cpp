@@ -156,6 +156,9 @@ TEST(GoalieDefensivePosition, FarBallLeavesTheKeeperOnItsLine) {
        90},
       {"about sideways keeps its body", {-48, 0}, 85, {-15, 3}, {-48, 0}, 85},
       {"about sideways the other way keeps it", {-48, 1}, -95, {-15, -4}, {-48, 1}, -95},
+      // Just inside the line's ends, on both wings.
+      {"at y 7 of the line", {-48, 7}, 0, {-15, 20}, {-48, 7}, 90},
+      {"at y -7 of the line", {-48, -7}, 0, {-15, -20}, {-48, -7}, -90},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -171,7 +174,9 @@ TEST(GoalieDefensivePosition, FarBallLeavesTheKeeperOnItsLine) {
 }
 
 TEST(GoalieDefensivePosition, FarBallWithTheKeeperOffItsLineHalvesTheAngle) {
-  const AbsCoordinates keepers[] = {{-45, 0}, {-48, 7.5f}};  // out in front, wide of the goal
+  // Out in front, wide of the goal, and at either end of his line, where it
+  // no longer holds him.
+  const AbsCoordinates keepers[] = {{-45, 0}, {-48, 7.5f}, {-48, 7.01f}, {-48, -7.01f}};
   for (const AbsCoordinates& k : keepers) {
     WorldState w;
     keeper(w, k.x, k.y, 0).ball({-15, -3});

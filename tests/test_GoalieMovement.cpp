@@ -258,8 +258,11 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
     bool result;
     Actions action;
     float value;
+    AbsCoordinates keeper{-48, 0};
+    float body = 90;
   };
-  // The keeper at (-48, 0) at rest, facing 90; tolerance (0.5, 0.5).
+  // The keeper at rest, at (-48, 0) facing 90 unless a row says otherwise;
+  // tolerance (0.5, 0.5).
   const Case cases[] = {
       // x within 0.5: the keeper's own x is taken, straight ahead: a dash
       // (the target itself lies 27 degrees off and would need a turn).
@@ -280,10 +283,17 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        true,
        DID_TURN,
        -90},
+      // The sides are the keeper's own, not the field's: 2 m off the middle,
+      // a ball at y 1 is on the other side of him, at y -1 on the same (a
+      // target level with him counts as on his +y side).
+      {"off the middle, ball on the other side", {-40, 2.3f}, {-40, 1}, 0, FAST, true, DID_TURN,
+       90, {-48, 2}, 90},
+      {"off the middle on -y, ball on his +y side", {-40, -2.3f}, {-40, -1}, 0, FAST, true,
+       DID_TURN, 90, {-48, -2}, -90},
   };
   for (const Case& c : cases) {
     WorldState w;
-    keeper(w, {-48, 0}, 90).ball(c.ball);
+    keeper(w, c.keeper, c.body).ball(c.ball);
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
     Command cmd;
     cmd.action = SENSE_BODY;  // untouched when nothing is written

@@ -460,4 +460,21 @@ TEST(InterceptPlanner, CollisionCorrection) {
   EXPECT_EQ(dash.power, 100);
 }
 
+TEST(InterceptPlanner, AOneCycleBackwardPlanIsCorrectedForCollision) {
+  // A full backward dash carries us 0.6 m: with the ball 1.1 m behind it would
+  // end 0.5 from it, inside the 0.55 collision circle, so it stops 0.55 short;
+  // from 1.2 m it ends 0.6 off and stays full. Facing either way.
+  const struct {
+    float body, ballX, endX;
+  } cases[] = {{0, -1.1f, -0.55f}, {0, -1.2f, -0.6f}, {180, 1.1f, 0.55f}, {180, 1.2f, 0.6f}};
+  for (const auto& c : cases) {
+    WorldState().self({0, 0}).body(c.body).ball({c.ballX, 0}).playOn();
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(situation.myInf.cycles, 1) << c.ballX;
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH) << c.ballX;
+    EXPECT_NEAR(afterDash(skill.primaryCommand.power, 0).x, c.endX, 0.01) << c.ballX;
+  }
+}
+
 }  // namespace

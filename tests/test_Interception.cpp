@@ -64,6 +64,28 @@ TEST(Interception, OthersGetAMarginOnlyForTheBallNow) {
   EXPECT_GT(next.cycles, 0);
 }
 
+// One cycle on, our stamina has gained a cycle's recovery (45 at recovery 1)
+// and no more than that. A ball at rest 1.02 m ahead is beyond our reach now
+// (1.085 - 0.08) and 0.206 m short of where we meet it (0.75 * 1.085): two
+// dashes of 10 carry us 0.06 + 0.084, a third 0.094 more; one of 45 or more
+// at once 0.27.
+TEST(Interception, OneCycleOnOurStaminaGainsOneCycleOfRecovery) {
+  const struct {
+    float stamina;
+    int cycles;
+  } cases[] = {
+      // 1145 is still below the floor: three dashes of 10.
+      {1100, 3},
+      // 1250 is the floor: a dash of 0, then 1295 lets one of 45 go.
+      {1205, 2},
+      // Full stamina: one dash of 100.
+      {4000, 1}};
+  for (const auto& c : cases) {
+    WorldState().self({0, 0}).body(0).stamina(c.stamina).ball({1.02f, 0});
+    EXPECT_EQ(ownEstimate(true).cycles, c.cycles) << "stamina " << c.stamina;
+  }
+}
+
 // Their goalkeeper has the ball within his catch: opponent 1 until a see
 // names him, and then only the one named. 1.9 m from a ball at rest lies
 // inside catchableArea_L (2) with the margin of the ball now, and outside

@@ -85,6 +85,9 @@ TEST_F(HostileInput, OverLongNamesAreBounded) {
 
   // A first word, a referee text or a whole datagram longer than any buffer.
   EXPECT_EQ(run("(" + std::string(5000, 's') + " 1)"), ETC_MSG);
+  // One just longer than the room of a word, and one that just fits it.
+  EXPECT_EQ(run("(see" + std::string(29, 's') + " 1)"), ETC_MSG);
+  EXPECT_EQ(run("(see" + std::string(28, 's') + " 1)"), ETC_MSG);
   situation.setPlayMode(PM_PLAY_ON);
   EXPECT_EQ(run("(hear 1 referee play_on" + std::string(500, '_') + ")"), REFEREE_MSG);
   EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);

@@ -26,6 +26,8 @@ TEST(DashPower, StaminaFloorAndPowerRange) {
   const AdmitCase cases[] = {
       // Below the floor: small dashes only, in the asked direction.
       {1249, 100, 10}, {1249, 0, 10}, {1249, -100, -10},
+      // At the floor itself: nothing more to spend either way.
+      {1250, 50, 0}, {1250, -50, 0}, {1251, 100, 1},
       // Just above it: never below 1250; a backward dash costs double.
       {1300, 100, 50}, {1300, -100, -25}, {1300, 40, 40}, {1300, -20, -20}, {1300, -25, -25},
       // Ample stamina: the power range.
