@@ -591,3 +591,27 @@ TEST(KickRecord, AStopEmptiesItAfterThatCyclesTouches) {
 }
 
 }  // namespace
+
+// A ball whose path since the last see passed a goal post, within the post's
+// radius (0.06 m) and the ball's size (0.085 m) and what one see makes of the
+// ball's place (6 % of its distance from me, here about 2.8 m: 0.17 m), with
+// nobody near it, touched nothing the referee counts: the record stays as it
+// was, not in doubt. The post stands at x -52.44 (the line less its radius),
+// y +-7.07. A path 0.29 m from it passes it; one 0.34 m off does not, and a
+// change there names nobody seen near: in doubt.
+TEST(KickRecord, ABallTurnedAtAGoalPostTouchedNobody) {
+  struct Case {
+    float pathX;  // the ball rolls along x = pathX towards the goal line's post
+    bool doubt;
+  } cases[] = {{-52.15f, false}, {-52.10f, true}};
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.pathX) + (side > 0 ? ", +y post" : ", -y post"));
+      Judged j({-50.5f, 5.0f * side}, {c.pathX, 8.5f * side}, {0, -1.5f * side});
+      j.next().ball({c.pathX + 0.15f, 7.4f * side}, {0.2f, 0.4f * side});
+      j.judge();
+      EXPECT_EQ(j.record().last, EARLIER);
+      EXPECT_EQ(j.record().doubt, c.doubt);
+    }
+  }
+}
