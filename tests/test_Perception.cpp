@@ -203,7 +203,21 @@ TEST_F(BallPerceptionTest, OnlyAHeardControllerMakesTheBallOurs) {
 }
 
 TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
-  // A free ball stops being free when a player seen this cycle can kick it.
+  // A free ball stops being free when a player seen this cycle can kick it,
+  // either keeper among them.
+  const struct {
+    ObjectTypes type;
+    int no;
+  } onIt[] = {{TEAMMATE, 1}, {OPPONENT, 1}, {OPPONENT, 11}};
+  for (const auto& p : onIt) {
+    SCOPED_TRACE(std::string(p.type == TEAMMATE ? "our " : "their ") + std::to_string(p.no));
+    SetUp();
+    situation.ballFree = true;
+    seePlayer(p.type, p.no, 30.5f, 30);
+    perception.initializeBallSituation();
+    EXPECT_FALSE(situation.ballFree);
+  }
+  SetUp();
   situation.ballFree = true;
   seePlayer(TEAMMATE, 8, 30.5f, 30);
   perception.initializeBallSituation();
@@ -222,16 +236,20 @@ TEST_F(BallPerceptionTest, BallFreeFollowsWhoIsSeenOnIt) {
 TEST_F(BallPerceptionTest, AControlledBallStaysControlledWhileAListedControllerHasIt) {
   struct Case {
     const char* what;
-    ObjectTypes listed;  // the one listed controller, number 8
-    float x;             // where number 8 of either team is seen, the ball at (30, 30)
+    ObjectTypes listed;  // the one listed controller
+    float x;             // where that number of either team is seen, the ball at (30, 30)
     int seenCyclesAgo;
     bool free;
+    int no = 8;
   } cases[] = {
       {"a listed opponent on the ball", OPPONENT, 30.5f, 0, false},
       {"a listed opponent gone from it", OPPONENT, 20, 0, true},
       {"a listed opponent on it, seen a cycle ago", OPPONENT, 30.5f, 1, true},
       {"a listed teammate on the ball", TEAMMATE, 30.5f, 0, false},
       {"a listed teammate gone from it", TEAMMATE, 20, 0, true},
+      {"our listed keeper on the ball", TEAMMATE, 30.5f, 0, false, 1},
+      {"our listed keeper gone from it", TEAMMATE, 20, 0, true, 1},
+      {"their listed keeper on the ball", OPPONENT, 30.5f, 0, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,16 +258,18 @@ TEST_F(BallPerceptionTest, AControlledBallStaysControlledWhileAListedControllerH
     situation.numMyBallController = situation.numTheirBallController = 0;
     if (c.listed == OPPONENT) {
       situation.numTheirBallController = 1;
-      situation.theirBallController[0] = 8;
+      situation.theirBallController[0] = static_cast<short>(c.no);
     } else {
       situation.numMyBallController = 1;
-      situation.myBallController[0] = 8;
+      situation.myBallController[0] = static_cast<short>(c.no);
     }
-    // Number 8 of the other team stands on the ball, unlisted: it does not count.
+    // The same number of the other team stands on the ball, unlisted: it does
+    // not count.
     const ObjectTypes other = c.listed == OPPONENT ? TEAMMATE : OPPONENT;
-    seePlayer(other, 8, 30.5f, 30);
-    seePlayer(c.listed, 8, c.x, 30);
-    worldModel.setObjectsConfidence(c.listed, 8, static_cast<short>(CYCLE - c.seenCyclesAgo));
+    const char no = static_cast<char>(c.no);
+    seePlayer(other, c.no, 30.5f, 30);
+    seePlayer(c.listed, c.no, c.x, 30);
+    worldModel.setObjectsConfidence(c.listed, no, static_cast<short>(CYCLE - c.seenCyclesAgo));
     perception.initializeBallSituation();
     EXPECT_EQ(situation.ballFree, c.free);
   }
