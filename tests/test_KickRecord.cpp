@@ -374,6 +374,7 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
     float velAfter;  // along +x, the way it came from
     int last;
     bool doubt;
+    float off = 0.385f;  // the ball's distance from him now: his size and its own
   } cases[] = {
       {"their pass bounced off our 4", TEAMMATE, 20, 0.141f, 20, true},
       {"our pass bounced off their 9", OPPONENT, EARLIER, 0.141f, EARLIER, false},
@@ -381,6 +382,14 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
       {"their pass stopped dead by our 4", TEAMMATE, 20, 0, 20, true},
       {"our pass kicked back by their 9", OPPONENT, EARLIER, 0.5f, 20, false},
       {"our pass stopped dead by their 9", OPPONENT, EARLIER, 0, EARLIER, false},
+      // Seen within the doubt about where he stood (0.3 m and 2.532 % of my
+      // 4.37 m to him: 0.41 m) of a bounce it is one; beyond it, within his
+      // kick reach, his kick.
+      {"their pass bounced off our 4, seen 0.775 m off", TEAMMATE, 20, 0.141f, 20, true, 0.775f},
+      {"their pass met by our 4, seen 0.815 m off", TEAMMATE, 20, 0.141f, 4, false, 0.815f},
+      {"our pass bounced off their 9, seen 0.775 m off", OPPONENT, EARLIER, 0.141f, EARLIER, false,
+       0.775f},
+      {"our pass met by their 9, seen 0.815 m off", OPPONENT, EARLIER, 0.141f, 20, false, 0.815f},
 
   };
   for (float side : {1.0f, -1.0f}) {
@@ -390,7 +399,7 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
       situation.kickRecord.last = c.lastBefore;
       WorldState& w = j.next();
       const AbsCoordinates player(-45.9f, 1.5f * side);
-      w.ball(player + AbsCoordinates(0.385f, 0), {c.velAfter, 0});
+      w.ball(player + AbsCoordinates(c.off, 0), {c.velAfter, 0});
       if (c.who == TEAMMATE) w.teammate(4, player);
       else w.opponent(9, player).body(0);
       j.judge();
@@ -616,35 +625,3 @@ TEST(KickRecord, ABallTurnedAtAGoalPostTouchedNobody) {
   }
 }
 
-// A bounce leaves the ball at his size plus its own (0.3 + 0.085 m) from the
-// player, as seen within the doubt about where he stood: 0.3 m and 2.532 %
-// of my 4.37 m to him, 0.41 m. Seen 0.39 m beyond that it is still a bounce,
-// marking only his side; 0.43 m beyond, within his kick reach, it is his kick.
-TEST(KickRecord, ABounceIsReadWithinTheDoubtAboutWhereHeStood) {
-  struct Case {
-    const char* what;
-    ObjectTypes who;
-    int lastBefore;
-    float off;  // the ball's distance from him now
-    int last;
-  } cases[] = {
-      {"their pass, seen 0.775 m from our 4", TEAMMATE, 20, 0.775f, 20},
-      {"their pass, seen 0.815 m from our 4", TEAMMATE, 20, 0.815f, 4},
-      {"our pass, seen 0.775 m from their 9", OPPONENT, EARLIER, 0.775f, EARLIER},
-      {"our pass, seen 0.815 m from their 9", OPPONENT, EARLIER, 0.815f, 20},
-  };
-  for (float side : {1.0f, -1.0f}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
-      Judged j({-50, 0}, {-44.6f, 1.5f * side}, {-1.5f, 0});
-      situation.kickRecord.last = c.lastBefore;
-      WorldState& w = j.next();
-      const AbsCoordinates player(-45.9f, 1.5f * side);
-      w.ball(player + AbsCoordinates(c.off, 0), {0.141f, 0});
-      if (c.who == TEAMMATE) w.teammate(4, player);
-      else w.opponent(9, player).body(0);
-      j.judge();
-      EXPECT_EQ(j.record().last, c.last);
-    }
-  }
-}
