@@ -142,10 +142,10 @@ const float SEEN_HEADING_DOUBT = 1.0f;
 // field. A ball bounces off them, and off a player at his size plus the
 // ball's with its velocity turned back and cut to this share.
 const float GOAL_POST_RADIUS = 0.06f;
+const float COLLISION_VELOCITY_SHARE = -0.1f;
 // A teammate seen at most this many cycles ago may have made a change that
 // names nobody seen near the ball.
 const int UNSEEN_MATE_MAX_AGE = 6;
-const float COLLISION_VELOCITY_SHARE = -0.1f;
 
 // Play.
 const float FLOOR_STAMINA = 1250;

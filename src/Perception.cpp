@@ -39,13 +39,19 @@ bool inTackleArea(ObjectTypes type, char no, AbsPosition ball) {
   return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no)) > 0;
 }
 
+// A see prints a distance with its logarithm rounded in steps: the share of
+// the distance that `steps` of such a step make.
+float seenDistShare(float steps) { return std::exp(SEEN_MOVING_LOG_DIST_STEP * steps) - 1; }
+
+// What a see's direction, in whole degrees, makes of a metre across.
+float seenDirShare() { return degreeToRadian(SEEN_DIR_STEP / 2); }
+
 // How far off a player's seen place may lie from the truth: a margin, and
 // the see's rounding of his distance from me, which grows with it (a
 // quarter of its step on the average, what the model's blend of several
 // sees leaves of it).
 float seenPlaceDoubt(AbsPosition player) {
-  const float perMetre = std::exp(SEEN_MOVING_LOG_DIST_STEP / 4) - 1;
-  return KICK_SIGN_REACH_MARGIN + perMetre * worldModel.getMyAbsPosition().dist(player);
+  return KICK_SIGN_REACH_MARGIN + seenDistShare(0.25f) * worldModel.getMyAbsPosition().dist(player);
 }
 
 // A teammate out of my sight lately who may have reached the ball where it
@@ -66,18 +72,14 @@ int unseenMateNear(AbsPosition ball) {
 // What one see can make of a place `dist` away (or of a velocity of that
 // size, which the see gives the same way): the distance rounded in steps of
 // its logarithm and the direction in whole degrees.
-float seenPlaceError(float dist) {
-  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 2) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
-}
+float seenPlaceError(float dist) { return dist * (seenDistShare(0.5f) + seenDirShare()); }
 
 // What a see makes of a place `dist` away on the average: a quarter step
 // of its distance's logarithm and half a degree across. (Its full error,
 // twice that along the line of sight, would put down to both sides the
 // kicks of ours that opponents 1-2 m beyond their reach watched, 20 m from
 // me: a back pass when caught.)
-float seenPlaceRounding(float dist) {
-  return dist * (std::exp(SEEN_MOVING_LOG_DIST_STEP / 4) - 1 + degreeToRadian(SEEN_DIR_STEP / 2));
-}
+float seenPlaceRounding(float dist) { return dist * (seenDistShare(0.25f) + seenDirShare()); }
 
 // How near the ball a player must have stood to be taken for its toucher.
 enum TouchReach {
@@ -104,12 +106,11 @@ bool mayHaveTouched(ObjectTypes type, char no, AbsPosition ball, TouchReach reac
     return false;
   const AbsPosition p = worldModel.getObjectsAbsPosition(type, no);
   const float d = p.dist(ball);
-  float kickDoubt = 0;
-  if (reach == REACH_WITH_DOUBT) kickDoubt = seenPlaceDoubt(p);
-  if (reach == KICK_ROUNDED) kickDoubt = seenPlaceRounding(worldModel.getMyAbsPosition().dist(p));
+  const float doubt = reach == REACH_WITH_DOUBT ? seenPlaceDoubt(p) : 0;
+  const float kickDoubt =
+      reach == KICK_ROUNDED ? seenPlaceRounding(worldModel.getMyAbsPosition().dist(p)) : doubt;
   if (d <= worldModel.getPlayerPointer(type, no)->motionParams().kickableArea + kickDoubt) return true;
   if (type == TEAMMATE || reach == KICK_AS_SEEN) return false;
-  const float doubt = reach == REACH_WITH_DOUBT ? seenPlaceDoubt(p) : 0;
   if (!worldModel.isPlayerBodyDirSetCorrect(type, no))
     return d <= configurationData.tackleDist + doubt;
   return worldModel.tackleSuccess(ball, p, worldModel.getPlayerBodyDir(type, no), doubt) > 0;
@@ -143,10 +144,13 @@ float seenVelocityError(float dist, float relSpeed) {
   return dist * perMetre + seenPlaceError(relSpeed);
 }
 
+AbsVelocity expectedVelocity(AbsVelocity velBefore, int gap) {
+  return velBefore * static_cast<float>(std::pow(configurationData.ballDecay, gap));
+}
+
 // What the two sees and the server's noise on the ball's motion (ball_rand
 // of its speed a step) allow the ball's velocity now to differ from its
-// decay over `gap` cycles from the velocity it had where it was; and whether
-// it moves otherwise: a kick, a tackle or a collision.
+// decay over `gap` cycles from the velocity it had where it was.
 float velocityNoise(AbsPosition before, AbsVelocity velBefore, int gap) {
   const float decay = static_cast<float>(std::pow(configurationData.ballDecay, gap));
   const AbsVelocity expected = velBefore * decay;
@@ -159,10 +163,8 @@ float velocityNoise(AbsPosition before, AbsVelocity velBefore, int gap) {
   return errorNow + decay * errorBefore + motion;
 }
 
-AbsVelocity expectedVelocity(AbsVelocity velBefore, int gap) {
-  return velBefore * static_cast<float>(std::pow(configurationData.ballDecay, gap));
-}
-
+// Whether the ball moves otherwise than that: a kick, a tackle or a
+// collision.
 bool ballVelocityChanged(AbsPosition before, AbsVelocity velBefore, int gap) {
   const AbsVelocity now = worldModel.getObjectsAbsVelocity(BALL, 0);
   return (now - expectedVelocity(velBefore, gap)).getMagnitude() > velocityNoise(before, velBefore, gap);
