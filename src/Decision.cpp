@@ -195,6 +195,7 @@ void Decision::saveDataInToMemory() {
   situation.haveBeenBallFree = situation.ballFree;
   situation.prevBallPos = worldModel.ballPosition();
   situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
+  situation.prevBallVelAge = ballVelocityAge();
   situation.prevCommand = primaryCommand;
 }
 

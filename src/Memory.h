@@ -33,6 +33,7 @@ class Memory : public DribbleMemory {
   int lastBallControllerPlayer = 0;
   AbsPosition prevBallPos;
   AbsVelocity prevBallVel;
+  int prevBallVelAge = 0;  // cycles since that velocity was seen
   Command prevCommand;
   int myPlayerType = 0;
   bool isCollision = false;

@@ -191,17 +191,24 @@ float pendingTurn(Actions kind, short counted, short countedBefore, int judged) 
 
 // Whether the ball seen now lies away from where its velocity would have
 // carried it over `gap` cycles, beyond what the two sees and the server's
-// noise allow. A see that gives the ball's place without its velocity (a
-// ball felt behind me) shows a touch only this way.
+// noise allow. The velocity's own see error is carried along every cycle
+// since it was seen: a ball believed where an older velocity put it (out of
+// my sight a cycle) lies farther off with nobody touching it. A see that
+// gives the ball's place without its velocity (a ball felt behind me) shows
+// a touch only this way.
 bool ballPlaceJumped(AbsPosition before, AbsVelocity velBefore, int gap, float headingDoubt) {
   if (worldModel.getObjectsConfidence(BALL, 0) != 0) return false;
   const double decay = configurationData.ballDecay;
   const float rolled = static_cast<float>(getSumGeomSeries(1, decay, gap));
+  const float carried = static_cast<float>(getSumGeomSeries(1, decay, gap + situation.prevBallVelAge));
   const AbsPosition expected = before + velBefore * rolled;
   const AbsPosition me = worldModel.getMyAbsPosition();
   const AbsPosition now = worldModel.ballPosition();
-  const float motion = configurationData.ballRand * rolled * velBefore.getMagnitude();
-  const float allowed = seenPlaceError(me.dist(now)) + seenPlaceError(me.dist(before)) + motion;
+  const float relSpeed = (velBefore - worldModel.getMyAbsVelocity()).getMagnitude();
+  const float velocityError = seenVelocityError(me.dist(before), relSpeed) * carried;
+  const float motion = configurationData.ballRand * carried * velBefore.getMagnitude();
+  const float allowed =
+      seenPlaceError(me.dist(now)) + seenPlaceError(me.dist(before)) + velocityError + motion;
   return now.dist(expected) > allowed + myPlaceDoubt(me.dist(now), headingDoubt) + BALL_PLACE_JUMP_MARGIN;
 }
 
@@ -253,6 +260,11 @@ int raceCycles(const InterceptionInfo& inf, ObjectTypes type, int no) {
 }
 }  // namespace
 
+int ballVelocityAge() {
+  const int age = -worldModel.getObjectsVelConfidence(BALL, 0);
+  return age < 0 ? 0 : (age > KICK_SIGN_MAX_GAP ? KICK_SIGN_MAX_GAP : age);
+}
+
 void BallPerception::findMostProbOpponentToBall() {
   int best = 0;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
@@ -286,9 +298,18 @@ int BallPerception::getControllerNUM(PlayerTeam team) const {
 
 TriForm BallPerception::isBallInMyControl() const { return kickable(SELF, 0) ? TRUE : FALSE; }
 
+bool BallPerception::isCatchAfterMyKick() const {
+  const Situation::KickRecord& r = situation.kickRecord;
+  return r.last == myNO() && situation.getServerTime() - r.myKickCycle <= OWN_KICK_DOUBT_CYCLES;
+}
+
+// A teammate at the ball straight after my kick may have touched it in a
+// cycle my sees merged with my kick or did not show: until the record names
+// another touch, a catch is taken for a back pass.
 bool BallPerception::isCatchABackPass() const {
   const Situation::KickRecord& r = situation.kickRecord;
   if (!isOursCode(r.last)) return false;
+  if (r.last == myNO() && r.mateAtMyKick) return true;
   return !(r.last == myNO() && isOpponentCode(r.beforeLast));
 }
 
@@ -296,10 +317,7 @@ bool BallPerception::isCatchABackPass() const {
 // and a teammate beside it may have touched it unseen: until the record
 // names another kicker, a catch then is in doubt too.
 bool BallPerception::isCatchInDoubt() const {
-  const Situation::KickRecord& r = situation.kickRecord;
-  const bool afterMyKick =
-      r.last == myNO() && situation.getServerTime() - r.myKickCycle <= OWN_KICK_DOUBT_CYCLES;
-  return (r.doubt || afterMyKick) && !isCatchABackPass();
+  return (situation.kickRecord.doubt || isCatchAfterMyKick()) && !isCatchABackPass();
 }
 
 bool BallPerception::anyPlayerSeenWithBall() const {
@@ -425,9 +443,13 @@ void BallPerception::updateKickRecord() {
       // decides whether my catch is lawful.
       if (kicker != myNO()) r.doubt = s.theirs != 0 && s.oursMayHave;
       else r.myKickCycle = now;
+      if (kicker == myNO()) r.mateAtMyKick = false;
     } else if (s.byOther) {
       r.doubt = true;
     }
+    if (isCatchAfterMyKick() && (nearestToucher(TEAMMATE, situation.prevBallPos, REACH_WITH_DOUBT) != 0 ||
+                                 nearestToucher(TEAMMATE, worldModel.ballPosition(), REACH_WITH_DOUBT) != 0))
+      r.mateAtMyKick = true;
     r.cycle = now;
     r.myKicks = worldModel.selfModel_.getKickCount();
     r.myTackles = worldModel.selfModel_.getTackleCount();

@@ -7,6 +7,10 @@
 
 enum TriForm { FALSE = 0, TRUE };
 
+// Cycles since the ball's velocity was last seen, no more than the record
+// judges across: what the decision keeps with the ball for the next cycle.
+int ballVelocityAge();
+
 class BallPerception {
  public:
   // Before this cycle's interception table: the back-pass record is brought
@@ -43,6 +47,7 @@ class BallPerception {
     bool bounced = false;      // it bounced off a player: his side touched it
   };
   void updateKickRecord();
+  bool isCatchAfterMyKick() const;
   KickSigns readKickSigns(int gap) const;
   bool readBounce(int gap, KickSigns& s) const;
   bool anyListedControllerStillHasBall() const;

@@ -44,6 +44,9 @@ class BallSituation {
     int cycle = MIN_INFINITY;
     short myKicks = 0;
     int myKickCycle = MIN_INFINITY;  // the server cycle my last kick was counted in
+    // Whether a teammate stood within reach of the ball straight after my
+    // last kick, while a touch of his could still hide behind it.
+    bool mateAtMyKick = false;
     short myTackles = 0;
     short myTurns = 0;  // the turn and turn_neck counters when judged last
     short myNecks = 0;

@@ -1097,6 +1097,10 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
   shotThenMyKickThenWait.push_back({{-48.4f, 0.3f}, {0, 0.282f}});
   shotThenMyKickThenWait.push_back({{-48.4f, 0.582f}, {0, 0.265f}});
   shotThenMyKickThenWait.push_back({{-48.4f, 0.847f}, {0, 0.249f}});
+  // As that, with our 4 running up 1.2 m beside the ball straight after my
+  // kick: he may have touched it unseen.
+  std::vector<Step> myKickThenOurFourBeside = shotThenMyKickThenWait;
+  myKickThenOurFourBeside[shotThenMyKick.size()].mates = {{4, {-48.4f, 1.5f}}};
   struct Scene {
     const char* what;
     std::vector<Step> steps;
@@ -1110,6 +1114,8 @@ TEST_F(GoalieScene, TheirPlayerIsNamedOnlyForATouchHeMayHaveMade) {
       // only a shot is caught. Later the record's reading holds.
       {"their shot, then my own kicks and a catch straight after", shotThenMyKick, false},
       {"their shot, then my own kicks and a catch three cycles on", shotThenMyKickThenWait, true},
+      {"their shot, my own kicks, our 4 beside the ball straight after, a catch three cycles on",
+       myKickThenOurFourBeside, false},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);

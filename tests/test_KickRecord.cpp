@@ -34,6 +34,7 @@ struct Judged {
   void close(Actions mine = DID_TURN) {
     situation.prevBallPos = worldModel.ballPosition();
     situation.prevBallVel = worldModel.getObjectsAbsVelocity(BALL, 0);
+    situation.prevBallVelAge = ballVelocityAge();
     situation.prevCommand.action = mine;
   }
   // The next server cycle; players and the ball are placed after it, so a
@@ -271,25 +272,38 @@ TEST(KickRecord, ATackleFlagIsATouchOnlyWhereItCouldHaveSucceeded) {
 // behind me) shows a touch only by where the ball is: farther from where its
 // velocity carried it than both sees' rounding allows (5.13 % of the
 // distance for half a step of its logarithm and 0.87 % for half a degree:
-// 0.515 m at 8.6 m from me, 0.6 m at 10 m), with the ball's noise (0.05 of
-// its 1.5) and 0.1 m: 1.29 m; and my own doubt, the distance across a
-// degree of my heading: 0.15 m, 1.44 m in all. Our 4 stood within reach of
-// where it was.
+// 0.52 m at 8.65 m from me, 0.6 m at 10 m), with the velocity's own see
+// error carried a cycle (a tenth of its 1.5 m a cycle's distance change, a
+// twentieth of a degree of its direction change over 10 m: 0.109 m, with the
+// rounding of the velocity itself, 6 % of 1.5: 0.199 m), the ball's noise
+// (0.05 of 1.5) and 0.1 m: 1.49 m; and my own doubt, the distance across a
+// degree of my heading: 0.15 m, 1.64 m in all. A velocity seen a cycle
+// earlier (the ball out of my sight at the last decision) is carried two
+// cycles, 1 + 0.94: its error 0.386 m and the noise 0.146 m, 1.9 m in all.
+// Our 4 stood within reach of where it was.
 TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
   struct Case {
     const char* what;
     float off;  // across its path from where it rolled to
     bool seenNow;
+    int velAge;  // cycles before the last decision its velocity was seen
     int last, before;
   } cases[] = {
-      {"1.4 m off where it rolled", 1.4f, true, EARLIER, 0},
-      {"1.5 m off", 1.5f, true, 4, EARLIER},
-      {"1.5 m off, the other side", -1.5f, true, 4, EARLIER},
-      {"1.5 m off as believed, not seen now", 1.5f, false, EARLIER, 0},
+      {"1.6 m off where it rolled", 1.6f, true, 0, EARLIER, 0},
+      {"1.7 m off", 1.7f, true, 0, 4, EARLIER},
+      {"1.7 m off, the other side", -1.7f, true, 0, 4, EARLIER},
+      {"1.7 m off as believed, not seen now", 1.7f, false, 0, EARLIER, 0},
+      {"1.7 m off, its velocity a cycle older", 1.7f, true, 1, EARLIER, 0},
+      {"2.0 m off, its velocity a cycle older", 2.0f, true, 1, 4, EARLIER},
+      {"2.0 m off, the other side, its velocity a cycle older", -2.0f, true, 1, 4, EARLIER},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Judged j({-50, 0}, {-40, 0}, {-1.5f, 0});
+    if (c.velAge > 0) {
+      j.w.ball({-40, 0}, {-1.5f, 0}).seen(c.velAge);
+      j.close();
+    }
     WorldState& w = j.next();
     // The velocity as the model carries it on: the see told none.
     w.ball({-41.5f, c.off}, {-1.41f, 0});
@@ -302,14 +316,16 @@ TEST(KickRecord, ABallSeenAwayFromWhereItRolledWasTouched) {
 }
 
 // The same beside me while I run: a ball at rest 2.4 m to my side (either
-// side), felt, seen off where it lay. Both sees' rounding: 2 x 6.0 % of
-// 2.4 m = 0.29 m, with 0.1 m: 0.39 m. My own doubt: 2.4 m across a degree of
+// side), felt, seen off where it lay. Both sees' rounding: 6.0 % of 2.53 m
+// (from where I am now to where it lay) and of 2.4 m = 0.3 m, with 0.1 m:
+// 0.4 m. Its velocity's see error, at rest against my 0.8 m a cycle: 1.09 %
+// of 2.53 m and 6 % of 0.8: 0.075 m. My own doubt: 2.4 m across a degree of
 // my heading (0.04 m) and the server's noise on my motion, 0.1 of my speed
-// (0.08 m at 0.8 m a cycle): 0.51 m. A turn I sent that no sense_body has
+// (0.08 m at 0.8 m a cycle): 0.59 m. A turn I sent that no sense_body has
 // counted yet may have turned my heading by its angle: 40 at 0.8 m a cycle
-// turns 40 / (1 + 5 x 0.8) = 8 degrees, 0.34 m more at 2.4 m; a turn_neck
-// of 10 degrees, 0.42 m; but not where the see gave my heading from a field
-// line. Our 4 stood at the ball.
+// turns 40 / (1 + 5 x 0.8) = 8 degrees, 0.34 m more at 2.4 m (0.93 m); a
+// turn_neck of 10 degrees, 0.42 m; but not where the see gave my heading
+// from a field line. Our 4 stood at the ball.
 TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
   enum Pending { NONE, TURN, TURN_COUNTED, NECK, TURN_LINE_SEEN };
   struct Case {
@@ -319,13 +335,14 @@ TEST(KickRecord, MyOwnHeadingAndMotionAreDoubtedForABallSeenOnlyByItsPlace) {
     bool touched;
     bool mateBetween = false;
   } cases[] = {
-      {"0.45 m off", 0.45f, NONE, false},
-      {"0.6 m off", 0.6f, NONE, true},
-      {"0.6 m off, a turn not yet counted", 0.6f, TURN, false},
-      {"0.9 m off, a turn not yet counted", 0.9f, TURN, true},
-      {"0.6 m off, the turn counted", 0.6f, TURN_COUNTED, true},
-      {"0.6 m off, a turn_neck not yet counted", 0.6f, NECK, false},
-      {"0.6 m off, a turn not yet counted, a line seen", 0.6f, TURN_LINE_SEEN, true},
+      {"0.55 m off", 0.55f, NONE, false},
+      {"0.65 m off", 0.65f, NONE, true},
+      {"0.65 m off, a turn not yet counted", 0.65f, TURN, false},
+      {"0.9 m off, a turn not yet counted", 0.9f, TURN, false},
+      {"1.0 m off, a turn not yet counted", 1.0f, TURN, true},
+      {"0.65 m off, the turn counted", 0.65f, TURN_COUNTED, true},
+      {"0.65 m off, a turn_neck not yet counted", 0.65f, NECK, false},
+      {"0.65 m off, a turn not yet counted, a line seen", 0.65f, TURN_LINE_SEEN, true},
       // Our 4 then stands where a bounce off him would have left it, but a
       // ball at rest bounces off nobody: his touch.
       {"0.9 m off, our 4 between", 0.9f, NONE, true, true},
@@ -548,6 +565,59 @@ TEST(KickRecord, MyKickLeavesTheDoubtAboutTheTouchBefore) {
     EXPECT_EQ(j.record().doubt, s.doubt);
     EXPECT_EQ(perception.isCatchInDoubt(), s.doubt);
     j.close(s.iKicked ? DID_KICK : DID_TURN);
+  }
+}
+
+// My kick from my feet, then the ball rolling on unchanged, with their 9's
+// touch before it: the record would let me catch. A teammate within his
+// reach grown by the doubt about where he stood (1.085 m + 0.3 m + 2.53 % of
+// his 2.5-2.8 m from me: 1.45 m) of where the ball lies may have touched it
+// in a cycle my sees merged with my kick: if he stood there in the two
+// cycles after it, a catch is a back pass until another touch is named. Our
+// 4 running 1.3 m beside it is; 1.6 m off, or their 9 there, is not, and a
+// catch is only in doubt, for those two cycles. Either wing.
+TEST(KickRecord, ATeammateAtTheBallStraightAfterMyKickMayHaveTouchedItUnseen) {
+  struct Case {
+    const char* what;
+    bool mate;       // our 4, else their 9
+    float off;       // beside the ball, running along with it
+    int firstSince;  // the first cycle since my kick he stands there
+    bool backPass;
+  } cases[] = {
+      {"our 4 1.3 m off", true, 1.3f, 0, true},
+      {"our 4 1.3 m off from the second cycle on", true, 1.3f, 2, true},
+      {"our 4 1.6 m off", true, 1.6f, 0, false},
+      {"their 9 1.3 m off", false, 1.3f, 0, false},
+      {"our 4 1.3 m off only three cycles on", true, 1.3f, 3, false},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      Judged j({-49, 0}, {-48.4f, 0});
+      situation.kickRecord.last = 20;
+      worldModel.setMyKickCount(1);
+      j.close(DID_KICK);
+      AbsCoordinates ball(-47.6f, 0.8f * side), vel(0.75f, 0.75f * side);
+      // Cycles since my kick: 0 is the cycle the record counts it in.
+      for (int since = 0; since <= 4; since++) {
+        SCOPED_TRACE(since);
+        WorldState& w = j.next();
+        w.ball(ball, vel);
+        const AbsCoordinates at =
+            since >= c.firstSince ? ball + AbsCoordinates(0, c.off * side) : AbsCoordinates(-30, 20 * side);
+        if (c.mate) w.teammate(4, at);
+        else w.opponent(9, at);
+        j.judge();
+        EXPECT_EQ(j.record().last, 1);
+        EXPECT_EQ(j.record().beforeLast, 20);
+        const bool backPass = c.backPass && since >= c.firstSince;
+        EXPECT_EQ(perception.isCatchABackPass(), backPass);
+        EXPECT_EQ(perception.isCatchInDoubt(), since <= 2 && !backPass);
+        j.close();
+        ball = ball + vel;
+        vel = vel * 0.94f;
+      }
+    }
   }
 }
 
