@@ -1,5 +1,6 @@
 #include "Perception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -67,6 +68,15 @@ int unseenMateNear(AbsPosition ball) {
       return no;
   }
   return 0;
+}
+
+// Whether every teammate within his kick reach (the widest of the player
+// types known) of the ball where it was stood within my visible distance,
+// where a see shows every player, in sight or not.
+bool mateWouldBeSensed(AbsPosition ball) {
+  float widestReach = configurationData.kickableArea;
+  for (const PlayerType& t : configurationData.player) widestReach = std::max(widestReach, t.kickableArea);
+  return worldModel.getMyAbsPosition().dist(ball) + widestReach <= configurationData.visibleDistance;
 }
 
 // What one see can make of a place `dist` away (or of a velocity of that
@@ -377,11 +387,13 @@ BallPerception::KickSigns BallPerception::readKickSigns(int gap) const {
     }
     // Nobody seen near: one of ours out of my sight lately who may have got
     // there made it (a catch of it is a back pass); else a ball off a post
-    // touched nobody.
+    // touched nobody. Where any teammate within his kick reach of the ball
+    // would have stood within my sensing, none of ours made it.
     if (s.ours == 0 && s.theirs == 0) s.ours = unseenMateNear(before);
     if (s.ours == 0 && s.theirs == 0) {
       const float rolled = static_cast<float>(getSumGeomSeries(1, configurationData.ballDecay, gap));
       s.byOther = !ballPassedPost(before, before + situation.prevBallVel * rolled);
+      s.oursRuledOut = s.byOther && mateWouldBeSensed(before);
     }
   }
   s.byOther = s.byOther || s.theirs != 0;
@@ -445,7 +457,7 @@ void BallPerception::updateKickRecord() {
       else r.myKickCycle = now;
       if (kicker == myNO()) r.mateAtMyKick = false;
     } else if (s.byOther) {
-      r.doubt = true;
+      r.doubt = r.doubt || !s.oursRuledOut;
     }
     if (isCatchAfterMyKick() && (nearestToucher(TEAMMATE, situation.prevBallPos, REACH_WITH_DOUBT) != 0 ||
                                  nearestToucher(TEAMMATE, worldModel.ballPosition(), REACH_WITH_DOUBT) != 0))

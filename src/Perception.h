@@ -45,6 +45,7 @@ class BallPerception {
     bool oursMayHave = false;  // one of ours may have touched it too
     bool contestSure = false;  // both sides within their reach as seen touched it
     bool bounced = false;      // it bounced off a player: his side touched it
+    bool oursRuledOut = false;  // nobody seen near, and none of ours could be unseen
   };
   void updateKickRecord();
   bool isCatchAfterMyKick() const;

@@ -568,6 +568,29 @@ TEST(KickRecord, MyKickLeavesTheDoubtAboutTheTouchBefore) {
   }
 }
 
+// A change that names nobody, their 9's kick before it. Any teammate within
+// his kick reach (1.085 m, the only type known here) of a ball 1.85 m from
+// me stood within my 3 m visible distance, where every player is seen: none
+// of ours made it, so the record keeps their 9 without doubt. From 2.0 m one
+// of ours may have stood beyond it, unseen: in doubt. Either wing.
+TEST(KickRecord, ANamelessChangeWithinMySensingIsNoneOfOurs) {
+  for (float side : {1.0f, -1.0f}) {
+    for (float d : {1.85f, 2.0f}) {
+      SCOPED_TRACE(std::to_string(d) + (side > 0 ? " m, left" : " m, right"));
+      const AbsCoordinates before(-49 + 0.8f * d, 0.6f * d * side);
+      Judged j({-49, 0}, before, {-0.8f, 0});
+      situation.kickRecord.last = 20;
+      const AbsCoordinates vel(-0.3f, 0.4f * side);
+      j.next().ball(before + vel, vel);
+      j.judge();
+      EXPECT_EQ(j.record().last, 20);
+      EXPECT_EQ(j.record().otherTouch, OTHER_TOUCH_UNNAMED);
+      EXPECT_EQ(j.record().doubt, d > 1.9f);
+      EXPECT_EQ(perception.isCatchInDoubt(), d > 1.9f);
+    }
+  }
+}
+
 // My kick from my feet, then the ball rolling on unchanged, with their 9's
 // touch before it: the record would let me catch. A teammate within his
 // reach grown by the doubt about where he stood (1.085 m + 0.3 m + 2.53 % of
