@@ -668,6 +668,16 @@ int List::append(AbsCoordinates p) {
   return 1;
 }
 
+int List::insertByHeight(AbsCoordinates p) {
+  PNode* node = takeNode(p);
+  PNode** at = &root_;
+  while (*at && (*at)->point.y >= p.y) at = &(*at)->pointer;
+  node->pointer = *at;
+  *at = node;
+  pointNums_++;
+  return 1;
+}
+
 bool List::isInList(AbsCoordinates p) const {
   for (PNode* n = root_; n; n = n->pointer)
     if (n->point == p) return true;
@@ -1084,12 +1094,12 @@ bool hasEdges(const Convex& c) {
 void addCrossings(List& found, AbsCoordinates viaRight, AbsCoordinates viaLeft) {
   bool right = !isNoIntersection(viaRight), left = !isNoIntersection(viaLeft);
   if (right && left && viaLeft.y > viaRight.y) {
-    found.append(viaLeft);
-    found.append(viaRight);
+    found.insertByHeight(viaLeft);
+    found.insertByHeight(viaRight);
     return;
   }
-  if (right) found.append(viaRight);
-  if (left) found.append(viaLeft);
+  if (right) found.insertByHeight(viaRight);
+  if (left) found.insertByHeight(viaLeft);
 }
 
 }  // namespace
@@ -1112,14 +1122,18 @@ Convex Convex::mergeConvex(Convex other) {
   if (bHigher && !descendTo(walk + 2, topA)) return Convex();
   for (int i = 0; i < 4; i++) walk[i].edge = edgeFrom(walk[i].node, i % 2 == 0 ? RIGHT_SIDE : LEFT_SIDE);
 
+  // The sweep meets a crossing when the first of its two edges ends: the
+  // crossings of an edge that ends level with another chain's next vertex
+  // may lie below that chain's own. The points are kept in height order, so
+  // the chains built from them run down.
   List found;
   // Vertices join when they are not outside the other polygon: one just inside
   // an edge (within the band) has no crossing to stand in for it, and
   // dropping it would cut its whole corner off the result.
   if (bHigher && isWithinEdges(walk[0].node->point, walk[2].edge, walk[3].edge))
-    found.append(walk[0].node->point);
+    found.insertByHeight(walk[0].node->point);
   if (aHigher && isWithinEdges(walk[2].node->point, walk[0].edge, walk[1].edge))
-    found.append(walk[2].node->point);
+    found.insertByHeight(walk[2].node->point);
 
   for (;;) {
     int k = checkMax(walk[0].node->pointer, walk[1].node->pointer, walk[2].node->pointer,
@@ -1128,7 +1142,7 @@ Convex Convex::mergeConvex(Convex other) {
     if (k < 0) {
       // The other polygon's bottom touching this one's last edges.
       if (isOnEdge(walk[2].node->point, walk[0].edge, walk[1].edge))
-        found.append(walk[2].node->point);
+        found.insertByHeight(walk[2].node->point);
       break;
     }
     Walk& w = walk[k - 1];
@@ -1143,7 +1157,7 @@ Convex Convex::mergeConvex(Convex other) {
     w.node = w.node->pointer;
     AbsCoordinates v = w.node->point;
     if (w.node->pointer) {
-      if (isWithinEdges(v, yRight.edge, yLeft.edge)) found.append(v);
+      if (isWithinEdges(v, yRight.edge, yLeft.edge)) found.insertByHeight(v);
       w.edge = edgeFrom(w.node, w.edge.side);
       continue;
     }
@@ -1152,7 +1166,7 @@ Convex Convex::mergeConvex(Convex other) {
       poly[x]->leftCheck = true;
       continue;
     }
-    if (isWithinEdges(v, yRight.edge, yLeft.edge)) found.append(v);
+    if (isWithinEdges(v, yRight.edge, yLeft.edge)) found.insertByHeight(v);
   }
   return Convex(&found);
 }

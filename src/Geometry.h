@@ -337,6 +337,8 @@ class List {
   // A point higher than the first node becomes the first; any other goes to
   // the tail.
   int append(AbsCoordinates p);
+  // Keeps the chain running down: p goes after every point at least as high.
+  int insertByHeight(AbsCoordinates p);
   PNode* first() const { return root_; }
   int size() const { return pointNums_; }
   int setSize(int n) {

@@ -130,7 +130,8 @@ int States::updateVisibleArea() {
 }
 
 int States::markStatesInSector(const Convex& wedge, const Circle& circle, bool mark) {
-  float minY, maxY;
+  // No rows until the wedge gives its own.
+  float minY = NAN, maxY = NAN;
   int y0, y1;
   if (wedge.isEmpty() || !extractYThersholds(minY, maxY, wedge) ||
       !scanRange(std::ceil(minY), maxY, GRID_MIN_Y, GRID_MAX_Y, y0, y1))

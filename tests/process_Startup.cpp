@@ -260,12 +260,14 @@ TEST_F(ProcessStartup, AServerThatNeverAnswersEndsThePlayerAfterTenSecondsWithIt
   // With the team's files at hand the missing server is all it reports.
   for (const char* file : {"formations.conf", "player.conf"})
     ASSERT_TRUE(player.writeFile(file, fileText(sourcePath(file))));
-  ASSERT_TRUE(player.start({"--host", "127.0.0.1"}));
+  // The host as long as the room kept for it: 127.0.0.1 in 29 characters.
+  const std::string host = "0x" + std::string(19, '0') + "7f000001";
+  ASSERT_TRUE(player.start({"--host", host}));
   PlayerExit end = player.wait(milliseconds(20000));
   ASSERT_FALSE(end.timedOut);
   EXPECT_TRUE(end.exited);
   EXPECT_EQ(end.status, EXIT_NO_ANSWER) << end.stderrText;
-  EXPECT_EQ(end.stderrText, "player: the server at 127.0.0.1:6000 never answered\n");
+  EXPECT_EQ(end.stderrText, "player: the server at " + host + ":6000 never answered\n");
   EXPECT_GE(end.seconds, 9.8);
   EXPECT_LT(end.seconds, 13.0);
   // No reply, so the ear setting was never sent.

@@ -304,6 +304,12 @@ TEST(ConvexMerge, OverlappingSquares) {
 
 TEST(ConvexMerge, SharedTopsAndEdges) {
   Pt t1[3] = {Pt(0, 0), Pt(2, 0.5f), Pt(0.7f, 3)}, t2[3] = {Pt(0, 0), Pt(2, 0.5f), Pt(0.7f, 3)};
+  // Level tops at y 4, and a level bottom edge at y 3 ending where the first
+  // triangle's right edge ends: the overlap runs from (2, 3) to (8/3, 3),
+  // (2.8, 3.4) where the two right edges cross, and (2, 11/3): 0.293 below
+  // y 3.4 and 0.107 above it, 0.4 in all.
+  Pt ta[3] = {Pt(4, 3), Pt(1, 4), Pt(0, 3)}, tb[3] = {Pt(2, 1), Pt(3, 4), Pt(2, 4)};
+  Pt ta2[3] = {Pt(4, 3), Pt(1, 4), Pt(0, 3)}, tb2[3] = {Pt(2, 1), Pt(3, 4), Pt(2, 4)};
   struct {
     Convex a, b;
     double area;  // 0: empty
@@ -315,6 +321,8 @@ TEST(ConvexMerge, SharedTopsAndEdges) {
       {square(0, 0, 2, 2), square(0.5f, 0.5f, 1.5f, 2), 1.5, "inside, same top"},
       {square(0, 0, 1, 1), square(1, 0, 2, 1), 0, "sharing an edge"},
       {square(0, 0, 1, 1), square(1, 1, 2, 2), 0, "sharing a corner"},
+      {Convex(ta, 3), Convex(tb, 3), 0.4, "a level bottom edge level with the other chain's end"},
+      {Convex(tb2, 3), Convex(ta2, 3), 0.4, "and the other way round"},
   };
   for (auto& k : cases) {
     Convex m = k.a.mergeConvex(k.b);

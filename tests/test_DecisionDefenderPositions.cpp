@@ -282,8 +282,18 @@ TEST(DefenderStep, StepUpAndFallBack) {
       {"ahead and 4 m out on the +y side, ball wide", 2, 20, {3, 4}, 0, 4, ABSOLUTE, {-50, 12}},
       {"ahead and 1.5 m out on the +y side, ball wide", 2, 20, {3, 1.5f}, 0, 4, GOAL_LINE_AT_MY_Y,
        none},
+      // The -y side: 5's point at y -21.5, 2 m wider is -23.5. At 4 m out
+      // the ball at -20 lies 5.5 m to his +y side: 6 m back instead.
+      {"ahead and 1.5 m out on the -y side, ball wide", 5, -20, {3, -1.5f}, 0, 4, GOAL_LINE_AT_MY_Y,
+       none},
+      {"ahead and 2.5 m out on the -y side, ball wide", 5, -20, {3, -2.5f}, 0, 4, ABSOLUTE,
+       {-50, -12}},
+      {"ahead and 4 m out on the -y side, ball wide", 5, -20, {3, -4}, 0, 4, FROM_ME, {-6, 0}},
       // Wide but the ball not wider than 17 on his side: within 12.
       {"ahead and 1 m out, ball at 15", 2, 15, {3, 1}, 0, 4, ABSOLUTE, {-50, 12}},
+      // The same on the -y side, the ball within 5 m of him in y.
+      {"ahead and 0.5 m out, ball at -18", 5, -18, {3, -0.5f}, 0, 4, GOAL_LINE_AT_MY_Y, none},
+      {"ahead and 0.5 m out, ball at -16.5", 5, -16.5f, {3, -0.5f}, 0, 4, ABSOLUTE, {-50, -12}},
       {"ahead, ball to his +y side", 5, 0, {3, 0}, 0, 4, FROM_ME, {-6, 0}},
       {"ahead, ball free too long", 5, -20, {3, 0}, 0, 7, MY_POINT, none},
       {"2.2 ahead is not enough", 2, 20, {2.2f, 0}, 0, 1, MY_POINT, none},

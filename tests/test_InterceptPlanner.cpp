@@ -148,6 +148,28 @@ TEST(InterceptPlanner, BallBehindIsFoundOnlyBackward) {
   EXPECT_LT(skill.primaryCommand.power, 0);
 }
 
+TEST(InterceptPlanner, ABackwardPlanOneCycleQuickerBeatsTheForwardOne) {
+  // The ball comes from 5 m behind along the body line at 1.8: after 2
+  // cycles it is at 5 - 1.8 - 1.8 * 0.94 = 1.508 m behind, met by backing
+  // up; after 3 it is 0.08 m ahead, met by the forward plan. The quicker
+  // backward plan is taken although the forward one follows a cycle later.
+  // Facing either way.
+  for (const float body : {0.0f, 180.0f}) {
+    SCOPED_TRACE(body);
+    const float back = body == 0 ? -1.0f : 1.0f;
+    WorldState().self({0, 0}).body(body).ball({5 * back, 0}, {-1.8f * back, 0}).playOn();
+    Plan forward, backward;
+    ASSERT_EQ(forward.forward(), 3) << "premise";
+    ASSERT_EQ(backward.backward(), 2) << "premise";
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(situation.myInf.cycles, 2);
+    EXPECT_NEAR(situation.myInf.point.x, 1.508f * back, 1e-3);
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+    EXPECT_LT(skill.primaryCommand.power, 0);
+  }
+}
+
 TEST(InterceptPlanner, BallPassingBesideTheRunLineGivesOnlyANearMiss) {
   // 0.9 off the line is beyond the wanted 0.81 but within the kickable area.
   WorldState().self({0, 0}).body(0).ball({3, 0.9f}, {-0.6f, 0}).playOn();

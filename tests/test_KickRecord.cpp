@@ -180,7 +180,8 @@ TEST(KickRecord, AChangeIsPutDownToWhoMayHaveTouchedTheBall) {
 // cycles ago who may have got there since at his top speed (1.2 m a cycle)
 // made it: from 4 cycles ago, within 1.085 + 0.3 + 2.532 % of his distance
 // from me + 4.8: 6.47 m at 5.5 m across, 6.49 m at 6.6 m across. Seen
-// longer ago than 6 cycles, or farther, nobody did: in doubt.
+// longer ago than 6 cycles, or farther, nobody did: in doubt. Their 9 seen
+// within his kick reach made it alone: the unseen teammate is not named.
 TEST(KickRecord, ATeammateOutOfSightLatelyMayHaveMadeANamelessChange) {
   struct Case {
     const char* what;
@@ -188,11 +189,13 @@ TEST(KickRecord, ATeammateOutOfSightLatelyMayHaveMadeANamelessChange) {
     int age;
     int last;
     bool doubt;
+    bool theirsAtBall = false;
   } cases[] = {
       {"our 4 seen 4 cycles ago 5.5 m off", 5.5f, 4, 4, false},
       {"our 4 seen 4 cycles ago 6.6 m off", 6.6f, 4, EARLIER, true},
       {"our 4 seen 6 cycles ago 2 m off", 2, 6, 4, false},
       {"our 4 seen 7 cycles ago 2 m off", 2, 7, EARLIER, true},
+      {"our 4 seen 4 cycles ago 5.5 m off, their 9 at the ball", 5.5f, 4, 20, false, true},
   };
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
@@ -201,6 +204,7 @@ TEST(KickRecord, ATeammateOutOfSightLatelyMayHaveMadeANamelessChange) {
       WorldState& w = j.next();
       w.ball({-41.5f, 0}, {-1.5f, 0});
       w.teammate(4, {-40, c.off * side}).seen(c.age);
+      if (c.theirsAtBall) w.opponent(9, {-39, 0}).updated(SEE, 2);
       j.judge();
       EXPECT_EQ(j.record().last, c.last);
       EXPECT_EQ(j.record().doubt, c.doubt);

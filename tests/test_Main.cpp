@@ -79,6 +79,30 @@ TEST(CheckArguments, UniformNumberAndReconnectValue) {
   }
 }
 
+// The reason quotes the refused value, cut to 23 characters, whatever
+// stands before its option.
+TEST(CheckArguments, TheReasonQuotesTheRefusedValue) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* quoted;
+  };
+  const Case cases[] = {
+      {{"12"}, "'12'"},
+      {{"--team", "two words"}, "'two words'"},
+      {{"--goalie", "--team", "two words"}, "'two words'"},
+      {{"--reconnect", "abc"}, "'abc'"},
+      {{"--goalie", "--reconnect", "abc"}, "'abc'"},
+      {{"--reconnect", "0" + DIGITS_28}, "'00000000000000000000000'"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line(c.words);
+    char why[128] = "";
+    ASSERT_FALSE(checkArguments(line.argc(), line.argv.data(), why, sizeof(why)))
+        << showArguments(c.words);
+    EXPECT_NE(std::strstr(why, c.quoted), nullptr) << showArguments(c.words) << ": " << why;
+  }
+}
+
 TEST(CheckArguments, TheReasonIsOneLine) {
   CommandLine line({"--reconnect", "5\n(bye)"});
   char why[128] = "";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -116,4 +117,25 @@ TEST(Link, AHostThatCannotBeResolvedIsReported) {
   EXPECT_FALSE(link.isOpen());
   EXPECT_NE(err.find("no-such-host.invalid"), std::string::npos) << err;
   EXPECT_EQ(link.sendMessage("(init Kestadun (version 9))"), 0);
+}
+
+// A player started with its standard input closed gets descriptor 0 for its
+// socket: a good one.
+TEST(Link, ASocketOnDescriptorZeroIsGood) {
+  StandInServer server{0};
+  ASSERT_TRUE(server.ok()) << server.error();
+  const int saved = dup(0);
+  ASSERT_GE(saved, 0);
+  close(0);
+  Connection link;
+  const int opened = link.estabilishConnection("127.0.0.1", server.port());
+  const bool open = link.isOpen();
+  const int sent = link.sendMessage("(init Kestadun (version 9))");
+  link.closeConnection();
+  dup2(saved, 0);
+  close(saved);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(sent, 1);
+  EXPECT_TRUE(server.waitForDatagrams(1, milliseconds(1000)));
 }

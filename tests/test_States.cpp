@@ -283,6 +283,36 @@ TEST_F(StatesTest, LooksWhereTheFieldIsStalest) {
   EXPECT_EQ(s->getSeeDirection(), -90);
 }
 
+// The look weighs every sector of its reach as the field stands now: the
+// first sector of the reach too, whose weight an earlier look with another
+// reach has left behind.
+TEST_F(StatesTest, EachLookWeighsItsReachAfresh) {
+  Pt me(0.5f, 0.5f);
+  // The body turns by 10 degrees from the first look to the second: the
+  // second sector of the first reach (125 degrees clockwise of the new body)
+  // is the first of the new one. Also across the direction 180.
+  for (const float body : {0.0f, 180.0f}) {
+    s = std::make_unique<States>();
+    place(me, body - 10, 90, 100);
+    fillGrid(100);
+    staleBlob(towards(me, body - 125, 8), 1.8);
+    ASSERT_NE(s->getSeeDirection(), INFINIT);
+    // A cycle later that patch has been seen; one seen 6 cycles ago lies 55
+    // degrees anticlockwise of the body.
+    place(me, body, 90, 101);
+    fillGrid(101);
+    const Pt patch = towards(me, body + 55, 8);
+    for (int x = GRID_MIN_X; x < GRID_MIN_X + FIELD_ROW; x++)
+      for (int y = GRID_MIN_Y; y < GRID_MIN_Y + FIELD_COL; y++)
+        if (patch.dist(Pt(x + 0.5f, y + 0.5f)) < 1.8) cell(x, y) = 95;
+    // The patch (42 to 68 degrees off the body) weighs in the sectors from 40
+    // to 70 off it: the first window of the reach (from 130 clockwise) that
+    // holds them starts 20 degrees clockwise of the body and looks 40
+    // degrees beyond its start.
+    EXPECT_EQ(s->getSeeDirection(), dirNormalize(body + 20)) << "body " << body;
+  }
+}
+
 TEST_F(StatesTest, LookThatKeepsAPointInView) {
   Pt me(0.5f, 0.5f);
   place(me, 0, 90, 100);
