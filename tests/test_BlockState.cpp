@@ -166,6 +166,8 @@ TEST(BlockState, ZonesOfTheImportantPoint) {
   const Case cases[] = {
       {{-25, -30}, 4}, {{-25, 30}, 3},  {{-45, 20}, 3}, {{-45, -20}, 4},
       {{-40, 0}, 1},   {{-27.5f, 0}, 2}, {{10, 30}, 2},  {{-28, 10}, 1},
+      // Their mirrors on -y, beyond the line of zone 4.
+      {{10, -30}, 2},  {{-28, -10}, 1},
   };
   for (const Case& c : cases) {
     WorldState w;

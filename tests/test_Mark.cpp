@@ -526,6 +526,12 @@ TEST(MarkChoice, NearestUnmarkedOpponentJustAheadInMyCorridor) {
   w.opponent(11, {px - 1, py});                       // behind his post
   w.opponent(8, {px + 0.5f, marker.bottomY + 1});     // in the next corridor
   EXPECT_EQ(marker.havePlayerForMark(), 10);
+  // Seen 5 cycles ago he is still known well enough; 6 ago, no longer.
+  w.opponent(10, {px + 1, py - 0.5f}).seen(5);
+  EXPECT_EQ(marker.havePlayerForMark(), 10);
+  w.opponent(10, {px + 1, py - 0.5f}).seen(6);
+  EXPECT_EQ(marker.havePlayerForMark(), 9);
+  w.opponent(10, {px + 1, py - 0.5f});
   w.teammate(4, {px + 1, py - 2.5f});  // stands by 10, 3.6 m from 9
   EXPECT_EQ(marker.havePlayerForMark(), 9);
   // The ball controller among them is the one to block.

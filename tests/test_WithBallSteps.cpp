@@ -317,6 +317,35 @@ TEST(WithBallSteps, OffsideRunGate) {
   }
 }
 
+// The wing attacker passes from the memory unless he has held the ball to
+// the limit (3 cycles) with a dribble planned; with no dribble planned he
+// passes however long he has held it.
+TEST(WithBallSteps, WingPassesUnlessALongHoldHasADribblePlanned) {
+  struct Case {
+    const char* what;
+    bool value;
+    float hold;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"no hold", true, -1000, true},
+      {"held a cycle short of the limit", true, -3.5f, true},
+      {"held to the limit, a dribble planned", true, -3, false},
+      {"held to the limit, no dribble planned", false, -3, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w = atMidfield({25, 0}, 0);
+    w.teammate(11, {36, -8});
+    Slots slots;
+    slots.setPass(0, PASS, 11, {36, -8}, 0.9f);
+    auto d = onMemories();
+    plan(*d, c.value, DT_HOLD_BALL);
+    situation.holdBallDuration = c.hold;
+    EXPECT_EQ(d->wingPassesAfterLongHold(false), c.passes) << c.what;
+    EXPECT_EQ(d->skillType == PASS, c.passes) << c.what;
+  }
+}
+
 TEST(WithBallSteps, SectorsOfTheClear) {
   // With nobody about the gap search answers the middle of its sector, so
   // the kick's direction shows the sector.
