@@ -297,6 +297,7 @@ TEST(SimulatorRules, ZoneChangeAndForwardGain) {
     const char* what;
     SkillsType kind;
     float targetX, maxX, minX, expected;
+    float ownerX = 0;
   };
   const Case cases[] = {
       {"forward, half of the farthest", PASS, 3.9f, 10, -10, 0.5f},
@@ -305,11 +306,15 @@ TEST(SimulatorRules, ZoneChangeAndForwardGain) {
       {"back, half of the deepest", BACK_PASS, -5, 10, -10, 0.5f},
       {"back, the deepest", BACK_T_PASS, -10, 10, -10, 0},
       {"forward without any forward candidate", PASS, 3, 0, -10, 0},
+      // Measured from where the owner stands.
+      {"back from x 10, half of the deepest", BACK_PASS, 5, 10, -10, 0.5f, 10},
+      {"back from x -10, half of the deepest", BACK_PASS, -15, 10, -10, 0.5f, -10},
+      {"forward from x -10, half of the farthest", PASS, -6.1f, 10, -10, 0.5f, -10},
   };
   for (const Case& c : cases) {
     situation.passMaxX = c.maxX;
     situation.passMinX = c.minX;
-    a.updatePassXValue(rule, at(0, 0), at(c.targetX, 5), c.kind);
+    a.updatePassXValue(rule, at(c.ownerX, 0), at(c.targetX, 5), c.kind);
     EXPECT_TRUE(rule.valid) << c.what;
     EXPECT_NEAR(rule.value, c.expected, 1e-5) << c.what;
   }
