@@ -459,8 +459,10 @@ void BallPerception::updateKickRecord() {
     } else if (s.byOther) {
       r.doubt = r.doubt || !s.oursRuledOut;
     }
-    if (isCatchAfterMyKick() && (nearestToucher(TEAMMATE, situation.prevBallPos, REACH_WITH_DOUBT) != 0 ||
-                                 nearestToucher(TEAMMATE, worldModel.ballPosition(), REACH_WITH_DOUBT) != 0))
+    // Only the keeper's catch reads it.
+    if (worldModel.amIGoalie() && isCatchAfterMyKick() &&
+        (nearestToucher(TEAMMATE, situation.prevBallPos, REACH_WITH_DOUBT) != 0 ||
+         nearestToucher(TEAMMATE, worldModel.ballPosition(), REACH_WITH_DOUBT) != 0))
       r.mateAtMyKick = true;
     r.cycle = now;
     r.myKicks = worldModel.selfModel_.getKickCount();
