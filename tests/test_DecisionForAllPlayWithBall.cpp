@@ -155,6 +155,8 @@ TEST(StraightDribblePermission, RectangleAndNearestOpponent) {
        [](WorldState& w) { w.opponent(4, {2, 0}).theirGoalie(4); }, true},
       {"large area reaches 2 m behind", SA_LARGE_AREA,
        [](WorldState& w) { w.opponent(5, {-2, 3}); }, false},
+      {"large area ends 2 m behind", SA_LARGE_AREA, [](WorldState& w) { w.opponent(5, {-2.1f, 0}); },
+       true},
       {"small area ends 3 m ahead", SA_SMALL_AREA, [](WorldState& w) { w.opponent(5, {3.1f, 0}); },
        true},
       {"very small area ends 1.5 m ahead", SA_VERY_SMALL_AREA,
