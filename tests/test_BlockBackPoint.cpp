@@ -342,3 +342,48 @@ TEST(BlockBackPoint, LosingBothRacesHeRunsStraightBackToTheRay) {
     }
   }
 }
+
+// A central player behind a receiver, on his side but wider (back state 2),
+// runs for our goal, or, with P within 2 m of the axis, for the middle of the
+// goal's half away from his home side: (-52.5, -3.505) for a home above the
+// axis, (-52.5, 3.505) otherwise. The receiver is 30 cycles from his meeting
+// point P (-20, y), so the run wins its race to where it crosses the ray
+// straight back from P, y = P.y. From (0, 7 s) that crossing lies at
+// x = -52.5 (7 s - P.y) / (7 s - target y).
+TEST(BlockBackPoint, ACentralPlayerNearTheAxisRunsForTheFarHalfOfTheGoal) {
+  struct Case {
+    const char* what;
+    int own;
+    FormationType formation;
+    float py;
+    float targetY;
+  };
+  const Case cases[] = {
+      {"central midfielder, home on the axis", 10, FT_INITIAL, -1.9f, 3.505f},
+      {"central midfielder, home on the axis, 2 m out", 10, FT_INITIAL, -2, 0},
+      {"central midfielder, home above the axis", 10, FT_4222_NORMAL, 1.9f, -3.505f},
+      {"central midfielder, home above the axis, 2 m out", 10, FT_4222_NORMAL, 2, 0},
+      {"sweeper above the axis", 3, FT_INITIAL, 1.9f, -3.505f},
+      {"sweeper above the axis, 2 m out", 3, FT_INITIAL, 2, 0},
+      {"sweeper below the axis", 4, FT_INITIAL, -1.9f, 3.505f},
+      {"sweeper below the axis, 2 m out", 4, FT_INITIAL, -2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float s = c.py > 0 ? 1.0f : -1.0f;
+    WorldState w;
+    w.cycle(100).formation(c.formation).number(c.own).self({0, 7 * s}).body(0).playOn();
+    w.ball({10, 20 * s}, {0.5f, 0});
+    receiver(w, {-20, s}, at(-20, c.py));
+    situation.opponentInf[OPP].cycles = 30;
+    Block b;
+    b.blockOppNO_ = OPP;
+    const Ray R = b.getBlockRay(static_cast<char>(c.own));
+    ASSERT_EQ(R.angle, 180) << "premise: the ray runs straight back from P";
+    AbsPosition point;
+    EXPECT_TRUE(b.getBlockPoint(R, point, true));
+    EXPECT_EQ(b.backState_, 2);
+    EXPECT_NEAR(point.x, -52.5 * (7 * s - c.py) / (7 * s - c.targetY), 1e-3);
+    EXPECT_NEAR(point.y, c.py, 1e-3);
+  }
+}

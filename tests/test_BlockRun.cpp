@@ -150,6 +150,53 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
   EXPECT_NE(cmd.action, EMPTY);
 }
 
+// Not facing his run, on his side of the field: the block point is taken a
+// step off his run, where he will be when I get inside him. He stands at P
+// (-40, 20 s) with body 180; T = (-40, 17.5 s) is 2.5 m inside him and
+// straight ahead of me. From rest my dashes carry 0.6, 1.44, 2.376, 3.350,
+// 4.340, 5.336 m: 5 m to T, less 0.3, takes 6 of them, cut by a third to 4,
+// so he is taken 3 dashes on, at (-42.376, 20 s), and the point lies 3 m from
+// there. Facing 90 s his run (180, leant 10 away from me) is 80 off my body.
+TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;  // on the +y wing, mirrored for the other
+    AbsCoordinates home;
+    AbsCoordinates point;
+  };
+  const Case cases[] = {
+      // 180 - 10, then -90 - 180 off his run: at -100.
+      {"away from home: square off his run", {-40, 12.5f}, {0, 0}, {-42.897f, 17.046f}},
+      // Within 5 of home the offset leans 80 only: at -90.
+      {"near home: less lean", {-40, 12.5f}, {-40, 15}, {-42.376f, 17}},
+      // Behind P by more than 0.8: 45 towards the touch line, at -145. T is
+      // 5.10 m off, still 6 dashes.
+      {"behind P: towards the touch line", {-41, 12.5f}, {0, 0}, {-44.833f, 18.279f}},
+      // T 0.8 m ahead takes one dash: he is taken a cycle on and, as the ball
+      // rests by him, standing; the point 1 m off P at -100.
+      {"one dash inside him: he stands", {-40, 16.7f}, {0, 0}, {-40.174f, 19.015f}},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
+      const AbsCoordinates P(-40, 20 * s), T(-40, 17.5f * s);
+      const AbsCoordinates me(c.me.x, c.me.y * s);
+      const float facingT = static_cast<float>((AbsPosition(T) - AbsPosition(me)).angle());
+      WorldState w;
+      w.cycle(100).number(2).self(me).body(facingT).playOn();
+      blockedHolder(w, P, true, 180);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.strategicPos_ = at(c.home.x, c.home.y * s);
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      EXPECT_TRUE(b.isOpponentCorner_);
+      EXPECT_NEAR(b.blockPoint_.x, c.point.x, 0.01);
+      EXPECT_NEAR(b.blockPoint_.y, c.point.y * s, 0.01);
+    }
+  }
+}
+
 TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
   struct Case {
     const char* what;
