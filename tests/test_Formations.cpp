@@ -318,3 +318,36 @@ TEST_F(ShippedFormations, PostsAndCategoriesOfTheCurrentFormation) {
 }
 
 }  // namespace
+
+// Each setter of a formation's entries takes the indices of its table, 0 to
+// 11 (uniform numbers, slot 0 unused; posts 0 to MAX_PLAYER_TYPES - 1), and
+// refuses the rest without a change; the getters then give the empty value.
+TEST(FormationTypeInfoEntries, SettersTakeOnlyIndicesInRange) {
+  for (int k : {-1, 0, 11, 12}) {
+    SCOPED_TRACE(k);
+    const bool inRange = k == 0 || k == 11;
+    FormationTypeInfo f;
+    EXPECT_EQ(f.setPosHome(AbsPosition(AbsCoordinates(-7, 3)), k), inRange);
+    EXPECT_EQ(f.getPosHome(k).x, inRange ? -7 : 0);
+    EXPECT_EQ(f.setXPosHome(-12, k), inRange);
+    EXPECT_EQ(f.setYPosHome(4.5, k), inRange);
+    EXPECT_EQ(f.getPosHome(k).x, inRange ? -12 : 0);
+    EXPECT_EQ(f.getPosHome(k).y, inRange ? 4.5 : 0);
+    EXPECT_EQ(f.setPlayerType(PT_ATTACKER, k), inRange);
+    EXPECT_EQ(f.getPlayerType(k), inRange ? PT_ATTACKER : PT_ILLEGAL);
+    // The neighbours are left alone.
+    if (inRange) {
+      const int other = k == 0 ? 1 : 10;
+      EXPECT_EQ(f.getPosHome(other).x, 0);
+      EXPECT_EQ(f.getPlayerType(other), PT_ILLEGAL);
+    }
+  }
+  for (int post : {-1, 0, MAX_PLAYER_TYPES - 1, MAX_PLAYER_TYPES}) {
+    SCOPED_TRACE(post);
+    const bool inRange = post >= 0 && post < MAX_PLAYER_TYPES;
+    FormationTypeInfo f;
+    EXPECT_EQ(f.setPlayerTypeInfo(PlayerTypeInfo(PT_ATTACKER, 0.4, 0.3, -10, 40, true), post),
+              inRange);
+    EXPECT_EQ(f.getPlayerTypeInfo(post).getAttrX(), inRange ? 0.4 : 0);
+  }
+}
