@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ConfigurationData.h"
 #include "Decision.h"
 #include "DecisionTestKit.h"
 #include "Situation.h"
@@ -272,6 +273,40 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
     const Verdict v = judge(s);
     EXPECT_EQ(v.block, c.block);
     EXPECT_EQ(v.intercept, c.intercept);
+  }
+}
+
+// A race our teammate reaches no sooner than I do is mine while the point
+// lies less than 6 m from me. Me at (-45, 0) facing it, he beyond it on the
+// axis; their player and teammate 3 as above, on either side.
+TEST(GoalieBlock, AnEvenRaceIsMineOnlyNearMe) {
+  struct Case {
+    const char* what;
+    float pointX, mateX;
+    int cycleGap;  // his cycles less mine
+    bool block;
+  } cases[] = {
+      {"5.5 m from me, 4.5 m from him: his", -39.5f, -35, -1, false},
+      {"5.5 m from each: even", -39.5f, -34, 0, true},
+      {"5.5 m from me, 6 m from him: even", -39.5f, -33.5f, 0, true},
+      {"6 m from each: even, but not near me", -39, -33, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      Scene s;
+      teammateNoQuicker(s, c.pointX);
+      s.matePos = {c.mateX, 0};
+      s.opp.y *= side;
+      s.others[0].second.y *= side;
+      const Verdict v = judge(s);
+      const AbsPosition point = at(c.pointX, 0);
+      const float reach = configurationData.kickableArea;
+      const int his = worldModel.predictNrCyclesToPoint(TEAMMATE, 6, point, reach, true);
+      const int mine = worldModel.predictNrCyclesToPoint(SELF, 0, point, reach, true);
+      ASSERT_EQ(his - mine, c.cycleGap) << "premise: " << his << " against " << mine;
+      EXPECT_EQ(v.block, c.block);
+    }
   }
 }
 
