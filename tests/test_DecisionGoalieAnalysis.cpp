@@ -335,6 +335,34 @@ TEST(GoalieBlock, InTheGoalMouthChannelHeIsMineWithinAMetreOfTheTeammate) {
   }
 }
 
+// A block I am making goes on, though our 4 stands nearer their player,
+// while he is less than 6 m from me and less than 12 m from our goal's
+// mouth; he stands wide of both channels (|y| 10).
+TEST(GoalieBlock, AStartedBlockNearOurGoalIsKeptWithATeammateNearer) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opp, me;
+    bool lastBlock, mine;
+  } cases[] = {
+      // 9.0 m from the mouth's end (-52.5, 7.01), 5 m from me.
+      {"blocking, 9 m from the goal", {-44, 10}, {-48, 7}, true, true},
+      {"not blocking before", {-44, 10}, {-48, 7}, false, false},
+      {"11.9 m from the goal", {-41, 10}, {-45, 7}, true, true},
+      {"12.4 m from the goal", {-40.5f, 10}, {-44.5f, 7}, true, false},
+      {"exactly 6 m from me", {-44, 10}, {-44, 4}, true, false},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      const AbsCoordinates opp(c.opp.x, c.opp.y * side), me(c.me.x, c.me.y * side);
+      WorldState w = keeper(me, {static_cast<float>(opp.x) + 0.5f, static_cast<float>(opp.y)});
+      w.opponent(9, opp).teammate(4, {static_cast<float>(opp.x), static_cast<float>(opp.y) + side});
+      situation.mostProbOpponentToBall = 9;
+      EXPECT_EQ(decision()->goalieBlocksNearGoal(4, c.lastBlock), c.mine);
+    }
+  }
+}
+
 TEST(GoalieBlock, NoOpponentFirstNoBlock) {
   Scene s;
   keeper(s.me, {-39.5f, 3});
