@@ -204,6 +204,7 @@ TEST(GoalieStop, MovesToTheStopPointThenFacesTheField) {
 // Playing: when the ball counts as near, and the play with it
 
 TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
+  const float kickable = configurationData.kickableArea;
   struct Case {
     const char* what;
     AbsCoordinates me, ball;
@@ -223,6 +224,13 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
       {"beyond the catch and 0.15, met outside", {-38.2f, 0}, {-36, 0}, at(-35, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"kickable outside the area", {-35.5f, 0}, {-35, 0}, at(-35, 0), 0, CLEAR},
+      // The kickable distance itself counts, by the distance last seen.
+      {"outside the area, seen at the kickable distance", {-35.5f, 5}, {-34.5f, 5},
+       at(-34.5f, 5), 0, CLEAR, kickable},
+      {"outside the area, seen at the kickable distance, -y", {-35.5f, -5}, {-34.5f, -5},
+       at(-34.5f, -5), 0, CLEAR, kickable},
+      {"outside the area, seen just beyond the kickable distance", {-35.5f, 5}, {-34.5f, 5},
+       at(-34.5f, 5), 0, MOVE_TO_DEFENSIVE_POSITION, kickable + 0.01f},
       {"outside the area within the catch, an opponent at it", {-35.5f, 0}, {-34, 0},
        at(-34, 0), 9, INTERCEPT},
       {"outside the area within the catch, nobody at it", {-35.5f, 0}, {-34, 0}, at(-34, 0), 0,

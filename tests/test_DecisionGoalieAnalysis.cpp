@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ConfigurationData.h"
 #include "Decision.h"
 #include "DecisionTestKit.h"
 #include "Situation.h"
@@ -275,6 +276,40 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
   }
 }
 
+// A race our teammate reaches no sooner than I do is mine while the point
+// lies less than 6 m from me. Me at (-45, 0) facing it, he beyond it on the
+// axis; their player and teammate 3 as above, on either side.
+TEST(GoalieBlock, AnEvenRaceIsMineOnlyNearMe) {
+  struct Case {
+    const char* what;
+    float pointX, mateX;
+    int cycleGap;  // his cycles less mine
+    bool block;
+  } cases[] = {
+      {"5.5 m from me, 4.5 m from him: his", -39.5f, -35, -1, false},
+      {"5.5 m from each: even", -39.5f, -34, 0, true},
+      {"5.5 m from me, 6 m from him: even", -39.5f, -33.5f, 0, true},
+      {"6 m from each: even, but not near me", -39, -33, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      Scene s;
+      teammateNoQuicker(s, c.pointX);
+      s.matePos = {c.mateX, 0};
+      s.opp.y *= side;
+      s.others[0].second.y *= side;
+      const Verdict v = judge(s);
+      const AbsPosition point = at(c.pointX, 0);
+      const float reach = configurationData.kickableArea;
+      const int his = worldModel.predictNrCyclesToPoint(TEAMMATE, 6, point, reach, true);
+      const int mine = worldModel.predictNrCyclesToPoint(SELF, 0, point, reach, true);
+      ASSERT_EQ(his - mine, c.cycleGap) << "premise: " << his << " against " << mine;
+      EXPECT_EQ(v.block, c.block);
+    }
+  }
+}
+
 // Their player in the goal mouth's channel (x below -40, |y| below 5.75)
 // is mine while he is nearer our goal (the mouth's segment) than our
 // teammate plus 1 m; here he stands wider than the inner channel (|y| 4.5),
@@ -297,6 +332,34 @@ TEST(GoalieBlock, InTheGoalMouthChannelHeIsMineWithinAMetreOfTheTeammate) {
     w.opponent(9, c.opp).teammate(4, {static_cast<float>(c.opp.x) - c.mateNearer, mateY});
     situation.mostProbOpponentToBall = 9;
     EXPECT_EQ(decision()->goalieBlocksNearGoal(4, false), c.mine);
+  }
+}
+
+// A block I am making goes on, though our 4 stands nearer their player,
+// while he is less than 6 m from me and less than 12 m from our goal's
+// mouth; he stands wide of both channels (|y| 10).
+TEST(GoalieBlock, AStartedBlockNearOurGoalIsKeptWithATeammateNearer) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opp, me;
+    bool lastBlock, mine;
+  } cases[] = {
+      // 9.0 m from the mouth's end (-52.5, 7.01), 5 m from me.
+      {"blocking, 9 m from the goal", {-44, 10}, {-48, 7}, true, true},
+      {"not blocking before", {-44, 10}, {-48, 7}, false, false},
+      {"11.9 m from the goal", {-41, 10}, {-45, 7}, true, true},
+      {"12.4 m from the goal", {-40.5f, 10}, {-44.5f, 7}, true, false},
+      {"exactly 6 m from me", {-44, 10}, {-44, 4}, true, false},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      const AbsCoordinates opp(c.opp.x, c.opp.y * side), me(c.me.x, c.me.y * side);
+      WorldState w = keeper(me, {static_cast<float>(opp.x) + 0.5f, static_cast<float>(opp.y)});
+      w.opponent(9, opp).teammate(4, {static_cast<float>(opp.x), static_cast<float>(opp.y) + side});
+      situation.mostProbOpponentToBall = 9;
+      EXPECT_EQ(decision()->goalieBlocksNearGoal(4, c.lastBlock), c.mine);
+    }
   }
 }
 

@@ -213,6 +213,28 @@ TEST(MidWingZones, Clears) {
   }
 }
 
+// With no opponent inside the zone 3 clear's sector the kick goes at its
+// middle. From (10, -25) the sector runs from (52.5, -20) at 6.7 degrees to
+// (32, 0) at 48.7, each cut towards zero: [6, 48], middle 27; mirrored on
+// the other wing. Their player 2.5 m straight ahead shuts the dribble and
+// lies outside the sector.
+TEST(MidWingZone3, ClearWithTheSectorFreeGoesAtItsMiddle) {
+  struct Case {
+    AbsCoordinates me;
+    float dir;
+  } cases[] = {{{10, -25}, 27}, {{10, 25}, -27}};
+  for (const Case& c : cases) {
+    WithBallScene s(7, c.me);
+    s.w.formation(FT_4222_NORMAL);
+    blockAhead(s.w);
+    s.d->midFielderWingLocation3DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, SHOOT) << c.me.y;
+    EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << c.me.y;
+    EXPECT_NEAR(s.d->primaryCommand.dir, c.dir, 1e-3) << c.me.y;
+    EXPECT_FLOAT_EQ(s.d->primaryCommand.power, 80) << c.me.y;
+  }
+}
+
 TEST(MidWingZone4, KickAheadThreeMetresInFourCycles) {
   WithBallScene s(7, {30, -25}, 30);
   WithBallCase::blocked(s.w);

@@ -319,6 +319,11 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
       {"spent, ball 20 m away", 1900, {-20, 0}, 0, 0, 0, true, true},
       {"spent, ball 6 m away in our half", 1900, {-6, 0}, 0, 0, 0, true, false},
       {"spent, ball 6 m away in their half", 1900, {6, 0}, 0, 0, 0, true, true},
+      // Between 5 and 8 m only a ball in their half stops him; nobody threatens.
+      {"spent, ball 6 m off, 0.5 m into their half", 1900, {0.5f, 6}, 0, 4, 9, true, true},
+      {"spent, ball 6 m off, 0.5 m into their half, -y", 1900, {0.5f, -6}, 0, 4, 9, true, true},
+      {"spent, ball 6 m off on the halfway line", 1900, {0, 6}, 0, 4, 9, true, false},
+      {"spent, ball 6 m off on the halfway line, -y", 1900, {0, -6}, 0, 4, 9, true, false},
       {"they control the ball level with it", 3500, {3, 5}, 1, 0, 0, true, true},
       {"they control the ball 5 m ahead", 3500, {5, 5}, 1, 0, 0, true, false},
       {"they control it level, not ahead of our line", 3500, {3, 5}, 1, 0, 0, false, false},

@@ -216,6 +216,14 @@ TEST(PostPassReceiver, TwoMetresAheadStrictlyBetterWingAttackerWeights) {
        false, true, 0},
       {"inside their penalty area", [](WorldState& w) { w.teammate(9, {40, 0}); }, {{9, 0.8f}},
        false, true, 9},
+      {"our goalkeeper, number 1, is never chosen",
+       [](WorldState& w) { w.teammate(1, {10, 0}); }, {{1, 0.9f}}, false, false, 0},
+      {"our goalkeeper seen as 5: number 1 is a field player",
+       [](WorldState& w) {
+         w.teammate(1, {10, 0}).teammate(5, {10, 5});
+         worldModel.setOurGoalieNO(5);
+       },
+       {{5, 0.9f}, {1, 0.8f}}, false, false, 1},
   };
   for (const Case& c : cases) {
     WorldState w;

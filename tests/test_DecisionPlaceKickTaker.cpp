@@ -563,6 +563,8 @@ TEST(PassLine, OpponentsOnARayNearestFirstUpToThree) {
       {"by direction: 14 degrees off", {{6, {15, 3.7f}, 0}}, false, 1, 6, 0},
       {"behind the origin, near the line within 5 m", {{6, {-3, 0.5f}, 0}}, false, 1, 6, 0},
       {"behind the origin, 6 m", {{6, {-6, 0.5f}, 0}}, false, 0, 0, 0},
+      {"behind the origin, 4.9 m", {{6, {-4.9f, -0.5f}, 0}}, false, 1, 6, 0},
+      {"behind the origin, exactly 5 m", {{6, {-5, 0}, 0}}, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     WorldState w;

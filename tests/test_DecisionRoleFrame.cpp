@@ -335,8 +335,12 @@ TEST(RoleFrameWingAttackerBlock, RenewsWhenThePointMovedOffOrCameNear) {
   const Case cases[] = {
       {"moved 3.2 m: renewed", {0, 0}, {18, 9}, {18, 12.2}, {17.5, 12.2}},
       {"moved 2.9 m: kept", {0, 0}, {18, 9}, {18, 11.9}, {18, 9}},
+      {"moved exactly 3 m: kept", {0, 0}, {18, 9}, {18, 12}, {18, 9}},
+      {"moved exactly 3 m towards -y: kept", {0, 0}, {18, 9}, {18, 6}, {18, 9}},
+      {"moved 3.2 m towards -y: renewed", {0, 0}, {18, 9}, {18, 5.8}, {17.5, 5.8}},
       {"0.9 m from me: renewed", {18, 8.1}, {18, 9}, {18, 9}, {17.5, 9}},
       {"1.1 m from me: kept", {18, 7.9}, {18, 9}, {18, 9}, {18, 9}},
+      {"exactly 1 m from me: kept", {18, 8}, {18, 9}, {18, 9}, {18, 9}},
   };
   for (const Case& c : cases) {
     WingBlock b;
