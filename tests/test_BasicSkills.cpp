@@ -328,6 +328,10 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       // Square to the opponent-ball line o->b.
       {"opponent close and near, ball on the other side", {2, -5}, {0, 0}, {0.5f, 2.3f}, 0, false,
        static_cast<float>(std::atan2(-7.3, 1.5) * 180 / M_PI + 90)},
+      // The ball level with me: on neither side, so no line to stand across;
+      // behind me it is passed (both wings).
+      {"opponent close above, ball level behind", {-5, 0}, {0, 0}, {1, 1}, 0, false, 180},
+      {"opponent close below, ball level behind", {-5, 0}, {0, 0}, {1, -1}, 0, false, 180},
       // Near, but on the ball's side of us: no line to stand across.
       {"opponent close, ball and he both below", {1, -3}, {0, 0}, {-1, -1}, 0, false, 0},
       {"opponent close, ball and he both above", {1, 3}, {0, 0}, {-1, 1}, 0, false, 0},
