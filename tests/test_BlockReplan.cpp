@@ -86,6 +86,26 @@ TEST(BlockReplan, TriggersOfANewPlan) {
          w.ball({-22, 0});
        },
        OPP, true},
+      // Within 5 m of him, facing away from him, only a change of possession
+      // counts; from 5 m on standing on his body line does too.
+      {"near him, facing away: he wins the ball",
+       [](WorldState& w, Block& b) {
+         w.self({-23, 0}).body(180);
+         b.ballWithOpponent_ = false;
+       },
+       OPP, true},
+      {"4.9 m from him, facing away on his body line",
+       [](WorldState& w, Block&) {
+         w.self({-24.9f, 0}).body(180);
+         blockedHolder(w, {-20, 0}, true, 180);
+       },
+       OPP, false},
+      {"5 m from him, facing away on his body line",
+       [](WorldState& w, Block&) {
+         w.self({-25, 0}).body(180);
+         blockedHolder(w, {-20, 0}, true, 180);
+       },
+       OPP, true},
       {"the plan's point off the new ray",
        [](WorldState&, Block& b) { b.blockPoint_ = at(-25, 4); }, OPP, true},
       {"at the plan's point with the body off the ray",
