@@ -358,6 +358,7 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       {"on his body line in front of goal, my line away", {-40, 0}, 180, {-43, 0.5f}, 90, {-40, 0}},
       // Behind him at P by the corner of our goal area: his next position.
       {"at P by the corner of the goal area", {-45, 15}, 180, {-44.5f, 15.5f}, 0, {-45, 15}},
+      {"at P by the corner of the goal area, -y", {-45, -15}, 180, {-44.5f, -15.5f}, 0, {-45, -15}},
       // Inside him deep in our half, ahead of P: the steep way back at -80
       // from P meets my body line at (-39.47, 7)...
       {"inside him: across his way", {-40, 10}, INFINIT, {-38, 7}, 180, {-39.471f, 7}},
@@ -435,6 +436,17 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Behind him near the middle, inside him: on our goal line at my
       // height.
       {"last resort: behind him inside", {-40, 6}, 180, {-38, 5.5f}, 0, {-51, 5.5f}},
+      // By the corner of our goal area (x from -43 down, |y| above 11) P
+      // counts only within a metre of it. 10 m off, the last resort:
+      // beside our goal at half his height (both wings).
+      {"by the corner of the goal area but far from P", {-45, 20}, 180, {-35, 25}, 0, {-51, 10}},
+      {"by the corner of the goal area but far from P, -y", {-45, -20}, 180, {-35, -25}, 0,
+       {-51, -10}},
+      {"at P on the corner's x bound", {-43, 15}, 180, {-42.5f, 15.5f}, 0, {-43, 15}},
+      // At P just outside the corner: on past the rule. Beside our goal at
+      // half his height; level with the corner, his all-out dash, 0.6 on.
+      {"at P just in front of the corner", {-42.5f, 15}, 180, {-42, 15.5f}, 0, {-51, 7.5f}},
+      {"at P level with the corner", {-45, 11}, 180, {-44.5f, 11.5f}, 0, {-45.6f, 11}},
   };
   for (const Case& c : cases) {
     WorldState w;
