@@ -324,6 +324,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
+      {"opponent close, both ahead on the +y side", {10, 3}, {0, 0}, {5, 2}, 0, false, 90},
+      {"opponent close ahead on -y, ball on +y", {10, 3}, {0, 0}, {5, -2}, 0, false, 0},
+      {"opponent close ahead on +y, ball on -y", {10, -3}, {0, 0}, {5, 2}, 0, false, 0},
       {"opponent close, both behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, false, 180},
       // Square to the opponent-ball line o->b.
       {"opponent close and near, ball on the other side", {2, -5}, {0, 0}, {0.5f, 2.3f}, 0, false,
@@ -353,6 +356,20 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
     EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what;
     EXPECT_EQ(cmd.action, DID_TURN) << c.what;
     EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3) << c.what;
+  }
+  // Ours also when our player most likely controls it, not one of theirs.
+  struct Controller {
+    short no;
+    float wanted;
+  };
+  const Controller controllers[] = {{1, 0}, {11, 0}, {0, 180}, {OPPONENT_NO_OFFSET + 1, 180}};
+  for (const Controller& k : controllers) {
+    WorldState w;
+    w.self({0, 0}).body(45).ball({0, 10}).opponent(5, {0, 25});
+    situation.mostProbBallController = k.no;
+    Command cmd;
+    EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << k.no;
+    EXPECT_NEAR(cmd.dir, k.wanted == 180 ? 135 : k.wanted - 45, 1e-3) << k.no;
   }
   // Already facing the wanted way: nothing to do.
   WorldState().self({0, 0}).body(180).ball({0, 10}).opponent(5, {0, 25});
