@@ -175,6 +175,28 @@ TEST(FocusAndMove, KeepsTheBallInView) {
   }
 }
 
+// At speed 1 no turn reaches the target beside (90 needs a moment of 540):
+// the full turn that keeps the ball in view, toward the target when both do.
+TEST(FocusAndMove, AtSpeedTheFullTurnThatKeepsTheBallInView) {
+  struct Case {
+    const char* what;
+    AbsCoordinates focus;
+    float moment;
+  };
+  const Case cases[] = {
+      {"ball ahead: either turn keeps it", {20, 0}, 180},
+      {"ball on the far side: the back to the target", {0, -20}, -180},
+      {"ball beyond the target: toward it", {0, 20}, 180},
+  };
+  for (const Case& c : cases) {
+    WorldState().self({0, 0}).body(0).vel({1, 0});
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMove(at(c.focus.x, c.focus.y), at(0, 10), cmd, FAST)) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.what;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The strategic position
 
