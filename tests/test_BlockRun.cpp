@@ -197,6 +197,45 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
   }
 }
 
+// Facing 20 off his run (180 leant 10 away from me) the cut is taken only
+// while I reach his run no more than 3 cycles after him. He stands at P
+// (-40, 20 s); my body 150 s meets his run along y 20 s.
+TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;  // on the +y wing, mirrored for the other
+    AbsCoordinates point;
+  };
+  const Case cases[] = {
+      // His run at (-41.46, 20): 4 m, 5 dashes for me, 1.46 m, 2 for him:
+      // 3 more, the most that still wins.
+      // The cut at -75 from P meets my line 2 m on.
+      {"5 cycles against 2, the bound: the cut", {-38, 18}, {-39.732f, 19}},
+      // His run at (-40.20, 20): 6 m, 7 dashes for me, within his reach. A
+      // turn of 24 and 6 dashes to T (-40, 17.5), cut by a third to 5: he
+      // is taken 4 dashes on, at (-43.35, 20), and the point lies 4 m off
+      // at -100.
+      {"7 cycles against 0: a step off his run", {-35, 17}, {-44.045f, 16.061f}},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
+      WorldState w;
+      const AbsCoordinates me(c.me.x, c.me.y * s);
+      w.cycle(100).number(2).self(me).body(150 * s).playOn();
+      blockedHolder(w, {-40, 20 * s}, true, 180);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.strategicPos_ = at(0, 0);
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      EXPECT_TRUE(b.isOpponentCorner_);
+      EXPECT_NEAR(b.blockPoint_.x, c.point.x, 0.01);
+      EXPECT_NEAR(b.blockPoint_.y, c.point.y * s, 0.01);
+    }
+  }
+}
+
 TEST(BlockRun, CloseSeisBallTacklesTurnsOrDashesAlongHisLine) {
   struct Case {
     const char* what;
