@@ -197,6 +197,37 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
   }
 }
 
+// The step off his run of the row "one dash inside him" above, (-40.174,
+// 19.015 s), with a corner point kept from last cycle: the old point stays
+// within 1.5 m of the new one while at least 0.5 m inside P's y.
+TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
+  struct Case {
+    float oldY;
+    bool kept;
+  };
+  const Case cases[] = {
+      {19.4f, true}, {19.5f, true}, {19.6f, false}, {17.6f, true}, {17.4f, false}};
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.oldY << ", wing " << s);
+      const AbsCoordinates P(-40, 20 * s), T(-40, 17.5f * s), me(-40, 16.7f * s);
+      const float facingT = static_cast<float>((AbsPosition(T) - AbsPosition(me)).angle());
+      WorldState w;
+      w.cycle(100).number(2).self(me).body(facingT).playOn();
+      blockedHolder(w, P, true, 180);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.strategicPos_ = at(0, 0);
+      b.isOpponentCorner_ = true;
+      b.blockPoint_ = at(-40.174f, c.oldY * s);
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      EXPECT_NEAR(b.blockPoint_.x, -40.174, 0.01);
+      EXPECT_NEAR(b.blockPoint_.y, (c.kept ? c.oldY : 19.015) * s, 0.01);
+    }
+  }
+}
+
 // Facing 20 off his run (180 leant 10 away from me) the cut is taken only
 // while I reach his run no more than 3 cycles after him. He stands at P
 // (-40, 20 s); my body 150 s meets his run along y 20 s.
