@@ -150,6 +150,25 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
   EXPECT_NE(cmd.action, EMPTY);
 }
 
+namespace {
+
+// Number 2 at `me` blocks opponent OPP, who holds the ball at (-40, 20 s)
+// running for our goal line (body 180); my strategic position is `home`.
+void cornerScene(WorldState& w, Block& b, AbsCoordinates me, float body, float s,
+                 AbsCoordinates home) {
+  w.cycle(100).number(2).self(me).body(body).playOn();
+  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, 180);
+  b.blockOppNO_ = OPP;
+  b.strategicPos_ = at(static_cast<float>(home.x), static_cast<float>(home.y * s));
+}
+
+// My body facing T (-40, 17.5 s), 2.5 m inside him.
+float facingInsideHim(AbsCoordinates me, float s) {
+  return static_cast<float>((AbsPosition(AbsCoordinates(-40, 17.5f * s)) - AbsPosition(me)).angle());
+}
+
+}  // namespace
+
 // Not facing his run, on his side of the field: the block point is taken a
 // step off his run, where he will be when I get inside him. He stands at P
 // (-40, 20 s) with body 180; T = (-40, 17.5 s) is 2.5 m inside him and
@@ -179,15 +198,10 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
-      const AbsCoordinates P(-40, 20 * s), T(-40, 17.5f * s);
       const AbsCoordinates me(c.me.x, c.me.y * s);
-      const float facingT = static_cast<float>((AbsPosition(T) - AbsPosition(me)).angle());
       WorldState w;
-      w.cycle(100).number(2).self(me).body(facingT).playOn();
-      blockedHolder(w, P, true, 180);
       Block b;
-      b.blockOppNO_ = OPP;
-      b.strategicPos_ = at(c.home.x, c.home.y * s);
+      cornerScene(w, b, me, facingInsideHim(me, s), s, c.home);
       Command cmd;
       ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
       EXPECT_TRUE(b.isOpponentCorner_);
@@ -210,14 +224,10 @@ TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.oldY << ", wing " << s);
-      const AbsCoordinates P(-40, 20 * s), T(-40, 17.5f * s), me(-40, 16.7f * s);
-      const float facingT = static_cast<float>((AbsPosition(T) - AbsPosition(me)).angle());
+      const AbsCoordinates me(-40, 16.7f * s);
       WorldState w;
-      w.cycle(100).number(2).self(me).body(facingT).playOn();
-      blockedHolder(w, P, true, 180);
       Block b;
-      b.blockOppNO_ = OPP;
-      b.strategicPos_ = at(0, 0);
+      cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
       b.isOpponentCorner_ = true;
       b.blockPoint_ = at(-40.174f, c.oldY * s);
       Command cmd;
@@ -252,12 +262,8 @@ TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       WorldState w;
-      const AbsCoordinates me(c.me.x, c.me.y * s);
-      w.cycle(100).number(2).self(me).body(150 * s).playOn();
-      blockedHolder(w, {-40, 20 * s}, true, 180);
       Block b;
-      b.blockOppNO_ = OPP;
-      b.strategicPos_ = at(0, 0);
+      cornerScene(w, b, AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0});
       Command cmd;
       ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
       EXPECT_TRUE(b.isOpponentCorner_);
