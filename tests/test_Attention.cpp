@@ -181,6 +181,14 @@ TEST(Attention, WhoTellsAboutTheBall) {
        0, 0, 0, 9},
       {"coming back: the racer may be close", {0, 0}, {0, 0}, {{10, {3, 0}}, {9, {6, 0}}}, 10, 5, 0,
        10},
+      // Behind a ball coming back only the racer nearer than 3 m still tells:
+      // 2.5 m counts, 3 m does not (both wings).
+      {"coming back: the racer 2.5 m behind it", {10, 4}, {0, 0}, {{10, {7.5f, 4}}, {9, {16, 4}}},
+       10, 5, 0, 10},
+      {"coming back: the racer 3 m behind it", {10, 4}, {0, 0}, {{10, {7, 4}}, {9, {16, 4}}}, 10, 5,
+       0, 9},
+      {"coming back: the racer 3 m behind it, -y", {10, -4}, {0, 0}, {{10, {7, -4}}, {9, {16, -4}}},
+       10, 5, 0, 9},
       {"going forward: those behind it", {0, 0}, {1, 0}, {{9, {6, 0}}, {6, {-8, 0}}}, 0, 0, 0, 6},
       {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
       {"nobody fits, zone 1A on the other wing", {-30, -5}, {0, 0}, {}, 0, 0, 0, 4},

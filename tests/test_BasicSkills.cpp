@@ -175,6 +175,28 @@ TEST(FocusAndMove, KeepsTheBallInView) {
   }
 }
 
+// At speed 1 no turn reaches the target beside (90 needs a moment of 540):
+// the full turn that keeps the ball in view, toward the target when both do.
+TEST(FocusAndMove, AtSpeedTheFullTurnThatKeepsTheBallInView) {
+  struct Case {
+    const char* what;
+    AbsCoordinates focus;
+    float moment;
+  };
+  const Case cases[] = {
+      {"ball ahead: either turn keeps it", {20, 0}, 180},
+      {"ball on the far side: the back to the target", {0, -20}, -180},
+      {"ball beyond the target: toward it", {0, 20}, 180},
+  };
+  for (const Case& c : cases) {
+    WorldState().self({0, 0}).body(0).vel({1, 0});
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMove(at(c.focus.x, c.focus.y), at(0, 10), cmd, FAST)) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.what;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The strategic position
 
@@ -324,10 +346,17 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
+      {"opponent close, both ahead on the +y side", {10, 3}, {0, 0}, {5, 2}, 0, false, 90},
+      {"opponent close ahead on -y, ball on +y", {10, 3}, {0, 0}, {5, -2}, 0, false, 0},
+      {"opponent close ahead on +y, ball on -y", {10, -3}, {0, 0}, {5, 2}, 0, false, 0},
       {"opponent close, both behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, false, 180},
       // Square to the opponent-ball line o->b.
       {"opponent close and near, ball on the other side", {2, -5}, {0, 0}, {0.5f, 2.3f}, 0, false,
        static_cast<float>(std::atan2(-7.3, 1.5) * 180 / M_PI + 90)},
+      // The ball level with me: on neither side, so no line to stand across;
+      // behind me it is passed (both wings).
+      {"opponent close above, ball level behind", {-5, 0}, {0, 0}, {1, 1}, 0, false, 180},
+      {"opponent close below, ball level behind", {-5, 0}, {0, 0}, {1, -1}, 0, false, 180},
       // Near, but on the ball's side of us: no line to stand across.
       {"opponent close, ball and he both below", {1, -3}, {0, 0}, {-1, -1}, 0, false, 0},
       {"opponent close, ball and he both above", {1, 3}, {0, 0}, {-1, 1}, 0, false, 0},
@@ -349,6 +378,20 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
     EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what;
     EXPECT_EQ(cmd.action, DID_TURN) << c.what;
     EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3) << c.what;
+  }
+  // Ours also when our player most likely controls it, not one of theirs.
+  struct Controller {
+    short no;
+    float wanted;
+  };
+  const Controller controllers[] = {{1, 0}, {11, 0}, {0, 180}, {OPPONENT_NO_OFFSET + 1, 180}};
+  for (const Controller& k : controllers) {
+    WorldState w;
+    w.self({0, 0}).body(45).ball({0, 10}).opponent(5, {0, 25});
+    situation.mostProbBallController = k.no;
+    Command cmd;
+    EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << k.no;
+    EXPECT_NEAR(cmd.dir, k.wanted == 180 ? 135 : k.wanted - 45, 1e-3) << k.no;
   }
   // Already facing the wanted way: nothing to do.
   WorldState().self({0, 0}).body(180).ball({0, 10}).opponent(5, {0, 25});

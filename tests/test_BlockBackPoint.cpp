@@ -129,6 +129,54 @@ TEST(BlockBackPoint, GoalkeeperFallsBackToHisDefensivePoint) {
   EXPECT_EQ(b.blockType1_, BT1_TO_DEFENSIVE_POINT);
 }
 
+// Nearer than 4 m to an opponent who kept the ball, on his body line, the
+// keeper at (-50, 2 s), facing our goal, blocks at him. The search's ray runs
+// square from P, away from me, and he is at his record's point.
+TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
+  struct Case {
+    const char* what;
+    float oppX;
+    bool bodyKnown, kept;  // his body seen; the ball with him in the last plan
+    bool found;
+    AbsCoordinates point;  // on the +y wing, mirrored for the other
+    BlockType1 type;
+  };
+  const Case cases[] = {
+      {"3 m from him", -47, true, true, true, {-47, 2}, BT1_GO_TO_IMPORTANT_POINT},
+      // He is first everywhere else: the defensive point (-49, 5 s).
+      {"4 m from him", -46, true, true, false, {-49, 5}, BT1_TO_DEFENSIVE_POINT},
+      {"3 m from him, his body unknown", -47, false, true, false, {-49, 5},
+       BT1_TO_DEFENSIVE_POINT},
+      // The angle rule's way at 35.78 s (half way from 0 to the defensive
+      // point's 71.57, off the larger) meets the ray at (-47, 4.162 s): a
+      // turn and 4 dashes for me, for him a turn and 3, raised to 5: a tie,
+      // mine.
+      {"3 m from him, the ball free in the last plan", -47, true, false, true, {-47, 4.1623f},
+       BT1_GO_TO_IMPORTANT_POINT},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, 2 * s}).body(180).playOn();
+      w.ball({c.oppX + 0.3f, 2 * s}).opponent(OPP, {c.oppX, 2 * s}).body(180);
+      if (!c.bodyKnown) w.updated(SEE, 2);
+      situation.opponentInf[OPP].point = at(c.oppX, 2 * s);
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.ballWithOpponent_ = c.kept;
+      b.defensivePositionForGoalie_ = at(-49, 5 * s);
+      b.blockType1_ = BT1_GO_FORWARD;
+      AbsPosition point;
+      EXPECT_EQ(b.getBlockPoint(Ray(at(c.oppX, 2 * s), 90 * s), point, true), c.found);
+      EXPECT_NEAR(point.x, c.point.x, 1e-3);
+      EXPECT_NEAR(point.y, c.point.y * s, 1e-3);
+      EXPECT_EQ(b.blockType1_, c.type);
+    }
+  }
+}
+
 TEST(BlockBackPoint, FoundPointResetsTheBackStateAndLeavesTheFieldTypeEmpty) {
   WorldState w;
   w.cycle(100).self({-25, 0.1f}).body(0);

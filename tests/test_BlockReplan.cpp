@@ -86,6 +86,26 @@ TEST(BlockReplan, TriggersOfANewPlan) {
          w.ball({-22, 0});
        },
        OPP, true},
+      // Within 5 m of him, facing away from him, only a change of possession
+      // counts; from 5 m on standing on his body line does too.
+      {"near him, facing away: he wins the ball",
+       [](WorldState& w, Block& b) {
+         w.self({-23, 0}).body(180);
+         b.ballWithOpponent_ = false;
+       },
+       OPP, true},
+      {"4.9 m from him, facing away on his body line",
+       [](WorldState& w, Block&) {
+         w.self({-24.9f, 0}).body(180);
+         blockedHolder(w, {-20, 0}, true, 180);
+       },
+       OPP, false},
+      {"5 m from him, facing away on his body line",
+       [](WorldState& w, Block&) {
+         w.self({-25, 0}).body(180);
+         blockedHolder(w, {-20, 0}, true, 180);
+       },
+       OPP, true},
       {"the plan's point off the new ray",
        [](WorldState&, Block& b) { b.blockPoint_ = at(-25, 4); }, OPP, true},
       {"at the plan's point with the body off the ray",
@@ -154,6 +174,47 @@ TEST(BlockReplan, ABodyLinePlanGoesWhenHeTurns) {
   steadyPlan(w, b);
   w.opponent(OPP, {-20, 0}).body(180).updated(SEE, 3);
   EXPECT_TRUE(b.isNecessaryUpdateNormalForAll(OPP));
+}
+
+// Behind x -40 a body line I reach before him keeps the plan, though I
+// stand at its point off the ray (else a re-plan).
+TEST(BlockReplan, DeepIRaceHisBodyLine) {
+  struct Case {
+    const char* what;
+    AbsCoordinates P, me;
+    float myBody, hisBody;
+    bool replan;
+  };
+  const Case cases[] = {
+      // My line x -48 meets his at (-48, 6): 6 m for me, 8.5 for him.
+      {"I am first to his line", {-42, 0}, {-48, 0}, 90, 135, false},
+      {"I am first to his line, -y", {-42, 0}, {-48, 0}, -90, -135, false},
+      // At (-48, -1.06): 13.9 m for me, 6.1 for him.
+      {"he is first to his line", {-42, 0}, {-48, -15}, 90, -170, true},
+      // Wide of y 25 a line he reaches first by at most 5 cycles is mine
+      // too: (-42, 23) is 6.5 m for me, 7 cycles from rest, and 3 for him,
+      // 4 raised by a third to 5.
+      {"wide, he is a little first", {-42, 26}, {-48.5f, 23}, 0, -90, false},
+      {"wide, he is a little first, -y", {-42, -26}, {-48.5f, -23}, 0, 90, false},
+      {"he is a little first, P at y 25", {-42, 25}, {-48.5f, 22}, 0, -90, true},
+      // P on x -40 is not raced.
+      {"first to his line, P at x -40", {-40, 0}, {-46, 0}, 90, 135, true},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    w.cycle(100).number(3).self(c.me).body(c.myBody).playOn();
+    blockedHolder(w, c.P, true, c.hisBody);
+    b.blockOppNO_ = OPP;
+    b.oppNoUpdateType_ = SEE;
+    b.ballWithOpponent_ = true;
+    b.whenUpdate_ = 99;
+    b.blockRay_ = b.getBlockRay(3);  // the plan's ray is the current one
+    b.blockPoint_ = AbsPosition(c.me);
+    b.lastImportantPoint_ = AbsPosition(c.P);
+    b.lastOppBody_ = INFINIT;
+    EXPECT_EQ(b.isNecessaryUpdate(OPP), c.replan) << c.what;
+  }
 }
 
 TEST(BlockReplan, AFasterBallMeansHePlayedIt) {

@@ -150,6 +150,25 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
   EXPECT_NE(cmd.action, EMPTY);
 }
 
+namespace {
+
+// Number 2 at `me` blocks opponent OPP, who holds the ball at (-40, 20 s)
+// running for our goal line (body 180); my strategic position is `home`.
+void cornerScene(WorldState& w, Block& b, AbsCoordinates me, float body, float s,
+                 AbsCoordinates home) {
+  w.cycle(100).number(2).self(me).body(body).playOn();
+  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, 180);
+  b.blockOppNO_ = OPP;
+  b.strategicPos_ = at(static_cast<float>(home.x), static_cast<float>(home.y * s));
+}
+
+// My body facing T (-40, 17.5 s), 2.5 m inside him.
+float facingInsideHim(AbsCoordinates me, float s) {
+  return static_cast<float>((AbsPosition(AbsCoordinates(-40, 17.5f * s)) - AbsPosition(me)).angle());
+}
+
+}  // namespace
+
 // Not facing his run, on his side of the field: the block point is taken a
 // step off his run, where he will be when I get inside him. He stands at P
 // (-40, 20 s) with body 180; T = (-40, 17.5 s) is 2.5 m inside him and
@@ -179,15 +198,72 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
-      const AbsCoordinates P(-40, 20 * s), T(-40, 17.5f * s);
       const AbsCoordinates me(c.me.x, c.me.y * s);
-      const float facingT = static_cast<float>((AbsPosition(T) - AbsPosition(me)).angle());
       WorldState w;
-      w.cycle(100).number(2).self(me).body(facingT).playOn();
-      blockedHolder(w, P, true, 180);
       Block b;
-      b.blockOppNO_ = OPP;
-      b.strategicPos_ = at(c.home.x, c.home.y * s);
+      cornerScene(w, b, me, facingInsideHim(me, s), s, c.home);
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      EXPECT_TRUE(b.isOpponentCorner_);
+      EXPECT_NEAR(b.blockPoint_.x, c.point.x, 0.01);
+      EXPECT_NEAR(b.blockPoint_.y, c.point.y * s, 0.01);
+    }
+  }
+}
+
+// The step off his run of the row "one dash inside him" above, (-40.174,
+// 19.015 s), with a corner point kept from last cycle: the old point stays
+// within 1.5 m of the new one while at least 0.5 m inside P's y.
+TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
+  struct Case {
+    float oldY;
+    bool kept;
+  };
+  const Case cases[] = {
+      {19.4f, true}, {19.5f, true}, {19.6f, false}, {17.6f, true}, {17.4f, false}};
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.oldY << ", wing " << s);
+      const AbsCoordinates me(-40, 16.7f * s);
+      WorldState w;
+      Block b;
+      cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
+      b.isOpponentCorner_ = true;
+      b.blockPoint_ = at(-40.174f, c.oldY * s);
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      EXPECT_NEAR(b.blockPoint_.x, -40.174, 0.01);
+      EXPECT_NEAR(b.blockPoint_.y, (c.kept ? c.oldY : 19.015) * s, 0.01);
+    }
+  }
+}
+
+// Facing 20 off his run (180 leant 10 away from me) the cut is taken only
+// while I reach his run no more than 3 cycles after him. He stands at P
+// (-40, 20 s); my body 150 s meets his run along y 20 s.
+TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;  // on the +y wing, mirrored for the other
+    AbsCoordinates point;
+  };
+  const Case cases[] = {
+      // His run at (-41.46, 20): 4 m, 5 dashes for me, 1.46 m, 2 for him:
+      // 3 more, the most that still wins.
+      // The cut at -75 from P meets my line 2 m on.
+      {"5 cycles against 2, the bound: the cut", {-38, 18}, {-39.732f, 19}},
+      // His run at (-40.20, 20): 6 m, 7 dashes for me, within his reach. A
+      // turn of 24 and 6 dashes to T (-40, 17.5), cut by a third to 5: he
+      // is taken 4 dashes on, at (-43.35, 20), and the point lies 4 m off
+      // at -100.
+      {"7 cycles against 0: a step off his run", {-35, 17}, {-44.045f, 16.061f}},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
+      WorldState w;
+      Block b;
+      cornerScene(w, b, AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0});
       Command cmd;
       ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
       EXPECT_TRUE(b.isOpponentCorner_);
@@ -358,6 +434,7 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       {"on his body line in front of goal, my line away", {-40, 0}, 180, {-43, 0.5f}, 90, {-40, 0}},
       // Behind him at P by the corner of our goal area: his next position.
       {"at P by the corner of the goal area", {-45, 15}, 180, {-44.5f, 15.5f}, 0, {-45, 15}},
+      {"at P by the corner of the goal area, -y", {-45, -15}, 180, {-44.5f, -15.5f}, 0, {-45, -15}},
       // Inside him deep in our half, ahead of P: the steep way back at -80
       // from P meets my body line at (-39.47, 7)...
       {"inside him: across his way", {-40, 10}, INFINIT, {-38, 7}, 180, {-39.471f, 7}},
@@ -435,6 +512,17 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Behind him near the middle, inside him: on our goal line at my
       // height.
       {"last resort: behind him inside", {-40, 6}, 180, {-38, 5.5f}, 0, {-51, 5.5f}},
+      // By the corner of our goal area (x from -43 down, |y| above 11) P
+      // counts only within a metre of it. 10 m off, the last resort:
+      // beside our goal at half his height (both wings).
+      {"by the corner of the goal area but far from P", {-45, 20}, 180, {-35, 25}, 0, {-51, 10}},
+      {"by the corner of the goal area but far from P, -y", {-45, -20}, 180, {-35, -25}, 0,
+       {-51, -10}},
+      {"at P on the corner's x bound", {-43, 15}, 180, {-42.5f, 15.5f}, 0, {-43, 15}},
+      // At P just outside the corner: on past the rule. Beside our goal at
+      // half his height; level with the corner, his all-out dash, 0.6 on.
+      {"at P just in front of the corner", {-42.5f, 15}, 180, {-42, 15.5f}, 0, {-51, 7.5f}},
+      {"at P level with the corner", {-45, 11}, 180, {-44.5f, 11.5f}, 0, {-45.6f, 11}},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ContactManager.h"
 #include "Situation.h"
 
@@ -146,6 +148,20 @@ TEST(ContactManagerExpiry, ValidityCountsDecisionEnds) {
   // Freed slots are taken again from the front.
   ASSERT_TRUE(table.insert(SKILL_CRT, MARK, RECIEVE_DATA_CT, 1, false));
   EXPECT_EQ(table.contactRequirement[0].skillType, MARK);
+}
+
+// A decision end counts down the table's own slots and nothing beside it.
+TEST(ContactManagerExpiry, ADecisionEndStaysWithinTheTable) {
+  struct Guarded {
+    ContactManager table;
+    unsigned char after[sizeof(ContactRequirement)];
+  };
+  Guarded g;
+  std::memset(g.after, 0x5A, sizeof g.after);
+  fillWithSkills(g.table, MAX_CONTACT_REQUIREMENTS, 2);
+  g.table.decrementValidity();
+  EXPECT_EQ(g.table.size_, MAX_CONTACT_REQUIREMENTS);
+  for (unsigned char byte : g.after) ASSERT_EQ(byte, 0x5A);
 }
 
 TEST(ContactManagerExpiry, BareRequestKeepsTheSlotsOldValidity) {

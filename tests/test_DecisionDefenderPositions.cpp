@@ -158,18 +158,35 @@ TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
   EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y, mine.y - 2.5,
               1e-4);
 
-  // Chasing the ball slower than an opponent, with me no faster than him:
-  // number 2 stays within 7 m to his +y side, even off the centre.
-  wingSituation(2, -10);
-  worldModel.setObjectsAbsPosition(TEAMMATE, 3, static_cast<float>(partnerPost.x),
-                                   static_cast<float>(partnerPost.y) - 6);
-  situation.mostProbTeammateToBall = 3;
-  situation.teammateInf[3].cycles = 6;
-  situation.mostProbOpponentToBall = 9;
-  situation.opponentInf[9].cycles = 4;
-  situation.myInf.cycles = 6;
-  AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
-  EXPECT_NEAR(p.y, partnerPost.y - 6 + 7, 1e-4);
+  // The sweeper 6 m in from his post chases the ball. Slower than an
+  // opponent, with me at most a cycle quicker than him, he keeps me within
+  // 7 m to my side of him, even off the centre; else I shift in by the
+  // gap's half plus 2, capped at 4, beyond the base 2.5: 6.5 m.
+  struct Chase {
+    int myCycles, partnerCycles, oppCycles;
+    bool kept;
+  };
+  const Chase chases[] = {{6, 6, 4, true}, {5, 6, 4, true}, {4, 6, 4, false}, {6, 4, 4, false}};
+  for (int no : {2, 5}) {
+    const float s = no == 2 ? 1.0f : -1.0f;
+    const int partner = no == 2 ? 3 : 4;
+    for (const Chase& c : chases) {
+      wingSituation(no, -10 * s);
+      const AbsPosition hisPost = post(partner, {-30, -10 * s}, -30);
+      const float hisY = static_cast<float>(hisPost.y) - 6 * s;
+      worldModel.setObjectsAbsPosition(TEAMMATE, static_cast<char>(partner),
+                                       static_cast<float>(hisPost.x), hisY);
+      situation.mostProbTeammateToBall = partner;
+      situation.teammateInf[partner].cycles = c.partnerCycles;
+      situation.mostProbOpponentToBall = 9;
+      situation.opponentInf[9].cycles = c.oppCycles;
+      situation.myInf.cycles = c.myCycles;
+      const AbsPosition p = std::make_unique<Decision>()->getStrategicPositionForDefenderWing();
+      const float mineY = static_cast<float>(post(no, {-30, -10 * s}, -30).y);
+      const float y = c.kept ? hisY + 7 * s : mineY - 6.5f * s;
+      EXPECT_NEAR(p.y, y, 1e-4) << no << " me " << c.myCycles << " him " << c.partnerCycles;
+    }
+  }
 }
 
 // The ball 10 m out on my side, my sweeper 3 m in from his post: his gap
