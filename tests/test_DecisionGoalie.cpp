@@ -182,6 +182,12 @@ TEST(GoalieStop, MovesToTheStopPointThenFacesTheField) {
       {"on the point, turned away", {-48.05f, 0.05f}, 30, DID_TURN, -30,
        LOOK_AROUND_FOR_STOP_MATCH},
       {"on the point, body 10 off", {-48, 0}, -10, EMPTY, 0, LOOK_AROUND_FOR_STOP_MATCH},
+      {"on the point, body 10 off the other way", {-48, 0}, 10, EMPTY, 0,
+       LOOK_AROUND_FOR_STOP_MATCH},
+      {"on the point, body 10.5 off", {-48, 0}, 10.5f, DID_TURN, -10.5f,
+       LOOK_AROUND_FOR_STOP_MATCH},
+      {"on the point, body 10.5 off the other way", {-48, 0}, -10.5f, DID_TURN, 10.5f,
+       LOOK_AROUND_FOR_STOP_MATCH},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -493,6 +499,23 @@ class AfterCatch : public ::testing::Test {
   float stamina_ = 0;  // 0: full
   std::unique_ptr<Decision> d_;
 };
+
+// Back in the box the keeper turns to face the field only when his body is
+// more than 10 degrees off it, either way.
+TEST_F(AfterCatch, FacesTheFieldFromMoreThanTenDegreesOff) {
+  for (float body : {10.5f, -10.5f, 10.0f, -10.0f}) {
+    SCOPED_TRACE(body);
+    cycle(20, {-47.5f, 7.8f}, body);
+    if (std::fabs(body) > 10) {
+      EXPECT_EQ(d_->skillType, TURN);
+      EXPECT_EQ(d_->primaryCommand.action, DID_TURN);
+      EXPECT_FLOAT_EQ(d_->primaryCommand.dir, -body);
+    } else {
+      EXPECT_NE(d_->skillType, TURN);
+      EXPECT_EQ(d_->primaryCommand.action, EMPTY);
+    }
+  }
+}
 
 TEST_F(AfterCatch, BackIntoTheBoxFaceTheFieldMoveShortOfAFreeDefenderAndPass) {
   mates_ = {{3, {-30, 10}}, {4, {-30, -10}}};
