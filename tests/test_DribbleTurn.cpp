@@ -423,6 +423,36 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
   }
 }
 
+TEST(DribbleMislead, KickToAQuadrantIsRefusedWhenTheWatchedOpponentBlocksFromCloseBy) {
+  // The ball behind me at (-0.6, 0) goes to 0.8 m ahead on the side away
+  // from him (B = (0.4, -0.693) for him on my left, mirrored on my right).
+  // He was heard, not seen: to block he is taken to face me, otherwise the
+  // ball. Facing me from 0.76 his full dash ends at (0, 0.16), 0.94 from B,
+  // within reach; from 1.04 it ends 1.20 from B but with B 1.13 ahead and
+  // 0.4 aside, a sure tackle. Facing the ball he gets neither, so outside
+  // the 0.75 to 1.05 window nobody stops the kick.
+  struct Case {
+    float dist;
+    bool kicked;
+  };
+  const Case cases[] = {{0.7f, true},   {0.75f, true},  {0.76f, false},
+                        {1.04f, false}, {1.05f, true},  {1.1f, true}};
+  for (const float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "side " << side << ", " << c.dist << " m");
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({-0.6f, 0});
+      w.opponent(3, {0, c.dist * side}).body(-90 * side).updated(HEAR, 3);
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      const int away = side > 0 ? 2 : 1;
+      EXPECT_EQ(d.findBestKickForBestPositionInState(away, 3, side > 0 ? 1 : 2), c.kicked);
+      EXPECT_NEAR(d.ballNextPosition_.y, -0.693f * side, 0.005f);
+    }
+  }
+}
+
 // A fresh dribble has never feinted: the pause then runs from cycle 0.
 TEST(DribbleMislead, NoFeintInTheFirstFifteenCycles) {
   for (const int now : {14, 15}) {
