@@ -65,6 +65,13 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"5 off at x 50.5", {50.5f, 0}, 0, at(52.5f, 0.175f), NOW - 5, false, true, ANY},
       {"facing our end line at -51", {-51, 0}, 180, at(-52.5f, -0.13f), NOW - 1, false, true,
        ANY},
+      // Near the side line a body aimed 8 degrees towards it meets it 7.1 m on;
+      // 5 degrees, 11.4 m on: no call to turn (the target is 3.8 below level).
+      {"8 towards the side line at y 33", {0, 33}, 8, at(30, 31), NOW - 1, false, true, ANY},
+      {"5 towards the side line at y 33", {0, 33}, 5, at(30, 31), NOW - 1, false, false, ANY},
+      {"8 towards the side line at y -33", {0, -33}, -8, at(30, -31), NOW - 1, false, true, ANY},
+      {"5 towards the side line at y -33", {0, -33}, -5, at(30, -31), NOW - 1, false, false,
+       ANY},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -80,6 +87,44 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
     }
     if (c.timeAfter != ANY) {
       EXPECT_EQ(d.time_, c.timeAfter) << c.what;
+    }
+  }
+}
+
+// Towards their goal a larger difference counts as aligned: 13 degrees from
+// x 16 to 37 within 15 of the axis, 16 beyond x 37 even in danger (where the
+// first test allows only 6). No turn lately, so any difference above 4 not
+// counted as aligned is turned.
+TEST(DribbleTurn, WiderAlignmentTowardsTheirGoal) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float off;
+    bool danger, turn;
+  };
+  const Case cases[] = {
+      {"10 off at x 20", {20, 5}, 10, false, false},
+      {"14 off at x 20", {20, 5}, 14, false, true},
+      {"10 off at x 15", {15, 5}, 10, false, true},
+      {"10 off at x 20, 16 from the axis", {20, 16}, 10, false, true},
+      {"15.5 off at x 40, in danger", {40, 5}, 15.5f, true, false},
+      {"17 off at x 40, in danger", {40, 5}, 17, true, true},
+  };
+  for (const float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      const AbsCoordinates me(c.me.x, c.me.y * side);
+      WorldState w;
+      w.cycle(NOW).self(me).body(0);
+      w.ball(towards(me, 0.5f, 0));
+      situation.inStateDanger = c.danger;
+      Dribble d;
+      d.initialize(towards(me, 10, c.off * side));
+      d.time_ = NOW - 5;
+      EXPECT_EQ(d.turnWithBall(d.targetPoint_, false), c.turn);
+      if (!c.turn) {
+        EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      }
     }
   }
 }
