@@ -204,7 +204,17 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
                         {"quadrant 4, running out", {-0.3f, 0.9f}, 0.83f, {0, 0.85f}},
                         {"quadrant 1, running out at 0.75", {0.3f, 0.9f}, 0.82f, {0, 0.75f}},
                         {"quadrant 1, running in", {0.3f, 0.9f}, 0.82f, {0, -0.85f}},
-                        {"quadrant 4, running in", {-0.3f, 0.9f}, 0.8f, {0, -0.85f}}};
+                        {"quadrant 4, running in", {-0.3f, 0.9f}, 0.8f, {0, -0.85f}},
+                        // Nearer the body line: from 0.5 to 0.67 less 0.02 in
+                        // front and behind, above that 0.05; 0.5 is the floor.
+                        {"quadrant 1 at 0.6", {0.3f, 0.6f}, 0.58f},
+                        {"quadrant 2 at 0.6", {0.3f, -0.6f}, 0.58f},
+                        {"quadrant 4 at 0.6", {-0.3f, 0.6f}, 0.58f},
+                        {"quadrant 1 at 0.7", {0.3f, 0.7f}, 0.65f},
+                        {"quadrant 1 at 0.665", {0.3f, 0.665f}, 0.645f},
+                        {"quadrant 2 at 0.675", {0.3f, -0.675f}, 0.625f},
+                        {"quadrant 3 at 0.7", {-0.3f, -0.7f}, 0.65f},
+                        {"quadrant 1 at 0.45", {0.3f, 0.45f}, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState().cycle(100).self({0, 0}).body(0).ball(c.ball, c.vel);
@@ -214,7 +224,7 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
     const double angle = (c.ball.y > 0 ? 1 : -1) * std::asin(c.lateral / 0.84);
     const AbsPosition target = at(static_cast<float>(4.34016 - 0.2 + 0.65 * std::cos(angle)),
                                   static_cast<float>(0.65 * std::sin(angle)));
-    EXPECT_LT(worldModel.predictObjectsPosAfterCommand(BALL, 0, d.command_, 6).dist(target), 0.02);
+    EXPECT_LT(worldModel.predictObjectsPosAfterCommand(BALL, 0, d.command_, 6).dist(target), 0.0005);
   }
 }
 
