@@ -405,6 +405,35 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
   }
 }
 
+TEST(DribbleHold, NoFeintBetweenTwoOpponentsInTheMiddleOfTheField) {
+  // The watched opponent 2 m off front left, a second 2.2 m off back right:
+  // both next to me. With the ball from x -5 to 37 and within 15 of the axis
+  // there is no feint or hold; elsewhere the ball goes front right, away
+  // from both.
+  struct Case {
+    AbsCoordinates me;
+    bool misled;
+  };
+  const Case cases[] = {{{10, 0}, false},  {{10, 14}, false}, {{10, -14}, false},
+                        {{10, 16}, true},  {{10, -16}, true}, {{-10, 0}, true},
+                        {{38, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "me at " << c.me.x << "," << c.me.y);
+    WorldState w;
+    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, 0));
+    const AbsPosition opp = towards(c.me, 2, 45), other = towards(c.me, 2.2f, -135);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
+    w.opponent(8, {static_cast<float>(other.x), static_cast<float>(other.y)}).body(45);
+    situation.holdBallDuration = -1000;
+    Dribble d;
+    d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
+    EXPECT_EQ(d.misleadPlayer(), c.misled);
+    if (c.misled) {
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 2);
+    }
+  }
+}
+
 TEST(DribbleHold, NoHoldAmongThreeOpponents) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
