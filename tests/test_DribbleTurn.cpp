@@ -248,6 +248,33 @@ TEST(DribbleHold, HoldPointOnACircleRoundMeAwayFromTheWatchedOpponent) {
   }
 }
 
+TEST(DribbleHold, HoldPointRefusedWhenTheOtherNearOpponentReachesIt) {
+  // As above, the watched opponent at (-2, -0.8 s) leaves the first point
+  // square on my side, (-0.336, 0.840 s). A second opponent 2.24 m off (next
+  // to me, but farther than the watched one) facing that point from
+  // (-1, 2 s) is 1.34 from it, within reach after his dash; facing away from
+  // (1, -2 s) he is 3.1 from it.
+  struct Case {
+    float x, y, body;
+    bool held;
+  };
+  const Case cases[] = {{-1, 2, -60.2f, false}, {1, -2, -60, true}};
+  for (const float s : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "side " << s << ", other at " << c.x);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+      w.opponent(3, {-2, -0.8f * s}).body(0);
+      w.opponent(8, {c.x, c.y * s}).body(c.body * s);
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      EXPECT_EQ(d.findSafeBallPosition(0), c.held);
+      EXPECT_LT(d.ballNextPosition_.dist(at(-0.336f, 0.840f * s)), 0.002);
+    }
+  }
+}
+
 TEST(DribbleHold, OpponentJumpsOffMeWhenIStandInHisDash) {
   // The watched opponent at (2, 0): he jumps off me when my next position
   // lies in the box spanned by him and his full-dash point, at least two
