@@ -499,9 +499,12 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
     int lastMislead;
     bool done;
     AbsCoordinates me = {0, 0};
+    AbsCoordinates ballVel = {0, 0};
   };
   const Case cases[] = {
       {"front left, 6 m, ball front right", {5, 3.3f}, 0, true},
+      // A full kick only slows the ball: it stays in front.
+      {"front left, ball rushing away front right", {5, 3.3f}, 0, false, {0, 0}, {1.5f, -1.5f}},
       {"straight ahead", {6, 0}, 0, false},
       {"too near", {2.5f, 2}, 0, false},
       {"too soon after the last", {5, 3.3f}, NOW - 10, false},
@@ -510,12 +513,15 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f));
+    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f), c.ballVel);
     w.opponent(7, c.me + c.opponent).body(180);
     Dribble d;
     d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
     d.misleadTime_ = c.lastMislead;
     EXPECT_EQ(d.mislead(), c.done) << c.what;
+    if (!c.done) {
+      EXPECT_EQ(d.misleadTime_, c.lastMislead) << c.what;
+    }
     if (c.done) {
       // The ball goes behind me on his side.
       EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 4) << c.what;
