@@ -628,11 +628,39 @@ TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {
       EXPECT_NEAR(cmd.dir, 167.9, 0.2) << c.what;
     }
   }
-  WorldState w;
-  w.cycle(100).number(3).self({-15, -3}).body(0).playOn();
-  blockedHolder(w, {-20, 0});
-  Block b;
-  Command cmd = kick();
-  EXPECT_FALSE(b.runNearOpponent(0, at(-25, 0), cmd));
-  expectKick(cmd, "no opponent");
+  {
+    WorldState w;
+    w.cycle(100).number(3).self({-15, -3}).body(0).playOn();
+    blockedHolder(w, {-20, 0});
+    Block b;
+    Command cmd = kick();
+    EXPECT_FALSE(b.runNearOpponent(0, at(-25, 0), cmd));
+    expectKick(cmd, "no opponent");
+  }
+  // His body seen along -x, me at rest beside his run on either side: up to
+  // 20 degrees off his way I dash, beyond it I turn onto it.
+  struct Aligned {
+    float side, body;
+    Actions action;
+    float turn;
+  };
+  const Aligned aligned[] = {
+      {-1, 160, DID_DASH, 0}, {-1, -160, DID_DASH, 0}, {-1, 159, DID_TURN, 21},
+      {-1, -159, DID_TURN, -21}, {1, 160, DID_DASH, 0}, {1, -160, DID_DASH, 0},
+      {1, 159, DID_TURN, 21},   {1, -159, DID_TURN, -21},
+  };
+  for (const Aligned& c : aligned) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << ", body " << c.body);
+    WorldState w;
+    w.cycle(100).number(3).self({-15, 3 * c.side}).body(c.body).playOn();
+    blockedHolder(w, {-20, 0}, true, 180);
+    Block b;
+    b.blockOppNO_ = OPP;
+    Command cmd = kick();
+    EXPECT_TRUE(b.runNearOpponent(OPP, at(-25, 3 * c.side), cmd));
+    EXPECT_EQ(cmd.action, c.action);
+    if (c.action == DID_TURN) {
+      EXPECT_NEAR(cmd.dir, c.turn, 0.01);
+    }
+  }
 }

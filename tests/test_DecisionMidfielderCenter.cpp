@@ -98,6 +98,10 @@ TEST(MidFielderCenterWithBall, Zone2B) {
        DRIBBLE, PLANNED},
       {"a back pass facing backwards, no turn here", me, 180, NONE, 0.71f, NO_PLAN, -1000, -1000,
        ANY, nullptr, BACK_PASS, BACK_PASSED},
+      {"the remembered pass above 0.6", me, 0, 0.61f, 0.61f, NO_PLAN, -1000, -1000, ANY, nullptr,
+       PASS, PASSED},
+      {"the remembered back pass above 0.6", me, 0, 0.6f, 0.61f, NO_PLAN, -1000, -1000, ANY,
+       nullptr, BACK_PASS, BACK_PASSED},
       {"nothing: the clear", me, 0, 0.6f, 0.6f, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT, FULL_KICK},
   };
   expectZoneCases(cases, &Decision::midFielderCenterLocation2_B_DecisionWithBall);

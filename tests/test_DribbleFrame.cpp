@@ -271,6 +271,7 @@ TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
     int tackledAgo;  // 0: no tackle
     int seenAgo;
     int noise;
+    float ballDir = 0;  // the way the ball is about to roll
   };
   const Case cases[] = {
       {"a turn-and-dash plan", true, 0, 0, 3, 0, 0, -1},
@@ -283,6 +284,11 @@ TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
       {"moving, body not seen", false, 100, 0.3f, 2, 0, 0, 1},
       {"moving, seen last cycle", false, 100, 0.3f, 3, 0, 1, 0},
       {"seen 3 cycles ago", false, 100, 0.3f, 3, 0, 3, -1},
+      // His turn is measured from his body to the ball's way, not from +x.
+      {"ball along +y, facing it, moving", false, 90, 0.3f, 3, 0, 0, 1, 90},
+      {"ball along -y, facing it, moving", false, -90, 0.3f, 3, 0, 0, 1, -90},
+      {"ball along -y, facing +y, moving", false, 90, 0.3f, 3, 0, 0, 0, -90},
+      {"ball along +y, facing -y, moving", false, -90, 0.3f, 3, 0, 0, 0, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,7 +297,9 @@ TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
     w.opponent(4, {5, 0}).body(c.body).vel({0, c.speed}).seen(c.seenAgo).updated(SEE, c.seeDetail);
     if (c.tackledAgo > 0) w.tackled(c.tackledAgo);
     Dribble d;
-    EXPECT_EQ(d.calculateNoiseCycles(c.turnDash, 4, AbsVelocity(1, 0)), c.noise);
+    const double a = c.ballDir * M_PI / 180;
+    const AbsVelocity ballVel(std::cos(a), std::sin(a));
+    EXPECT_EQ(d.calculateNoiseCycles(c.turnDash, 4, ballVel), c.noise);
   }
 }
 

@@ -24,16 +24,27 @@ TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
   // Stamina 1400 allows no plan beyond one cycle, so the short kick is
   // planned. Standing still facing +x, the next cycle's dash brings me to
   // M2 = (0.6, 0); the ball is sent to 0.84 from there at asin(lateral / 0.84)
-  // to its side.
+  // to its side. A ball running out to its side faster than 0.8 loses 0.12 of
+  // its lateral distance; a ball faster than 1 is sent to 0.74, less 0.05 of
+  // its speed when it runs out.
   struct Case {
     AbsCoordinates ball;
     float lateral;
+    AbsCoordinates vel = {0, 0};
+    float dist = 0.84f;
   };
   const Case cases[] = {{{0.3f, 0.9f}, 0.82f},   // 0.9 - 0.08
                         {{0.3f, -0.9f}, 0.82f},
-                        {{0.5f, 0.6f}, 0.55f}};  // below 0.7: the floor
+                        {{0.5f, 0.6f}, 0.55f},   // below 0.7: the floor
+                        {{0.3f, 0.9f}, 0.78f, {0, 0.85f}},
+                        {{0.3f, -0.9f}, 0.78f, {0, -0.85f}},
+                        {{0.3f, 0.9f}, 0.82f, {0, -0.85f}},
+                        {{0.3f, 0.9f}, 0.78f, {0, 1.2f}, 0.68f},
+                        {{0.3f, -0.9f}, 0.78f, {0, -1.2f}, 0.68f},
+                        {{0.3f, 0.9f}, 0.82f, {1.2f, 0}, 0.74f}};
   for (const Case& c : cases) {
-    WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball(c.ball);
+    SCOPED_TRACE(testing::Message() << "running " << c.vel.x << "," << c.vel.y);
+    WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball(c.ball, c.vel);
     Dribble d;
     d.initialize(at(30, 0));
     DribbleType dt = DT_EMPTY;
@@ -42,8 +53,33 @@ TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
     ASSERT_EQ(d.command_.action, DID_KICK);
     const double angle = (c.ball.y > 0 ? 1 : -1) * std::asin(c.lateral / 0.84) * 180 / M_PI;
     const AbsPosition target = AbsCoordinates(0.6f, 0) +
-                               RelCoordinates(0.84f, static_cast<float>(angle)).polarToCartesian();
-    EXPECT_LT(ballTwoCyclesAfter(d.command_).dist(target), 0.02) << c.ball.y << " angle " << angle;
+                               RelCoordinates(c.dist, static_cast<float>(angle)).polarToCartesian();
+    EXPECT_LT(ballTwoCyclesAfter(d.command_).dist(target), 0.004) << c.ball.y << " angle " << angle;
+  }
+}
+
+TEST(DribbleKick, ShortKickTooFarForOneTravelPushesTheBallAlongTheBody) {
+  // As above, the ball behind me 0.6 off the body line goes to the floor of
+  // 0.55: to T = (0.6 + 0.635, 0.55), which from (-0.56, 0.6) is 1.796 away.
+  // From (-0.57, 0.6) it is 1.806, beyond 1.8: the ball is pushed along the
+  // body by 0.6 (to M2) + 0.57 (its distance along the body line) - 0.1, at
+  // most 1.15.
+  struct Case {
+    AbsCoordinates ball, to;
+  };
+  const Case cases[] = {{{-0.56f, 0.6f}, {1.235f, 0.55f}},  {{-0.56f, -0.6f}, {1.235f, -0.55f}},
+                        {{-0.57f, 0.6f}, {0.5f, 0.6f}},     {{-0.57f, -0.6f}, {0.5f, -0.6f}},
+                        {{-0.9f, 0.5f}, {0.25f, 0.5f}},     {{-0.9f, -0.5f}, {0.25f, -0.5f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ball at " << c.ball.x << "," << c.ball.y);
+    WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball(c.ball);
+    Dribble d;
+    d.initialize(at(30, 0));
+    DribbleType dt = DT_EMPTY;
+    EXPECT_FALSE(d.findBestKickForRunWithBall(dt, false));
+    EXPECT_EQ(dt, DT_LESS_3_CYCLES_ALIGN);
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    EXPECT_LT(ballTwoCyclesAfter(d.command_).dist(AbsPosition(c.to)), 0.004);
   }
 }
 
@@ -150,25 +186,45 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
   // body line: in front the lateral distance becomes 0.82, behind 0.8, and
   // the ball is sent to 0.65 from 0.2 behind the last position at
   // asin(lateral / 0.84) to its side, reached in 6 cycles.
+  // A ball running out to its side faster than 0.8 across the body line
+  // becomes 0.83 wherever it lies.
   struct Case {
     const char* what;
     AbsCoordinates ball;
     float lateral;
+    AbsCoordinates vel = {0, 0};
   };
   const Case cases[] = {{"quadrant 1", {0.3f, 0.9f}, 0.82f},
                         {"quadrant 2", {0.3f, -0.9f}, 0.82f},
                         {"quadrant 3", {-0.3f, -0.9f}, 0.8f},
-                        {"quadrant 4", {-0.3f, 0.9f}, 0.8f}};
+                        {"quadrant 4", {-0.3f, 0.9f}, 0.8f},
+                        {"quadrant 1, running out", {0.3f, 0.9f}, 0.83f, {0, 0.85f}},
+                        {"quadrant 2, running out", {0.3f, -0.9f}, 0.83f, {0, -0.85f}},
+                        {"quadrant 3, running out", {-0.3f, -0.9f}, 0.83f, {0, -0.85f}},
+                        {"quadrant 4, running out", {-0.3f, 0.9f}, 0.83f, {0, 0.85f}},
+                        {"quadrant 1, running out at 0.75", {0.3f, 0.9f}, 0.82f, {0, 0.75f}},
+                        {"quadrant 1, running in", {0.3f, 0.9f}, 0.82f, {0, -0.85f}},
+                        {"quadrant 4, running in", {-0.3f, 0.9f}, 0.8f, {0, -0.85f}},
+                        // Nearer the body line: from 0.5 to 0.67 less 0.02 in
+                        // front and behind, above that 0.05; 0.5 is the floor.
+                        {"quadrant 1 at 0.6", {0.3f, 0.6f}, 0.58f},
+                        {"quadrant 2 at 0.6", {0.3f, -0.6f}, 0.58f},
+                        {"quadrant 4 at 0.6", {-0.3f, 0.6f}, 0.58f},
+                        {"quadrant 1 at 0.7", {0.3f, 0.7f}, 0.65f},
+                        {"quadrant 1 at 0.665", {0.3f, 0.665f}, 0.645f},
+                        {"quadrant 2 at 0.675", {0.3f, -0.675f}, 0.625f},
+                        {"quadrant 3 at 0.7", {-0.3f, -0.7f}, 0.65f},
+                        {"quadrant 1 at 0.45", {0.3f, 0.45f}, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WorldState().cycle(100).self({0, 0}).body(0).ball(c.ball);
+    WorldState().cycle(100).self({0, 0}).body(0).ball(c.ball, c.vel);
     Dribble d;
     d.initialize(at(30, 0));
     ASSERT_EQ(d.findBestCycleForDribble(false), 6);
     const double angle = (c.ball.y > 0 ? 1 : -1) * std::asin(c.lateral / 0.84);
     const AbsPosition target = at(static_cast<float>(4.34016 - 0.2 + 0.65 * std::cos(angle)),
                                   static_cast<float>(0.65 * std::sin(angle)));
-    EXPECT_LT(worldModel.predictObjectsPosAfterCommand(BALL, 0, d.command_, 6).dist(target), 0.02);
+    EXPECT_LT(worldModel.predictObjectsPosAfterCommand(BALL, 0, d.command_, 6).dist(target), 0.0005);
   }
 }
 

@@ -194,6 +194,37 @@ TEST(DribbleRun, RunWithTheBallDashesWhenFreeAndKicksWhenTheDashIsPoor) {
   }
 }
 
+TEST(DribbleRun, AWeakDashThatKeepsTheBallIsAPlanOnlyWhenTired) {
+  // The ball beside me rolls on and inward to N = (0.65, +-0.3): the dash
+  // that keeps it stops at the collision circle, a power of 59.34. Fresh,
+  // that is below 100 - 30 and no plan: with nobody near the full dash goes
+  // instead. Below 1350 stamina anything from 45 is a plan and is kept.
+  struct Case {
+    const char* what;
+    float side, stamina, power;
+  };
+  const Case cases[] = {
+      {"fresh, ball on my left", 1, 4000, 100},
+      {"fresh, ball on my right", -1, 4000, 100},
+      {"tired, ball on my left", 1, 1340, 59.343f},
+      {"tired, ball on my right", -1, 1340, 59.343f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState()
+        .cycle(100)
+        .self({0, 0})
+        .body(0)
+        .stamina(c.stamina)
+        .ball({0.05f, 0.4f * c.side}, {0.6f, -0.1f * c.side});
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_TRUE(d.runWithBall1(false));
+    ASSERT_EQ(d.command_.action, DID_DASH);
+    EXPECT_NEAR(d.command_.power, c.power, 0.01);
+  }
+}
+
 TEST(DribbleRun, FallbackDashBeatsAWeakKickOnlyAbove55WithTheBallSafeInFront) {
   // Right after a short kick the dash is no plan, but it is kept as the
   // fallback. The ball beside me rolls on and inward to N = (nx, 0.3): a full

@@ -65,6 +65,13 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"5 off at x 50.5", {50.5f, 0}, 0, at(52.5f, 0.175f), NOW - 5, false, true, ANY},
       {"facing our end line at -51", {-51, 0}, 180, at(-52.5f, -0.13f), NOW - 1, false, true,
        ANY},
+      // Near the side line a body aimed 8 degrees towards it meets it 7.1 m on;
+      // 5 degrees, 11.4 m on: no call to turn (the target is 3.8 below level).
+      {"8 towards the side line at y 33", {0, 33}, 8, at(30, 31), NOW - 1, false, true, ANY},
+      {"5 towards the side line at y 33", {0, 33}, 5, at(30, 31), NOW - 1, false, false, ANY},
+      {"8 towards the side line at y -33", {0, -33}, -8, at(30, -31), NOW - 1, false, true, ANY},
+      {"5 towards the side line at y -33", {0, -33}, -5, at(30, -31), NOW - 1, false, false,
+       ANY},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -80,6 +87,44 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
     }
     if (c.timeAfter != ANY) {
       EXPECT_EQ(d.time_, c.timeAfter) << c.what;
+    }
+  }
+}
+
+// Towards their goal a larger difference counts as aligned: 13 degrees from
+// x 16 to 37 within 15 of the axis, 16 beyond x 37 even in danger (where the
+// first test allows only 6). No turn lately, so any difference above 4 not
+// counted as aligned is turned.
+TEST(DribbleTurn, WiderAlignmentTowardsTheirGoal) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float off;
+    bool danger, turn;
+  };
+  const Case cases[] = {
+      {"10 off at x 20", {20, 5}, 10, false, false},
+      {"14 off at x 20", {20, 5}, 14, false, true},
+      {"10 off at x 15", {15, 5}, 10, false, true},
+      {"10 off at x 20, 16 from the axis", {20, 16}, 10, false, true},
+      {"15.5 off at x 40, in danger", {40, 5}, 15.5f, true, false},
+      {"17 off at x 40, in danger", {40, 5}, 17, true, true},
+  };
+  for (const float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      const AbsCoordinates me(c.me.x, c.me.y * side);
+      WorldState w;
+      w.cycle(NOW).self(me).body(0);
+      w.ball(towards(me, 0.5f, 0));
+      situation.inStateDanger = c.danger;
+      Dribble d;
+      d.initialize(towards(me, 10, c.off * side));
+      d.time_ = NOW - 5;
+      EXPECT_EQ(d.turnWithBall(d.targetPoint_, false), c.turn);
+      if (!c.turn) {
+        EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      }
     }
   }
 }
@@ -199,6 +244,33 @@ TEST(DribbleHold, HoldPointOnACircleRoundMeAwayFromTheWatchedOpponent) {
     EXPECT_NEAR(d.ballNextPosition_.dist(at(0, 0)), c.radius, 0.002);
     if (!std::isnan(c.point.x)) {
       EXPECT_LT(d.ballNextPosition_.dist(at(c.point.x, c.point.y)), 0.002);
+    }
+  }
+}
+
+TEST(DribbleHold, HoldPointRefusedWhenTheOtherNearOpponentReachesIt) {
+  // As above, the watched opponent at (-2, -0.8 s) leaves the first point
+  // square on my side, (-0.336, 0.840 s). A second opponent 2.24 m off (next
+  // to me, but farther than the watched one) facing that point from
+  // (-1, 2 s) is 1.34 from it, within reach after his dash; facing away from
+  // (1, -2 s) he is 3.1 from it.
+  struct Case {
+    float x, y, body;
+    bool held;
+  };
+  const Case cases[] = {{-1, 2, -60.2f, false}, {1, -2, -60, true}};
+  for (const float s : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "side " << s << ", other at " << c.x);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+      w.opponent(3, {-2, -0.8f * s}).body(0);
+      w.opponent(8, {c.x, c.y * s}).body(c.body * s);
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      EXPECT_EQ(d.findSafeBallPosition(0), c.held);
+      EXPECT_LT(d.ballNextPosition_.dist(at(-0.336f, 0.840f * s)), 0.002);
     }
   }
 }
@@ -360,6 +432,35 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
   }
 }
 
+TEST(DribbleHold, NoFeintBetweenTwoOpponentsInTheMiddleOfTheField) {
+  // The watched opponent 2 m off front left, a second 2.2 m off back right:
+  // both next to me. With the ball from x -5 to 37 and within 15 of the axis
+  // there is no feint or hold; elsewhere the ball goes front right, away
+  // from both.
+  struct Case {
+    AbsCoordinates me;
+    bool misled;
+  };
+  const Case cases[] = {{{10, 0}, false},  {{10, 14}, false}, {{10, -14}, false},
+                        {{10, 16}, true},  {{10, -16}, true}, {{-10, 0}, true},
+                        {{38, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "me at " << c.me.x << "," << c.me.y);
+    WorldState w;
+    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, 0));
+    const AbsPosition opp = towards(c.me, 2, 45), other = towards(c.me, 2.2f, -135);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
+    w.opponent(8, {static_cast<float>(other.x), static_cast<float>(other.y)}).body(45);
+    situation.holdBallDuration = -1000;
+    Dribble d;
+    d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
+    EXPECT_EQ(d.misleadPlayer(), c.misled);
+    if (c.misled) {
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 2);
+    }
+  }
+}
+
 TEST(DribbleHold, NoHoldAmongThreeOpponents) {
   WorldState w;
   w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
@@ -398,9 +499,12 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
     int lastMislead;
     bool done;
     AbsCoordinates me = {0, 0};
+    AbsCoordinates ballVel = {0, 0};
   };
   const Case cases[] = {
       {"front left, 6 m, ball front right", {5, 3.3f}, 0, true},
+      // A full kick only slows the ball: it stays in front.
+      {"front left, ball rushing away front right", {5, 3.3f}, 0, false, {0, 0}, {1.5f, -1.5f}},
       {"straight ahead", {6, 0}, 0, false},
       {"too near", {2.5f, 2}, 0, false},
       {"too soon after the last", {5, 3.3f}, NOW - 10, false},
@@ -409,16 +513,49 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f));
+    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f), c.ballVel);
     w.opponent(7, c.me + c.opponent).body(180);
     Dribble d;
     d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
     d.misleadTime_ = c.lastMislead;
     EXPECT_EQ(d.mislead(), c.done) << c.what;
+    if (!c.done) {
+      EXPECT_EQ(d.misleadTime_, c.lastMislead) << c.what;
+    }
     if (c.done) {
       // The ball goes behind me on his side.
       EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 4) << c.what;
       EXPECT_EQ(d.misleadTime_, NOW);
+    }
+  }
+}
+
+TEST(DribbleMislead, KickToAQuadrantIsRefusedWhenTheWatchedOpponentBlocksFromCloseBy) {
+  // The ball behind me at (-0.6, 0) goes to 0.8 m ahead on the side away
+  // from him (B = (0.4, -0.693) for him on my left, mirrored on my right).
+  // He was heard, not seen: to block he is taken to face me, otherwise the
+  // ball. Facing me from 0.76 his full dash ends at (0, 0.16), 0.94 from B,
+  // within reach; from 1.04 it ends 1.20 from B but with B 1.13 ahead and
+  // 0.4 aside, a sure tackle. Facing the ball he gets neither, so outside
+  // the 0.75 to 1.05 window nobody stops the kick.
+  struct Case {
+    float dist;
+    bool kicked;
+  };
+  const Case cases[] = {{0.7f, true},   {0.75f, true},  {0.76f, false},
+                        {1.04f, false}, {1.05f, true},  {1.1f, true}};
+  for (const float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "side " << side << ", " << c.dist << " m");
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({-0.6f, 0});
+      w.opponent(3, {0, c.dist * side}).body(-90 * side).updated(HEAR, 3);
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      const int away = side > 0 ? 2 : 1;
+      EXPECT_EQ(d.findBestKickForBestPositionInState(away, 3, side > 0 ? 1 : 2), c.kicked);
+      EXPECT_NEAR(d.ballNextPosition_.y, -0.693f * side, 0.005f);
     }
   }
 }

@@ -131,22 +131,30 @@ TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
 
 TEST(FocusAndMoveGoalie, TargetAheadBallBehindTurnsAboutOnTheBallsSide) {
   // At rest the half turn is exact; moving at 0.2 it is out of one turn's
-  // reach and the ball's side chooses the way round.
+  // reach and the ball's side chooses the way round. The side is taken from
+  // the way to the target: at 10 m a target 14 degrees off is still ahead
+  // (within 14.32) but not snapped onto the body line (beyond 13.2), so with
+  // the ball 170 off it lies 156 to one side of that way, not 176 to the
+  // other.
   struct Case {
     AbsCoordinates vel;
     float ballDir;
     float moment;
+    float targetDir = 0;
   };
-  const Case cases[] = {{{0, 0}, 150, 180}, {{0.2f, 0}, 150, 180}, {{0.2f, 0}, -150, -180}};
+  const Case cases[] = {{{0, 0}, 150, 180},          {{0.2f, 0}, 150, 180},
+                        {{0.2f, 0}, -150, -180},     {{0.2f, 0}, 170, 180, 14},
+                        {{0.2f, 0}, -170, -180, -14}, {{0.2f, 0}, 170, -180, -14},
+                        {{0.2f, 0}, -170, 180, 14}};
   for (const Case& c : cases) {
     WorldState w;
     keeper(w, {-40, 0}, 0).vel(c.vel);
     AbsPosition next = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0.0f);
     Command cmd;
-    EXPECT_TRUE(skills.focusAndMoveGoalie(polarPoint(next, 20, c.ballDir), polarPoint(next, 10, 0),
-                                          cmd, FAST));
+    EXPECT_TRUE(skills.focusAndMoveGoalie(polarPoint(next, 20, c.ballDir),
+                                          polarPoint(next, 10, c.targetDir), cmd, FAST));
     EXPECT_EQ(cmd.action, DID_TURN);
-    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.vel.x << " " << c.ballDir;
+    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.vel.x << " " << c.ballDir << " " << c.targetDir;
   }
 }
 

@@ -480,6 +480,28 @@ TEST(InterceptPlanner, CollisionCorrection) {
   actionHandle.createCommand(DID_DASH, 100, dash);
   EXPECT_FALSE(skill.solveCollision(dash));
   EXPECT_EQ(dash.power, 100);
+
+  // The full dash ends at M = (0.6, 0), 0.965 from a ball 120 degrees round
+  // from there: beyond the 0.945 reach but within its 0.04 slack. The body
+  // line meets the reach circle at x -0.324 and 0.559, so the dash is cut to
+  // end at 0.559. At 1.0 from M the ball is out of reach: false.
+  const struct {
+    float dist, side;
+    bool kept;
+  } beside[] = {{0.965f, 1, true}, {0.965f, -1, true}, {1.0f, 1, false}, {1.0f, -1, false}};
+  for (const auto& c : beside) {
+    const float a = static_cast<float>(120 * M_PI / 180);
+    WorldState()
+        .self({0, 0})
+        .body(0)
+        .ball({0.6f + c.dist * std::cos(a), c.side * c.dist * std::sin(a)})
+        .playOn();
+    actionHandle.createCommand(DID_DASH, 100, dash);
+    EXPECT_EQ(skill.solveCollision(dash), c.kept) << c.dist << " " << c.side;
+    if (c.kept) {
+      EXPECT_NEAR(afterDash(dash.power, 0).x, 0.5586f, 0.002) << c.side;
+    }
+  }
 }
 
 TEST(InterceptPlanner, AOneCycleBackwardPlanIsCorrectedForCollision) {
