@@ -763,3 +763,28 @@ TEST(OurGoalKick, TheKeeperLeavesHisKickLyingInOurGoalieBox) {
 }
 
 }  // namespace
+
+// A wing defender whose slot is the nearest, more than 7 m but less than
+// 10 m from the ball, keeps the kick only for a ball inside his slot's y on
+// his side; otherwise the grid cell gives it (our third: the wing
+// midfielder of the ball's side). His slot stands at x -47 (its least x),
+// the ball 8 m ahead of it.
+TEST(PlaceKickTaker, AWingDefendersSlotKeepsABallInsideHimUpToTenMetres) {
+  struct Case {
+    int me;
+    float dy;  // the ball's y off my slot's, towards the axis when < 0
+    int taker;
+  } cases[] = {{2, -1, 2}, {2, 0.5f, 6}, {5, -1, 5}, {5, 0.5f, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.me << " " << c.dy);
+    const float s = c.me == 2 ? 1.0f : -1.0f;
+    placeKick(PM_MY_FREE_KICK, c.me, {-30, 15 * s}, {0, 0});
+    ballBesideMySlot({8, c.dy * s});
+    float dist;
+    ASSERT_EQ(nearestSlot(dist), c.me) << "premise: my slot is the nearest";
+    ASSERT_GT(dist, 7);
+    ASSERT_LT(dist, 10);
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.taker);
+  }
+}
