@@ -220,6 +220,45 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
   }
 }
 
+// The central midfielder alternates between 11 and 6 only with the ball near
+// (under 20 m) and in their half (x above 0); else the stalest window.
+TEST_F(VisualResponsesTest, CentralMidfielderAlternatesBetweenItsMatesWithTheBallAhead) {
+  struct Case {
+    const char* name;
+    AbsCoordinates ball;
+    int seen11, seen6;            // cycles since seen
+    float firstSign, secondSign;  // 11 on the left, 6 on the right; 0: no mate look
+  };
+  const Case cases[] = {
+      {"both unseen: 11, then 6", {5, 0}, 2, 2, 1, -1},
+      {"only 6 seen: 11", {5, 0}, 2, 0, 1, 1},
+      {"only 11 seen: 6", {5, 0}, 0, 2, -1, -1},
+      {"ball just past the middle line", {0.5f, 10}, 2, 2, 1, -1},
+      {"ball on the middle line", {0, 10}, 2, 2, 0, 0},
+      {"ball 19.5 m off", {19.5f, 0}, 2, 2, 1, -1},
+      {"ball 20 m off", {20, 0}, 2, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldState w = world();
+    const int mid = numberWithPost(PT_MIDFIELDER_CENTER);
+    ASSERT_TRUE(mid != 0 && mid != 6 && mid != 11) << mid;
+    w.number(mid).self({0, 0}).body(0).ball(c.ball).seen(0);
+    w.teammate(11, {5, 12}).seen(c.seen11).teammate(6, {5, -12}).seen(c.seen6);
+    afterCommand();
+    ContactRequirement r = request(ETC_CRT);
+    for (float sign : {c.firstSign, c.secondSign}) {
+      v->contactVisuallResponse(&r);
+      if (sign == 0) {
+        EXPECT_EQ(v->lookCounters_.plSign2, 1);
+        EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);
+      } else {
+        EXPECT_GT(v->finalNeckDir_ * sign, 0);
+      }
+    }
+  }
+}
+
 TEST_F(VisualResponsesTest, BareRequestLooksForMatesOnlyWhenTheBallIsNear) {
   // The attacker's mate look turns its round robin (1 to -1 with both mates
   // unseen); a far ball leaves it and takes the stalest window. Near or far
