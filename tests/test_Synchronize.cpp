@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ActionHandle.h"
@@ -9,6 +11,7 @@
 #include "Main.h"
 #include "Netif.h"
 #include "Situation.h"
+#include "StandInServer.h"
 #include "Synchronize.h"
 #include "TestSupport.h"
 
@@ -204,4 +207,29 @@ TEST_F(ClockTest, TheTimerWakesOnlyForTheDeadlineSendAndTheSilenceLimit) {
   EXPECT_EQ(sent.size(), 1u);
   // Still woken a step later, should the signal loop miss this wake-up.
   EXPECT_EQ(virtualClock.wakeUpUs, 10135 * MS);
+}
+
+// The input handler reads every datagram waiting on the link, in order, and
+// ends the batch: the last referee call holds and the silence count restarts.
+TEST_F(ClockTest, AnInputBatchRunsEveryWaitingDatagram) {
+  StandInServer server{0};
+  ASSERT_TRUE(server.ok()) << server.error();
+  ASSERT_EQ(connection.estabilishConnection("127.0.0.1", server.port()), 1);
+  connection.setSendHook(nullptr, nullptr);
+  ASSERT_EQ(connection.sendMessage("(init Kestadun (version 9))"), 1);
+  connection.setSendHook(record, &sent);
+  ASSERT_TRUE(server.waitForDatagrams(1, std::chrono::milliseconds(1000)));
+  for (const char* text : {"(hear 0 referee time_over)", "(hear 0 referee drop_ball)",
+                           "(hear 0 referee play_on)"})
+    ASSERT_TRUE(server.answer(text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ticks(5);
+  ASSERT_EQ(serverDie, 5);
+
+  inputBatch();
+  EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
+  EXPECT_EQ(serverDie, 0);
+  char rest[RECEIVE_BUFFER_SIZE];
+  EXPECT_EQ(connection.receiveMessage(rest), 0) << "a datagram was left unread";
+  connection.closeConnection();
 }
