@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ActionHandle.h"
+#include "Client.h"
 #include "ConfigurationData.h"
 #include "Includes.h"
 #include "Main.h"
@@ -232,4 +234,37 @@ TEST_F(ClockTest, AnInputBatchRunsEveryWaitingDatagram) {
   char rest[RECEIVE_BUFFER_SIZE];
   EXPECT_EQ(connection.receiveMessage(rest), 0) << "a datagram was left unread";
   connection.closeConnection();
+}
+
+// The signal loop, in a child process: it returns at once after a refused
+// registration or at the silence limit, and otherwise waits for signals (a
+// watchdog ends the wait with code 3).
+void runSignalLoop(bool refused, bool silent) {
+  if (refused) {
+    client.registration_.sent();
+    client.registration_.onMessage(ERROR_MSG, "(error no_more_team_or_player_or_goalie)");
+  }
+  if (silent) serverDie = SILENCE_LIMIT_STEPS;
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::_Exit(3);
+  }).detach();
+  start();
+  std::_Exit(0);
+}
+
+TEST_F(ClockTest, TheSignalLoopEndsOnARefusalOrAtTheSilenceLimit) {
+  struct Case {
+    const char* what;
+    bool refused, silent;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"refused", true, false, 0},
+      {"silent for the limit", false, true, 0},
+      {"registered and hearing: it waits", false, false, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EXIT(runSignalLoop(c.refused, c.silent), ::testing::ExitedWithCode(c.exitCode), "")
+        << c.what;
 }
