@@ -87,6 +87,12 @@ TEST(DribblePoint, AlignmentWithMyBody) {
   EXPECT_TRUE(aligned);
   calculateDribblePoint(inField, aligned, 16, at(0, 0));
   EXPECT_FALSE(aligned);
+  // 10 degrees off either way is still aligned, 10.5 is not.
+  for (float body : {10.0f, -10.0f, 10.5f, -10.5f}) {
+    WorldState().cycle(100).self({0, 0}).body(body);
+    calculateDribblePoint(inField, aligned, 0, at(0, 0));
+    EXPECT_EQ(aligned, std::fabs(body) == 10) << body;
+  }
 }
 
 TEST(DribblePoint, ContinuedDribbleLooksFiveMetresAlongItsLine) {

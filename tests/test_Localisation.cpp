@@ -157,6 +157,16 @@ TEST_F(Localisation, HeadComesFromTheFartherLine) {
       {SIDE_LEFT, "(see 1 ((l r) 70.1 75))", 15},
       {SIDE_LEFT, "(see 1 ((l t) 51.4 53))", -53},
       {SIDE_LEFT, "(see 1 ((l b) 24.5 -70))", 70},
+      // A line seen at 0 (along the line of sight, within the rounding)
+      // counts with the positive directions; -1 is the first negative.
+      {SIDE_LEFT, "(see 1 ((l l) 20 0))", -90},
+      {SIDE_LEFT, "(see 1 ((l l) 20 -1))", 91},
+      {SIDE_LEFT, "(see 1 ((l r) 20 0))", 90},
+      {SIDE_LEFT, "(see 1 ((l r) 20 -1))", -89},
+      {SIDE_LEFT, "(see 1 ((l t) 20 0))", 0},
+      {SIDE_LEFT, "(see 1 ((l t) 20 -1))", -179},
+      {SIDE_LEFT, "(see 1 ((l b) 20 0))", 180},
+      {SIDE_LEFT, "(see 1 ((l b) 20 -1))", 1},
       // Two lines: the one at 30 m decides, whichever comes first.
       {SIDE_LEFT, "(see 1 ((l b) 10 -70) ((l l) 30 30))", -120},
       {SIDE_LEFT, "(see 1 ((l l) 30 30) ((l b) 10 -70))", -120},

@@ -151,6 +151,16 @@ TEST_F(ParserTest, SeeObjectsGiveTheirRecords) {
          EXPECT_EQ(t.getObjectsFlag(UNKNOWN, 2), 4);
          EXPECT_STREQ(configurationData.myOpponentTeamName, "ProbeB");
        }},
+      // Only an opponent names their team: our players seen after him leave
+      // his name, and a name that merely begins ours is theirs.
+      {"(see 12 ((p \"Prob\" 5) 20 5) ((p \"Probe\" 4) 10 0) ((p \"Probe\") 30 3))",
+       [](const FixedObject&, const TemporaryWorldModel& t) {
+         EXPECT_EQ(t.getObjectsFlag(OPPONENT, 5), 2);
+         EXPECT_EQ(t.getObjectsFlag(TEAMMATE, 5), 0);
+         EXPECT_EQ(t.getObjectsFlag(TEAMMATE, 4), 2);
+         EXPECT_EQ(t.getPlayerTeam(UNKNOWN, 0), TEAMMATE_TEAM);
+         EXPECT_STREQ(configurationData.myOpponentTeamName, "Prob");
+       }},
       // An opponent goalkeeper sets their goalkeeper's number and the team name.
       {"(see 12 ((p \"Other\" 1 goalie) 24.5 -43 -0 -0.4 126 -144))",
        [](const FixedObject&, const TemporaryWorldModel& t) {

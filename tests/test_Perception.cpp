@@ -2,6 +2,8 @@
 // interception table.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Perception.h"
 #include "Situation.h"
 #include "TestSupport.h"
@@ -140,30 +142,37 @@ TEST_F(BallPerceptionTest, FarOpponentsAreDiscountedInTheRace) {
   }
 }
 
-// A teammate first to the ball leaves it free while he still has to get
-// there; one already on it (no cycles) holds it, kickable or not.
-TEST_F(BallPerceptionTest, ATeammateFirstToTheBallLeavesItFreeUntilHeIsOnIt) {
+// A player of either team first to the ball leaves it free while he still has
+// to get there; one already on it (no cycles) holds it, kickable or not, and
+// one still some cycles off holds it once it is in his reach (his kickable
+// area, 1.085 m, taken 0.1 m larger for another player).
+TEST_F(BallPerceptionTest, APlayerFirstToTheBallLeavesItFreeUntilHeIsOnIt) {
   struct Case {
     const char* what;
-    AbsCoordinates mate;
+    AbsCoordinates at;  // the ball at (30, 30)
     int cycles;
     bool free;
     int freeCycles;
   };
   const Case cases[] = {
       {"3 cycles, 10 m off: free for 3 - 1", {10, 0}, 3, true, 2},
+      {"6 cycles, 1.3 m from the ball: free for 6 - 4", {28.7f, 30}, 6, true, 2},
+      {"6 cycles, 1.1 m from the ball: in his reach", {28.9f, 30}, 6, false, 0},
       {"no cycles, ball out of his reach", {10, 0}, 0, false, 0},
       {"no cycles, ball at his feet", {30.5f, 30}, 0, false, 0},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    seePlayer(TEAMMATE, 7, static_cast<float>(c.mate.x), static_cast<float>(c.mate.y));
-    plan(situation.teammateInf[7], c.cycles);
-    plan(situation.myInf, 5);
-    perception.determineBallSituation();
-    EXPECT_EQ(situation.mostProbBallController, 7) << c.what;
-    EXPECT_EQ(situation.ballFree, c.free) << c.what;
-    EXPECT_EQ(situation.ballFreeCycles, c.freeCycles) << c.what;
+  for (ObjectTypes type : {TEAMMATE, OPPONENT}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(type == TEAMMATE ? "our 7, " : "their 7, ") + c.what);
+      SetUp();
+      seePlayer(type, 7, static_cast<float>(c.at.x), static_cast<float>(c.at.y));
+      plan((type == TEAMMATE ? situation.teammateInf : situation.opponentInf)[7], c.cycles);
+      plan(situation.myInf, 5);
+      perception.determineBallSituation();
+      EXPECT_EQ(situation.mostProbBallController, type == TEAMMATE ? 7 : 7 + 11);
+      EXPECT_EQ(situation.ballFree, c.free);
+      EXPECT_EQ(situation.ballFreeCycles, c.freeCycles);
+    }
   }
 }
 

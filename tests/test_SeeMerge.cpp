@@ -120,6 +120,31 @@ TEST_F(SeeMerge, DisplacementVelocityOnlyForARecordConfirmedLastCycle) {
   EXPECT_EQ(opponent(6).flag_, 2);
 }
 
+TEST_F(SeeMerge, AnUnnamedPlayerMovingFasterThanAWalkFacesWhereHeRuns) {
+  // Confirmed last cycle at (2, 0) facing 30; his step times the decay 0.4
+  // is his speed, and only above 0.15 a cycle does it turn his body. A step
+  // of 0.375 m is 0.15 exactly.
+  struct Case {
+    float stepY;
+    float body;
+  };
+  const Case cases[] = {{0.5f, 90}, {-0.5f, -90}, {0.375f, 30}, {-0.375f, 30}, {0.25f, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stepY);
+    SetUp();
+    temp = TemporaryWorldModel();
+    worldModel.setSystemNoise(at(0, 0));
+    opponent(5).confidence_ = NOW - 1;
+    opponent(5).absPosition_ = at(2, 0);
+    opponent(5).bodyDir_ = 30;
+    seenUnknown(OPPONENT_TEAM, at(2, c.stepY), 2);
+    worldModel.update(&temp);
+    ASSERT_EQ(opponent(5).confidence_, NOW);
+    EXPECT_NEAR(opponent(5).absVelocity_.y, c.stepY * 0.4, 1e-6);
+    EXPECT_FLOAT_EQ(opponent(5).bodyDir_, c.body);
+  }
+}
+
 TEST_F(SeeMerge, UnnamedPlayerOfNoKnownTeamFarFromAKnownOneIsSomeoneNew) {
   // Opponent 5, confirmed two cycles ago, can have run 2.4 m: matched within
   // 4.4, never farther. Seen beyond 3 m, a player of no known team that is

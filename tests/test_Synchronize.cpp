@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ActionHandle.h"
+#include "Client.h"
 #include "ConfigurationData.h"
 #include "Includes.h"
 #include "Main.h"
 #include "Netif.h"
 #include "Situation.h"
+#include "StandInServer.h"
 #include "Synchronize.h"
 #include "TestSupport.h"
 
@@ -204,4 +209,62 @@ TEST_F(ClockTest, TheTimerWakesOnlyForTheDeadlineSendAndTheSilenceLimit) {
   EXPECT_EQ(sent.size(), 1u);
   // Still woken a step later, should the signal loop miss this wake-up.
   EXPECT_EQ(virtualClock.wakeUpUs, 10135 * MS);
+}
+
+// The input handler reads every datagram waiting on the link, in order, and
+// ends the batch: the last referee call holds and the silence count restarts.
+TEST_F(ClockTest, AnInputBatchRunsEveryWaitingDatagram) {
+  StandInServer server{0};
+  ASSERT_TRUE(server.ok()) << server.error();
+  ASSERT_EQ(connection.estabilishConnection("127.0.0.1", server.port()), 1);
+  connection.setSendHook(nullptr, nullptr);
+  ASSERT_EQ(connection.sendMessage("(init Kestadun (version 9))"), 1);
+  connection.setSendHook(record, &sent);
+  ASSERT_TRUE(server.waitForDatagrams(1, std::chrono::milliseconds(1000)));
+  for (const char* text : {"(hear 0 referee time_over)", "(hear 0 referee drop_ball)",
+                           "(hear 0 referee play_on)"})
+    ASSERT_TRUE(server.answer(text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ticks(5);
+  ASSERT_EQ(serverDie, 5);
+
+  inputBatch();
+  EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
+  EXPECT_EQ(serverDie, 0);
+  char rest[RECEIVE_BUFFER_SIZE];
+  EXPECT_EQ(connection.receiveMessage(rest), 0) << "a datagram was left unread";
+  connection.closeConnection();
+}
+
+// The signal loop, in a child process: it returns at once after a refused
+// registration or at the silence limit, and otherwise waits for signals (a
+// watchdog ends the wait with code 3).
+void runSignalLoop(bool refused, bool silent) {
+  if (refused) {
+    client.registration_.sent();
+    client.registration_.onMessage(ERROR_MSG, "(error no_more_team_or_player_or_goalie)");
+  }
+  if (silent) serverDie = SILENCE_LIMIT_STEPS;
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::_Exit(3);
+  }).detach();
+  start();
+  std::_Exit(0);
+}
+
+TEST_F(ClockTest, TheSignalLoopEndsOnARefusalOrAtTheSilenceLimit) {
+  struct Case {
+    const char* what;
+    bool refused, silent;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"refused", true, false, 0},
+      {"silent for the limit", false, true, 0},
+      {"registered and hearing: it waits", false, false, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EXIT(runSignalLoop(c.refused, c.silent), ::testing::ExitedWithCode(c.exitCode), "")
+        << c.what;
 }

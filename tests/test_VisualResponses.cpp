@@ -194,6 +194,50 @@ TEST_F(VisualResponsesTest, ObjectRequestPicksTheBallsController) {
   }
 }
 
+// At the late see a request for the ball looks at it now, one for an
+// opponent still at him; an opponent is looked at where he will be next
+// cycle. The ball 14 m off: a see at 61 ms is late with a normal next view,
+// at 60 it is not, at 45 the next view is narrow.
+TEST_F(VisualResponsesTest, ObjectRequestAtTheLateSeeAndForAnOpponent) {
+  enum Look { AT_BALL, RIGHT_BESIDE, EXACT };
+  struct Case {
+    const char* name;
+    int seeMs;
+    ObjectTypes object;
+    AbsCoordinates opp, oppVel;
+    Look look;
+    float neck;  // for EXACT
+  };
+  const float toNext = radianToDegree(std::atan2(-1.0f, 10.0f));  // (10, -1) from (0, 0)
+  const Case cases[] = {
+      {"ball, late see: the ball now", 61, BALL, {0, -10}, {0, 0}, AT_BALL, 0},
+      {"ball, see not late: its controller", 60, BALL, {0, -10}, {0, 0}, RIGHT_BESIDE, 0},
+      {"opponent, late see: still him", 61, OPPONENT, {0, -10}, {0, 0}, RIGHT_BESIDE, 0},
+      {"opponent, narrow view: where he will be", 45, OPPONENT, {10, 0}, {0, -1}, EXACT, toNext},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldState w = world();
+    w.ball({10, 10}).seen(0).opponent(4, c.opp).vel(c.oppVel).seen(0);
+    afterCommand();
+    seeAt(c.seeMs);
+    // Their 4 is on the ball.
+    situation.numTheirBallController = 1;
+    situation.mostProbOpponentToBall = 4;
+    ContactRequirement r = request(OBJECT_CRT);
+    r.objectType = c.object;
+    r.NO = 4;
+    v->contactVisuallResponse(&r);
+    ASSERT_EQ(v->myNextViewWidth_, c.seeMs == 45 ? 45 : 90) << "premise";
+    if (c.look == AT_BALL)
+      EXPECT_NEAR(v->finalNeckDir_, 45, 0.01);
+    else if (c.look == RIGHT_BESIDE)
+      EXPECT_LE(v->finalNeckDir_, -45);
+    else
+      EXPECT_NEAR(v->finalNeckDir_, c.neck, 0.01);
+  }
+}
+
 TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
   struct Case {
     const char* name;
@@ -217,6 +261,45 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
     EXPECT_GT(v->finalNeckDir_ * c.firstSign, 0) << c.name;
     v->contactVisuallResponse(&r);
     EXPECT_GT(v->finalNeckDir_ * c.secondSign, 0) << c.name;
+  }
+}
+
+// The central midfielder alternates between 11 and 6 only with the ball near
+// (under 20 m) and in their half (x above 0); else the stalest window.
+TEST_F(VisualResponsesTest, CentralMidfielderAlternatesBetweenItsMatesWithTheBallAhead) {
+  struct Case {
+    const char* name;
+    AbsCoordinates ball;
+    int seen11, seen6;            // cycles since seen
+    float firstSign, secondSign;  // 11 on the left, 6 on the right; 0: no mate look
+  };
+  const Case cases[] = {
+      {"both unseen: 11, then 6", {5, 0}, 2, 2, 1, -1},
+      {"only 6 seen: 11", {5, 0}, 2, 0, 1, 1},
+      {"only 11 seen: 6", {5, 0}, 0, 2, -1, -1},
+      {"ball just past the middle line", {0.5f, 10}, 2, 2, 1, -1},
+      {"ball on the middle line", {0, 10}, 2, 2, 0, 0},
+      {"ball 19.5 m off", {19.5f, 0}, 2, 2, 1, -1},
+      {"ball 20 m off", {20, 0}, 2, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldState w = world();
+    const int mid = numberWithPost(PT_MIDFIELDER_CENTER);
+    ASSERT_TRUE(mid != 0 && mid != 6 && mid != 11) << mid;
+    w.number(mid).self({0, 0}).body(0).ball(c.ball).seen(0);
+    w.teammate(11, {5, 12}).seen(c.seen11).teammate(6, {5, -12}).seen(c.seen6);
+    afterCommand();
+    ContactRequirement r = request(ETC_CRT);
+    for (float sign : {c.firstSign, c.secondSign}) {
+      v->contactVisuallResponse(&r);
+      if (sign == 0) {
+        EXPECT_EQ(v->lookCounters_.plSign2, 1);
+        EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);
+      } else {
+        EXPECT_GT(v->finalNeckDir_ * sign, 0);
+      }
+    }
   }
 }
 

@@ -380,7 +380,10 @@ TEST_F(VisualProcessTest, BallNearnessAndImportance) {
   const Case cases[] = {{{0.5f, 0}, 9, true, false},  {{2.9f, 0}, 9, true, false},
                         {{10, 0}, 9, false, true},    {{25, 0}, 5, false, true},
                         {{25, 0}, 6, false, false},   {{25, 0}, 6, false, false, 10},
-                        {{10, 0}, 9, false, true, 25}};
+                        {{10, 0}, 9, false, true, 25},
+                        // At the bounds: 3 m is no longer felt, 20 m not yet far.
+                        {{3, 0}, 9, false, true},     {{20, 0}, 6, false, true},
+                        {{20.5f, 0}, 6, false, false}};
   for (const Case& c : cases) {
     WorldState w = world();
     w.self({0, 0}).ball(c.ball).playOn();
