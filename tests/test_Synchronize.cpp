@@ -246,7 +246,7 @@ void runSignalLoop(bool refused, bool silent) {
   }
   if (silent) serverDie = SILENCE_LIMIT_STEPS;
   std::thread([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     std::_Exit(3);
   }).detach();
   start();
