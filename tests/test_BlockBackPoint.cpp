@@ -137,21 +137,25 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
     const char* what;
     float oppX;
     bool bodyKnown, kept;  // his body seen; the ball with him in the last plan
+    float body;            // his body on the +y wing, mirrored for the other
     bool found;
     AbsCoordinates point;  // on the +y wing, mirrored for the other
     BlockType1 type;
   };
   const Case cases[] = {
-      {"3 m from him", -47, true, true, true, {-47, 2}, BT1_GO_TO_IMPORTANT_POINT},
+      {"3 m from him", -47, true, true, 180, true, {-47, 2}, BT1_GO_TO_IMPORTANT_POINT},
       // He is first everywhere else: the defensive point (-49, 5 s).
-      {"4 m from him", -46, true, true, false, {-49, 5}, BT1_TO_DEFENSIVE_POINT},
-      {"3 m from him, his body unknown", -47, false, true, false, {-49, 5},
+      {"4 m from him", -46, true, true, 180, false, {-49, 5}, BT1_TO_DEFENSIVE_POINT},
+      {"3 m from him, his body unknown", -47, false, true, 180, false, {-49, 5},
+       BT1_TO_DEFENSIVE_POINT},
+      // Facing along the ray he is first there too, and I am not on his line.
+      {"3 m from him, his body square to me", -47, true, true, 90, false, {-49, 5},
        BT1_TO_DEFENSIVE_POINT},
       // The angle rule's way at 35.78 s (half way from 0 to the defensive
       // point's 71.57, off the larger) meets the ray at (-47, 4.162 s): a
       // turn and 4 dashes for me, for him a turn and 3, raised to 5: a tie,
       // mine.
-      {"3 m from him, the ball free in the last plan", -47, true, false, true, {-47, 4.1623f},
+      {"3 m from him, the ball free in the last plan", -47, true, false, 180, true, {-47, 4.1623f},
        BT1_GO_TO_IMPORTANT_POINT},
   };
   for (const Case& c : cases) {
@@ -159,7 +163,7 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       WorldState w;
       w.cycle(100).number(1).goalie().self({-50, 2 * s}).body(180).playOn();
-      w.ball({c.oppX + 0.3f, 2 * s}).opponent(OPP, {c.oppX, 2 * s}).body(180);
+      w.ball({c.oppX + 0.3f, 2 * s}).opponent(OPP, {c.oppX, 2 * s}).body(c.body * s);
       if (!c.bodyKnown) w.updated(SEE, 2);
       situation.opponentInf[OPP].point = at(c.oppX, 2 * s);
       situation.opponentInf[OPP].cycles = 0;
