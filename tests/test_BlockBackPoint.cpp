@@ -181,6 +181,38 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
   }
 }
 
+// The keeper at (-50, -5 s) facing our goal finds no point along his angle
+// rule's way (at about 118 s, away from the ray) nor his body line; the ray
+// runs straight down from P at x -40. He takes the foot of his perpendicular
+// on it, (-40, -5 s), 10 m ahead, a turn and about 10 dashes, while the
+// opponent at P, 15 m from it, needs more; with P 2 m from the foot the
+// opponent is first and the keeper falls back to his defensive point.
+TEST(BlockBackPoint, GoalkeeperStepsStraightOntoTheRayWhenFirstThere) {
+  struct Case {
+    float py;  // on the +y wing, mirrored for the other
+    bool found;
+  };
+  for (const Case& c : {Case{10, true}, Case{-3, false}}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "P y " << c.py << ", wing " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, -5 * s}).body(180).playOn();
+      holder(w, {-40, c.py * s});
+      situation.opponentInf[OPP].point = at(-40, c.py * s);
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.defensivePositionForGoalie_ = at(-51, -5 * s);
+      b.blockType1_ = BT1_GO_FORWARD;
+      AbsPosition point;
+      EXPECT_EQ(b.getBlockPoint(Ray(at(-40, c.py * s), -90 * s), point, true), c.found);
+      EXPECT_NEAR(point.x, c.found ? -40 : -51, 1e-3);
+      EXPECT_NEAR(point.y, -5 * s, 1e-3);
+      EXPECT_EQ(b.blockType1_, BT1_TO_DEFENSIVE_POINT);
+    }
+  }
+}
+
 TEST(BlockBackPoint, FoundPointResetsTheBackStateAndLeavesTheFieldTypeEmpty) {
   WorldState w;
   w.cycle(100).self({-25, 0.1f}).body(0);
