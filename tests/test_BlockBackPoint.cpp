@@ -184,15 +184,17 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
 // The keeper at (-50, -5 s) facing our goal finds no point along his angle
 // rule's way (at about 118 s, away from the ray) nor his body line; the ray
 // runs straight down from P at x -40. He takes the foot of his perpendicular
-// on it, (-40, -5 s), 10 m ahead, a turn and about 10 dashes, while the
-// opponent at P, 15 m from it, needs more; with P 2 m from the foot the
-// opponent is first and the keeper falls back to his defensive point.
+// on it, (-40, -5 s), 10 m behind him: 11 dashes backwards to within 0.5 m
+// (10.33 m after 11 from rest, 9.33 after 10). The opponent at P, his body
+// unknown, dashes straight there: 11 m from it 12 dashes, 10 m 11. He must
+// be slower than me; a tie is his, and the keeper falls back to his
+// defensive point.
 TEST(BlockBackPoint, GoalkeeperStepsStraightOntoTheRayWhenFirstThere) {
   struct Case {
     float py;  // on the +y wing, mirrored for the other
     bool found;
   };
-  for (const Case& c : {Case{10, true}, Case{-3, false}}) {
+  for (const Case& c : {Case{10, true}, Case{6, true}, Case{5, false}, Case{-3, false}}) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << "P y " << c.py << ", wing " << s);
       WorldState w;
