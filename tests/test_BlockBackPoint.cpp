@@ -473,3 +473,38 @@ TEST(BlockBackPoint, ACentralPlayerNearTheAxisRunsForTheFarHalfOfTheGoal) {
     EXPECT_NEAR(point.y, c.py, 1e-3);
   }
 }
+
+// A wing defender at (-20, 22 s) behind a receiver already at his meeting
+// point P (-30, 25 s), in the corner zone of his wing: back state 1 (P ahead
+// of his run at 170 s). Both runs meet the ray from P to the near post after
+// the receiver, and P lies ahead of x -32, so no straight-back point: he
+// runs to (-47, 12.5 s), half P's y, while the plan's zone is the corner's;
+// in zone 1 he runs to where the ray crosses our goal line instead.
+TEST(BlockBackPoint, LosingEveryRaceInTheCornerZoneHeRunsToHalfPsWidth) {
+  for (char zone : {char(3), char(1)}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "zone " << int(zone) << ", wing " << s);
+      const int number = s > 0 ? 2 : 5;
+      WorldState w;
+      w.cycle(100).number(number).self({-20, 22 * s}).body(0).playOn();
+      w.ball({10, 20 * s}, {0.5f, 0});
+      receiver(w, {-30, 25 * s}, at(-30, 25 * s));
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.state_ = zone == 3 && s < 0 ? 4 : zone;
+      const Ray R = b.getBlockRay(static_cast<char>(number));
+      AbsPosition point;
+      EXPECT_TRUE(b.getBlockPoint(R, point, true));
+      ASSERT_EQ(b.backState_, 1) << "premise";
+      if (zone == 3) {
+        EXPECT_NEAR(point.x, -47, 1e-3);
+        EXPECT_NEAR(point.y, 12.5 * s, 1e-3);
+      } else {
+        const double t = (-52.5 - R.origin.x) / std::cos(R.angle * PI / 180);
+        EXPECT_NEAR(point.x, -52.5, 1e-3);
+        EXPECT_NEAR(point.y, R.origin.y + t * std::sin(R.angle * PI / 180), 1e-3);
+      }
+    }
+  }
+}
