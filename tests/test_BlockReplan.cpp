@@ -348,13 +348,8 @@ TEST(BlockReplan, APlanFromBehindIsRenewedByItsOwnCheck) {
   for (const Case& c : cases) {
     WorldState w;
     Block b;
-    sweeperBlocksHolder(w, b, c.me, 180, {-20, 0});
-    b.oppNoUpdateType_ = SEE;
-    b.ballWithOpponent_ = true;
-    b.whenUpdate_ = 99;
-    b.blockRay_ = Ray(at(-20, 0), 180.0f);
-    b.lastImportantPoint_ = at(-20, 0);
-    b.lastOppBody_ = INFINIT;
+    steadyPlan(w, b);
+    w.self(c.me);
     b.isBack1_ = true;
     b.backState_ = 2;
     b.blockPoint_ = AbsPosition(c.me);
