@@ -270,6 +270,17 @@ TEST(TheirKickKeepAway, TargetNearTheBallGoesOntoTheTenMetreCircle) {
        at(6, 34.5)},
       {"nearer crossing off the field", PT_DEFENDER_WING, at(0, 40), at(0, 30), at(-3, 28), -45,
        at(-3, 30 - std::sqrt(91.0f))},
+      // Square to the ball the crossings are its y and 10; the nearer one
+      // within |y| 34.5 is taken, the other when the nearer is not, else
+      // the line at 34.5 on the ball's side.
+      {"nearer crossing inside 34.5", PT_DEFENDER_WING, at(-10, -33), at(-10, -24.4f),
+       at(-10, -25.4f), -45, at(-10, -34.4f)},
+      {"nearer crossing beyond 34.5: the line on the ball's side", PT_DEFENDER_WING,
+       at(-10, -33), at(-10, -24.6f), at(-10, -25.6f), -45, at(-10, -34.5f)},
+      {"upper crossing nearer", PT_DEFENDER_WING, at(-10, -24), at(-10, -30), at(-10, -31), -45,
+       at(-10, -20)},
+      {"upper crossing nearer but beyond 34.5", PT_DEFENDER_WING, at(-10, 33), at(-10, 30),
+       at(-10, 31), -45, at(-10, 20)},
   };
   for (const Case& c : cases) {
     world(post(c.post).no, c.me, 0, c.ball);
