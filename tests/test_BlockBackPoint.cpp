@@ -137,21 +137,25 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
     const char* what;
     float oppX;
     bool bodyKnown, kept;  // his body seen; the ball with him in the last plan
+    float body;            // his body on the +y wing, mirrored for the other
     bool found;
     AbsCoordinates point;  // on the +y wing, mirrored for the other
     BlockType1 type;
   };
   const Case cases[] = {
-      {"3 m from him", -47, true, true, true, {-47, 2}, BT1_GO_TO_IMPORTANT_POINT},
+      {"3 m from him", -47, true, true, 180, true, {-47, 2}, BT1_GO_TO_IMPORTANT_POINT},
       // He is first everywhere else: the defensive point (-49, 5 s).
-      {"4 m from him", -46, true, true, false, {-49, 5}, BT1_TO_DEFENSIVE_POINT},
-      {"3 m from him, his body unknown", -47, false, true, false, {-49, 5},
+      {"4 m from him", -46, true, true, 180, false, {-49, 5}, BT1_TO_DEFENSIVE_POINT},
+      {"3 m from him, his body unknown", -47, false, true, 180, false, {-49, 5},
+       BT1_TO_DEFENSIVE_POINT},
+      // Facing along the ray he is first there too, and I am not on his line.
+      {"3 m from him, his body square to me", -47, true, true, 90, false, {-49, 5},
        BT1_TO_DEFENSIVE_POINT},
       // The angle rule's way at 35.78 s (half way from 0 to the defensive
       // point's 71.57, off the larger) meets the ray at (-47, 4.162 s): a
       // turn and 4 dashes for me, for him a turn and 3, raised to 5: a tie,
       // mine.
-      {"3 m from him, the ball free in the last plan", -47, true, false, true, {-47, 4.1623f},
+      {"3 m from him, the ball free in the last plan", -47, true, false, 180, true, {-47, 4.1623f},
        BT1_GO_TO_IMPORTANT_POINT},
   };
   for (const Case& c : cases) {
@@ -159,7 +163,7 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       WorldState w;
       w.cycle(100).number(1).goalie().self({-50, 2 * s}).body(180).playOn();
-      w.ball({c.oppX + 0.3f, 2 * s}).opponent(OPP, {c.oppX, 2 * s}).body(180);
+      w.ball({c.oppX + 0.3f, 2 * s}).opponent(OPP, {c.oppX, 2 * s}).body(c.body * s);
       if (!c.bodyKnown) w.updated(SEE, 2);
       situation.opponentInf[OPP].point = at(c.oppX, 2 * s);
       situation.opponentInf[OPP].cycles = 0;
@@ -173,6 +177,40 @@ TEST(BlockBackPoint, GoalkeeperOnTheBodyLineOfANearHolderBlocksAtHim) {
       EXPECT_NEAR(point.x, c.point.x, 1e-3);
       EXPECT_NEAR(point.y, c.point.y * s, 1e-3);
       EXPECT_EQ(b.blockType1_, c.type);
+    }
+  }
+}
+
+// The keeper at (-50, -5 s) facing our goal finds no point along his angle
+// rule's way (at about 118 s, away from the ray) nor his body line; the ray
+// runs straight down from P at x -40. He takes the foot of his perpendicular
+// on it, (-40, -5 s), 10 m behind him: 11 dashes backwards to within 0.5 m
+// (10.33 m after 11 from rest, 9.33 after 10). The opponent at P, his body
+// unknown, dashes straight there: 11 m from it 12 dashes, 10 m 11. He must
+// be slower than me; a tie is his, and the keeper falls back to his
+// defensive point.
+TEST(BlockBackPoint, GoalkeeperStepsStraightOntoTheRayWhenFirstThere) {
+  struct Case {
+    float py;  // on the +y wing, mirrored for the other
+    bool found;
+  };
+  for (const Case& c : {Case{10, true}, Case{6, true}, Case{5, false}, Case{-3, false}}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "P y " << c.py << ", wing " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, -5 * s}).body(180).playOn();
+      holder(w, {-40, c.py * s});
+      situation.opponentInf[OPP].point = at(-40, c.py * s);
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.defensivePositionForGoalie_ = at(-51, -5 * s);
+      b.blockType1_ = BT1_GO_FORWARD;
+      AbsPosition point;
+      EXPECT_EQ(b.getBlockPoint(Ray(at(-40, c.py * s), -90 * s), point, true), c.found);
+      EXPECT_NEAR(point.x, c.found ? -40 : -51, 1e-3);
+      EXPECT_NEAR(point.y, -5 * s, 1e-3);
+      EXPECT_EQ(b.blockType1_, BT1_TO_DEFENSIVE_POINT);
     }
   }
 }
@@ -433,5 +471,40 @@ TEST(BlockBackPoint, ACentralPlayerNearTheAxisRunsForTheFarHalfOfTheGoal) {
     EXPECT_EQ(b.backState_, 2);
     EXPECT_NEAR(point.x, -52.5 * (7 * s - c.py) / (7 * s - c.targetY), 1e-3);
     EXPECT_NEAR(point.y, c.py, 1e-3);
+  }
+}
+
+// A wing defender at (-20, 22 s) behind a receiver already at his meeting
+// point P (-30, 25 s), in the corner zone of his wing: back state 1 (P ahead
+// of his run at 170 s). Both runs meet the ray from P to the near post after
+// the receiver, and P lies ahead of x -32, so no straight-back point: he
+// runs to (-47, 12.5 s), half P's y, while the plan's zone is the corner's;
+// in zone 1 he runs to where the ray crosses our goal line instead.
+TEST(BlockBackPoint, LosingEveryRaceInTheCornerZoneHeRunsToHalfPsWidth) {
+  for (char zone : {char(3), char(1)}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "zone " << int(zone) << ", wing " << s);
+      const int number = s > 0 ? 2 : 5;
+      WorldState w;
+      w.cycle(100).number(number).self({-20, 22 * s}).body(0).playOn();
+      w.ball({10, 20 * s}, {0.5f, 0});
+      receiver(w, {-30, 25 * s}, at(-30, 25 * s));
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.state_ = zone == 3 && s < 0 ? 4 : zone;
+      const Ray R = b.getBlockRay(static_cast<char>(number));
+      AbsPosition point;
+      EXPECT_TRUE(b.getBlockPoint(R, point, true));
+      ASSERT_EQ(b.backState_, 1) << "premise";
+      if (zone == 3) {
+        EXPECT_NEAR(point.x, -47, 1e-3);
+        EXPECT_NEAR(point.y, 12.5 * s, 1e-3);
+      } else {
+        const double t = (-52.5 - R.origin.x) / std::cos(R.angle * PI / 180);
+        EXPECT_NEAR(point.x, -52.5, 1e-3);
+        EXPECT_NEAR(point.y, R.origin.y + t * std::sin(R.angle * PI / 180), 1e-3);
+      }
+    }
   }
 }

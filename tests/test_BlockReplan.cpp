@@ -333,6 +333,30 @@ TEST(BlockReplan, WorkingFromBehind) {
   }
 }
 
+// With no other trigger, a plan working from behind is renewed by its own
+// check: back on the ray at P, or not while the race there is lost.
+TEST(BlockReplan, APlanFromBehindIsRenewedByItsOwnCheck) {
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    bool replan;
+  };
+  const Case cases[] = {
+      {"back on the ray at P", {-20.4f, 0}, true},
+      {"back on the ray but losing the race", {-26, 0}, false},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    Block b;
+    steadyPlan(w, b);
+    w.self(c.me);
+    b.isBack1_ = true;
+    b.backState_ = 2;
+    b.blockPoint_ = AbsPosition(c.me);
+    EXPECT_EQ(b.isNecessaryUpdate(OPP), c.replan) << c.what;
+  }
+}
+
 TEST(BlockReplan, WorkingFromBehindRacesTheWayStraightBack) {
   struct Case {
     const char* what;

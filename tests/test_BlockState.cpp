@@ -296,15 +296,29 @@ TEST(BlockState, WingDefenderInFrontOfGoalLeansWhenTheKeeperCoversTheNearPost) {
   }
 }
 
+// In every zone, not at the goal's centre, which lies elsewhere from P.
 TEST(BlockState, GoalkeepersRayAimsAtHisDefensivePoint) {
-  WorldState w;
-  w.cycle(100).number(1).goalie().self({-50, 0});
-  holder(w, {-30, 10});
-  Block b;
-  b.blockOppNO_ = OPP;
-  b.defensivePositionForGoalie_ = at(-48, 2);
-  const Ray r = b.getBlockRay(1);
-  EXPECT_NEAR(r.angle, AbsCoordinates(-18, -8).angle(), 0.01);
+  struct Case {
+    AbsCoordinates P, defensive;
+    char zone;
+  };
+  const Case cases[] = {
+      {{-30, 10}, {-48, 2}, 1},   {{-20, 0}, {-48, 2}, 2},
+      {{-45, 20}, {-48, 4}, 3},   {{-45, -20}, {-48, -4}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P.x << ", " << c.P.y);
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-50, 0});
+    holder(w, c.P);
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.defensivePositionForGoalie_ = AbsPosition(c.defensive);
+    ASSERT_EQ(b.findBlockState(true), c.zone) << "premise";
+    const Ray r = b.getBlockRay(1);
+    EXPECT_NEAR(r.angle, AbsCoordinates(c.defensive.x - c.P.x, c.defensive.y - c.P.y).angle(),
+                0.01);
+  }
 }
 
 TEST(BlockState, PerRunPreparationSetsTheKeepersPoint) {

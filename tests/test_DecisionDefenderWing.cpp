@@ -536,6 +536,32 @@ TEST(DefenderWingWithBall, ZoneTwoPassesToItsMidfielderWherever) {
   }
 }
 
+// With the ball and nobody of ours in sight, every zone a wing defender plays
+// in ends in a kick: pressed in zone 1 (x below -5) the clear, in zone 3
+// (x -5 to 20, |y| beyond 15) the play of zone 2, the clear as well; both
+// wings.
+TEST(DefenderWingWithBall, EachZoneOfHisHalfHasItsPlay) {
+  struct Case {
+    int number;
+    float x, y;
+    LocationType location;
+  };
+  const Case cases[] = {
+      {2, -42, 10, LOC_1A}, {5, -42, -10, LOC_1A},
+      {2, 5, 20, LOC_3B},   {5, 5, -20, LOC_3A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " at " << c.x << ", " << c.y);
+    WorldState w = defenderWorld(c.number, {c.x, c.y}, {c.x + 0.5f, c.y});
+    w.opponent(4, {c.x + 0.5f, c.y + 0.8f});
+    ASSERT_EQ(newDecision()->ourPlayersLocation(0), c.location) << "premise";
+    auto d = newDecision();
+    d->defenderWingPlayWithBall();
+    EXPECT_EQ(d->skillType, SHOOT);
+    EXPECT_EQ(d->primaryCommand.action, DID_KICK);
+  }
+}
+
 TEST(DefenderClears, TowardTheCornerByMyY) {
   struct Case {
     float y, aimY;

@@ -232,6 +232,21 @@ TEST(BlockVerdict, DefenderSwitchesFromInterceptToBlock) {
   for (const BlockCase& c : cases) runBlock(c);
 }
 
+// Two cycles behind him in the race, a sweeper at (-30, 0) blocks an opponent
+// inside his area (x below -17.5, |y| up to 15); outside it he neither runs
+// for the ball nor blocks.
+TEST(BlockVerdict, SweeperGivesUpARaceOutsideHisArea) {
+  const BlockCase cases[] = {
+      {"inside, x -18", {-17, 0}, {-18, 0}, 4, 6, true, false, false, true},
+      {"outside, x -17", {-16, 0}, {-17, 0}, 4, 6, true, false, false, false},
+      {"inside, y 14.5", {-25, 14.5f}, {-26, 14.5f}, 4, 6, true, false, false, true},
+      {"outside, y 15.5", {-25, 15.5f}, {-26, 15.5f}, 4, 6, true, false, false, false},
+      {"inside, y -14.5", {-25, -14.5f}, {-26, -14.5f}, 4, 6, true, false, false, true},
+      {"outside, y -15.5", {-25, -15.5f}, {-26, -15.5f}, 4, 6, true, false, false, false},
+  };
+  for (const BlockCase& c : cases) runBlock(c, 3);
+}
+
 TEST(BlockVerdict, SweeperLeavesTheCornerOfOurGoalLine) {
   const BlockCase cases[] = {
       {"opponent deep and wide", {-47.5f, 13}, {-48, 13}, 4, 6, false, false, false, false},

@@ -272,6 +272,14 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
        false, 0, false, true},
       {"free kick deep on -y, taker 9: 7 does not", PM_MY_FREE_KICK, 7, {-20, 15}, {-40, -20}, 0,
        false, 0, false, false},
+      // On +y the ball 4.8 m from 2's slot (-47, 23.6): he takes it; 7 and 6
+      // help him, far from the ball.
+      {"free kick deep on +y, taker 2: 7 helps", PM_MY_FREE_KICK, 7, {-20, 10}, {-45, 28}, 0,
+       false, 0, false, true},
+      {"free kick deep on +y, taker 2: 6 helps", PM_MY_FREE_KICK, 6, {-20, 10}, {-45, 28}, 0,
+       false, 0, false, true},
+      {"free kick deep on +y, taker 2: 8 does not", PM_MY_FREE_KICK, 8, {-20, -10}, {-45, 28}, 0,
+       false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);

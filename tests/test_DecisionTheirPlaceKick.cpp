@@ -208,6 +208,35 @@ TEST(TheirKickFormation, BallFarUpTakesThePlainFormationPosition) {
   }
 }
 
+// Short of x 30 the centre midfielder and the wing attacker go to their own
+// posts' positions in the plain formation, not to the formation's point.
+TEST(TheirKickFormation, BallShortOfThirtyTakesThePostsOwnPosition) {
+  for (PlayerPost p : {PT_MIDFIELDER_CENTER, PT_ATTACKER_WING}) {
+    const Post& po = post(p);
+    const AbsPosition ball = at(29, -28);
+    world(po.no, at(0, 0), 180, ball);
+    formations.setFormation(FT_4222_NORMAL);
+    std::unique_ptr<Decision> oracle(new Decision);
+    Speed speed = NORMAL;
+    float nx = 0, ny = 0;
+    bool stop = false;
+    const AbsPosition own =
+        p == PT_MIDFIELDER_CENTER
+            ? oracle->getStrategicPositionForMidFielderCenter(speed, nx, ny, stop)
+            : oracle->getStrategicPositionForAttackerWing(speed, nx, ny, stop);
+    const AbsPosition plain = worldModel.getStrategicPosition(0);
+    ASSERT_GT(own.dist(plain), 1) << po.name << ": premise, the own position is another point";
+    ASSERT_GT(own.dist(ball), 9.5f) << po.name;
+    const AbsPosition me = startFor(own, ball);
+    ASSERT_GT(segmentDist(me, own, ball), 9.5f) << po.name;
+    world(po.no, me, 180, ball);
+    std::unique_ptr<Decision> d(new Decision);
+    ((*d).*po.run)();
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << po.name;
+    expectSame(d->primaryCommand, gotoCommand(own), po.name);
+  }
+}
+
 // -------------------------------------------------------------------------
 // The target kept off the ball
 
@@ -241,6 +270,17 @@ TEST(TheirKickKeepAway, TargetNearTheBallGoesOntoTheTenMetreCircle) {
        at(6, 34.5)},
       {"nearer crossing off the field", PT_DEFENDER_WING, at(0, 40), at(0, 30), at(-3, 28), -45,
        at(-3, 30 - std::sqrt(91.0f))},
+      // Square to the ball the crossings are its y and 10; the nearer one
+      // within |y| 34.5 is taken, the other when the nearer is not, else
+      // the line at 34.5 on the ball's side.
+      {"nearer crossing inside 34.5", PT_DEFENDER_WING, at(-10, -33), at(-10, -24.4f),
+       at(-10, -25.4f), -45, at(-10, -34.4f)},
+      {"nearer crossing beyond 34.5: the line on the ball's side", PT_DEFENDER_WING,
+       at(-10, -33), at(-10, -24.6f), at(-10, -25.6f), -45, at(-10, -34.5f)},
+      {"upper crossing nearer", PT_DEFENDER_WING, at(-10, -24), at(-10, -30), at(-10, -31), -45,
+       at(-10, -20)},
+      {"upper crossing nearer but beyond 34.5", PT_DEFENDER_WING, at(-10, 33), at(-10, 30),
+       at(-10, 31), -45, at(-10, 20)},
   };
   for (const Case& c : cases) {
     world(post(c.post).no, c.me, 0, c.ball);
