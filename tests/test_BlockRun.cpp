@@ -476,6 +476,18 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // his 3 raised to 4. The foot (-32.60, 8.85) on the block ray lies 24
       // degrees off his body and costs him a turn more: the crossing wins.
       {"raced: where my line crosses his run", {-30, 10}, 180, {-34, 12}, -45, {-32, 10}},
+      // Facing up the field, 8 m outside his run, my line never meets it;
+      // the foot of my position on it, (-36, 10 s), is 6 m ahead of him: 7
+      // dashes (5.336 m after 6) raised to 9. Mine is a turn and 9 dashes
+      // for 7.5 m (7.33 after 8), 10: one cycle behind him still counts...
+      {"raced: the foot on his run, a cycle behind him", {-30, 10}, 180, {-36, 18}, 0, {-36, 10}},
+      {"raced: the foot on his run, a cycle behind him, -y", {-30, -10}, 180, {-36, -18}, 0,
+       {-36, -10}},
+      // ...a metre further out, 10 dashes and the turn, 11, two cycles do
+      // not: nothing else is mine, and beside our goal at y 7 s is left.
+      {"raced: the foot on his run, two cycles behind him", {-30, 10}, 180, {-36, 19}, 0, {-51, 7}},
+      {"raced: the foot on his run, two cycles behind him, -y", {-30, -10}, 180, {-36, -19}, 0,
+       {-51, -7}},
       // Level with P by our goal, 3 inside him: the plan's own search steps
       // onto the ray (here straight back, 180) a quarter of the gap from P.
       {"level with P by our goal: a quarter of the gap along the ray", {-45, 6}, INFINIT,
