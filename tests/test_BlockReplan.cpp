@@ -2,11 +2,13 @@
 // round the opponent, and the races that tell a lost block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "BlockScene.h"
 #include "WorldState.h"
@@ -466,6 +468,56 @@ TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
     b.ballWithOpponent_ = true;
     b.blockPoint_ = AbsPosition(c.me);
     EXPECT_EQ(b.isWorstCondition(Ray(at(-20, 0), 180.0f)), c.worst) << c.what;
+  }
+}
+
+// A receiver at (-30, 2 s), body 0, 6 cycles from his meeting point P
+// (-40, 2 s); our keeper on the axis. Our sweeper at (-36, 10 s) faces our
+// goal, behind P and parallel to the ray straight back from it, so no point
+// on the ray is his. With the ball away from the receiver and not rolling
+// along his body, the worst case races the back point instead: P is deep
+// by the goal mouth, so the mouth point on P's side, (-47.5, 3.5 s), is it,
+// 13.2 m from me against 17.6 m from him: mine. A ball rolling along his
+// body (slower than 1.5, within 10 degrees of it), or one still with him,
+// has no such point: the worst case.
+TEST(BlockReplan, WorstCaseWithAFreeBallRacesTheBackPoint) {
+  struct Case {
+    const char* what;
+    float speed, dir;  // the ball's velocity, dir off his body
+    bool withHim;
+    bool worst;
+  };
+  const Case cases[] = {
+      {"a free ball at 1.6 along his body", 1.6f, 0, false, false},
+      {"a free ball at 1.5 along his body", 1.5f, 0, false, false},
+      {"a free ball at 1.4 along his body", 1.4f, 0, false, true},
+      {"a slow free ball 11 degrees off his body", 0.5f, 11, false, false},
+      {"a slow free ball 9 degrees off his body", 0.5f, 9, false, true},
+      {"a fast ball still with him", 1.6f, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(3).self({-36, 10 * s}).body(180).playOn();
+      w.teammate(1, {-50, 0});
+      const float a = degreeToRadian(c.dir * s);
+      w.ball({10, 20 * s}, {c.speed * std::cos(a), c.speed * std::sin(a)});
+      w.opponent(OPP, {-30, 2 * s}).body(0).updated(SEE, 2);
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].cycles = 6;
+      situation.opponentInf[OPP].point = at(-40, 2 * s);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.initParam(false);
+      b.ballWithOpponent_ = c.withHim;
+      const Ray R = b.getBlockRay(3);
+      ASSERT_EQ(R.angle, 180) << "premise: the ray runs straight back from P";
+      AbsPosition B;
+      ASSERT_FALSE(b.getCorrectBlockPoint(R, B)) << "premise: no point on the ray";
+      b.blockPoint_ = at(-47.5f, 3.5f * s);
+      EXPECT_EQ(b.isWorstCondition(R), c.worst);
+    }
   }
 }
 
