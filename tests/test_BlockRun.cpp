@@ -218,17 +218,19 @@ TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
   struct Case {
     float oldY;
     bool kept;
+    bool wasCorner = true;  // the corner rule placed me last cycle too
   };
-  const Case cases[] = {
-      {19.4f, true}, {19.5f, true}, {19.6f, false}, {17.6f, true}, {17.4f, false}};
+  // A point from another plan is never kept, however near.
+  const Case cases[] = {{19.4f, true},  {19.5f, true},  {19.6f, false}, {17.6f, true},
+                        {17.4f, false}, {19.4f, false, false}};
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << c.oldY << ", wing " << s);
+      SCOPED_TRACE(testing::Message() << c.oldY << (c.wasCorner ? "" : ", another plan") << ", wing " << s);
       const AbsCoordinates me(-40, 16.7f * s);
       WorldState w;
       Block b;
       cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
-      b.isOpponentCorner_ = true;
+      b.isOpponentCorner_ = c.wasCorner;
       b.blockPoint_ = at(-40.174f, c.oldY * s);
       Command cmd;
       ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
