@@ -199,6 +199,12 @@ TEST(BlockReplan, DeepIRaceHisBodyLine) {
       {"wide, he is a little first", {-42, 26}, {-48.5f, 23}, 0, -90, false},
       {"wide, he is a little first, -y", {-42, -26}, {-48.5f, -23}, 0, 90, false},
       {"he is a little first, P at y 25", {-42, 25}, {-48.5f, 22}, 0, -90, true},
+      // From (-51.5, 23 s), 9.5 m, my 10 cycles are five more than his 5:
+      // still mine; from (-52.3, 23 s), 10.3 m, 11 are six more: a re-plan.
+      {"wide, he is five cycles first", {-42, 26}, {-51.5f, 23}, 0, -90, false},
+      {"wide, he is five cycles first, -y", {-42, -26}, {-51.5f, -23}, 0, 90, false},
+      {"wide, he is six cycles first", {-42, 26}, {-52.3f, 23}, 0, -90, true},
+      {"wide, he is six cycles first, -y", {-42, -26}, {-52.3f, -23}, 0, 90, true},
       // P on x -40 is not raced.
       {"first to his line, P at x -40", {-40, 0}, {-46, 0}, 90, 135, true},
   };
