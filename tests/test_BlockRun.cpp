@@ -506,6 +506,14 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Beside him with nothing else: his all-out dash would end 0.22 from
       // my next position, so P itself...
       {"last resort: his dash ends by me", {-40, 3}, INFINIT, {-39.3f, 3.2f}, 0, {-40, 3}},
+      // His dash ends at (-39.4, 3 s): P while it ends within 0.3 of me.
+      {"last resort: his dash ends 0.25 from me", {-40, 3}, INFINIT, {-39.4f, 3.25f}, 0, {-40, 3}},
+      {"last resort: his dash ends 0.25 from me, -y", {-40, -3}, INFINIT, {-39.4f, -3.25f}, 0,
+       {-40, -3}},
+      {"last resort: his dash ends 0.35 from me", {-40, 3}, INFINIT, {-39.4f, 3.35f}, 0,
+       {-39.4f, 3}},
+      {"last resort: his dash ends 0.35 from me, -y", {-40, -3}, INFINIT, {-39.4f, -3.35f}, 0,
+       {-39.4f, -3}},
       // ...and 2 m outside him, his dash. My way back runs parallel to the
       // ray (180): however their directions round, they do not meet.
       {"last resort: his dash, my way back parallel to the ray", {-40, 3}, INFINIT, {-39.5f, 5}, 0,
