@@ -453,6 +453,35 @@ TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
   EXPECT_EQ(s, 0);
 }
 
+// 3 m from P (-20, 0) towards our goal and 1.5 m off the straight-back
+// ray (27 degrees), 3.4 m from P: not standing on it. With the ball at him
+// that is all that counts near P: back. With the ball on its way to him (6
+// cycles to P from (-10, 0)) the search counts, and the ray, 1.5 m away,
+// is mine long before he is at P.
+TEST(BlockReplan, NearPTheBallAtHimAsksOnlyForTheRay) {
+  for (bool atHim : {true, false}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << (atHim ? "at him" : "on its way") << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(3).self({-23, 1.5f * s}).body(90 * s).playOn();
+      Block b;
+      if (atHim) {
+        blockedHolder(w, {-20, 0});
+      } else {
+        w.ball({-5, 0}, {-1.0f, 0});
+        w.opponent(OPP, {-10, 0}).updated(SEE, 2);
+        situation.mostProbOpponentToBall = OPP;
+        situation.opponentInf[OPP].cycles = 6;
+        situation.opponentInf[OPP].point = at(-20, 0);
+      }
+      b.blockOppNO_ = OPP;
+      b.initParam(false);
+      ASSERT_EQ(b.getImportantPoint().dist(at(-20, 0)), 0) << "premise";
+      EXPECT_EQ(b.isNotBack(Ray(at(-20, 0), 180.0f)), !atHim);
+    }
+  }
+}
+
 TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
   struct Case {
     const char* what;
