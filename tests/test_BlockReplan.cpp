@@ -110,6 +110,15 @@ TEST(BlockReplan, TriggersOfANewPlan) {
        OPP, true},
       {"the plan's point off the new ray",
        [](WorldState&, Block& b) { b.blockPoint_ = at(-25, 4); }, OPP, true},
+      // Off the ray but within a metre of P the point is as good as P.
+      {"the plan's point off the new ray, 0.71 from P",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-20.5f, 0.5f); }, OPP, false},
+      {"the plan's point off the new ray, 0.71 from P, -y",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-20.5f, -0.5f); }, OPP, false},
+      {"the plan's point off the new ray, 1.41 from P",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-21, 1); }, OPP, true},
+      {"the plan's point off the new ray, 1.41 from P, -y",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-21, -1); }, OPP, true},
       {"at the plan's point with the body off the ray",
        [](WorldState& w, Block&) { w.self({-25, 0}).body(90); }, OPP, true},
   };
