@@ -636,3 +636,25 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
     EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), c.replan) << c.what;
   }
 }
+
+// Off the current ray (6 m beside it, 18 degrees) and turned square to it
+// (his body far off its reverse), the keeper is in his worst case; that
+// re-plans only a plan that sent him to the important point.
+TEST(BlockReplan, GoalkeeperOffTheRayReplansOnlyAPlanForTheImportantPoint) {
+  for (BlockType1 type : {BT1_GO_TO_IMPORTANT_POINT, BT1_GO_FORWARD}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-48, 6 * s}).body(90 * s).playOn();
+      blockedHolder(w, {-30, 0});
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.ballWithOpponent_ = true;
+      b.defensivePositionForGoalie_ = at(-50, 0);
+      b.blockRay_ = Ray(at(-30, 0), 180.0f);
+      b.blockPoint_ = at(-48, 0);
+      b.blockType1_ = type;
+      EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), type == BT1_GO_TO_IMPORTANT_POINT);
+    }
+  }
+}
