@@ -615,6 +615,7 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
     AbsCoordinates me;
     float body;
     bool replan;
+    BlockType1 type = BT1_GO_TO_IMPORTANT_POINT;  // what the plan sent him to
   };
   // He holds the ball at (-30, 0); the keeper's ray runs straight back to
   // his point (-50, 0) and the plan's point is (-48, 0).
@@ -622,6 +623,13 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
       {"at the point, facing along the ray", {-48, 0}, 180, false},
       {"at the point, turned off the ray", {-48, 0}, 90, true},
       {"short of the point, turned off the ray", {-44, 0}, 90, false},
+      // Off the current ray (6 m beside it, 18 degrees) and turned square
+      // to it (his body far off its reverse), he is in his worst case; that
+      // re-plans only a plan that sent him to the important point.
+      {"off the ray in his worst case", {-48, 6}, 90, true},
+      {"off the ray in his worst case, -y", {-48, -6}, -90, true},
+      {"off the ray in his worst case, sent forward", {-48, 6}, 90, false, BT1_GO_FORWARD},
+      {"off the ray in his worst case, sent forward, -y", {-48, -6}, -90, false, BT1_GO_FORWARD},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -633,28 +641,7 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
     b.defensivePositionForGoalie_ = at(-50, 0);
     b.blockRay_ = Ray(at(-30, 0), 180.0f);
     b.blockPoint_ = at(-48, 0);
+    b.blockType1_ = c.type;
     EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), c.replan) << c.what;
-  }
-}
-
-// Off the current ray (6 m beside it, 18 degrees) and turned square to it
-// (his body far off its reverse), the keeper is in his worst case; that
-// re-plans only a plan that sent him to the important point.
-TEST(BlockReplan, GoalkeeperOffTheRayReplansOnlyAPlanForTheImportantPoint) {
-  for (BlockType1 type : {BT1_GO_TO_IMPORTANT_POINT, BT1_GO_FORWARD}) {
-    for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << "type " << type << ", side " << s);
-      WorldState w;
-      w.cycle(100).number(1).goalie().self({-48, 6 * s}).body(90 * s).playOn();
-      blockedHolder(w, {-30, 0});
-      Block b;
-      b.blockOppNO_ = OPP;
-      b.ballWithOpponent_ = true;
-      b.defensivePositionForGoalie_ = at(-50, 0);
-      b.blockRay_ = Ray(at(-30, 0), 180.0f);
-      b.blockPoint_ = at(-48, 0);
-      b.blockType1_ = type;
-      EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), type == BT1_GO_TO_IMPORTANT_POINT);
-    }
   }
 }
