@@ -508,3 +508,38 @@ TEST(BlockBackPoint, LosingEveryRaceInTheCornerZoneHeRunsToHalfPsWidth) {
     }
   }
 }
+// He holds the ball at P (-50, 10 s); our sweeper's ray runs from P to the
+// middle of our goal, (-52.5, 0), 10 across for 2.5 back, and he is nearer
+// every point of it. I am wider than P on his side (back state 2) and run
+// for the middle of our goal, so that race is his too (10.3 m against my
+// 20). Where the run must stop follows its direction: from in front of our
+// goal line it points down the field, and R meets our goal line at the
+// middle of the goal; from behind the line it points up the field, towards
+// y = -35 s, which R meets at (-50 - 45 / 4, -35 s).
+TEST(BlockBackPoint, TheRunsStopLineFollowsItsDirection) {
+  struct Case {
+    const char* what;
+    float meX;
+    AbsCoordinates point;  // for s = 1
+  };
+  const Case cases[] = {
+      {"in front of our goal line", -52, {-52.5f, 0}},
+      {"behind our goal line", -53, {-61.25f, -35}},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(3).self({c.meX, 20 * s}).body(0).playOn();
+      holder(w, {-50, 10 * s});
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.initParam(false);
+      AbsPosition point;
+      EXPECT_TRUE(b.getBlockPoint(b.getBlockRay(3), point, true));
+      ASSERT_EQ(b.backState_, 2) << "premise";
+      EXPECT_NEAR(point.x, c.point.x, 1e-3);
+      EXPECT_NEAR(point.y, c.point.y * s, 1e-3);
+    }
+  }
+}

@@ -512,6 +512,35 @@ TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
   }
 }
 
+// Within 4 of him a tie on his body line is mine. He runs along y = 25 s
+// towards our goal; my body line x = -22, from (-22, 22 s), meets his at X
+// = (-22, 25 s), 3 m away: 4 cycles (2.376 m after 3). From (-20, 25 s) he
+// needs 3 for 2 m (1.44 after 2), raised by a third to 4: a tie, 3.6 m from
+// him. From (-20.5, 25 s) his 2 stay 2: his.
+TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
+  struct Case {
+    float hisX;
+    bool atX;
+  };
+  for (const Case& c : {Case{-20, true}, Case{-20.5f, false}}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "he at x " << c.hisX << ", side " << s);
+      WorldState w;
+      w.cycle(100).self({-22, 22 * s}).body(90 * s);
+      holder(w, {c.hisX, 25 * s}, 180);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.ballWithOpponent_ = true;
+      AbsPosition point;
+      // The block ray runs to the middle of our goal, so my body line meets
+      // it too, under 2 m up: only his body line gives X.
+      const Ray R(AbsCoordinates(c.hisX, 25 * s), AbsCoordinates(-52.5f - c.hisX, -25 * s));
+      const bool found = b.getCorrectBlockPointForAll(R, point);
+      EXPECT_EQ(found && point.dist(at(-22, 25 * s)) < 0.01, c.atX);
+    }
+  }
+}
+
 TEST(BlockPoint, ABallHeRunsOntoNearMeIsThePoint) {
   struct Case {
     float myX;

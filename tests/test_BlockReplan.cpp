@@ -2,11 +2,13 @@
 // round the opponent, and the races that tell a lost block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "BlockScene.h"
 #include "WorldState.h"
@@ -108,6 +110,15 @@ TEST(BlockReplan, TriggersOfANewPlan) {
        OPP, true},
       {"the plan's point off the new ray",
        [](WorldState&, Block& b) { b.blockPoint_ = at(-25, 4); }, OPP, true},
+      // Off the ray but within a metre of P the point is as good as P.
+      {"the plan's point off the new ray, 0.71 from P",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-20.5f, 0.5f); }, OPP, false},
+      {"the plan's point off the new ray, 0.71 from P, -y",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-20.5f, -0.5f); }, OPP, false},
+      {"the plan's point off the new ray, 1.41 from P",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-21, 1); }, OPP, true},
+      {"the plan's point off the new ray, 1.41 from P, -y",
+       [](WorldState&, Block& b) { b.blockPoint_ = at(-21, -1); }, OPP, true},
       {"at the plan's point with the body off the ray",
        [](WorldState& w, Block&) { w.self({-25, 0}).body(90); }, OPP, true},
   };
@@ -197,6 +208,12 @@ TEST(BlockReplan, DeepIRaceHisBodyLine) {
       {"wide, he is a little first", {-42, 26}, {-48.5f, 23}, 0, -90, false},
       {"wide, he is a little first, -y", {-42, -26}, {-48.5f, -23}, 0, 90, false},
       {"he is a little first, P at y 25", {-42, 25}, {-48.5f, 22}, 0, -90, true},
+      // From (-51.5, 23 s), 9.5 m, my 10 cycles are five more than his 5:
+      // still mine; from (-52.3, 23 s), 10.3 m, 11 are six more: a re-plan.
+      {"wide, he is five cycles first", {-42, 26}, {-51.5f, 23}, 0, -90, false},
+      {"wide, he is five cycles first, -y", {-42, -26}, {-51.5f, -23}, 0, 90, false},
+      {"wide, he is six cycles first", {-42, 26}, {-52.3f, 23}, 0, -90, true},
+      {"wide, he is six cycles first, -y", {-42, -26}, {-52.3f, -23}, 0, 90, true},
       // P on x -40 is not raced.
       {"first to his line, P at x -40", {-40, 0}, {-46, 0}, 90, 135, true},
   };
@@ -445,6 +462,35 @@ TEST(BlockReplan, StandingOnTheRayNeedsNoWayBack) {
   EXPECT_EQ(s, 0);
 }
 
+// 3 m from P (-20, 0) towards our goal and 1.5 m off the straight-back
+// ray (27 degrees), 3.4 m from P: not standing on it. With the ball at him
+// that is all that counts near P: back. With the ball on its way to him (6
+// cycles to P from (-10, 0)) the search counts, and the ray, 1.5 m away,
+// is mine long before he is at P.
+TEST(BlockReplan, NearPTheBallAtHimAsksOnlyForTheRay) {
+  for (bool atHim : {true, false}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << (atHim ? "at him" : "on its way") << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(3).self({-23, 1.5f * s}).body(90 * s).playOn();
+      Block b;
+      if (atHim) {
+        blockedHolder(w, {-20, 0});
+      } else {
+        w.ball({-5, 0}, {-1.0f, 0});
+        w.opponent(OPP, {-10, 0}).updated(SEE, 2);
+        situation.mostProbOpponentToBall = OPP;
+        situation.opponentInf[OPP].cycles = 6;
+        situation.opponentInf[OPP].point = at(-20, 0);
+      }
+      b.blockOppNO_ = OPP;
+      b.initParam(false);
+      ASSERT_EQ(b.getImportantPoint().dist(at(-20, 0)), 0) << "premise";
+      EXPECT_EQ(b.isNotBack(Ray(at(-20, 0), 180.0f)), !atHim);
+    }
+  }
+}
+
 TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
   struct Case {
     const char* what;
@@ -466,6 +512,56 @@ TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
     b.ballWithOpponent_ = true;
     b.blockPoint_ = AbsPosition(c.me);
     EXPECT_EQ(b.isWorstCondition(Ray(at(-20, 0), 180.0f)), c.worst) << c.what;
+  }
+}
+
+// A receiver at (-30, 2 s), body 0, 6 cycles from his meeting point P
+// (-40, 2 s); our keeper on the axis. Our sweeper at (-36, 10 s) faces our
+// goal, behind P and parallel to the ray straight back from it, so no point
+// on the ray is his. With the ball away from the receiver and not rolling
+// along his body, the worst case races the back point instead: P is deep
+// by the goal mouth, so the mouth point on P's side, (-47.5, 3.5 s), is it,
+// 13.2 m from me against 17.6 m from him: mine. A ball rolling along his
+// body (slower than 1.5, within 10 degrees of it), or one still with him,
+// has no such point: the worst case.
+TEST(BlockReplan, WorstCaseWithAFreeBallRacesTheBackPoint) {
+  struct Case {
+    const char* what;
+    float speed, dir;  // the ball's velocity, dir off his body
+    bool withHim;
+    bool worst;
+  };
+  const Case cases[] = {
+      {"a free ball at 1.6 along his body", 1.6f, 0, false, false},
+      {"a free ball at 1.5 along his body", 1.5f, 0, false, false},
+      {"a free ball at 1.4 along his body", 1.4f, 0, false, true},
+      {"a slow free ball 11 degrees off his body", 0.5f, 11, false, false},
+      {"a slow free ball 9 degrees off his body", 0.5f, 9, false, true},
+      {"a fast ball still with him", 1.6f, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << s);
+      WorldState w;
+      w.cycle(100).number(3).self({-36, 10 * s}).body(180).playOn();
+      w.teammate(1, {-50, 0});
+      const float a = degreeToRadian(c.dir * s);
+      w.ball({10, 20 * s}, {c.speed * std::cos(a), c.speed * std::sin(a)});
+      w.opponent(OPP, {-30, 2 * s}).body(0).updated(SEE, 2);
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].cycles = 6;
+      situation.opponentInf[OPP].point = at(-40, 2 * s);
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.initParam(false);
+      b.ballWithOpponent_ = c.withHim;
+      const Ray R = b.getBlockRay(3);
+      ASSERT_EQ(R.angle, 180) << "premise: the ray runs straight back from P";
+      AbsPosition B;
+      ASSERT_FALSE(b.getCorrectBlockPoint(R, B)) << "premise: no point on the ray";
+      b.blockPoint_ = at(-47.5f, 3.5f * s);
+      EXPECT_EQ(b.isWorstCondition(R), c.worst);
+    }
   }
 }
 
@@ -519,6 +615,7 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
     AbsCoordinates me;
     float body;
     bool replan;
+    BlockType1 type = BT1_GO_TO_IMPORTANT_POINT;  // what the plan sent him to
   };
   // He holds the ball at (-30, 0); the keeper's ray runs straight back to
   // his point (-50, 0) and the plan's point is (-48, 0).
@@ -526,6 +623,13 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
       {"at the point, facing along the ray", {-48, 0}, 180, false},
       {"at the point, turned off the ray", {-48, 0}, 90, true},
       {"short of the point, turned off the ray", {-44, 0}, 90, false},
+      // Off the current ray (6 m beside it, 18 degrees) and turned square
+      // to it (his body far off its reverse), he is in his worst case; that
+      // re-plans only a plan that sent him to the important point.
+      {"off the ray in his worst case", {-48, 6}, 90, true},
+      {"off the ray in his worst case, -y", {-48, -6}, -90, true},
+      {"off the ray in his worst case, sent forward", {-48, 6}, 90, false, BT1_GO_FORWARD},
+      {"off the ray in his worst case, sent forward, -y", {-48, -6}, -90, false, BT1_GO_FORWARD},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -537,6 +641,7 @@ TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {
     b.defensivePositionForGoalie_ = at(-50, 0);
     b.blockRay_ = Ray(at(-30, 0), 180.0f);
     b.blockPoint_ = at(-48, 0);
+    b.blockType1_ = c.type;
     EXPECT_EQ(b.isNecessaryUpdateNormalGoalie(OPP), c.replan) << c.what;
   }
 }

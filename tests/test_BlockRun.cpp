@@ -218,17 +218,19 @@ TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
   struct Case {
     float oldY;
     bool kept;
+    bool wasCorner = true;  // the corner rule placed me last cycle too
   };
-  const Case cases[] = {
-      {19.4f, true}, {19.5f, true}, {19.6f, false}, {17.6f, true}, {17.4f, false}};
+  // A point from another plan is never kept, however near.
+  const Case cases[] = {{19.4f, true},  {19.5f, true},  {19.6f, false}, {17.6f, true},
+                        {17.4f, false}, {19.4f, false, false}};
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << c.oldY << ", wing " << s);
+      SCOPED_TRACE(testing::Message() << c.oldY << (c.wasCorner ? "" : ", another plan") << ", wing " << s);
       const AbsCoordinates me(-40, 16.7f * s);
       WorldState w;
       Block b;
       cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
-      b.isOpponentCorner_ = true;
+      b.isOpponentCorner_ = c.wasCorner;
       b.blockPoint_ = at(-40.174f, c.oldY * s);
       Command cmd;
       ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
@@ -476,6 +478,18 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // his 3 raised to 4. The foot (-32.60, 8.85) on the block ray lies 24
       // degrees off his body and costs him a turn more: the crossing wins.
       {"raced: where my line crosses his run", {-30, 10}, 180, {-34, 12}, -45, {-32, 10}},
+      // Facing up the field, 8 m outside his run, my line never meets it;
+      // the foot of my position on it, (-36, 10 s), is 6 m ahead of him: 7
+      // dashes (5.336 m after 6) raised to 9. Mine is a turn and 9 dashes
+      // for 7.5 m (7.33 after 8), 10: one cycle behind him still counts...
+      {"raced: the foot on his run, a cycle behind him", {-30, 10}, 180, {-36, 18}, 0, {-36, 10}},
+      {"raced: the foot on his run, a cycle behind him, -y", {-30, -10}, 180, {-36, -18}, 0,
+       {-36, -10}},
+      // ...a metre further out, 10 dashes and the turn, 11, two cycles do
+      // not: nothing else is mine, and beside our goal at y 7 s is left.
+      {"raced: the foot on his run, two cycles behind him", {-30, 10}, 180, {-36, 19}, 0, {-51, 7}},
+      {"raced: the foot on his run, two cycles behind him, -y", {-30, -10}, 180, {-36, -19}, 0,
+       {-51, -7}},
       // Level with P by our goal, 3 inside him: the plan's own search steps
       // onto the ray (here straight back, 180) a quarter of the gap from P.
       {"level with P by our goal: a quarter of the gap along the ray", {-45, 6}, INFINIT,
@@ -492,6 +506,14 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Beside him with nothing else: his all-out dash would end 0.22 from
       // my next position, so P itself...
       {"last resort: his dash ends by me", {-40, 3}, INFINIT, {-39.3f, 3.2f}, 0, {-40, 3}},
+      // His dash ends at (-39.4, 3 s): P while it ends within 0.3 of me.
+      {"last resort: his dash ends 0.25 from me", {-40, 3}, INFINIT, {-39.4f, 3.25f}, 0, {-40, 3}},
+      {"last resort: his dash ends 0.25 from me, -y", {-40, -3}, INFINIT, {-39.4f, -3.25f}, 0,
+       {-40, -3}},
+      {"last resort: his dash ends 0.35 from me", {-40, 3}, INFINIT, {-39.4f, 3.35f}, 0,
+       {-39.4f, 3}},
+      {"last resort: his dash ends 0.35 from me, -y", {-40, -3}, INFINIT, {-39.4f, -3.35f}, 0,
+       {-39.4f, -3}},
       // ...and 2 m outside him, his dash. My way back runs parallel to the
       // ray (180): however their directions round, they do not meet.
       {"last resort: his dash, my way back parallel to the ray", {-40, 3}, INFINIT, {-39.5f, 5}, 0,
