@@ -388,47 +388,57 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
   // then the hold placement); only when all of that fails, from his true
   // quadrant (targets 4, then 3). Other opponents 2.4 m off block a target;
   // at 2.2 m they also stand next to me, and with three there is no hold.
+  // Mirrored, front right (quadrant 2) is first taken as back left (4:
+  // targets 1, then 3), and 1 and 2 swap, 3 and 4 swap; but the hold points
+  // are tried from square to him on his counter-clockwise side on either
+  // wing, which mirrored lies back right (3). One behind me is taken from
+  // his own quadrant at any distance.
   struct Blocker {
     float dir, dist;  // dist 0: none
   };
   struct Case {
     const char* what;
-    float oppDist;
+    float oppDir, oppDist;
     Blocker b1, b2;
-    int quadrant;
+    int quadrant, mirrored;
     bool hold;
   };
   const Case cases[] = {
-      {"2 m: first target of quadrant 3", 2, {0, 0}, {0, 0}, 2, false},
-      {"1.75 m: the same", 1.75f, {0, 0}, {0, 0}, 2, false},
-      {"1.65 m: his own quadrant at once", 1.65f, {0, 0}, {0, 0}, 4, false},
-      {"2 blocked: second target of quadrant 3", 2, {-60, 2.4f}, {0, 0}, 4, false},
-      // The first hold point tried, square to him on my right, is good enough.
-      {"2 and 4 blocked: the hold placement", 2, {-60, 2.4f}, {135, 2.4f}, 2, true},
-      {"2 and 4 blocked, no hold among three: second target of quadrant 1", 2, {-60, 2.2f},
-       {135, 2.2f}, 3, false},
+      {"2 m: first target of quadrant 3", 45, 2, {0, 0}, {0, 0}, 2, 1, false},
+      {"1.75 m: the same", 45, 1.75f, {0, 0}, {0, 0}, 2, 1, false},
+      {"1.65 m: his own quadrant at once", 45, 1.65f, {0, 0}, {0, 0}, 4, 3, false},
+      {"2 blocked: second target of quadrant 3", 45, 2, {-60, 2.4f}, {0, 0}, 4, 3, false},
+      // The first hold point tried, square to him, is good enough.
+      {"2 and 4 blocked: the hold placement", 45, 2, {-60, 2.4f}, {135, 2.4f}, 2, 3, true},
+      {"2 and 4 blocked, no hold among three: second target of quadrant 1", 45, 2, {-60, 2.2f},
+       {135, 2.2f}, 3, 4, false},
+      {"back right at 2 m: his own quadrant", -135, 2, {0, 0}, {0, 0}, 2, 1, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WorldState w;
-    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
-    const AbsPosition opp = towards({0, 0}, c.oppDist, 45);
-    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
-    const Blocker blockers[] = {c.b1, c.b2};
-    for (int k = 0; k < 2; k++) {
-      if (blockers[k].dist == 0) continue;
-      const AbsPosition b = towards({0, 0}, blockers[k].dist, blockers[k].dir);
-      w.opponent(8 + k, {static_cast<float>(b.x), static_cast<float>(b.y)})
-          .body(blockers[k].dir + 180);
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (side > 0 ? "" : ", mirrored"));
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+      const AbsPosition opp = towards({0, 0}, c.oppDist, c.oppDir * side);
+      w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)})
+          .body(c.oppDir * side + 180);
+      const Blocker blockers[] = {c.b1, c.b2};
+      for (int k = 0; k < 2; k++) {
+        if (blockers[k].dist == 0) continue;
+        const AbsPosition b = towards({0, 0}, blockers[k].dist, blockers[k].dir * side);
+        w.opponent(8 + k, {static_cast<float>(b.x), static_cast<float>(b.y)})
+            .body(blockers[k].dir * side + 180);
+      }
+      situation.holdBallDuration = -1000;
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      EXPECT_TRUE(d.misleadPlayer());
+      EXPECT_EQ(d.command_.action, DID_KICK);
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true),
+                side > 0 ? c.quadrant : c.mirrored);
+      EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
     }
-    situation.holdBallDuration = -1000;
-    Dribble d;
-    d.initialize(at(30, 0));
-    ASSERT_EQ(d.opponentNO_, 3);
-    EXPECT_TRUE(d.misleadPlayer());
-    EXPECT_EQ(d.command_.action, DID_KICK);
-    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.quadrant);
-    EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
   }
 }
 
