@@ -38,6 +38,8 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
        false, DRIBBLE_TURN_ALIGNED},
       {"5 off, set last cycle", {0, 0}, 0, towards({0, 0}, 10, 5), NOW - 1, false, false,
        NOW - 1},
+      {"5 off, set two cycles ago", {0, 0}, 0, towards({0, 0}, 10, 5), NOW - 2, false, false,
+       DRIBBLE_TURN_ALIGNED},
       {"20 off, 10 m: above 13.2", {0, 0}, 0, towards({0, 0}, 10, 20), NOW - 1, false, true,
        NOW},
       // At 10 m the threshold is 15 - 8 e^-1.5 = 13.215.
@@ -122,8 +124,15 @@ TEST(DribbleTurn, WiderAlignmentTowardsTheirGoal) {
       d.initialize(towards(me, 10, c.off * side));
       d.time_ = NOW - 5;
       EXPECT_EQ(d.turnWithBall(d.targetPoint_, false), c.turn);
-      if (!c.turn) {
-        EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      if (c.turn) continue;
+      EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      // Aligned, a turn two cycles ago is forgotten, last cycle's is kept.
+      for (int ago : {2, 1}) {
+        Dribble again;
+        again.initialize(towards(me, 10, c.off * side));
+        again.time_ = NOW - ago;
+        EXPECT_FALSE(again.turnWithBall(again.targetPoint_, false)) << ago;
+        EXPECT_EQ(again.time_, ago == 2 ? DRIBBLE_TURN_ALIGNED : NOW - 1) << ago;
       }
     }
   }
