@@ -451,6 +451,38 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
   }
 }
 
+// Straight behind me (180 degrees off my body) an opponent lies in no
+// quadrant: no ambush, only the hold placement; a degree either side he is
+// in 4 or 3 and the ball goes to 1 or 2. Facing 180 with him on +x the
+// difference comes out as 180 exactly.
+TEST(DribbleHold, OpponentStraightBehindGetsOnlyTheHoldPlacement) {
+  struct Case {
+    float offBody;
+    bool hold;
+    int quadrant;  // of the ball after an ambush
+  };
+  const Case cases[] = {{180, true, 0}, {179, false, 1}, {-179, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offBody);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(180).ball({-0.5f, 0});
+    const AbsPosition opp = c.offBody == 180 ? at(2, 0) : towards({0, 0}, 2, 180 + c.offBody);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(c.offBody);
+    situation.holdBallDuration = -1000;
+    Dribble d;
+    d.initialize(at(-30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    if (c.hold) {
+      ASSERT_EQ(d.findObjectState(opp, false), -INFINIT);
+    }
+    EXPECT_TRUE(d.misleadPlayer());
+    EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
+    if (!c.hold) {
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.quadrant);
+    }
+  }
+}
+
 TEST(DribbleHold, NoFeintBetweenTwoOpponentsInTheMiddleOfTheField) {
   // The watched opponent 2 m off front left, a second 2.2 m off back right:
   // both next to me. With the ball from x -5 to 37 and within 15 of the axis
