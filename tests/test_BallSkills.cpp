@@ -514,6 +514,12 @@ TEST(CanTackle, OnlyWhenTheGameCallsForIt) {
       {"a teammate gets there sooner", 7, {0, 0}, 1.2f, 0, 0, 7, 8, 3, 3, 2, 5, false},
       {"deep defender: one cycle is enough", 4, {-40, 0}, 1.2f, 0, 0, 3, 0, 0, 3, 2, 5, true},
       {"deep midfielder needs five", 7, {-40, 0}, 1.2f, 0, 0, 3, 0, 0, 3, 2, 5, false},
+      // Deep means a ball short of x -25 and a number up to 5.
+      {"number 5, ball at x -25.25 on +y", 5, {-26.5f, 10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, true},
+      {"number 5, ball at x -25.25 on -y", 5, {-26.5f, -10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, true},
+      {"number 5, ball at x -25 on +y", 5, {-26.25f, 10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, false},
+      {"number 5, ball at x -25 on -y", 5, {-26.25f, -10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, false},
+      {"number 6, ball at x -25.25", 6, {-26.5f, 10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, false},
       {"their player has it beside our box", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
       {"the same nearer the middle", 7, {-35, -23}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
       {"the same, opponent off the ball", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.9f, false},

@@ -601,6 +601,32 @@ TEST_F(PlaceKickPlay, TakerRunsToTheBallButNotIntoOurGoalieBox) {
   }
 }
 
+// Running to the ball the taker dashes while it lies within 15 degrees of
+// his body line, and turns to it beyond, on either wing and either side of
+// his body.
+TEST_F(PlaceKickPlay, TakerDashesAtTheBallWithinFifteenDegreesOfHisBody) {
+  struct Case {
+    float offBody;
+    Actions action;
+  };
+  const Case cases[] = {{14.5f, DID_DASH}, {-14.5f, DID_DASH}, {15.5f, DID_TURN}, {-15.5f, DID_TURN}};
+  for (float side : {1.0f, -1.0f}) {
+    const AbsCoordinates ball(10, 5 * side);
+    const float toBall = static_cast<float>((ball - AbsCoordinates(-30, 0)).angle());
+    for (const Case& c : cases) {
+      placeKick(PM_MY_FREE_KICK, 10, {-30, 0}, ball);
+      worldModel.selfModel_.bodyDir_ = toBall + c.offBody;
+      worldModel.selfModel_.headDir_ = toBall + c.offBody;
+      situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
+      std::unique_ptr<Decision> d(new Decision);
+      d->interceptFlag = true;
+      secondCall(*d);
+      EXPECT_EQ(d->skillType, INTERCEPT) << side << " " << c.offBody;
+      EXPECT_EQ(d->primaryCommand.action, c.action) << side << " " << c.offBody;
+    }
+  }
+}
+
 TEST_F(PlaceKickPlay, TakerWithTheBallPlaysTheTakersPlay) {
   placeKick(PM_MY_FREE_KICK, 10, {0, 0}, {0.5f, 0});
   std::unique_ptr<Decision> d(new Decision);

@@ -38,6 +38,8 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
        false, DRIBBLE_TURN_ALIGNED},
       {"5 off, set last cycle", {0, 0}, 0, towards({0, 0}, 10, 5), NOW - 1, false, false,
        NOW - 1},
+      {"5 off, set two cycles ago", {0, 0}, 0, towards({0, 0}, 10, 5), NOW - 2, false, false,
+       DRIBBLE_TURN_ALIGNED},
       {"20 off, 10 m: above 13.2", {0, 0}, 0, towards({0, 0}, 10, 20), NOW - 1, false, true,
        NOW},
       // At 10 m the threshold is 15 - 8 e^-1.5 = 13.215.
@@ -122,8 +124,15 @@ TEST(DribbleTurn, WiderAlignmentTowardsTheirGoal) {
       d.initialize(towards(me, 10, c.off * side));
       d.time_ = NOW - 5;
       EXPECT_EQ(d.turnWithBall(d.targetPoint_, false), c.turn);
-      if (!c.turn) {
-        EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      if (c.turn) continue;
+      EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      // Aligned, a turn two cycles ago is forgotten, last cycle's is kept.
+      for (int ago : {2, 1}) {
+        Dribble again;
+        again.initialize(towards(me, 10, c.off * side));
+        again.time_ = NOW - ago;
+        EXPECT_FALSE(again.turnWithBall(again.targetPoint_, false)) << ago;
+        EXPECT_EQ(again.time_, ago == 2 ? DRIBBLE_TURN_ALIGNED : NOW - 1) << ago;
       }
     }
   }
@@ -388,47 +397,89 @@ TEST(DribbleHold, OpponentAheadBeyond17IsFirstTreatedAsBehindOnHisSide) {
   // then the hold placement); only when all of that fails, from his true
   // quadrant (targets 4, then 3). Other opponents 2.4 m off block a target;
   // at 2.2 m they also stand next to me, and with three there is no hold.
+  // Mirrored, front right (quadrant 2) is first taken as back left (4:
+  // targets 1, then 3), and 1 and 2 swap, 3 and 4 swap; but the hold points
+  // are tried from square to him on his counter-clockwise side on either
+  // wing, which mirrored lies back right (3). One behind me is taken from
+  // his own quadrant at any distance.
   struct Blocker {
     float dir, dist;  // dist 0: none
   };
   struct Case {
     const char* what;
-    float oppDist;
+    float oppDir, oppDist;
     Blocker b1, b2;
-    int quadrant;
+    int quadrant, mirrored;
     bool hold;
   };
   const Case cases[] = {
-      {"2 m: first target of quadrant 3", 2, {0, 0}, {0, 0}, 2, false},
-      {"1.75 m: the same", 1.75f, {0, 0}, {0, 0}, 2, false},
-      {"1.65 m: his own quadrant at once", 1.65f, {0, 0}, {0, 0}, 4, false},
-      {"2 blocked: second target of quadrant 3", 2, {-60, 2.4f}, {0, 0}, 4, false},
-      // The first hold point tried, square to him on my right, is good enough.
-      {"2 and 4 blocked: the hold placement", 2, {-60, 2.4f}, {135, 2.4f}, 2, true},
-      {"2 and 4 blocked, no hold among three: second target of quadrant 1", 2, {-60, 2.2f},
-       {135, 2.2f}, 3, false},
+      {"2 m: first target of quadrant 3", 45, 2, {0, 0}, {0, 0}, 2, 1, false},
+      {"1.75 m: the same", 45, 1.75f, {0, 0}, {0, 0}, 2, 1, false},
+      {"1.65 m: his own quadrant at once", 45, 1.65f, {0, 0}, {0, 0}, 4, 3, false},
+      {"2 blocked: second target of quadrant 3", 45, 2, {-60, 2.4f}, {0, 0}, 4, 3, false},
+      // The first hold point tried, square to him, is good enough.
+      {"2 and 4 blocked: the hold placement", 45, 2, {-60, 2.4f}, {135, 2.4f}, 2, 3, true},
+      {"2 and 4 blocked, no hold among three: second target of quadrant 1", 45, 2, {-60, 2.2f},
+       {135, 2.2f}, 3, 4, false},
+      {"back right at 2 m: his own quadrant", -135, 2, {0, 0}, {0, 0}, 2, 1, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WorldState w;
-    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
-    const AbsPosition opp = towards({0, 0}, c.oppDist, 45);
-    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(225);
-    const Blocker blockers[] = {c.b1, c.b2};
-    for (int k = 0; k < 2; k++) {
-      if (blockers[k].dist == 0) continue;
-      const AbsPosition b = towards({0, 0}, blockers[k].dist, blockers[k].dir);
-      w.opponent(8 + k, {static_cast<float>(b.x), static_cast<float>(b.y)})
-          .body(blockers[k].dir + 180);
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (side > 0 ? "" : ", mirrored"));
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+      const AbsPosition opp = towards({0, 0}, c.oppDist, c.oppDir * side);
+      w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)})
+          .body(c.oppDir * side + 180);
+      const Blocker blockers[] = {c.b1, c.b2};
+      for (int k = 0; k < 2; k++) {
+        if (blockers[k].dist == 0) continue;
+        const AbsPosition b = towards({0, 0}, blockers[k].dist, blockers[k].dir * side);
+        w.opponent(8 + k, {static_cast<float>(b.x), static_cast<float>(b.y)})
+            .body(blockers[k].dir * side + 180);
+      }
+      situation.holdBallDuration = -1000;
+      Dribble d;
+      d.initialize(at(30, 0));
+      ASSERT_EQ(d.opponentNO_, 3);
+      EXPECT_TRUE(d.misleadPlayer());
+      EXPECT_EQ(d.command_.action, DID_KICK);
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true),
+                side > 0 ? c.quadrant : c.mirrored);
+      EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
     }
+  }
+}
+
+// Straight behind me (180 degrees off my body) an opponent lies in no
+// quadrant: no ambush, only the hold placement; a degree either side he is
+// in 4 or 3 and the ball goes to 1 or 2. Facing 180 with him on +x the
+// difference comes out as 180 exactly.
+TEST(DribbleHold, OpponentStraightBehindGetsOnlyTheHoldPlacement) {
+  struct Case {
+    float offBody;
+    bool hold;
+    int quadrant;  // of the ball after an ambush
+  };
+  const Case cases[] = {{180, true, 0}, {179, false, 1}, {-179, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offBody);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(180).ball({-0.5f, 0});
+    const AbsPosition opp = c.offBody == 180 ? at(2, 0) : towards({0, 0}, 2, 180 + c.offBody);
+    w.opponent(3, {static_cast<float>(opp.x), static_cast<float>(opp.y)}).body(c.offBody);
     situation.holdBallDuration = -1000;
     Dribble d;
-    d.initialize(at(30, 0));
+    d.initialize(at(-30, 0));
     ASSERT_EQ(d.opponentNO_, 3);
+    if (c.hold) {
+      ASSERT_EQ(d.findObjectState(opp, false), -INFINIT);
+    }
     EXPECT_TRUE(d.misleadPlayer());
-    EXPECT_EQ(d.command_.action, DID_KICK);
-    EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.quadrant);
     EXPECT_EQ(d.dribbleType_ == DT_HOLD_BALL, c.hold);
+    if (!c.hold) {
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), c.quadrant);
+    }
   }
 }
 

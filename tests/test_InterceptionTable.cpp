@@ -239,33 +239,48 @@ TEST(InterceptionTable, ControlledBallKeepsOnlyTheControllersAndRecomputesTheFre
   EXPECT_TRUE(situation.opponentInf[6].valid);
 }
 
-// Of the opponents, only the first one listed as controlling the ball keeps
-// his entry; seen 4 cycles ago he is not estimated anew, only counted down.
-TEST(InterceptionTable, ControlledBallKeepsTheFirstControllingOpponent) {
+// Of each team, only the first one listed as controlling a controlled ball
+// keeps his entry: a free ball keeps nobody's, and neither does an empty list
+// whatever its first slot still holds. Seen too long ago to be estimated anew
+// (our 9 five cycles, their 5 four), a kept entry is only counted down.
+TEST(InterceptionTable, ControlledBallKeepsTheFirstListedControllerOfEachTeam) {
   struct Case {
     const char* what;
-    std::vector<short> controllers;
+    bool free;
+    std::vector<short> controllers;  // of the team tried
     bool kept;
   };
   const Case cases[] = {
-      {"nobody of theirs at the ball", {}, false},
-      {"he alone", {5}, true},
-      {"he first of two", {5, 4}, true},
-      {"he second of two", {4, 5}, false},
+      {"nobody of the team at the ball", false, {}, false},
+      {"he alone", false, {5}, true},
+      {"he first of two", false, {5, 4}, true},
+      {"he second of two", false, {4, 5}, false},
+      {"he alone but the ball free", true, {5}, false},
   };
-  for (const Case& c : cases) {
-    WorldState w;
-    w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).playOn();
-    w.opponent(4, {11, 0}).seen(4).opponent(5, {12, 0}).seen(4);
-    situation.ballFree = false;
-    situation.numTheirBallController = static_cast<short>(c.controllers.size());
-    for (size_t i = 0; i < c.controllers.size(); i++)
-      situation.theirBallController[i] = c.controllers[i];
-    situation.opponentInf[5] = entry(2, SEE, 2);
-    Intercept().setInterceptionInfo();
-    EXPECT_EQ(situation.opponentInf[5].valid, c.kept) << c.what;
-    if (c.kept) {
-      EXPECT_EQ(situation.opponentInf[5].cycles, 1) << c.what;
+  for (bool ours : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (ours ? "ours: " : "theirs: ") << c.what);
+      WorldState w;
+      w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).playOn();
+      // Their 5 is our 9, their 4 our 10.
+      const auto no = [ours](short n) { return static_cast<short>(ours ? 14 - n : n); };
+      short* list = ours ? situation.myBallController : situation.theirBallController;
+      short& count = ours ? situation.numMyBallController : situation.numTheirBallController;
+      InterceptionInfo& inf = ours ? situation.teammateInf[9] : situation.opponentInf[5];
+      if (ours)
+        w.teammate(9, {12, 0}).seen(5).teammate(10, {11, 0}).seen(5);
+      else
+        w.opponent(4, {11, 0}).seen(4).opponent(5, {12, 0}).seen(4);
+      situation.ballFree = c.free;
+      list[0] = no(5);  // left from an earlier cycle
+      count = static_cast<short>(c.controllers.size());
+      for (size_t i = 0; i < c.controllers.size(); i++) list[i] = no(c.controllers[i]);
+      inf = entry(2, SEE, 2);
+      Intercept().setInterceptionInfo();
+      EXPECT_EQ(inf.valid, c.kept);
+      if (c.kept) {
+        EXPECT_EQ(inf.cycles, 1);
+      }
     }
   }
 }

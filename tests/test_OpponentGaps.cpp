@@ -52,6 +52,15 @@ TEST(WidestGap, DirectionAndWidthBySituation) {
        {{4, {9.848f, 1.736f}, 0}, {5, {7.660f, -6.428f}, 0}}, -15, 50},
       {"bounds given the wrong way round: their middle", O, 0, -90, 30,
        {{4, {10, -10}, 0}}, -45, -90},
+      // An opponent exactly on an edge is not inside the range; one just
+      // inside leaves the gap from him to the far edge's virtual bound,
+      // which lies as far beyond that edge as he stands from it.
+      {"an opponent on the lower edge: the middle", O, 0, 60, 30, {{4, {10, 0}, 0}}, 30, 60},
+      {"an opponent on the upper edge: the middle", O, -60, 0, 30, {{4, {10, 0}, 0}}, -30, 60},
+      {"an opponent 5.71 degrees inside the lower edge", O, 0, 60, 30, {{4, {10, 1}, 0}}, 60,
+       108.579f},
+      {"an opponent 5.71 degrees inside the upper edge", O, -60, 0, 30, {{4, {10, -1}, 0}}, -60,
+       108.579f},
   };
   for (const GapCase& c : cases) {
     WorldState w;

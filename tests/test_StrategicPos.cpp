@@ -158,6 +158,57 @@ TEST(FreePointSearch, WingAttackerOnTheOtherSideOfTheBallLooksOnlyOneWay) {
   }
 }
 
+TEST(FreePointSearch, AttackerLeavesOutTheWayBackAndTheSideAwayFromALevelBall) {
+  // Number 11 is the attacker. With a teammate or nobody the likeliest to
+  // have the ball (numbers up to 11) he leaves out 120 to 240 degrees; with
+  // the ball within 10 m of him in x he leaves out the side away from it:
+  // -150 to -30 for a ball above him, 0 to 150 for one below. Where nothing
+  // is left out, the body's direction wins here.
+  struct Case {
+    const char* what;
+    float body, ballDx, ballDy;
+    short controller;
+    std::vector<float> left;  // the directions left; empty: the body's wins
+  };
+  const std::vector<float> noBack = {0, 30, 60, 90, -90, -60, -30};
+  const std::vector<float> belowLeft = {180, -150, -120, -90, -60, -30};
+  const std::vector<float> aboveLeft = {0, 30, 60, 90, 120, 150, 180};
+  const Case cases[] = {
+      {"teammate 6 likeliest, facing 180", 180, -14.5f, 0, 6, noBack},
+      {"teammate 6 likeliest, facing 120", 120, -14.5f, 0, 6, noBack},
+      {"teammate 6 likeliest, facing -120", -120, -14.5f, 0, 6, noBack},
+      {"teammate 6 likeliest, facing 90", 90, -14.5f, 0, 6, {}},
+      {"teammate 6 likeliest, facing -90", -90, -14.5f, 0, 6, {}},
+      {"number 11 likeliest", 180, -14.5f, 0, 11, noBack},
+      {"their 1 likeliest", 180, -14.5f, 0, 12, {}},
+      {"ball 10 m behind and below, facing 90", 90, -10, -8, 14, belowLeft},
+      {"ball 10 m behind and below, facing 150", 150, -10, -8, 14, belowLeft},
+      {"ball 10 m behind and below, facing 180", 180, -10, -8, 14, {}},
+      {"ball 10.5 m behind and below", 90, -10.5f, -8, 14, {}},
+      {"ball 10 m behind and above, facing -90", -90, -10, 8, 14, aboveLeft},
+      {"ball 10 m behind and above, facing -150", -150, -10, 8, 14, aboveLeft},
+      {"ball 10 m behind and above, facing 180", 180, -10, 8, 14, {}},
+      {"ball 10.5 m behind and above", -90, -10.5f, 8, 14, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freePointSituation(10, 3, c.body, 11);
+    ASSERT_EQ(formations.getPlayerType(10), PT_ATTACKER);
+    worldModel.setObjectsAbsPosition(BALL, 0, 10 + c.ballDx, 3 + c.ballDy);
+    worldModel.setObjectsAbsPosition(TEAMMATE, 6, 10 + c.ballDx - 0.5f, 3 + c.ballDy);
+    situation.mostProbBallController = c.controller;
+    StrategicPosition s;
+    float ret = 0, dir = 0;
+    s.findStrategicPosition(AbsPosition(), ret, dir);
+    ASSERT_GT(ret, 0);
+    if (c.left.empty()) {
+      EXPECT_EQ(dir, c.body);
+    } else {
+      EXPECT_NE(std::find(c.left.begin(), c.left.end(), dir), c.left.end()) << dir;
+    }
+  }
+}
+
 TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
   struct Case {
     float body;

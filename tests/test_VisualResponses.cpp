@@ -333,4 +333,51 @@ TEST_F(VisualResponsesTest, BareRequestLooksForMatesOnlyWhenTheBallIsNear) {
   }
 }
 
+// A wing attacker with the ball under 20 m away looks for 11, seen up to 4
+// cycles ago, else for the middle 5 m ahead of him; with the ball farther
+// off, the stalest window. 7 on +y and 8 on -y.
+TEST_F(VisualResponsesTest, WingAttackerLooksForElevenWithTheBallNear) {
+  struct Case {
+    const char* name;
+    float ballDist;
+    int seen11;  // cycles since seen
+    enum { MATE, AHEAD, STALEST } look;
+  };
+  const Case cases[] = {
+      {"ball 19.5 m off, 11 seen 4 ago", 19.5f, 4, Case::MATE},
+      {"ball 19.5 m off, 11 seen 5 ago", 19.5f, 5, Case::AHEAD},
+      {"ball 20 m off", 20, 4, Case::STALEST},
+  };
+  for (int me : {7, 8}) {
+    const float side = me == 7 ? 1.0f : -1.0f;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << me << ": " << c.name);
+      WorldState w = world();
+      ASSERT_EQ(formations.getPlayerType(me - 1), PT_ATTACKER_WING);
+      w.number(me).self({0, 10 * side}).body(0).ball({c.ballDist, 10 * side}).seen(0);
+      w.teammate(11, {10, 10 * side}).seen(c.seen11);
+      afterCommand();
+      ContactRequirement r = request(ETC_CRT);
+      v->contactVisuallResponse(&r);
+      // 11 straight ahead, the middle 5 m ahead 63.4 degrees to the middle's
+      // side: the one looked for is in the next view.
+      const AbsCoordinates mate(10, 10 * side), ahead(5, 0);
+      const float half = v->myNextViewWidth_ / 2.0f;
+      switch (c.look) {
+        case Case::MATE:
+          EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(mate)), 0.01);
+          EXPECT_LE(std::fabs(v->finalNeckDir_), half);
+          break;
+        case Case::AHEAD:
+          EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(ahead)), 0.01);
+          EXPECT_LE(std::fabs(v->finalNeckDir_ + 63.43f * side), half);
+          break;
+        case Case::STALEST:
+          EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);
+          break;
+      }
+    }
+  }
+}
+
 }  // namespace
