@@ -335,6 +335,29 @@ TEST(GoalieBlock, InTheGoalMouthChannelHeIsMineWithinAMetreOfTheTeammate) {
   }
 }
 
+// In the inner channel (x below -36, |y| below 4.5) he is mine while he is
+// nearer our goal's mouth than our teammate plus 1.5 m; at x -38 he is
+// outside the mouth's channel, so only this rule makes him mine. Both stand
+// in front of the mouth: their distances to it are their x + 52.5.
+TEST(GoalieBlock, InTheInnerChannelHeIsMineWithinOneAndAHalfMetresOfTheTeammate) {
+  struct Case {
+    AbsCoordinates opp;
+    float mateNearer;  // our 4 nearer our goal than he is by this
+    bool mine;
+  } cases[] = {
+      {{-38, 2}, 1.25f, true},  {{-38, 2}, 1.5f, false},  {{-38, -2}, 1.25f, true},
+      {{-38, -2}, 1.5f, false}, {{-35.75f, 2}, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.opp.x << ", " << c.opp.y << " less " << c.mateNearer);
+    WorldState w = keeper({-51, 0}, {-20, 0});
+    const float mateY = c.opp.y > 0 ? -6.0f : 6.0f;
+    w.opponent(9, c.opp).teammate(4, {static_cast<float>(c.opp.x) - c.mateNearer, mateY});
+    situation.mostProbOpponentToBall = 9;
+    EXPECT_EQ(decision()->goalieBlocksNearGoal(4, false), c.mine);
+  }
+}
+
 // A block I am making goes on, though our 4 stands nearer their player,
 // while he is less than 6 m from me and less than 12 m from our goal's
 // mouth; he stands wide of both channels (|y| 10).
