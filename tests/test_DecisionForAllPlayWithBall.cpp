@@ -347,6 +347,35 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
   gridSeenAt(0);
 }
 
+// Zone 4 with no receiver and no dribble clears across to the far wing, in
+// the sector between the truncated directions to (20, -35) and (36, -35), y
+// mirrored by my wing: atan2 of (-8, -55) is -98.3, of (8, -55) -81.7, so
+// [-98, -81]. Four opponents 1.5 m round me leave no dribble; the one at -90
+// splits the sector. Its edges reach out by their distance to him (8 and 9),
+// so the gaps are 16 and 18 wide and the clear goes mid-way along the wider,
+// at -90 + 9 = -81 (mirrored: 81).
+TEST(ZoneDecisions, ZoneFourClearsAcrossToTheFarTouchline) {
+  struct Case {
+    AbsCoordinates me;
+    float dir;
+  };
+  const Case cases[] = {{{28, 20}, -81}, {{28, -20}, 81}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self(c.me).body(0);
+    w.ball({static_cast<float>(c.me.x) + 0.5f, static_cast<float>(c.me.y)}).playOn();
+    w.opponent(2, c.me + AbsCoordinates(1.5f, 0)).opponent(3, c.me + AbsCoordinates(-1.5f, 0));
+    w.opponent(4, c.me + AbsCoordinates(0, 1.5f)).opponent(5, c.me + AbsCoordinates(0, -1.5f));
+    Decision d;
+    d.receiversNum = 0;
+    d.location4Decision();
+    EXPECT_EQ(d.skillType, SHOOT) << c.me.y;
+    EXPECT_EQ(d.primaryCommand.action, DID_KICK) << c.me.y;
+    EXPECT_NEAR(d.primaryCommand.dir, c.dir, 0.01f) << c.me.y;
+    EXPECT_FLOAT_EQ(d.primaryCommand.power, 80) << c.me.y;
+  }
+}
+
 TEST(ZoneDecisions, ReceiverNotBeyondTheZoneLimitIsNotPassedTo) {
   struct Case {
     AbsCoordinates me, receiver;

@@ -417,6 +417,34 @@ TEST(WingAttackerPosition, DefensiveRunAgainstTheirBall) {
   EXPECT_FALSE(d->wingAttackerDefenseFlag);
 }
 
+// The defensive run ends once their ball is behind the halfway line; a ball
+// on it leaves the run on, and it carries on when the ball comes back to x 8
+// (below the x 10 that starts a run, 7 m behind me). Both wings.
+TEST(WingAttackerPosition, TheDefensiveRunEndsOnlyBehindTheHalfwayLine) {
+  struct Case {
+    float bx;
+    bool running;
+  };
+  const Case cases[] = {{0, true}, {-0.5f, false}};
+  for (float myY : {-20.0f, 20.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "ball x " << c.bx << ", my y " << myY);
+      world(7, {15, myY}, {20, 0}, OPPONENT_TEAM);
+      std::unique_ptr<Decision> d(new Decision);
+      ask(*d, WING);
+      ASSERT_TRUE(d->wingAttackerDefenseFlag);
+      worldModel.ballModel_.absPosition_ = AbsCoordinates(c.bx, 0);
+      ask(*d, WING);
+      worldModel.ballModel_.absPosition_ = AbsCoordinates(8, 0);
+      const Answer a = ask(*d, WING);
+      EXPECT_EQ(d->wingAttackerDefenseFlag, c.running);
+      const AbsPosition expected = formationPoint(c.running ? FT_4222_DEFENSIVE : FT_4222_NORMAL);
+      EXPECT_NEAR(a.p.x, expected.x, 1e-4);
+      EXPECT_NEAR(a.p.y, expected.y, 1e-4);
+    }
+  }
+}
+
 TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
   world(7, {0, -20}, {-25, 0}, OPPONENT_TEAM);
   std::unique_ptr<Decision> d(new Decision);

@@ -312,10 +312,12 @@ TEST(GoalieBlock, AnEvenRaceIsMineOnlyNearMe) {
 
 // Their player in the goal mouth's channel (x below -40, |y| below 5.75)
 // is mine while he is nearer our goal (the mouth's segment) than our
-// teammate plus 1 m; here he stands wider than the inner channel (|y| 4.5),
-// far from the ball and me. Both stand in front of the mouth, so their
-// distances to it are their x + 52.5.
-TEST(GoalieBlock, InTheGoalMouthChannelHeIsMineWithinAMetreOfTheTeammate) {
+// teammate plus 1 m; the first rows put him wider than the inner channel
+// (|y| 4.5), far from the ball and me. In the inner channel (x below -36)
+// the slack is 1.5 m; the last rows put him there at x -38, outside the
+// mouth's channel. Both stand in front of the mouth, so their distances to
+// it are their x + 52.5.
+TEST(GoalieBlock, InAGoalChannelHeIsMineWithinTheSlackOfTheTeammate) {
   struct Case {
     AbsCoordinates opp;
     float mateNearer;  // our 4 nearer our goal than he is by this
@@ -324,6 +326,8 @@ TEST(GoalieBlock, InTheGoalMouthChannelHeIsMineWithinAMetreOfTheTeammate) {
       {{-42, 5}, 0.5f, true},     {{-42, 5}, 1.2f, false},   {{-42, -5}, 0.5f, true},
       {{-42, -5}, 1.2f, false},   {{-42, 5.7f}, 0.5f, true}, {{-42, 5.8f}, 0.5f, false},
       {{-40.1f, -5}, 0.5f, true}, {{-39.9f, -5}, 0.5f, false},
+      {{-38, 2}, 1.25f, true},    {{-38, 2}, 1.5f, false},   {{-38, -2}, 1.25f, true},
+      {{-38, -2}, 1.5f, false},   {{-35.75f, 2}, 0.5f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.opp.x << ", " << c.opp.y << " less " << c.mateNearer);

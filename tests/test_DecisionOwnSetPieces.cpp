@@ -324,6 +324,28 @@ TEST(PlaceKickFlags, SupportByDistanceAndCellForTakersSevenAndEight) {
   }
 }
 
+// With 10 (or 11) taking over at the ball, 6 helps only with the ball in
+// their third on 10's wing (x above 17.5, y 15 to 40; mirrored for 11).
+TEST(PlaceKickFlags, SixHelpsAWingForwardTakingOverOnlyInHisCorner) {
+  struct Case {
+    AbsCoordinates ball;
+    int taker;
+    bool positioning;
+  };
+  const Case cases[] = {{{30, 25}, 10, true},   {{30, 14}, 10, false}, {{15, 25}, 10, false},
+                        {{30, -25}, 11, true},  {{30, -14}, 11, false}, {{15, -25}, 11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ball " << c.ball.x << "," << c.ball.y);
+    WorldState w = placeKick(PM_MY_FREE_KICK, 6, {-20, 0}, c.ball);
+    w.teammate(c.taker, c.ball + AbsCoordinates(1.25f, 0));  // near, not at the ball
+    std::unique_ptr<Decision> d(new Decision);
+    d->countOfWait = 21;  // one within 1.5 m of the ball takes over
+    ASSERT_EQ(d->findBallAttackerINMyPlaceKick(), c.taker) << "premise";
+    d->analyseInterceptAndPosModeForMyPlaceKick();
+    EXPECT_EQ(d->positioning, c.positioning);
+  }
+}
+
 // -------------------------------------------------------------------------
 // Set-piece positions
 

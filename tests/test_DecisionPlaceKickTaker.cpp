@@ -466,6 +466,29 @@ TEST(GoalieTaker, FarOrBlockedCandidatesAreSkipped) {
   EXPECT_EQ(d->whichNOIsSuitableForPass(odd, 3), 2);
 }
 
+// A receiver more than 20 m away is out of reach, unless he is the taker's
+// partner on his wing: 7 with 10, 8 with 11, either way round. Both wings.
+TEST(PlaceKickTaker, AFarReceiverIsTakenOnlyAsTheTakersPartner) {
+  struct Case {
+    int me, mate;
+    float dist;  // from the ball along x; the mate is 15 m off it in y
+    bool taken;
+  };
+  const Case cases[] = {{7, 10, 20, true}, {8, 10, 20, false}, {8, 11, 20, true},
+                        {7, 11, 20, false}, {10, 7, 20, true}, {11, 7, 20, false},
+                        {11, 8, 20, true},  {10, 8, 20, false}, {7, 11, 12, true}};
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.me << " to " << c.mate << ", side " << side);
+      WorldState w = taker(PM_MY_FREE_KICK, c.me, {0, 0});
+      w.teammate(c.mate, {c.dist, 15 * side});
+      std::unique_ptr<Decision> d(new Decision);
+      char candidates[] = {static_cast<char>(c.mate)};
+      EXPECT_EQ(d->whichNOIsSuitableForPass(candidates, 1), c.taken ? c.mate : 0);
+    }
+  }
+}
+
 TEST(GoalieTaker, ClearsAfterLongWaitingEvenOverAPass) {
   struct Case {
     const char* what;

@@ -363,6 +363,9 @@ TEST(RoleFrameWingAttackerBlock, TriesTheBlockWithin3MOr4MJustAfterOne) {
       {"3.5 m, 2 cycles after a block", 3.5f, 2, true},
       {"3.5 m, 3 cycles after a block", 3.5f, 3, false},
       {"4.1 m, 2 cycles after a block", 4.1f, 2, false},
+      {"exactly 3 m", 3, 10, false},
+      {"3.9 m, 2 cycles after a block", 3.9f, 2, true},
+      {"exactly 4 m, 2 cycles after a block", 4, 2, false},
   };
   const AbsCoordinates P(18, 9);
   for (const Case& c : cases) {
