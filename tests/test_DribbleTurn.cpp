@@ -611,6 +611,31 @@ TEST(DribbleMislead, KickToAQuadrantIsRefusedWhenTheWatchedOpponentBlocksFromClo
   }
 }
 
+// An ordinary run feints only in danger: otherwise it runs on with the ball
+// even where a feint is open (opponent front left or right at 6 m, the ball
+// front on the other side, no feint yet).
+TEST(DribbleMislead, TheRunFeintsOnlyInDanger) {
+  for (const float side : {1.0f, -1.0f}) {
+    for (const bool danger : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "side " << side << ", danger " << danger);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, -0.2f * side});
+      w.opponent(7, {5, 3.3f * side}).body(180);
+      situation.inStateDanger = danger;
+      Dribble d;
+      d.initialize(at(30, 0));
+      d.misleadTime_ = 0;
+      EXPECT_TRUE(d.runNormal());
+      EXPECT_EQ(d.misleadTime_, danger ? NOW : 0);
+      if (danger) {
+        EXPECT_EQ(d.command_.action, DID_KICK);
+        // Behind me on his side.
+        EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), side > 0 ? 4 : 3);
+      }
+    }
+  }
+}
+
 // A fresh dribble has never feinted: the pause then runs from cycle 0.
 TEST(DribbleMislead, NoFeintInTheFirstFifteenCycles) {
   for (const int now : {14, 15}) {
