@@ -164,6 +164,25 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
   }
 }
 
+// The turn-dash run goes on only where a turn is due; with nothing planned
+// it gives up.
+TEST(DribbleTurn, TurnDashRunActsOnlyWhereATurnIsDue) {
+  struct Case {
+    float body, off;
+    bool acts;
+  };
+  const Case cases[] = {{90, 10, false}, {90, 20, true}, {-90, -10, false}, {-90, -20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "body " << c.body << ", off " << c.off);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(c.body).ball(towards({0, 0}, 0.5f, c.body));
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, c.body + c.off));
+    d.time_ = NOW - 1;
+    EXPECT_EQ(d.runSpecial(), c.acts);
+  }
+}
+
 TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
   // Standing still, a turn of 60 degrees wanted. A ball that will be as far
   // as kickableArea - 0.1 from me next cycle (at rest: the keep distance),
