@@ -61,6 +61,17 @@ TEST(DribbleRun, BallLostBehindTheBody) {
     Dribble d;
     EXPECT_EQ(d.ballLostInBack(dash(0)), c.lost) << c.dist << " at " << c.dir;
   }
+  // A fast ball crossing right beside me (at exactly 90 degrees, 2.5 m a
+  // cycle) keeps the side's 0.12 margin: its speed term, 0.05 x 2.5 - 0.02 =
+  // 0.105 at most, stays under it, so the limit is 0.965.
+  for (const float side : {1.0f, -1.0f}) {
+    for (const float end : {0.955f, 0.97f}) {
+      WorldState w;
+      w.cycle(100).self({0, 0}).body(0).ball({0, side * (end - 2.5f)}, {0, side * 2.5f});
+      Dribble d;
+      EXPECT_EQ(d.ballLostInBack(dash(0)), end > 0.965f) << "side " << side << ", " << end;
+    }
+  }
   // A ball rolling back past me ends out of reach behind.
   WorldState w;
   w.cycle(100).self({0, 0}).body(0).ball({-0.3f, 0}, {-0.8f, 0});

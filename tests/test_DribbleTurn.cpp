@@ -164,6 +164,25 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
   }
 }
 
+// The turn-dash run goes on only where a turn is due; with nothing planned
+// it gives up.
+TEST(DribbleTurn, TurnDashRunActsOnlyWhereATurnIsDue) {
+  struct Case {
+    float body, off;
+    bool acts;
+  };
+  const Case cases[] = {{90, 10, false}, {90, 20, true}, {-90, -10, false}, {-90, -20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "body " << c.body << ", off " << c.off);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(c.body).ball(towards({0, 0}, 0.5f, c.body));
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, c.body + c.off));
+    d.time_ = NOW - 1;
+    EXPECT_EQ(d.runSpecial(), c.acts);
+  }
+}
+
 TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
   // Standing still, a turn of 60 degrees wanted. A ball that will be as far
   // as kickableArea - 0.1 from me next cycle (at rest: the keep distance),
@@ -607,6 +626,31 @@ TEST(DribbleMislead, KickToAQuadrantIsRefusedWhenTheWatchedOpponentBlocksFromClo
       const int away = side > 0 ? 2 : 1;
       EXPECT_EQ(d.findBestKickForBestPositionInState(away, 3, side > 0 ? 1 : 2), c.kicked);
       EXPECT_NEAR(d.ballNextPosition_.y, -0.693f * side, 0.005f);
+    }
+  }
+}
+
+// An ordinary run feints only in danger: otherwise it runs on with the ball
+// even where a feint is open (opponent front left or right at 6 m, the ball
+// front on the other side, no feint yet).
+TEST(DribbleMislead, TheRunFeintsOnlyInDanger) {
+  for (const float side : {1.0f, -1.0f}) {
+    for (const bool danger : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "side " << side << ", danger " << danger);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, -0.2f * side});
+      w.opponent(7, {5, 3.3f * side}).body(180);
+      situation.inStateDanger = danger;
+      Dribble d;
+      d.initialize(at(30, 0));
+      d.misleadTime_ = 0;
+      EXPECT_TRUE(d.runNormal());
+      EXPECT_EQ(d.misleadTime_, danger ? NOW : 0);
+      if (danger) {
+        EXPECT_EQ(d.command_.action, DID_KICK);
+        // Behind me on his side.
+        EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), side > 0 ? 4 : 3);
+      }
     }
   }
 }

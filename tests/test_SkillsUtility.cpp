@@ -71,6 +71,14 @@ TEST(DashPower, BelowTheFloorEveryFormGivesTheFloorPower) {
   EXPECT_FLOAT_EQ(getPowerForDash(AbsPosition(AbsCoordinates(0, 0)), AbsVelocity(),
                                   AbsPosition(AbsCoordinates(-5, 0)), 0, tired, true),
                   -10);
+  // Without the flag the floor binds only below 1250: at it the raw power
+  // 0.3 / 0.006 = 50 is asked, both ways.
+  const struct {
+    float stamina, accelerate, power;
+  } cases[] = {{1249, 0.3f, 10}, {1249, -0.3f, -10}, {1250, 0.3f, 50}, {1250, -0.3f, -50}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(getPowerForDash(c.accelerate, staminaOf(c.stamina), 0.0, false), c.power, 1e-3)
+        << "stamina " << c.stamina << " accelerate " << c.accelerate;
 }
 
 TEST(DashPower, TopSpeedCapFollowsTheOwnType) {
