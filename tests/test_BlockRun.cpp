@@ -167,6 +167,20 @@ float facingInsideHim(AbsCoordinates me, float s) {
   return static_cast<float>((AbsPosition(AbsCoordinates(-40, 17.5f * s)) - AbsPosition(me)).angle());
 }
 
+// The corner rule run in that scene places me on a corner point, `point` on
+// the +y wing mirrored for the other.
+void expectCornerPoint(AbsCoordinates me, float body, float s, AbsCoordinates home,
+                       AbsCoordinates point) {
+  WorldState w;
+  Block b;
+  cornerScene(w, b, me, body, s, home);
+  Command cmd;
+  ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+  EXPECT_TRUE(b.isOpponentCorner_);
+  EXPECT_NEAR(b.blockPoint_.x, point.x, 0.01);
+  EXPECT_NEAR(b.blockPoint_.y, point.y * s, 0.01);
+}
+
 }  // namespace
 
 // Not facing his run, on his side of the field: the block point is taken a
@@ -199,14 +213,7 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       const AbsCoordinates me(c.me.x, c.me.y * s);
-      WorldState w;
-      Block b;
-      cornerScene(w, b, me, facingInsideHim(me, s), s, c.home);
-      Command cmd;
-      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
-      EXPECT_TRUE(b.isOpponentCorner_);
-      EXPECT_NEAR(b.blockPoint_.x, c.point.x, 0.01);
-      EXPECT_NEAR(b.blockPoint_.y, c.point.y * s, 0.01);
+      expectCornerPoint(me, facingInsideHim(me, s), s, c.home, c.point);
     }
   }
 }
@@ -263,14 +270,7 @@ TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
-      WorldState w;
-      Block b;
-      cornerScene(w, b, AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0});
-      Command cmd;
-      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
-      EXPECT_TRUE(b.isOpponentCorner_);
-      EXPECT_NEAR(b.blockPoint_.x, c.point.x, 0.01);
-      EXPECT_NEAR(b.blockPoint_.y, c.point.y * s, 0.01);
+      expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0}, c.point);
     }
   }
 }
