@@ -114,6 +114,29 @@ TEST(PassTreeTool, SameSeedAndSampleCountGiveTheSameTree) {
         << n;
 }
 
+// The committed tree is the one the tool learns from the seed and sample count
+// its header names: a threshold or leaf changed by hand, or a change to the
+// code the labels and features come from, no longer matches. The full run
+// takes a while, so only optimised builds without sanitizers make it.
+TEST(PassTreeTool, TheCommittedTreeIsWhatTheToolLearnsFromItsSeed) {
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the full learning run needs an optimised build without sanitizers";
+#else
+  std::ifstream in(sourcePath("src/PassTree.cpp"));
+  std::stringstream committed;
+  committed << in.rdbuf();
+  const std::string out = ::testing::TempDir() + "tree-full.cpp";
+  const std::string command = std::string(KESTADUN_PASS_TREE_TOOL) +
+                              " --samples 200000 --seed 20250117 --out " + out + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream fresh(out);
+  std::stringstream learned;
+  learned << fresh.rdbuf();
+  std::remove(out.c_str());
+  EXPECT_TRUE(learned.str() == committed.str()) << "src/PassTree.cpp is not what the tool learns";
+#endif
+}
+
 TEST(PassTreeTool, RefusesBadArguments) {
   const std::string tool = KESTADUN_PASS_TREE_TOOL;
   for (const char* args : {" --samples 0", " --samples x", " --seed", " --colour blue"})
