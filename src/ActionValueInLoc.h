@@ -12,10 +12,10 @@ class ActionValueInLoc {
   // A zone without values of its own (a point in no zone) gets 1 for all four.
   int setActionValueDefaultInLoc(LocationType loc1);
 
-  float passValue = 0;
-  float backPassValue = 0;
-  float throughPassValue = 0;
-  float dribbleValue = 0;
+  float passValue = {};
+  float backPassValue = {};
+  float throughPassValue = {};
+  float dribbleValue = {};
 };
 
 #endif

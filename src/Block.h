@@ -9,14 +9,14 @@
 
 // What the blocked opponent is to the ball.
 enum BlockType {
-  OPPONENT_OWNER = 0,  // he can kick it or holds it: block his next position
+  OPPONENT_OWNER,      // he can kick it or holds it: block his next position
   GIVER_OWNER,         // not with him: block where the opponents will get it
   NO_BLOCK             // nobody chosen
 };
 
 // What kind of point the goalkeeper's block point search found.
 enum BlockType1 {
-  BT1_GO_TO_IMPORTANT_POINT = 0,  // the important point itself or the first race point
+  BT1_GO_TO_IMPORTANT_POINT,      // the important point itself or the first race point
   BT1_TO_DEFENSIVE_POINT,         // his defensive position or its projection onto the ray
   BT1_GO_FORWARD,                 // ahead along his own body direction
   BT1_EMPTY                       // no goalkeeper rule set a kind
@@ -29,16 +29,16 @@ class Block : public virtual BasicSkills {
   // The plan: whom, where and how, kept between cycles.
   AbsPosition blockPoint_;
   Ray blockRay_;
-  short whenUpdate_ = 0;  // server cycle of the last (re)plan or successful run
+  short whenUpdate_ = {};  // server cycle of the last (re)plan or successful run
   bool ballWithOpponent_ = false;
-  char blockOppNO_ = 0;
+  char blockOppNO_ = {};
   bool isBack1_ = false;     // working from behind the opponent
   bool useOppBody_ = false;  // the point came from the opponent's body line
-  char state_ = 0;           // zone 1-4 of the important point
-  char backState_ = 0;       // 0-5
+  char state_ = {};          // zone 1-4 of the important point
+  char backState_ = {};      // 0-5
   UpdateType oppNoUpdateType_ = HEAR;
   BlockType blockType_ = OPPONENT_OWNER;
-  float lastOppBody_ = 0;  // INFINIT when it was not known
+  float lastOppBody_ = {};  // INFINIT when it was not known
   BlockType lastBlockType_ = OPPONENT_OWNER;
   BlockType1 blockType1_ = BT1_GO_TO_IMPORTANT_POINT;
   bool isOpponentCorner_ = false;
@@ -50,7 +50,7 @@ class Block : public virtual BasicSkills {
   struct ReplanMemory {
     AbsVelocity lastBallVel;
     bool isNecessaryCheckVel = true;
-    float lastOppBodyDir = 0;
+    float lastOppBodyDir = {};
   };
   AbsPosition lastImportantPoint_{AbsCoordinates(-INFINIT, -INFINIT)};
   ReplanMemory replanForAll_;
@@ -170,7 +170,7 @@ struct BlockCandidate {
 };
 
 // The field player's candidates in their order of preference.
-enum BlockCandidateKind { BC_POINT_90 = 0, BC_POINT_M, BC_POINT_P, BC_BLOCK_POS_1, BC_COUNT };
+enum BlockCandidateKind { BC_POINT_90, BC_POINT_M, BC_POINT_P, BC_BLOCK_POS_1, BC_COUNT };
 
 // The winner among the candidates that are set: deep on the left (P.x <= -36
 // and the signed P.y < 7.5) the one nearest to P, elsewhere the one with the

@@ -23,7 +23,7 @@ class Client {
   Registration registration_;
 
  private:
-  long decisionCount_ = 0;
+  long decisionCount_ = {};
 };
 
 extern Client client;

@@ -13,144 +13,144 @@
 class ServerParam {
  public:
   // Times and ports.
-  unsigned char catchBanCycle = 0;
-  short coachPort = 0;
-  unsigned char dropBallTime = 0;
-  unsigned char freeFormSendPeriod = 0;
-  short freeFormWaitPeriod = 0;
-  unsigned char goalieMaxMoves = 0;
-  short halfTime = 0;
-  unsigned char maxGoalKicks = 0;
-  short offlineCoachPort = 0;
-  short port = 0;
-  unsigned char tackleCycles = 0;
+  unsigned char catchBanCycle = {};
+  short coachPort = {};
+  unsigned char dropBallTime = {};
+  unsigned char freeFormSendPeriod = {};
+  short freeFormWaitPeriod = {};
+  unsigned char goalieMaxMoves = {};
+  short halfTime = {};
+  unsigned char maxGoalKicks = {};
+  short offlineCoachPort = {};
+  short port = {};
+  unsigned char tackleCycles = {};
   // Steps.
-  unsigned char recvStep = 0;
-  unsigned char sendStep = 0;
-  unsigned char sendViStep = 0;
-  unsigned char senseBodyStep = 0;
-  unsigned char simulatorStep = 0;
-  unsigned char slowDownFactor = 0;
-  unsigned char synchMicroSleep = 0;
+  unsigned char recvStep = {};
+  unsigned char sendStep = {};
+  unsigned char sendViStep = {};
+  unsigned char senseBodyStep = {};
+  unsigned char simulatorStep = {};
+  unsigned char slowDownFactor = {};
+  unsigned char synchMicroSleep = {};
   // Hearing and saying.
-  unsigned char hearDecay = 0;
-  unsigned char hearInc = 0;
-  unsigned char hearMax = 0;
-  unsigned char sayMsgSize = 0;
-  short audioCutDist = 0;
+  unsigned char hearDecay = {};
+  unsigned char hearInc = {};
+  unsigned char hearMax = {};
+  unsigned char sayMsgSize = {};
+  short audioCutDist = {};
   // Rules.
-  unsigned char startGoal_L = 0;
-  unsigned char startGoal_R = 0;
-  unsigned char coach = 0;
-  unsigned char coachWReferee = 0;
-  unsigned char oldCoachHear = 0;
-  unsigned char backPasses = 0;
-  unsigned char forbidKickOff_Offside = 0;
+  unsigned char startGoal_L = {};
+  unsigned char startGoal_R = {};
+  unsigned char coach = {};
+  unsigned char coachWReferee = {};
+  unsigned char oldCoachHear = {};
+  unsigned char backPasses = {};
+  unsigned char forbidKickOff_Offside = {};
   // Ball.
-  float ballAccelMax = 0;
-  float ballDecay = 0;
-  float ballRand = 0;
-  float ballSize = 0;
-  float ballSpeedMax = 0;
-  float ballWeight = 0;
-  float stoppedBallVel = 0;
+  float ballAccelMax = {};
+  float ballDecay = {};
+  float ballRand = {};
+  float ballSize = {};
+  float ballSpeedMax = {};
+  float ballWeight = {};
+  float stoppedBallVel = {};
   // Catch.
-  unsigned char catchProbability = 0;
-  unsigned char catchableArea_L = 0;
-  unsigned char catchableArea_W = 0;
-  unsigned char ckickMargin = 0;
+  unsigned char catchProbability = {};
+  unsigned char catchableArea_L = {};
+  unsigned char catchableArea_W = {};
+  unsigned char ckickMargin = {};
   // Stamina and effort.
-  float dashPowerRate = 0;
-  float effortDec = 0;
-  float effortDecThr = 0;
-  float effortInc = 0;
-  float effortIncThr = 0;
-  float effortMin = 0;
-  float effortMax = 0;
-  float recoverDec = 0;
-  float recoverDecThr = 0;
-  float recoverMin = 0;
-  float staminaIncMax = 0;
-  float staminaMax = 0;
-  unsigned char effortInit = 0;
+  float dashPowerRate = {};
+  float effortDec = {};
+  float effortDecThr = {};
+  float effortInc = {};
+  float effortIncThr = {};
+  float effortMin = {};
+  float effortMax = {};
+  float recoverDec = {};
+  float recoverDecThr = {};
+  float recoverMin = {};
+  float staminaIncMax = {};
+  float staminaMax = {};
+  unsigned char effortInit = {};
   // Kick.
-  float kickPowerRate = 0;
-  float kickableMargin = 0;
-  float kickRand = 0;
-  float kickRandFactor_L = 0;
-  float kickRandFactor_R = 0;
-  float kickableArea = 0;
+  float kickPowerRate = {};
+  float kickableMargin = {};
+  float kickRand = {};
+  float kickRandFactor_L = {};
+  float kickRandFactor_R = {};
+  float kickableArea = {};
   // Moments and powers.
-  float inertiaMoment = 0;
-  short maxMoment = 0;
-  short minMoment = 0;
-  short maxNeckang = 0;
-  short minNeckang = 0;
-  short maxNeckmoment = 0;
-  short minNeckmoment = 0;
-  short maxPower = 0;
-  short minPower = 0;
+  float inertiaMoment = {};
+  short maxMoment = {};
+  short minMoment = {};
+  short maxNeckang = {};
+  short minNeckang = {};
+  short maxNeckmoment = {};
+  short minNeckmoment = {};
+  short maxPower = {};
+  short minPower = {};
   // Offside.
-  float offsideActiveAreaSize = 0;
-  float offsideKickMargin = 0;
+  float offsideActiveAreaSize = {};
+  float offsideKickMargin = {};
   // Player.
-  float playerDecay = 0;
-  float playerRand = 0;
-  float playerSize = 0;
-  float playerSpeedMax = 0;
-  unsigned char playerAccelMax = 0;
-  unsigned char playerWeight = 0;
-  unsigned char prandFactor_L = 0;
-  unsigned char prandFactor_R = 0;
+  float playerDecay = {};
+  float playerRand = {};
+  float playerSize = {};
+  float playerSpeedMax = {};
+  unsigned char playerAccelMax = {};
+  unsigned char playerWeight = {};
+  unsigned char prandFactor_L = {};
+  unsigned char prandFactor_R = {};
   // Vision.
-  float quantizeStep = 0;
-  float quantizeStep_L = 0;
-  unsigned char visibleAngle = 0;
-  unsigned char visibleDistance = 0;
+  float quantizeStep = {};
+  float quantizeStep_L = {};
+  unsigned char visibleAngle = {};
+  unsigned char visibleDistance = {};
   // Tackle.
-  float tackleBackDist = 0;
-  float tackleDist = 0;
-  float tackleExponent = 0;
-  float tacklePowerRate = 0;
-  float tackleWidth = 0;
+  float tackleBackDist = {};
+  float tackleDist = {};
+  float tackleExponent = {};
+  float tacklePowerRate = {};
+  float tackleWidth = {};
   // Parameters the program does not use.
-  float controlRadius = 0;
-  unsigned char pointToBan = 0;
-  unsigned char pointToDuration = 0;
-  short clangWinSize = 0;
-  short clangDefineWin = 0;
-  short clangMetaWin = 0;
-  short clangAdviceWin = 0;
-  short clangInfoWin = 0;
-  short clangDelWin = 0;
-  short clangRuleWin = 0;
-  short clangMessDelay = 0;
-  short clangMessPerCycle = 0;
-  float windDir = 0;
-  float windForce = 0;
-  float windRand = 0;
-  unsigned char windNone = 0;
-  unsigned char windRandom = 0;
-  unsigned char textLogging = 0;
-  unsigned char gameLogging = 0;
-  unsigned char gameLogVersion = 0;
-  unsigned char logTimes = 0;
-  unsigned char recordMessages = 0;
-  unsigned char sendComms = 0;
-  unsigned char keepaway = 0;
-  float keepawayLength = 0;
-  float keepawayWidth = 0;
-  short keepawayStart = 0;
-  unsigned char penBeforeSetupWait = 0;
-  unsigned char penSetupWait = 0;
-  unsigned char penReadyWait = 0;
-  unsigned char penTakenWait = 0;
-  unsigned char penNrKicks = 0;
-  unsigned char penMaxExtraKicks = 0;
-  float penDistX = 0;
-  unsigned char penRandomWinner = 0;
-  float penMaxGoalieDistX = 0;
-  unsigned char penAllowMultKicks = 0;
+  float controlRadius = {};
+  unsigned char pointToBan = {};
+  unsigned char pointToDuration = {};
+  short clangWinSize = {};
+  short clangDefineWin = {};
+  short clangMetaWin = {};
+  short clangAdviceWin = {};
+  short clangInfoWin = {};
+  short clangDelWin = {};
+  short clangRuleWin = {};
+  short clangMessDelay = {};
+  short clangMessPerCycle = {};
+  float windDir = {};
+  float windForce = {};
+  float windRand = {};
+  unsigned char windNone = {};
+  unsigned char windRandom = {};
+  unsigned char textLogging = {};
+  unsigned char gameLogging = {};
+  unsigned char gameLogVersion = {};
+  unsigned char logTimes = {};
+  unsigned char recordMessages = {};
+  unsigned char sendComms = {};
+  unsigned char keepaway = {};
+  float keepawayLength = {};
+  float keepawayWidth = {};
+  short keepawayStart = {};
+  unsigned char penBeforeSetupWait = {};
+  unsigned char penSetupWait = {};
+  unsigned char penReadyWait = {};
+  unsigned char penTakenWait = {};
+  unsigned char penNrKicks = {};
+  unsigned char penMaxExtraKicks = {};
+  float penDistX = {};
+  unsigned char penRandomWinner = {};
+  float penMaxGoalieDistX = {};
+  unsigned char penAllowMultKicks = {};
   // -1 until the built-in values are set.
   signed char serverParamFlag = -1;
 };
@@ -158,33 +158,33 @@ class ServerParam {
 // The heterogeneous-player parameters and three values of the program's own.
 class PlayerParam {
  public:
-  unsigned char playerTypes = 0;
-  unsigned char ptMax = 0;
-  short randomSeed = 0;
-  short newStaminaIncMaxDeltaFactor = 0;
-  unsigned char subsMax = 0;
-  unsigned char dashPowerRateDeltaMax = 0;
-  unsigned char dashPowerRateDeltaMin = 0;
-  float effortMaxDeltaFactor = 0;
-  float effortMinDeltaFactor = 0;
-  unsigned char extraStaminaDeltaMax = 0;
-  unsigned char extraStaminaDeltaMin = 0;
-  unsigned char inertiaMomentDeltaFactor = 0;
-  float kickRandDeltaFactor = 0;
-  float kickableMarginDeltaMax = 0;
-  float newDashPowerRateDeltaMax = 0;
-  unsigned char kickableMarginDeltaMin = 0;
-  unsigned char newDashPowerRateDeltaMin = 0;
-  float playerDecayDeltaMax = 0;
-  signed char playerDecayDeltaMin = 0;
-  signed char playerSizeDeltaFactor = 0;
-  signed char playerSpeedMaxDeltaMax = 0;
-  unsigned char playerSpeedMaxDeltaMin = 0;
-  unsigned char staminaIncMaxDeltaFactor = 0;
+  unsigned char playerTypes = {};
+  unsigned char ptMax = {};
+  short randomSeed = {};
+  short newStaminaIncMaxDeltaFactor = {};
+  unsigned char subsMax = {};
+  unsigned char dashPowerRateDeltaMax = {};
+  unsigned char dashPowerRateDeltaMin = {};
+  float effortMaxDeltaFactor = {};
+  float effortMinDeltaFactor = {};
+  unsigned char extraStaminaDeltaMax = {};
+  unsigned char extraStaminaDeltaMin = {};
+  unsigned char inertiaMomentDeltaFactor = {};
+  float kickRandDeltaFactor = {};
+  float kickableMarginDeltaMax = {};
+  float newDashPowerRateDeltaMax = {};
+  unsigned char kickableMarginDeltaMin = {};
+  unsigned char newDashPowerRateDeltaMin = {};
+  float playerDecayDeltaMax = {};
+  signed char playerDecayDeltaMin = {};
+  signed char playerSizeDeltaFactor = {};
+  signed char playerSpeedMaxDeltaMax = {};
+  unsigned char playerSpeedMaxDeltaMin = {};
+  unsigned char staminaIncMaxDeltaFactor = {};
   signed char playerParamFlag = -1;
 
   // The dash power that just keeps top speed.
-  float maxDashPowerMaxSpeed = 0;
+  float maxDashPowerMaxSpeed = {};
   // Matching distance for players seen without a number.
   float tolerance = 7.5f;
   // Kickable area assumed for an opponent.
@@ -197,20 +197,20 @@ class PlayerParam {
 // One heterogeneous player type.
 class PlayerType {
  public:
-  unsigned char id = 0;
-  float staminaIncMax = 0;
-  float inertiaMoment = 0;
-  float kickRand = 0;
-  float extraStamina = 0;
-  float effortMax = 0;
-  float playerSpeedMax = 0;
-  float playerDecay = 0;
-  float dashPowerRate = 0;
-  float playerSize = 0;
-  float kickableMargin = 0;
-  float effortMin = 0;
-  float maxDashPowerMaxSpeed = 0;
-  float kickableArea = 0;
+  unsigned char id = {};
+  float staminaIncMax = {};
+  float inertiaMoment = {};
+  float kickRand = {};
+  float extraStamina = {};
+  float effortMax = {};
+  float playerSpeedMax = {};
+  float playerDecay = {};
+  float dashPowerRate = {};
+  float playerSize = {};
+  float kickableMargin = {};
+  float effortMin = {};
+  float maxDashPowerMaxSpeed = {};
+  float kickableArea = {};
   // -1 until the server sent this type, 1 after.
   signed char playerFlag = -1;
 };
@@ -308,8 +308,8 @@ class PlayerConf {
  public:
   char playerConfPath[PLAYER_CONF_PATH_SIZE] = {0};
   char oppTeamName[OPP_TEAM_NAMES][OPP_TEAM_NAME_SIZE] = {{0}};
-  int teamCount = 0;
-  int oppTackleCount = 0;
+  int teamCount = {};
+  int oppTackleCount = {};
   bool oppCanTackle = false;
   // Against an opponent whose name holds this text the defenders let the
   // ball come before they block; empty switches the rule off.
@@ -335,12 +335,12 @@ class ConfigurationData : public ServerParam, public PlayerParam, public AreaPar
   // Indexed by the server's type id; each holds the default type until the
   // server sends that type, so no reader meets zero speeds or margins.
   PlayerType player[HETERO_PLAYER_TYPES_MAX];
-  char uniformNO = 0;
+  char uniformNO = {};
   signed char playerTypeNO = -1;
   char myTeamName[TEAM_NAME_SIZE] = {0};
   char myOpponentTeamName[TEAM_NAME_SIZE] = {0};
-  short myGoal = 0;
-  short opponentsGoal = 0;
+  short myGoal = {};
+  short opponentsGoal = {};
 
   ConfigurationData();
 

@@ -111,12 +111,12 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // unused.
   float passConfForPlayers[MAX_TEAM_AGENTS] = {};
   float throughPassConfForPlayers[MAX_TEAM_AGENTS] = {};
-  int passReceiverPlayerNO = 0;
-  float passReceiverPlayerProb = 0;
-  int numOfMoveForGoalie_ = 0;
-  short catchTime_ = 0;  // server cycle of the goalkeeper's last catch
-  float goalieDistFromGoal_ = 0;
-  int opponentNO_ = 0;  // the goalkeeper's dangerous opponent, -1 for none
+  int passReceiverPlayerNO = {};
+  float passReceiverPlayerProb = {};
+  int numOfMoveForGoalie_ = {};
+  short catchTime_ = {};  // server cycle of the goalkeeper's last catch
+  float goalieDistFromGoal_ = {};
+  int opponentNO_ = {};  // the goalkeeper's dangerous opponent, -1 for none
   bool interceptFlag = false;
   bool stayForBallFlag = false;
   bool positioning = false;
@@ -226,8 +226,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // Defenders' strategic positions: the line limit by ball x with its
   // hysteresis, the partner adjustments and the step-up and fall-back.
   struct DefenderLineState {
-    float maxX = 0;
-    Time time = 0;  // last own cycle the reference ball point was near the line
+    float maxX = {};
+    Time time = {};  // last own cycle the reference ball point was near the line
     bool started = false;
   };
   AbsPosition getStrategicPositionForDefenderWing();
@@ -244,8 +244,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void adjustSweeper(AbsPosition& position, const AbsPosition& ballPos, float maxX);
   AbsPosition defenderStepUpOrFallBack(const AbsPosition& position, const AbsPosition& ballPos,
                                        bool wing) const;
-  int countOfWait = 0;
-  int countOfWaitForFindPassReciver = 0;
+  int countOfWait = {};
+  int countOfWaitForFindPassReciver = {};
   HeardCount dropsForgotten_;  // drop balls whose ball has been forgotten
 
   // The fallback decision of a number without a post.
@@ -309,8 +309,8 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void wingAttackerBlock(int blockedOppNO);
   bool wingAttackerBlockStarted = false;
   AbsPosition wingAttackerBlockPos;
-  Time wingAttackerBlockTime = 0;      // own cycle the block last ran
-  Time wingAttackerRealBlockTime = 0;  // own cycle of the last block made
+  Time wingAttackerBlockTime = {};     // own cycle the block last ran
+  Time wingAttackerRealBlockTime = {};  // own cycle of the last block made
 
   // The shared with-ball steps and the central midfielder's and attacker's
   // zone decisions.
@@ -491,9 +491,9 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   // The place-kick situation between calls: my own cycle at the last call,
   // the ball then, the taker at the last reset and whether he set off.
   bool placeKickCalled_ = false;
-  Time placeKickTime_ = 0;
+  Time placeKickTime_ = {};
   AbsPosition placeKickBallPos_ = AbsCoordinates(0, 0);
-  int placeKickTakerNO_ = 0;
+  int placeKickTakerNO_ = {};
   bool placeKickGetBall_ = false;
 
   // The taker family: one play, told apart by the late and early kicks.
@@ -516,7 +516,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int numOfOpponentInMyRay(Ray myRay, char& NO1, char& NO2, bool flagDistNoDir);
   bool isOpponentOnMyRay(const Ray& myRay, char NO, bool flagDistNoDir) const;
   bool goalieTakerCalled_ = false;
-  Time goalieTakerTime_ = 0;  // my own cycle at its last call that ended without a kick
+  Time goalieTakerTime_ = {};  // my own cycle at its last call that ended without a kick
   AbsPosition goalieTakerBallPos_ = AbsCoordinates(0, 0);
 
   // The goalkeeper's play and its analysis.
@@ -561,7 +561,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   bool goalieBlocksByRace(int mateNO);
   bool goalieBlocksNearGoal(int mateNO, bool lastBlockFlag);
   // The receiver chosen after a catch, kept until it is passed to or dropped.
-  int goaliePassNO_ = 0;
+  int goaliePassNO_ = {};
   // A shot on our goal recognised in the previous cycle, by each analysis.
   bool goalieInterceptShot_ = false;
   bool goalieBlockShot_ = false;

@@ -117,8 +117,8 @@ class RelVelocity : public RelCoordinates {
 // and has no distance: its queries answer with that sentinel instead of
 // dividing by zero.
 
-enum PointSituation { LEFT = 0, RIGHT, ON_LINE };
-enum SegSide { LEFT_SIDE = 0, RIGHT_SIDE, UNKNOWN_SIDE };
+enum PointSituation { LEFT, RIGHT, ON_LINE };
+enum SegSide { LEFT_SIDE, RIGHT_SIDE, UNKNOWN_SIDE };
 
 class Segment;
 class Ray;
@@ -424,10 +424,10 @@ class ConvexRows {
 
   // The edges that matter at one height.
   struct Row {
-    double y = 0;
+    double y = {};
     signed char right = -1, left = -1;  // the side edges at this height, -1 for none
     signed char near[2 * MAX_EDGES];    // edges whose box reaches this height
-    int nearCount = 0;
+    int nearCount = {};
   };
 
   struct Edge {
@@ -455,8 +455,8 @@ class ConvexRows {
   const Convex& convex_;
   bool prepared_ = false;
   Edge edges_[2 * MAX_EDGES];
-  int edgeCount_ = 0;
-  int rightFirst_ = 0, rightCount_ = 0, leftFirst_ = 0, leftCount_ = 0;
+  int edgeCount_ = {};
+  int rightFirst_ = {}, rightCount_ = {}, leftFirst_ = {}, leftCount_ = {};
 };
 
 #endif

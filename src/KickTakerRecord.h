@@ -27,8 +27,8 @@ class KickTakerRecord {
  private:
   bool taker_ = false;
   bool dashed_ = false;
-  short kickCount_ = 0;
-  short dashCount_ = 0;
+  short kickCount_ = {};
+  short dashCount_ = {};
   int cyclesSinceMyKick_ = KICK_TAKER_OWN_KICK_ECHO + 1;
   PlayMode mode_ = PM_BEFORE_KICK_OFF;  // in force when the last commands went out
 };

@@ -23,9 +23,14 @@ class Timing {
   timeval time1_;
 };
 
+// A format attribute that names the wrong argument would silently check
+// nothing: make that an error.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wattributes"
+
 class Logger {
  public:
-  Logger(std::ostream& os, int minLevel = 0, int maxLevel = 0);
+  Logger(std::ostream& os, int minLevel, int maxLevel);
 
   bool log(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
   bool logAnalyze(int level, int time, const char* format, ...)
@@ -55,6 +60,8 @@ class Logger {
   std::ostream* m_os;
   int analyseTime_;
 };
+
+#pragma GCC diagnostic pop
 
 extern std::ofstream oStream;
 extern std::ofstream analyzeStream;

@@ -10,7 +10,7 @@
 class Mark : public virtual BasicSkills {
  public:
   // The marking states.
-  enum MarkState { MS_NONE = 0, MS_GOTO_POINT, MS_FOLLOW, MS_TURN, MS_DASH };
+  enum MarkState { MS_NONE, MS_GOTO_POINT, MS_FOLLOW, MS_TURN, MS_DASH };
   // The mark point: goal side of the opponent, or between him and the ball.
   enum MarkPointKind { MPK_GOAL_SIDE = 1, MPK_BALL_SIDE };
 
@@ -40,14 +40,14 @@ class Mark : public virtual BasicSkills {
 
   // The state machine lives while mark is called in consecutive cycles.
   int markState = MS_NONE;
-  Time markTime = 0;  // own cycle of the last call
+  Time markTime = {};  // own cycle of the last call
   AbsPosition markTargetPosition;
 
-  float defensiveLine = 0;
-  float topY = 0;
-  float bottomY = 0;
-  float topInterval = 0;
-  float bottomInterval = 0;
+  float defensiveLine = {};
+  float topY = {};
+  float bottomY = {};
+  float topInterval = {};
+  float bottomInterval = {};
   Line topLine = Line(0, 0, 0);
   Line bottomLine = Line(0, 0, 0);
 

@@ -6,8 +6,8 @@
 
 class DribbleMemory {
  public:
-  int dribbleDuration = 0;  // -1, -2, ... over consecutive dribble cycles
-  float holdBallDuration = 0;
+  int dribbleDuration = {};  // -1, -2, ... over consecutive dribble cycles
+  float holdBallDuration = {};
   DribbleType lastDribbleType = DT_EMPTY;
   DribbleType dribbleType = DT_EMPTY;
 };
@@ -27,27 +27,27 @@ class Memory : public DribbleMemory {
   PlayerTeam lastBallControllerTeam = TEAMMATE_TEAM;
   PlayerTeam ballControllerTeam = TEAMMATE_TEAM;
   bool haveIBeenBallController = false;
-  int haveIBeenBallControllerTime = 0;
+  int haveIBeenBallControllerTime = {};
   bool haveBeenBallFree = false;
   AbsPosition mySPPosition;
-  int lastBallControllerPlayer = 0;
+  int lastBallControllerPlayer = {};
   AbsPosition prevBallPos;
   AbsVelocity prevBallVel;
-  int prevBallVelAge = 0;  // cycles since that velocity was seen
+  int prevBallVelAge = {};  // cycles since that velocity was seen
   Command prevCommand;
-  int myPlayerType = 0;
+  int myPlayerType = {};
   bool isCollision = false;
-  float dribbleAngle = 0;
+  float dribbleAngle = {};
   bool inStateDanger = false;
-  int nearestOpponentToMe = 0;
-  float distNearestOpponentToMe = 0;
+  int nearestOpponentToMe = {};
+  float distNearestOpponentToMe = {};
   InterceptionInfo hearInf;  // an interception heard from a teammate
-  int hearInfNO = 0;
-  int hearInfDisableNO = 0;
+  int hearInfNO = {};
+  int hearInfDisableNO = {};
   bool hearRace = false;
-  int validHearInfNO = 0;
-  int hearBallController = 0;
-  int sayNO = 0;
+  int validHearInfNO = {};
+  int hearBallController = {};
+  int sayNO = {};
 };
 
 #endif

@@ -34,7 +34,7 @@ class Connection {
   void closeConnection();
 
   void setSendHook(SendHook hook, void* context);
-  bool isOpen() const { return socket1.socketfd >= 0; }
+  bool isOpen() const { return socket1.socketfd != -1; }
   // Whether any datagram has come from the server's host since the link opened.
   bool hasHeardServer() const { return heardServer_; }
   const sockaddr_in& serverAddress() const { return socket1.serv_addr; }

@@ -83,7 +83,7 @@ class Parser {
   // twice, at once; a copy must not start a second cycle. A stopped clock
   // repeats the cycle number too, but a step later.
   char lastSenseBody_[SENSE_BODY_COPY_SIZE] = {};
-  long long lastSenseBodyUs_ = 0;
+  long long lastSenseBodyUs_ = {};
 };
 
 #endif

@@ -5,7 +5,7 @@
 
 #include "Types.h"
 
-enum TriForm { FALSE = 0, TRUE };
+enum TriForm { FALSE, TRUE };
 
 // Cycles since the ball's velocity was last seen, no more than the record
 // judges across: what the decision keeps with the ball for the next cycle.
@@ -39,8 +39,8 @@ class BallPerception {
   // server cycles apart: ours by number (me included), theirs by number, 0
   // none; both set when both sides may have.
   struct KickSigns {
-    int ours = 0;
-    int theirs = 0;
+    int ours = {};
+    int theirs = {};
     bool byOther = false;  // a touch by a player other than me
     bool oursMayHave = false;  // one of ours may have touched it too
     bool contestSure = false;  // both sides within their reach as seen touched it

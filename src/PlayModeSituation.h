@@ -9,7 +9,7 @@
 // looked. Two texts of one step (the server's drop_ball and at once play_on)
 // cannot hide the first from a reader that looks only once a cycle.
 struct HeardCount {
-  int seen = 0;
+  int seen = {};
   bool isNew(int count) {
     bool changed = count != seen;
     seen = count;
@@ -60,11 +60,11 @@ class PlayModeSituation {
   bool goalieCatch = false;
   // Play modes other than play on heard so far: a drop ball heard with the
   // play on that follows it in the same cycle still counts.
-  int stopsHeard = 0;
+  int stopsHeard = {};
   // Drop balls heard so far; each reader keeps its own HeardCount of them.
-  int dropsHeard = 0;
+  int dropsHeard = {};
   short timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
-  short timeStartPlaceKick = 0;     // server cycle the current set play of either side began
+  short timeStartPlaceKick = {};    // server cycle the current set play of either side began
 };
 
 #endif

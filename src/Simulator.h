@@ -7,7 +7,7 @@
 #include "Types.h"
 
 enum RuleTypes {
-  SHOOT_RULE = 0, DRIBBLE_START_AREA_RULE, DRIBBLE_PLAYER_RULE, DRIBBLE_END_AREA_RULE,
+  SHOOT_RULE, DRIBBLE_START_AREA_RULE, DRIBBLE_PLAYER_RULE, DRIBBLE_END_AREA_RULE,
   DRIBBLE_BODY_RULE, DRIBBLE_PATH_SECURE_RULE, DRIBBLE_X_RULE, DRIBBLE_Y_RULE, PASS_X_RULE,
   PASS_Y_RULE, AREA_RULE, PASS_CONF, CHANGE_AREA_RULE
 };
@@ -16,8 +16,8 @@ enum RuleTypes {
 struct Rule {
   RuleTypes ruleType = SHOOT_RULE;
   bool valid = false;
-  float value = 0;
-  int rate = 0;  // weight in the mean
+  float value = {};
+  int rate = {};  // weight in the mean
   LocationType locationType = LOC_ILLEGAL;
 
   void set(RuleTypes type, int weight) {
@@ -98,7 +98,7 @@ class SimplePlayerAction : public SimBaseAction, public SimpleRules, public Rule
   int applyMean(float mean);
   float actionValueInLoc() const;
 
-  int valid = 0;
+  int valid = {};
 };
 
 // One dribble candidate of the ball owner.
@@ -125,9 +125,9 @@ class SimplePlayer : public BaseSimPlayar {
   int updateValues(SkillsType skillType);
   int getBestValue(SkillsType skillType);
 
-  int simplePlayerPassActionNUM_ = 0;
-  int simplePlayerBackPassActionNUM_ = 0;
-  int ballOwnerNO_ = 0;
+  int simplePlayerPassActionNUM_ = {};
+  int simplePlayerBackPassActionNUM_ = {};
+  int ballOwnerNO_ = {};
   SimplePlayerAction simplePlayerPassAction[SIM_PASS_ACTIONS];
   SimplePlayerAction simplePlayerBackPassAction[SIM_PASS_ACTIONS];
 
@@ -149,7 +149,7 @@ class BallOwnerPlayer : public BaseSimPlayar {
   int getBestValue();
 
   BallOwnerAction ballOwnerAction[SIM_DRIBBLE_ACTIONS];
-  int ballOwnerActionNum_ = 0;
+  int ballOwnerActionNum_ = {};
 };
 
 // A grid of integers addressed relative to a centre point.
@@ -161,7 +161,7 @@ class Matrix {
   int setData(float i, float j, int maxSize, AbsPosition centre, int data);
 
   int matrix_[MATRIX_SIZE][MATRIX_SIZE];
-  int a = 0, b = 0;
+  int a = {}, b = {};
 
  private:
   bool cell(float i, float j, int maxSize, AbsPosition centre, int& row, int& col) const;
@@ -183,7 +183,7 @@ class DribbleSimulator : public Dribble {
   int initPath(int myNO, SimulType simulType, AbsPosition dribblePos);
 
   bool importantPlayer[MAX_TEAM_AGENTS] = {};
-  int timeDanger = 0;
+  int timeDanger = {};
   SimBaseAction dribbelAction;
 
  private:
@@ -214,8 +214,8 @@ class Simulator : public DribbleSimulator {
   BallOwnerPlayer ballOwnerPlayer_;
   SimplePlayer simplePlayer_[SIM_RECEIVERS];
   SimulType simulType_ = MYSELF_SIM;
-  int simPlayerNO_ = 0;
-  int ballOwnerNO_ = 0;
+  int simPlayerNO_ = {};
+  int ballOwnerNO_ = {};
   bool createPassAndBack_ = false;
   // The own cycle of the latest run; a new cycle rebuilds the pass lists.
   int runTime_ = MIN_INFINITY;

@@ -10,8 +10,8 @@
 struct BestActionMemory {
   SimBaseAction* simBaseAction = nullptr;
   SimulType simulType = ETC_SIM;
-  int NO = 0;          // the receiver of a pass, the ball owner of a dribble
-  int ballOwner = 0;
+  int NO = {};         // the receiver of a pass, the ball owner of a dribble
+  int ballOwner = {};
   bool valid = false;
 };
 

@@ -20,18 +20,18 @@ class BallSituation {
   bool raceIntercept = false;
   bool interceptComminucate = false;
   bool seeBallInPlayStop = false;
-  short numMyBallController = 0;
-  short numTheirBallController = 0;
+  short numMyBallController = {};
+  short numTheirBallController = {};
   short myBallController[MAX_TEAM_AGENTS] = {};
   short theirBallController[MAX_TEAM_AGENTS] = {};
-  short numBallController = 0;
+  short numBallController = {};
   bool ballFree = false;
-  short ballFreeCycles = 0;
-  short mostProbBallController = 0;
-  float confOfControl = 0;
-  float teamController = 0;
-  int mostProbTeammateToBall = 0;  // 0 for none
-  int mostProbOpponentToBall = 0;
+  short ballFreeCycles = {};
+  short mostProbBallController = {};
+  float confOfControl = {};
+  float teamController = {};
+  int mostProbTeammateToBall = {};  // 0 for none
+  int mostProbOpponentToBall = {};
   // The referee's back-pass record as far as I can tell: who kicked or
   // tackled the ball last and who before him (ours by uniform number,
   // theirs by number + OPPONENT_NO_OFFSET, 0 none). A cycle in which both
@@ -39,18 +39,18 @@ class BallSituation {
   // perception once a server cycle, with the cycle, my kick and tackle
   // counters and the count of stops heard that it last saw.
   struct KickRecord {
-    int last = 0;
-    int beforeLast = 0;
+    int last = {};
+    int beforeLast = {};
     int cycle = MIN_INFINITY;
-    short myKicks = 0;
+    short myKicks = {};
     int myKickCycle = MIN_INFINITY;  // the server cycle my last kick was counted in
     // Whether a teammate stood within reach of the ball straight after my
     // last kick, while a touch of his could still hide behind it.
     bool mateAtMyKick = false;
-    short myTackles = 0;
-    short myTurns = 0;  // the turn and turn_neck counters when judged last
-    short myNecks = 0;
-    int stopsSeen = 0;
+    short myTackles = {};
+    short myTurns = {};  // the turn and turn_neck counters when judged last
+    short myNecks = {};
+    int stopsSeen = {};
     // Whether a touch since the last one put down to one side for sure may
     // have been ours, though not surely ours alone, or was made by nobody
     // seen near the ball.
@@ -74,7 +74,7 @@ class BallSituation {
   // Kept by the table refresh between cycles: the ball's velocity direction
   // it saw last (none before its first call) and whether the set play or
   // drop ball under way was already handled.
-  float lastBallVelDir = 0;
+  float lastBallVelDir = {};
   bool lastBallVelDirKnown = false;
   bool playModeFlag = false;
 };
@@ -103,9 +103,9 @@ class OffsideSituation {
   Segment offsideSegment_;
   Segment myOffsideSegment_;
   int offsideConfidence_ = MIN_INFINITY;
-  int offsideHolderOppNO_ = 0;
+  int offsideHolderOppNO_ = {};
   UpdateType offsideUpdateType_ = HEAR;
-  float hearOffsideX = 0;
+  float hearOffsideX = {};
   bool flagHearOffsideX = false;  // heard in this cycle
 };
 
@@ -113,10 +113,10 @@ class PassSituation {
  public:
   AbsPosition passPoint;
   AbsPosition passToPPoint;
-  float passProbForSay = 0;
+  float passProbForSay = {};
   bool receiverPassFlag = false;
-  int receiverPassFlagTime = 0;  // own cycle
-  int passReceiverPlayerNO = 0;
+  int receiverPassFlagTime = {};  // own cycle
+  int passReceiverPlayerNO = {};
 };
 
 class DefenceSituation {

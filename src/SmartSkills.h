@@ -215,11 +215,11 @@ class Dribble : public Intercept {
 
   SkillsType skill = DRIBBLE;
   bool dribbleValue = false;
-  float dribbleAngle_ = 0;  // degrees, from me to the clamped target
+  float dribbleAngle_ = {};  // degrees, from me to the clamped target
   // The cycle of the last turn with the ball, or a turn marker.
   int time_ = DRIBBLE_TURN_UNSET;
-  int kickTime_ = 0;
-  int opponentNO_ = 0;  // the watched opponent, 0 for none
+  int kickTime_ = {};
+  int opponentNO_ = {};  // the watched opponent, 0 for none
   Command command_;
   Command nextCommand_;
   AbsPosition ballNextPosition_;
@@ -228,12 +228,12 @@ class Dribble : public Intercept {
   AbsPosition oppNextPosWithDashMax_;
   DribbleType dribbleType_ = DT_EMPTY;
   DribbleType lastDribbleType_ = DT_EMPTY;
-  int lastKickTime_ = 0;  // reserved
-  int dribbleCycles_ = 0;
+  int lastKickTime_ = {};  // reserved
+  int dribbleCycles_ = {};
   // The server cycle of the previous initialize; MIN_INFINITY before the first.
   int initTime_ = MIN_INFINITY;
   // The server cycle of the latest successful mislead.
-  int misleadTime_ = 0;
+  int misleadTime_ = {};
 
  private:
   AbsPosition myCoastedPosition() const;
@@ -353,29 +353,29 @@ class Pass : public virtual BasicSkills {
   float receiversAndProbs[2][MAX_TEAM_AGENTS] = {};
   float receiversAndProbsThrough[2][MAX_TEAM_AGENTS] = {};
   AbsPosition receiversThroughPoint[MAX_TEAM_AGENTS];  // by uniform number - 1
-  int receiversNum = 0, throughPassReceiversNum = 0;
+  int receiversNum = {}, throughPassReceiversNum = {};
 
-  float senderReceiverDist_ = 0;  // metres
-  float passAngle_ = 0;           // field direction of the pass, degrees
+  float senderReceiverDist_ = {};  // metres
+  float passAngle_ = {};          // field direction of the pass, degrees
   AbsPosition senderPoint_, receiverPoint_;
-  int senderNO_ = 0, receiverNO_ = 0;
-  int pointConf_ = 0;  // age of the view of the receiver point: 0 now, negative older
+  int senderNO_ = {}, receiverNO_ = {};
+  int pointConf_ = {};  // age of the view of the receiver point: 0 now, negative older
 
   // Players seen from the passer ray (sender towards receiver) and from the
   // receiver ray (back towards the sender), closest to the ray's direction
   // first: dist from the origin, dir relative to the ray.
   RelPosition teammatesFromPasser[PASS_TEAMMATE_ENTRIES];
   int teammateFromPasserNOs[PASS_TEAMMATE_ENTRIES] = {};
-  int teammatesFromPasserNO = 0;
+  int teammatesFromPasserNO = {};
   RelPosition opponentsFromPasser[PASS_OPPONENT_ENTRIES];
   int opponentFromPasserNOs[PASS_OPPONENT_ENTRIES] = {};
-  int opponentsFromPasserNO = 0;
+  int opponentsFromPasserNO = {};
   RelPosition teammatesFromReciever[PASS_TEAMMATE_ENTRIES];
   int teammateFromRecieverNOs[PASS_TEAMMATE_ENTRIES] = {};
-  int teammatesFromRecieverNO = 0;
+  int teammatesFromRecieverNO = {};
   RelPosition opponentsFromReciever[PASS_OPPONENT_ENTRIES];
   int opponentFromRecieverNOs[PASS_OPPONENT_ENTRIES] = {};
-  int opponentsFromRecieverNO = 0;
+  int opponentsFromRecieverNO = {};
 
   // Crowd counters: players of a team within D metres and A degrees
   // (both strict) of one ray; All is Our plus Opp.

@@ -22,9 +22,9 @@ class Sector {
   void setProb(float p) { prob_ = p; }
 
   int value_ = 10;
-  int seenTime_ = 0;
-  int weight_ = 0;  // staleness as last computed
-  float prob_ = 0;
+  int seenTime_ = {};
+  int weight_ = {};  // staleness as last computed
+  float prob_ = {};
 };
 
 class States {

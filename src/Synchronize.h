@@ -21,7 +21,7 @@ extern char buffer[RECEIVE_BUFFER_SIZE];
 // The timer phase: the moment of the last re-arm and the ticks taken since.
 struct TickPhase {
   long long startUs = -1;  // on the clock's time line; -1 before the clock starts
-  long long ticksTaken = 0;
+  long long ticksTaken = {};
 };
 extern TickPhase tickPhase;
 
@@ -29,7 +29,7 @@ extern TickPhase tickPhase;
 // and a wake-up ordered on it is noted instead of armed.
 struct VirtualClock {
   bool inUse = false;
-  long long nowUs = 0;
+  long long nowUs = {};
   long long wakeUpUs = NO_WAKE_UP;
 };
 extern VirtualClock virtualClock;

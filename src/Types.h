@@ -10,18 +10,18 @@ typedef int Time;
 // A uniform number of a player on the field: 1 to 11.
 inline bool isUniformNumber(int no) { return no >= 1 && no < MAX_TEAM_AGENTS; }
 
-enum ObjectTypes { TEAMMATE = 0, OPPONENT, UNKNOWN, BALL, SELF, PLAYER, ETC_OBJECT };
+enum ObjectTypes { TEAMMATE, OPPONENT, UNKNOWN, BALL, SELF, PLAYER, ETC_OBJECT };
 
-enum PlayerTeam { TEAMMATE_TEAM = 0, OPPONENT_TEAM, UNKNOWN_TEAM };
+enum PlayerTeam { TEAMMATE_TEAM, OPPONENT_TEAM, UNKNOWN_TEAM };
 
 enum Actions {
-  DID_MOVE = 0, DID_DASH, DID_KICK, DID_TURN, DID_TURN_NECK, DID_TACKLE, DID_CHANGE_VIEW,
+  DID_MOVE, DID_DASH, DID_KICK, DID_TURN, DID_TURN_NECK, DID_TACKLE, DID_CHANGE_VIEW,
   DID_CATCH, DID_SAY, DID_POINT, DID_ATTENTION, SENSE_BODY, SCORE, RECONNECT, EAR,
   COMPRESSION, BYE, ETC, EMPTY
 };
 
 enum SkillsType {
-  INTERCEPT = 0, SEARCH_BALL, LOOK_AROUND, LOOK_AROUND_FOR_STOP_MATCH, TURNING_BODY_TOWARD_POINT,
+  INTERCEPT, SEARCH_BALL, LOOK_AROUND, LOOK_AROUND_FOR_STOP_MATCH, TURNING_BODY_TOWARD_POINT,
   DRIBBLE, DRIBBLE_ALIGN_NECK_WITH_BODY, PASS, THROUGH_PASS, BACK_PASS, BACK_T_PASS,
   CATCH_INTENTION, GOTO_STRATEGIC_POSITION, MOVE_TO_DEFENSIVE_POSITION, TURN_TO_BALL_POINT,
   SHOOT, TURN, CLEAR, FREEZE, KEEP_HEAD_ANGLE, KEEP_HEAD_ANGLE_DASH, KEEP_HEAD_ANGLE_TURN,
@@ -30,7 +30,7 @@ enum SkillsType {
 };
 
 enum PlayMode {
-  PM_BEFORE_KICK_OFF = 0, PM_PLAY_ON, PM_TIME_OVER, PM_MY_KICK_OFF, PM_THEIR_KICK_OFF,
+  PM_BEFORE_KICK_OFF, PM_PLAY_ON, PM_TIME_OVER, PM_MY_KICK_OFF, PM_THEIR_KICK_OFF,
   PM_MY_KICK_IN, PM_THEIR_KICK_IN, PM_MY_FREE_KICK, PM_THEIR_FREE_KICK, PM_MY_CORNER_KICK,
   PM_THEIR_CORNER_KICK, PM_MY_GOAL_KICK, PM_THEIR_GOAL_KICK, PM_MY_GOAL, PM_THEIR_GOAL,
   PM_DROP_BALL, PM_MY_OFFSIDE, PM_THEIR_OFFSIDE, PM_MY_FOUL, PM_THEIR_FOUL,
@@ -40,65 +40,65 @@ enum PlayMode {
 };
 
 enum GameState {
-  GS_BEFORE_KICK_OFF = 0, GS_THEIR_PLACEKICK, GS_MY_PLACEKICK, GS_PLAYING, GS_STOP, GS_OTHER
+  GS_BEFORE_KICK_OFF, GS_THEIR_PLACEKICK, GS_MY_PLACEKICK, GS_PLAYING, GS_STOP, GS_OTHER
 };
 
 enum PlayerPost {
-  PT_ILLEGAL = 0, PT_GOALKEEPER, PT_DEFENDER_SWEEPER, PT_DEFENDER_WING, PT_MIDFIELDER_CENTER,
+  PT_ILLEGAL, PT_GOALKEEPER, PT_DEFENDER_SWEEPER, PT_DEFENDER_WING, PT_MIDFIELDER_CENTER,
   PT_MIDFIELDER_WING, PT_ATTACKER_WING, PT_ATTACKER
 };
 
-enum PlayerCategory { PC_ILLEGAL = 0, PC_GOALKEEPER, PC_DEFENDER, PC_MIDFIELDER, PC_ATTACKER };
+enum PlayerCategory { PC_ILLEGAL, PC_GOALKEEPER, PC_DEFENDER, PC_MIDFIELDER, PC_ATTACKER };
 
 enum FormationType {
-  FT_ILLEGAL = 0, FT_INITIAL, FT_4222_OFFENSIVE_1, FT_4231_DEFENSIVE, FT_4222_OFFENSIVE,
+  FT_ILLEGAL, FT_INITIAL, FT_4222_OFFENSIVE_1, FT_4231_DEFENSIVE, FT_4222_OFFENSIVE,
   FT_4222_NORMAL, FT_4222_DEFENSIVE, FT_4231_NORMAL
 };
 
 enum LocationType {
-  LOC_1A = 0, LOC_1B, LOC_2A, LOC_2B, LOC_3A, LOC_3B, LOC_4A, LOC_4B, LOC_5A, LOC_5B, LOC_6,
+  LOC_1A, LOC_1B, LOC_2A, LOC_2B, LOC_3A, LOC_3B, LOC_4A, LOC_4B, LOC_5A, LOC_5B, LOC_6,
   LOC_1, LOC_2, LOC_ILLEGAL
 };
 
 // The twelve grid cells in the order they are searched, then the older zones.
 enum FieldLocation {
-  FL_A1 = 0, FL_B1, FL_C1, FL_D1, FL_A2, FL_B2, FL_C2, FL_D2, FL_A3, FL_B3, FL_C3, FL_D3,
+  FL_A1, FL_B1, FL_C1, FL_D1, FL_A2, FL_B2, FL_C2, FL_D2, FL_A3, FL_B3, FL_C3, FL_D3,
   FL_1, FL_2, FL_3_a, FL_3_b, FL_4_a, FL_4_b, FL_5_a, FL_5_b, FL_6
 };
 
-enum OldNew { OLD = 0, NEW };
+enum OldNew { OLD, NEW };
 
-enum Speed { SLOW = 0, NORMAL, FAST };
+enum Speed { SLOW, NORMAL, FAST };
 
-enum SimulType { MYSELF_SIM = 0, PLAY_WITH_BALL_FOR_OTHER_SIM, PLAY_WITHOUT_BALL_FOR_OTHER_SIM, ETC_SIM };
+enum SimulType { MYSELF_SIM, PLAY_WITH_BALL_FOR_OTHER_SIM, PLAY_WITHOUT_BALL_FOR_OTHER_SIM, ETC_SIM };
 
 enum DribbleType {
-  DT_OVER_3_CYCLES = 0, DT_LESS_3_CYCLES_ALIGN, DT_LESS_3_CYCLES_NOT_ALIGN, DT_TD_KICK,
+  DT_OVER_3_CYCLES, DT_LESS_3_CYCLES_ALIGN, DT_LESS_3_CYCLES_NOT_ALIGN, DT_TD_KICK,
   DT_TD_TURN, DT_HOLD_BALL, DT_EMPTY
 };
 
 enum StraightArea {
-  SA_LARGE_AREA = 0, SA_NORMAL_AREA, SA_SMALL_AREA, SA_VERY_SMALL_AREA, SA_LARGE_AREA_RV,
+  SA_LARGE_AREA, SA_NORMAL_AREA, SA_SMALL_AREA, SA_VERY_SMALL_AREA, SA_LARGE_AREA_RV,
   SA_SMALL_AREA_RV
 };
 
-enum UpdateType { HEAR = 0, SEE, POINT_TO, STATE, UNKNOWN_RECOGNITION, ETC_TYPE };
+enum UpdateType { HEAR, SEE, POINT_TO, STATE, UNKNOWN_RECOGNITION, ETC_TYPE };
 
-enum ViewWidth { VW_NARROW = 0, VW_NORMAL, VW_WIDE, VW_ILLEGAL };
+enum ViewWidth { VW_NARROW, VW_NORMAL, VW_WIDE, VW_ILLEGAL };
 
-enum ViewQuality { VQ_LOW = 0, VQ_HIGH, VQ_ILLEGAL };
+enum ViewQuality { VQ_LOW, VQ_HIGH, VQ_ILLEGAL };
 
 enum Side { SIDE_LEFT = 1, SIDE_RIGHT = -1 };
 
 // A change of the ball's velocity that I did not make: none, one the signs
 // put down to nobody (a teammate out of sight, or a late sight of my own
 // kick), or one they put down to another player.
-enum OtherTouch { OTHER_TOUCH_NONE = 0, OTHER_TOUCH_UNNAMED, OTHER_TOUCH_NAMED };
+enum OtherTouch { OTHER_TOUCH_NONE, OTHER_TOUCH_UNNAMED, OTHER_TOUCH_NAMED };
 
 // Flags and goals in the order a see names them; the positions are in the
 // parameter store's flag table.
 enum Marker {
-  FLAG_T0 = 0, FLAG_TL10, FLAG_TL20, FLAG_TL30, FLAG_TL40, FLAG_TL50,
+  FLAG_T0, FLAG_TL10, FLAG_TL20, FLAG_TL30, FLAG_TL40, FLAG_TL50,
   FLAG_TR10, FLAG_TR20, FLAG_TR30, FLAG_TR40, FLAG_TR50,
   FLAG_B0, FLAG_BL10, FLAG_BL20, FLAG_BL30, FLAG_BL40, FLAG_BL50,
   FLAG_BR10, FLAG_BR20, FLAG_BR30, FLAG_BR40, FLAG_BR50,
@@ -111,21 +111,21 @@ enum Marker {
   OBJ_MARKER_BEHIND, NO_MARKER
 };
 
-enum LineFlag { LINE_LEFT = 0, LINE_RIGHT, LINE_TOP, LINE_BOTTOM };
+enum LineFlag { LINE_LEFT, LINE_RIGHT, LINE_TOP, LINE_BOTTOM };
 
 enum IMessageSender {
-  IMS_SELF = 0, IMS_REFEREE, IMS_ONLINE_COACH_LEFT, IMS_ONLINE_COACH_RIGHT, IMS_OPP, IMS_OUR
+  IMS_SELF, IMS_REFEREE, IMS_ONLINE_COACH_LEFT, IMS_ONLINE_COACH_RIGHT, IMS_OPP, IMS_OUR
 };
 
-enum FocusTarget { FOCUS_TARGET_L = 0, FOCUS_TARGET_R, FOCUS_TARGET_NONE };
+enum FocusTarget { FOCUS_TARGET_L, FOCUS_TARGET_R, FOCUS_TARGET_NONE };
 
-enum ContactRequirementType { SPACE_CRT = 0, SKILL_CRT, OBJECT_CRT, POINT_CRT, ETC_CRT };
+enum ContactRequirementType { SPACE_CRT, SKILL_CRT, OBJECT_CRT, POINT_CRT, ETC_CRT };
 
-enum ContactType { RECIEVE_DATA_CT = 0, TRANSMIT_DATA_CT, ETC_CT };
+enum ContactType { RECIEVE_DATA_CT, TRANSMIT_DATA_CT, ETC_CT };
 
 // What Parser::run read.
 enum ServerMessage {
-  SEE_MSG = 0, SENSE_MSG, PLAYER_MSG, COACH_MSG, REFEREE_MSG, ERROR_MSG, INIT_MSG,
+  SEE_MSG, SENSE_MSG, PLAYER_MSG, COACH_MSG, REFEREE_MSG, ERROR_MSG, INIT_MSG,
   SERVER_PARAM_MSG, PLAYER_PARAM_MSG, PLAYER_TYPE_MSG, SCORE_MSG, FULLSTATE_MSG,
   CHANGE_PLAYER_TYPE_MSG, ETC_MSG
 };
@@ -143,8 +143,8 @@ struct Stamina {
 // The player's own clock: cycles counted from sense_body messages, with the
 // milliseconds into the cycle in 10 ms steps.
 struct TimeData {
-  int time = 0;
-  int milliSecond = 0;
+  int time = {};
+  int milliSecond = {};
   int normalize();
 };
 
@@ -229,7 +229,7 @@ struct Command {
     short uniformNO;
   };
   bool isValid_ = false;
-  short time_ = 0;
+  short time_ = {};
 
   Command() : x(0), y(0) {}
   Actions getAction() const { return action; }
@@ -240,22 +240,22 @@ struct Command {
 // One flag or goal of the latest see, as seen from the head.
 struct Markers {
   Marker marker = NO_MARKER;
-  short dir = 0;
-  float dist = 0;
-  float distChange = 0;
-  float dirChange = 0;
-  char markerFlag = 0;  // how many values were read: 1 direction, 2 distance too, 3 changes too
-  char isNearGoal = 0;
+  short dir = {};
+  float dist = {};
+  float distChange = {};
+  float dirChange = {};
+  char markerFlag = {};  // how many values were read: 1 direction, 2 distance too, 3 changes too
+  char isNearGoal = {};
 };
 
 // One field line of the latest see.
 struct Lines {
   LineFlag line = LINE_LEFT;
-  short dir = 0;
-  float dist = 0;
-  float distChange = 0;
-  float dirChange = 0;
-  char lineFlag = 0;  // 0 until a line was ever written here
+  short dir = {};
+  float dist = {};
+  float distChange = {};
+  float dirChange = {};
+  char lineFlag = {};  // 0 until a line was ever written here
 };
 
 // The flags, goals and lines of the latest see. Only the counts are reset
@@ -263,9 +263,9 @@ struct Lines {
 struct FixedObject {
   Markers marker[FLAG_NUM];
   Lines line[LINE_NUM];
-  char markerNO = 0;
-  char lineNO = 0;
-  short time = 0;
+  char markerNO = {};
+  char lineNO = {};
+  short time = {};
   int initialize() {
     markerNO = 0;
     lineNO = 0;

@@ -15,12 +15,12 @@
 struct LookCounters {
   int plSign1 = 1;            // the attacker's look between teammates 9 and 10
   int plSign2 = 1;            // the central midfielder's between 6 and 11
-  int countView = 0;          // ball looks, modulo 3
-  int stayNO = 0;             // consecutive cycles of staying for the ball
-  int countViewForGoal = 0;   // goal looks near their goal, modulo 4
-  int lastGoalLookTime = 0;   // own cycle of the last goal look
-  int countViewForAlign = 0;  // neck alignments with the ball at the feet, modulo 3
-  int attackerView = 0;       // modulo 4
+  int countView = {};         // ball looks, modulo 3
+  int stayNO = {};            // consecutive cycles of staying for the ball
+  int countViewForGoal = {};  // goal looks near their goal, modulo 4
+  int lastGoalLookTime = {};  // own cycle of the last goal look
+  int countViewForAlign = {};  // neck alignments with the ball at the feet, modulo 3
+  int attackerView = {};      // modulo 4
 };
 
 class VisualProcess : public States {

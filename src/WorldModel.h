@@ -620,11 +620,11 @@ class DynamicObjectsModel {
 struct Aurial {
   IMessageSender iMessageSender_ = IMS_SELF;
   char message_[SAY_MSG_SIZE] = {0};
-  float dir_ = 0;
-  char uniformNO_ = 0;
-  char aurialFlag_ = 0;
+  float dir_ = {};
+  char uniformNO_ = {};
+  char aurialFlag_ = {};
   bool process_ = true;  // true: free
-  Time time_ = 0;
+  Time time_ = {};
 };
 
 class TemporaryWorldModel;

@@ -36,7 +36,7 @@ TEST(Logger, WritesOnlyEnabledLevelsWithTheHeaderAndAnEndOfLine) {
 
 TEST(Logger, AnalysisRecordsKeepToTheirCycleAndBreakTheLineAtACycleRecord) {
   std::ostringstream out;
-  Logger log(out);
+  Logger log(out, 0, 0);
   log.addLogLevel(10);
   log.setAnalyzeTime(5);
   EXPECT_EQ(log.getAnalyzeTime(), 5);
@@ -51,7 +51,7 @@ TEST(Logger, AnalysisRecordsKeepToTheirCycleAndBreakTheLineAtACycleRecord) {
 
 TEST(Logger, ShowsItsLevelsInOrder) {
   std::ostringstream out, none;
-  Logger log(out);
+  Logger log(out, 0, 0);
   log.showLogLevels(none);
   EXPECT_EQ(none.str(), "\n");
   log.addLogLevel(9);

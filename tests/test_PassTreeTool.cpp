@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "TempFile.h"
 #include "TestSupport.h"
 
 namespace {
 
 // The source the learning tool writes for a small sample; empty when it failed.
 std::string learn(int seed, const std::string& name) {
-  const std::string out = ::testing::TempDir() + name;
+  const std::string out = tempPath(name);
   const std::string command = std::string(KESTADUN_PASS_TREE_TOOL) + " --samples 2000 --seed " +
                               std::to_string(seed) + " --out " + out + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) return "";
@@ -125,7 +126,7 @@ TEST(PassTreeTool, TheCommittedTreeIsWhatTheToolLearnsFromItsSeed) {
   std::ifstream in(sourcePath("src/PassTree.cpp"));
   std::stringstream committed;
   committed << in.rdbuf();
-  const std::string out = ::testing::TempDir() + "tree-full.cpp";
+  const std::string out = tempPath("tree-full.cpp");
   const std::string command = std::string(KESTADUN_PASS_TREE_TOOL) +
                               " --samples 200000 --seed 20250117 --out " + out + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
