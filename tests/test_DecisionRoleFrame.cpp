@@ -153,24 +153,27 @@ TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
   }
 }
 
-// The ball believed straight ahead 20 m off, last seen `seenDir` off my
-// axis (body and head alike): it has moved by -seenDir, and only more than
-// 45 degrees turns me to it.
-TEST(RoleFrameLowView, TurnsOnlyWhenTheBallMovedMoreThan45Degrees) {
+// The ball believed 20 m straight ahead (or behind), last seen `seenDir`
+// off my axis (body and head alike): it has moved by -seenDir (180 -
+// seenDir). A far ball turns me only when it moved more than 45 degrees and
+// was seen more than 10 degrees off the axis.
+TEST(RoleFrameLowView, FarBallTurnsMeOnlyWhenMovedOver45AndSeenOver10Off) {
   struct Case {
-    float seenDir;
+    float ballX, seenDir;
     bool turn;
   };
-  const Case cases[] = {{45, false}, {-45, false}, {46, true}, {-46, true}};
+  const Case cases[] = {{10, 45, false},  {10, -45, false}, {10, 46, true},   {10, -46, true},
+                        {-30, 10, false}, {-30, -10, false}, {-30, 11, true}, {-30, -11, true}};
   for (const Case& c : cases) {
-    playingWorld(CENTRE_MID, {-10, 0}, {10, 0});
+    playingWorld(CENTRE_MID, {-10, 0}, {c.ballX, 0});
     worldModel.setObjectsRelPosition(BALL, 0, 20, c.seenDir);
     worldModel.setMyViewQuality(VQ_LOW);
     std::unique_ptr<Decision> d = freshDecision();
     d->midFielderCenterDecisionForPlaying();
-    EXPECT_EQ(d->skillType, c.turn ? KEEP_HEAD_ANGLE_TURN : KEEP_HEAD_ANGLE_DASH) << c.seenDir;
+    const std::string what = std::to_string(c.ballX) + " " + std::to_string(c.seenDir);
+    EXPECT_EQ(d->skillType, c.turn ? KEEP_HEAD_ANGLE_TURN : KEEP_HEAD_ANGLE_DASH) << what;
     if (c.turn) {
-      EXPECT_FLOAT_EQ(d->primaryCommand.dir, getDirForTurn(c.seenDir, 0, false)) << c.seenDir;
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, getDirForTurn(c.seenDir, 0, false)) << what;
     }
   }
 }
