@@ -102,6 +102,10 @@ TEST(AttackerWingZones3And4, StepOrder) {
        [](WorldState& w) { w.opponent(5, {33.5f, -25}); }, DRIBBLE, true},
       {"opponent 3 m ahead: the pass", {30, -25}, 0, RUN, NO_HOLD, 0.9f, NONE, blocked, PASS,
        false},
+      {"blocked: the pass above 0.75", {30, 25}, 0, RUN, NO_HOLD, 0.76f, NONE, blocked, PASS,
+       false},
+      {"blocked, a pass of 0.75: the planned dribble", {30, 25}, 0, RUN, NO_HOLD, 0.75f, NONE,
+       blocked, DRIBBLE, true},
       {"nothing: cleared", {30, -25}, 0, DT_EMPTY, NO_HOLD, NONE, NONE, blocked, SHOOT, false},
   };
   runCases(&Decision::attackerWingLocation4DecisionWithBall, zone4,
@@ -323,19 +327,23 @@ TEST(AttackerWingZone5, GoalLineRunAndCutBack) {
   }
 }
 
-TEST(AttackerWingZone5, CutBackNeedsRoomAtItsTarget) {
+// The cut-back needs 2.5 m round its target and a pass above 0.7.
+TEST(AttackerWingZone5, CutBackNeedsRoomAtItsTargetAndAPassAboveSevenTenths) {
   struct Room {
-    float oppDist;
+    float side, oppDist, base;
     bool passes;
   };
-  const Room rooms[] = {{2.4f, false}, {2.5f, true}};
+  const Room rooms[] = {{1, 2.4f, 0.8f, false},  {1, 2.5f, 0.8f, true},   {1, 2.5f, 0.75f, true},
+                        {1, 2.5f, 0.7f, false},  {-1, 2.5f, 0.75f, true}, {-1, 2.5f, 0.7f, false},
+                        {-1, 2.4f, 0.8f, false}};
   for (const Room& r : rooms) {
-    WithBallScene s(7, {44, 18});
+    WithBallScene s(7, {44, 18 * r.side});
     s.w.opponent(1, {51, 0}).theirGoalie(1);
-    s.w.opponent(4, {47, 8 + r.oppDist});
-    s.pass(0, 10, 0.8f, {47, 8});
+    s.w.opponent(4, {47, (8 + r.oppDist) * r.side});
+    s.pass(0, 10, r.base, {47, 8 * r.side});
     s.d->attackerWingLocation5DecisionWithBall();
-    EXPECT_EQ(s.d->skillType, r.passes ? BACK_PASS : DRIBBLE) << r.oppDist;
+    EXPECT_EQ(s.d->skillType, r.passes ? BACK_PASS : DRIBBLE)
+        << r.side << " " << r.oppDist << " " << r.base;
   }
 }
 
@@ -357,6 +365,12 @@ TEST(AttackerWingZone6, StepOrder) {
       {"wide, the back pass comes before the dribble", {45, 10}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f,
        BACK_PASS, false},
       {"wide, back pass of 0.7: dribble", {45, 10}, {51, 0}, RUN, NO_HOLD, NONE, 0.7f, DRIBBLE,
+       true},
+      {"at |y| 6 the back pass before the dribble", {45, 6}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f,
+       BACK_PASS, false},
+      {"at |y| 6 on the other wing too", {45, -6}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f, BACK_PASS,
+       false},
+      {"at |y| 5.9 the dribble first", {45, -5.9f}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f, DRIBBLE,
        true},
       {"wide at x 43: no back pass, the dribble", {43, 10}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f,
        DRIBBLE, true},
