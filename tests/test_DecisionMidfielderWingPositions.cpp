@@ -458,7 +458,7 @@ TEST(WingMidWithoutBall, MiddleSpeedBySideAndStamina) {
 // On his side a ball less than 5 m ahead of him sends him fast. Number 6
 // (9 mirrored) for the ball at (-15, 20): (-17 + 0.6 * -15, 10 + 0.4 * 20)
 // = (-26, 18), halved in pull to 14; he stands 6 m ahead of it at x -20,
-// the ball exactly 5 m ahead, or at -19.9.
+// the ball exactly 5 m ahead, or at -19.9, facing his point.
 TEST(WingMidWithoutBall, MiddleFastForABallLessThan5mAheadOnHisSide) {
   struct Case {
     int number;
@@ -469,13 +469,14 @@ TEST(WingMidWithoutBall, MiddleFastForABallLessThan5mAheadOnHisSide) {
   for (const Case& c : cases) {
     const float side = c.number == 6 ? 1.0f : -1.0f;
     WorldState w = world(c.number, {c.myX, 14 * side}, {-15, 20 * side}, TEAMMATE_TEAM);
-    w.stamina(2900);
+    w.self({c.myX, 14 * side}).body(180).stamina(2900);
     const AbsCoordinates S(-26, 14 * side);
     std::unique_ptr<Decision> probe(new Decision);
     const AbsPosition point = probe->getStrategicPositionForMidFielderWing();
     ASSERT_NEAR(point.x, S.x, 1e-4) << "premise";
     ASSERT_NEAR(point.y, S.y, 1e-4) << "premise";
     formations.setFormation(FT_4222_NORMAL);
+    ASSERT_NE(gotoCommand(S, FAST, false).power, gotoCommand(S, NORMAL, false).power) << "premise";
     std::unique_ptr<Decision> d(new Decision);
     d->midFielderWingPlayWithoutBall();
     const std::string what = std::to_string(c.number) + " at " + std::to_string(c.myX);
