@@ -358,7 +358,8 @@ TEST(AttackerWithBall, Zone4) {
 // With nothing to play and nobody about, zone 4 clears into the middle of
 // the directions to (20, -35 s) and (36, -35 s), each cut to whole degrees:
 // from (28, 25) -97 and -82, so -89.5; from (28, -25) 82 and 97, so 89.5.
-// From (28, 20 s) they are -98.28 and -81.72 (mirrored), cut to -98 and -81.
+// From (28, 20 s) they are -98.28 and -81.72 (mirrored), cut to -98 and -81,
+// so again -89.5 s with nobody about.
 // An opponent 10 m off at -85 s leaves the widest gap at the bound by
 // (20, -35 s): from -98 to him, doubled past the bound, so the clear goes
 // along that bound, -98 s.
@@ -366,7 +367,8 @@ TEST(AttackerWithBall, Zone4ClearTowardsTheFarTouchLine) {
   const struct {
     float y, dir;
     bool opponent;
-  } cases[] = {{25, -89.5f, false}, {-25, 89.5f, false}, {20, -98, true}, {-20, 98, true}};
+  } cases[] = {{25, -89.5f, false}, {-25, 89.5f, false}, {20, -89.5f, false},
+               {-20, 89.5f, false}, {20, -98, true},      {-20, 98, true}};
   for (const auto& c : cases) {
     WithBallScene s(11, {28, c.y});
     const float s1 = c.y > 0 ? 1.0f : -1.0f;

@@ -102,6 +102,10 @@ TEST(AttackerWingZones3And4, StepOrder) {
        [](WorldState& w) { w.opponent(5, {33.5f, -25}); }, DRIBBLE, true},
       {"opponent 3 m ahead: the pass", {30, -25}, 0, RUN, NO_HOLD, 0.9f, NONE, blocked, PASS,
        false},
+      {"blocked: the pass above 0.75", {30, 25}, 0, RUN, NO_HOLD, 0.76f, NONE, blocked, PASS,
+       false},
+      {"blocked, a pass of 0.75: the planned dribble", {30, 25}, 0, RUN, NO_HOLD, 0.75f, NONE,
+       blocked, DRIBBLE, true},
       {"nothing: cleared", {30, -25}, 0, DT_EMPTY, NO_HOLD, NONE, NONE, blocked, SHOOT, false},
   };
   runCases(&Decision::attackerWingLocation4DecisionWithBall, zone4,
@@ -201,6 +205,38 @@ TEST(AttackerWingZones, ClearSectorsOfZonesTwoBToFour) {
   }
 }
 
+// With nobody about the clears of zones 3 and 4 go at the middle of their
+// sectors. From (2, -23) the directions to (20, 35) and (36, 35) are 72.8
+// and 59.6, cut to [59, 72], so 65.5; from (28, 21) to (20, -35) and
+// (36, -35) -98.1 and -81.9, cut to [-98, -81], so -89.5; mirrored on the
+// other wing.
+TEST(AttackerWingZones, ClearsOfZonesThreeAndFourWithNobodyAbout) {
+  struct Clear {
+    AbsCoordinates me;
+    Zone zone;
+    float dir;
+  };
+  const Clear clears[] = {
+      {{2, -23}, &Decision::attackerWingLocation3DecisionWithBall, 65.5f},
+      {{2, 23}, &Decision::attackerWingLocation3DecisionWithBall, -65.5f},
+      {{28, 21}, &Decision::attackerWingLocation4DecisionWithBall, -89.5f},
+      {{28, -21}, &Decision::attackerWingLocation4DecisionWithBall, 89.5f},
+  };
+  for (const Clear& c : clears) {
+    WithBallScene s(7, c.me);
+    (s.d.get()->*c.zone)();
+    const std::string what = std::to_string(c.me.x) + " " + std::to_string(c.me.y);
+    EXPECT_EQ(s.d->skillType, SHOOT) << what;
+    EXPECT_EQ(s.d->primaryCommand.action, DID_KICK) << what;
+    EXPECT_FLOAT_EQ(s.d->primaryCommand.power, 100) << what;
+    EXPECT_NEAR(s.d->primaryCommand.dir, c.dir, 1e-3) << what;
+  }
+}
+
+TEST(AttackerWingZone2B, ShotFromAChanceOfSevenTenths) {
+  expectShotFromSevenTenthsInZone2B(&Decision::attackerWingLocation2_B_DecisionWithBall, 7);
+}
+
 TEST(AttackerWingZone2A, PartnerOfTheOffsideRunIsTheForwardOfMySide) {
   // Past the gate of their line with an opponent just ahead (no straight
   // dribble even in the very small area) and the best pass to one of the
@@ -291,19 +327,23 @@ TEST(AttackerWingZone5, GoalLineRunAndCutBack) {
   }
 }
 
-TEST(AttackerWingZone5, CutBackNeedsRoomAtItsTarget) {
+// The cut-back needs 2.5 m round its target and a pass above 0.7.
+TEST(AttackerWingZone5, CutBackNeedsRoomAtItsTargetAndAPassAboveSevenTenths) {
   struct Room {
-    float oppDist;
+    float side, oppDist, base;
     bool passes;
   };
-  const Room rooms[] = {{2.4f, false}, {2.5f, true}};
+  const Room rooms[] = {{1, 2.4f, 0.8f, false},  {1, 2.5f, 0.8f, true},   {1, 2.5f, 0.75f, true},
+                        {1, 2.5f, 0.7f, false},  {-1, 2.5f, 0.75f, true}, {-1, 2.5f, 0.7f, false},
+                        {-1, 2.4f, 0.8f, false}};
   for (const Room& r : rooms) {
-    WithBallScene s(7, {44, 18});
+    WithBallScene s(7, {44, 18 * r.side});
     s.w.opponent(1, {51, 0}).theirGoalie(1);
-    s.w.opponent(4, {47, 8 + r.oppDist});
-    s.pass(0, 10, 0.8f, {47, 8});
+    s.w.opponent(4, {47, (8 + r.oppDist) * r.side});
+    s.pass(0, 10, r.base, {47, 8 * r.side});
     s.d->attackerWingLocation5DecisionWithBall();
-    EXPECT_EQ(s.d->skillType, r.passes ? BACK_PASS : DRIBBLE) << r.oppDist;
+    EXPECT_EQ(s.d->skillType, r.passes ? BACK_PASS : DRIBBLE)
+        << r.side << " " << r.oppDist << " " << r.base;
   }
 }
 
@@ -326,6 +366,12 @@ TEST(AttackerWingZone6, StepOrder) {
        BACK_PASS, false},
       {"wide, back pass of 0.7: dribble", {45, 10}, {51, 0}, RUN, NO_HOLD, NONE, 0.7f, DRIBBLE,
        true},
+      {"at |y| 6 the back pass before the dribble", {45, 6}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f,
+       BACK_PASS, false},
+      {"at |y| 6 on the other wing too", {45, -6}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f, BACK_PASS,
+       false},
+      {"at |y| 5.9 the dribble first", {45, -5.9f}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f, DRIBBLE,
+       true},
       {"wide at x 43: no back pass, the dribble", {43, 10}, {51, 0}, RUN, NO_HOLD, NONE, 0.71f,
        DRIBBLE, true},
       {"wide at x 43 on the other wing: the dribble", {43, -10}, {51, 0}, RUN, NO_HOLD, NONE,
@@ -337,6 +383,12 @@ TEST(AttackerWingZone6, StepOrder) {
       {"a hold at -3.5: the corner shot", {45, 10}, {51, 0}, HOLD, -3.5f, NONE, NONE, SHOOT, false},
       {"a hold with the goalkeeper near: the corner shot", {45, 10}, {49, 10}, HOLD, 0, NONE, NONE,
        SHOOT, false},
+      {"a back pass of 0.7 is not played: the corner shot", {45, 10}, {49, 10}, DT_EMPTY, NO_HOLD,
+       NONE, 0.7f, SHOOT, false},
+      {"at x 43 the remembered back pass above 0.7", {43, 10}, {49, 10}, DT_EMPTY, NO_HOLD, NONE,
+       0.71f, BACK_PASS, false},
+      {"at x 43 a remembered back pass of 0.7: the corner shot", {43, -10}, {49, -10}, DT_EMPTY,
+       NO_HOLD, NONE, 0.7f, SHOOT, false},
   };
   for (const Case6& c : cases) {
     WithBallScene s(7, c.me);
@@ -378,6 +430,33 @@ TEST(AttackerWingZone6, AChanceAboveThreeQuartersIsShotBeforeTheCornerShot) {
     s.d->attackerWingLocation6DecisionWithBall();
     EXPECT_EQ(s.d->skillType, SHOOT);
     expectSame(s.d->primaryCommand, shot, "the shot test's kick");
+  }
+}
+
+// The first shot test takes a chance of 0.8 ahead of a good pass. From
+// (45, +-10) with their keeper at (52, 0) the chance lies between 0.8 and
+// 0.85; with him at (48, +-4) below 0.8, and the pass goes.
+TEST(AttackerWingZone6, FirstShotFromAChanceOfEightTenthsBeforeThePass) {
+  for (float side : {1.0f, -1.0f}) {
+    for (bool above : {true, false}) {
+      SCOPED_TRACE(std::to_string(side) + (above ? " above 0.8" : " below 0.8"));
+      const AbsCoordinates me(45, 10 * side), goalie = above ? AbsCoordinates(52, 0)
+                                                             : AbsCoordinates(48, 4 * side);
+      Command shot;
+      {
+        WithBallScene probe(7, me);
+        probe.w.opponent(1, goalie).theirGoalie(1);
+        ASSERT_FALSE(probe.d->shotTest(0.85f)) << "premise";
+        ASSERT_EQ(probe.d->shotTest(0.8f), above) << "premise";
+        shot = probe.d->primaryCommand;
+      }
+      WithBallScene s(7, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      s.pass(0, 10, 0.9f, {40, 0});
+      s.d->attackerWingLocation6DecisionWithBall();
+      EXPECT_EQ(s.d->skillType, above ? SHOOT : PASS);
+      if (above) expectSame(s.d->primaryCommand, shot, "the shot test's kick");
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Decision.h"
 #include "Includes.h"
@@ -65,6 +66,10 @@ TEST(MidFielderCenterWithBall, Zone2A) {
        DRIBBLE, nullptr, DRIBBLE, PLANNED},
       {"a back pass facing backwards", me, 120, NONE, 0.71f, NO_PLAN, -1000, -1000, ANY, nullptr,
        BACK_PASS, BACK_PASSED},
+      {"facing backwards, a back pass above 0.7 before the hold", me, 180, NONE, 0.71f, HOLD,
+       -1000, -1000, ANY, nullptr, BACK_PASS, BACK_PASSED},
+      {"facing backwards, a back pass of 0.7: the hold", me, 180, NONE, 0.7f, HOLD, -1000, -1000,
+       ANY, nullptr, DRIBBLE, PLANNED},
       {"the remembered pass above 0.6", me, 0, 0.65f, 0.65f, NO_PLAN, -1000, -1000, ANY, nullptr,
        PASS, PASSED},
       {"the remembered back pass facing forwards", me, 0, 0.6f, 0.65f, NO_PLAN, -1000, -1000, ANY,
@@ -98,6 +103,10 @@ TEST(MidFielderCenterWithBall, Zone2B) {
        DRIBBLE, PLANNED},
       {"a back pass facing backwards, no turn here", me, 180, NONE, 0.71f, NO_PLAN, -1000, -1000,
        ANY, nullptr, BACK_PASS, BACK_PASSED},
+      {"facing backwards, blocked: a back pass above 0.7 before the hold", me, 180, NONE, 0.71f,
+       HOLD, -1000, -1000, ANY, blockAhead, BACK_PASS, BACK_PASSED},
+      {"facing backwards, blocked: a back pass of 0.7, the hold", me, 180, NONE, 0.7f, HOLD, -1000,
+       -1000, ANY, blockAhead, DRIBBLE, PLANNED},
       {"the remembered pass above 0.6", me, 0, 0.61f, 0.61f, NO_PLAN, -1000, -1000, ANY, nullptr,
        PASS, PASSED},
       {"the remembered back pass above 0.6", me, 0, 0.6f, 0.61f, NO_PLAN, -1000, -1000, ANY,
@@ -105,6 +114,10 @@ TEST(MidFielderCenterWithBall, Zone2B) {
       {"nothing: the clear", me, 0, 0.6f, 0.6f, NO_PLAN, -1000, -1000, ANY, nullptr, SHOOT, FULL_KICK},
   };
   expectZoneCases(cases, &Decision::midFielderCenterLocation2_B_DecisionWithBall);
+}
+
+TEST(MidFielderCenterWithBall, Zone2BShootsFromAChanceOfSevenTenths) {
+  expectShotFromSevenTenthsInZone2B(&Decision::midFielderCenterLocation2_B_DecisionWithBall, 8);
 }
 
 TEST(MidFielderCenterWithBall, Zone3) {
@@ -127,6 +140,22 @@ TEST(MidFielderCenterWithBall, Zone3) {
   expectZoneCases(cases, &Decision::midFielderCenterLocation3DecisionWithBall);
 }
 
+// Nothing to play in zone 3 and nobody about: the clear goes at the middle of
+// the directions to (32, 0) and (52.5, 20 s), each cut towards zero. From
+// (10, -25) they are 48.6 and 6.7, so [6, 48] and 27; mirrored on the other
+// wing.
+TEST(MidFielderCenterWithBall, Zone3ClearsBetweenTheCentreAndTheCorner) {
+  for (float side : {-1.0f, 1.0f}) {
+    const ZoneCase c = {"nothing: the clear", {10, 25 * side}, 0, NONE, NONE, NO_PLAN, -1000,
+                        -1000, ANY, nullptr, SHOOT, FULL_KICK};
+    std::unique_ptr<WithBallScene> s =
+        runZone(c, &Decision::midFielderCenterLocation3DecisionWithBall);
+    ASSERT_EQ(s->d->skillType, SHOOT) << side;
+    EXPECT_NEAR(s->d->primaryCommand.dir, -27 * side, 1e-3) << side;
+    EXPECT_FLOAT_EQ(s->d->primaryCommand.power, 100) << side;
+  }
+}
+
 TEST(MidFielderCenterWithBall, Zone4) {
   const AbsCoordinates me(28, 25);
   const ZoneCase cases[] = {
@@ -145,10 +174,12 @@ TEST(MidFielderCenterWithBall, Zone4) {
 
 // Nothing to play in zone 4: the clear goes across, between the directions
 // (truncated) to x 20 and x 36 of the far touch line; with nobody there, to
-// the middle of them. From (28, 25): -97.6 and -82.4, so -89.5.
+// the middle of them. From (28, 25): -97.6 and -82.4, so -89.5. From
+// (28, 20): -98.3 and -81.7, cut to -98 and -81, again -89.5.
 TEST(MidFielderCenterWithBall, Zone4ClearsAcrossToTheFarTouchLine) {
-  for (float side : {1.0f, -1.0f}) {
-    const ZoneCase c = {"nothing: the clear", {28, 25 * side}, 0, NONE, NONE, NO_PLAN, -1000,
+  for (float y : {25.0f, 20.0f, -25.0f, -20.0f}) {
+    const float side = y > 0 ? 1.0f : -1.0f;
+    const ZoneCase c = {"nothing: the clear", {28, y}, 0, NONE, NONE, NO_PLAN, -1000,
                         -1000, ANY, nullptr, SHOOT, FULL_KICK};
     std::unique_ptr<WithBallScene> s =
         runZone(c, &Decision::midFielderCenterLocation4DecisionWithBall);
@@ -177,6 +208,38 @@ TEST(MidFielderCenterWithBall, Zone5) {
   // The clear's kick becomes the pass into depth.
   expectZoneCommand(cases[5], &Decision::midFielderCenterLocation5DecisionWithBall,
                     passKick({38, 0}, NORMAL_PASS));
+}
+
+// With the simulator on, zone 5 plans its dribble along my line to the goal
+// line up to x 40, and from beyond x 40 in towards (40, 0). Nobody is near,
+// so the planned dribble is played; nobody to pass to and their goal out of
+// view leave the pass and the shot out.
+TEST(MidFielderCenterWithBall, Zone5DribblesInTowardsTheMiddleFromBeyondX40) {
+  const struct {
+    AbsCoordinates me, target;
+  } cases[] = {{{40, 20}, {52.5f, 20}},
+               {{40, -20}, {52.5f, -20}},
+               {{40.5f, 20}, {40, 0}},
+               {{42, -16}, {40, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.me.x) + " " + std::to_string(c.me.y));
+    Command expected;
+    {
+      WithBallScene probe(8, c.me);
+      expected = plannedTowards(AbsPosition(c.target));
+      // The plans towards the two ends of the choice, and a metre off the
+      // inner target, all differ.
+      ASSERT_FALSE(same(plannedTowards(AbsPosition(AbsCoordinates(52.5f, c.me.y))),
+                        plannedTowards(AbsPosition(AbsCoordinates(40, 0)))));
+      ASSERT_FALSE(same(plannedTowards(AbsPosition(AbsCoordinates(40, 0))),
+                        plannedTowards(AbsPosition(AbsCoordinates(41, 0)))));
+    }
+    WithBallScene s(8, c.me);
+    s.d->simulateSteps = true;
+    s.d->midFielderCenterLocation5DecisionWithBall();
+    EXPECT_EQ(s.d->skillType, DRIBBLE);
+    WithBallScene::expectSame(s.d->primaryCommand, expected, "the planned dribble");
+  }
 }
 
 TEST(MidFielderCenterWithBall, Zone6) {

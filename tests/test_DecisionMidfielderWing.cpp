@@ -119,12 +119,18 @@ TEST(MidWingZone2B, StepOrder) {
       {"the pass above 0.7 before any dribble", {25, 5}, 0, RUN, NO_HOLD, 0.71f, NONE, nobody,
        PASS, false},
       {"a hold is dribbled", {25, 5}, 0, HOLD, -10, 0.7f, 0.9f, nobody, DRIBBLE, true},
+      {"no plan: the remembered pass above 0.6", {25, 5}, 0, DT_EMPTY, NO_HOLD, 0.65f, NONE,
+       nobody, PASS, false},
       {"an earlier back pass of 0.65 is played", {25, 5}, 0, DT_EMPTY, NO_HOLD, NONE, 0.65f, nobody,
        BACK_PASS, false},
       {"nothing: cleared", {25, 5}, 0, DT_EMPTY, NO_HOLD, 0.6f, 0.6f, nobody, SHOOT, false},
   };
   WithBallCase::run(&Decision::midFielderWingLocation2_B_DecisionWithBall, cases,
                     sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST(MidWingZone2B, ShotFromAChanceOfSevenTenths) {
+  expectShotFromSevenTenthsInZone2B(&Decision::midFielderWingLocation2_B_DecisionWithBall, 7);
 }
 
 TEST(MidWingZones3And4, StepOrder) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "ConfigurationData.h"
 #include "Decision.h"
@@ -78,6 +79,8 @@ TEST(WingMidStrategicPosition, PressesTowardsABallWellAheadInTheirEnd) {
                         {{30, 10}, {33, 0}, false},   // less than 4 m ahead
                         {{33, 10}, {37.5f, 0}, true},    // 4.5 m ahead
                         {{34, -10}, {37.5f, 0}, false},  // 3.5 m ahead, the other side
+                        {{33, 10}, {37, 0}, false},      // exactly 4 m ahead, on location6's edge
+                        {{33, -10}, {37, 0}, false},
                         {{30, 10}, {40, 20}, true},   // location5_b
                         {{30, 10}, {30, -5}, false},  // level, in location2
                         {{10, 10}, {30, 0}, false},   // far ahead but not in their end
@@ -169,11 +172,21 @@ TEST(WingMidPoint, EachSideMirrorsTheOther) {
       // deep formation's sweeper stands behind the ball at -46, exactly 8 m
       // behind: the gap is kept.
       {"our half, deep ball on his side, 8 m before the sweeper", {-44.5f, 20}, {-38, 13}},
+      // A metre deeper the sweeper stands at his -47: 9 m is too far, x = -47 + 7.
+      {"our half, deep ball on his side, 9 m before the sweeper", {-45.5f, 20}, {-40, 13}},
+      // Central ball (|y| <= 4): 10 + 0.4 * 2 = 10.8 moves 2 m in. The
+      // sweeper behind the ball at -45 stands exactly 7 m behind the held
+      // -38: kept; a metre further up (-44) the gap of 6 is too small,
+      // x = -44 + 8.
+      {"our half, deep central ball, 7 m before the sweeper", {-43.5f, 2}, {-38, 8.8f}},
+      {"our half, deep central ball, 6 m before the sweeper", {-42.5f, 2}, {-36, 8.8f}},
       // Ball beyond x 30: x = -17 + 0.6 * 35; y = 10 + 0.4 * -22.5 = 1 is
       // not more than 1 off the middle and stays; 10 + 0.4 * -20 = 2 moves
       // 2.5 m in, over the middle.
       {"ball beyond 30, his point 1 m off the middle", {35, -22.5f}, {4, 1}},
       {"ball beyond 30, his point 2 m off the middle", {35, -20}, {4, -0.5f}},
+      // At x 30 itself the point stays: (-17 + 18, 10 - 8).
+      {"ball at x 30, his point 2 m off the middle", {30, -20}, {1, 2}},
   };
   for (const Case& c : cases) {
     for (const int number : {6, 9}) {
@@ -247,8 +260,8 @@ struct Hyst {
   }
 };
 
-void hystWorld(float stamina, bool ahead) {
-  world(6, {0, 0}, {-20, 0}, TEAMMATE_TEAM).stamina(stamina);
+void hystWorld(float stamina, bool ahead, AbsCoordinates me = AbsCoordinates(0, 0)) {
+  world(6, me, {-20, 0}, TEAMMATE_TEAM).stamina(stamina);
   lastDefenderLine(ahead ? -10 : 0);
 }
 
@@ -258,6 +271,7 @@ TEST(WingMidHysteresis, SettledPlayerStaysInsideItsBox) {
     float stamina;
     bool ahead;
     bool stays;
+    AbsCoordinates me = AbsCoordinates(0, 0);
   };
   const Case cases[] = {
       {{0.5f, 0}, 3500, true, true},     // first call next to the point
@@ -265,13 +279,20 @@ TEST(WingMidHysteresis, SettledPlayerStaysInsideItsBox) {
       {{3, 1}, 2600, true, false},       // fresh: 2.5 m box
       {{2, 1}, 3300, true, true},        // no tighter box for the freshest
       {{2, 4.5f}, 2400, true, false},    // 4 m in y at any stamina
+      {{2, 4}, 3500, true, true},        // the box's edges belong to it
+      {{2, -4}, 3500, true, true},
+      {{2.5f, 0}, 2500, true, true},
+      {{3, 1}, 2500, true, false},       // 2500 is fresh
+      {{6, 7}, 3500, true, true, {5, 5}},   // the box is round the next position
+      {{4, 3}, 3500, true, true, {5, 5}},
+      {{-3.5f, 0}, 2400, true, true},
       {{0.5f, 0}, 3500, false, false},   // less than 5 m ahead of our line: always runs
   };
   for (const Case& c : cases) {
-    hystWorld(c.stamina, c.ahead);
+    hystWorld(c.stamina, c.ahead, c.me);
     Hyst h;
     const AbsPosition S = h.run(c.point);
-    const AbsPosition want = c.stays ? AbsCoordinates(0, 0) : c.point;
+    const AbsPosition want = c.stays ? c.me : c.point;
     EXPECT_NEAR(S.x, want.x, 1e-4) << c.point.x << "," << c.point.y << " st " << c.stamina;
     EXPECT_NEAR(S.y, want.y, 1e-4) << c.point.x << "," << c.point.y << " st " << c.stamina;
     EXPECT_EQ(h.d->wingMidOnTheWay, !c.stays);
@@ -290,7 +311,9 @@ TEST(WingMidHysteresis, OnTheWayKeepsItsTargetUntilThePointMovesOn) {
   // Remembered target (10, 0), 10 m from the player.
   const Case cases[] = {{"3 m aside, not nearer", {10, 3}, {10, 0}},
                         {"clearly nearer", {8, 0}, {8, 0}},
-                        {"moved on by more than 4 m", {10, 4.5f}, {10, 4.5f}}};
+                        {"exactly 1.2 m nearer", {8.8f, 0}, {8.8f, 0}},
+                        {"moved on by more than 4 m", {10, 4.5f}, {10, 4.5f}},
+                        {"moved on by exactly 4 m", {10, 4}, {10, 0}}};
   for (const Case& c : cases) {
     hystWorld(3500, true);
     Hyst h;
@@ -319,12 +342,18 @@ TEST(WingMidHysteresis, StopsEarlyWhenSpentOrThreatenedLevelWithIt) {
       {"spent, ball 20 m away", 1900, {-20, 0}, 0, 0, 0, true, true},
       {"spent, ball 6 m away in our half", 1900, {-6, 0}, 0, 0, 0, true, false},
       {"spent, ball 6 m away in their half", 1900, {6, 0}, 0, 0, 0, true, true},
+      {"spent, ball exactly 8 m away in our half", 1900, {-8, 0}, 0, 0, 0, true, false},
+      {"spent, ball exactly 5 m away in their half", 1900, {5, 0}, 0, 0, 0, true, false},
       // Between 5 and 8 m only a ball in their half stops him; nobody threatens.
       {"spent, ball 6 m off, 0.5 m into their half", 1900, {0.5f, 6}, 0, 4, 9, true, true},
       {"spent, ball 6 m off, 0.5 m into their half, -y", 1900, {0.5f, -6}, 0, 4, 9, true, true},
       {"spent, ball 6 m off on the halfway line", 1900, {0, 6}, 0, 4, 9, true, false},
       {"spent, ball 6 m off on the halfway line, -y", 1900, {0, -6}, 0, 4, 9, true, false},
       {"they control the ball level with it", 3500, {3, 5}, 1, 0, 0, true, true},
+      {"they control it level, their nearest 9 cycles away", 3500, {3, 5}, 1, 4, 9, true, true},
+      {"they control the ball exactly 1 m behind", 3500, {-1, 5}, 1, 4, 9, true, false},
+      {"they control the ball exactly 4 m ahead", 3500, {4, 5}, 1, 4, 9, true, false},
+      {"they control the ball just inside 1 m behind", 3500, {-0.9f, 5}, 1, 4, 9, true, true},
       {"they control the ball 5 m ahead", 3500, {5, 5}, 1, 0, 0, true, false},
       {"they control it level, not ahead of our line", 3500, {3, 5}, 1, 0, 0, false, false},
       {"their nearest 3 cycles away", 3500, {-0.5f, 5}, 0, 4, 3, true, true},
@@ -426,6 +455,67 @@ TEST(WingMidWithoutBall, MiddleSpeedBySideAndStamina) {
   }
 }
 
+// On his side a ball less than 5 m ahead of him sends him fast. Number 6
+// (9 mirrored) for the ball at (-15, 20): (-17 + 0.6 * -15, 10 + 0.4 * 20)
+// = (-26, 18), halved in pull to 14; he stands 6 m ahead of it at x -20,
+// the ball exactly 5 m ahead, or at -19.9, facing his point.
+TEST(WingMidWithoutBall, MiddleFastForABallLessThan5mAheadOnHisSide) {
+  struct Case {
+    int number;
+    float myX;
+    Speed speed;
+  };
+  const Case cases[] = {{6, -20, NORMAL}, {6, -19.9f, FAST}, {9, -20, NORMAL}, {9, -19.9f, FAST}};
+  for (const Case& c : cases) {
+    const float side = c.number == 6 ? 1.0f : -1.0f;
+    WorldState w = world(c.number, {c.myX, 14 * side}, {-15, 20 * side}, TEAMMATE_TEAM);
+    w.self({c.myX, 14 * side}).body(180).stamina(2900);
+    const AbsCoordinates S(-26, 14 * side);
+    std::unique_ptr<Decision> probe(new Decision);
+    const AbsPosition point = probe->getStrategicPositionForMidFielderWing();
+    ASSERT_NEAR(point.x, S.x, 1e-4) << "premise";
+    ASSERT_NEAR(point.y, S.y, 1e-4) << "premise";
+    formations.setFormation(FT_4222_NORMAL);
+    ASSERT_NE(gotoCommand(S, FAST, false).power, gotoCommand(S, NORMAL, false).power) << "premise";
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    const std::string what = std::to_string(c.number) + " at " + std::to_string(c.myX);
+    EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << what;
+    expectSame(d->primaryCommand, gotoCommand(S, c.speed, false), what);
+  }
+}
+
+// The run starts only farther from the point than the ball's distance as last
+// seen / 45 plus 1.5 in the middle, plus 1 in the zones: with the ball seen
+// 45 m off, 2.5 and 2 m. Number 6 for our ball at (10, 0) has his point at
+// (-17 + 6, 10), for our ball at (25, 0) at (-17 + 15, 10); he stands behind
+// it facing the ball, so the run begins with a turn to the point.
+TEST(WingMidWithoutBall, RunsOnlyFartherThanTheTolerance) {
+  struct Case {
+    float ballX, off;
+    bool runs;
+    Speed speed;
+  };
+  const Case cases[] = {
+      {10, 2.5f, false, NORMAL}, {10, 2.6f, true, NORMAL}, {25, 2, false, FAST}, {25, 2.1f, true, FAST}};
+  for (const Case& c : cases) {
+    const AbsCoordinates S(-17 + 0.6f * c.ballX, 10);
+    const AbsCoordinates me(S.x - c.off, 10), ball(c.ballX, 0);
+    WorldState w = world(6, me, ball, TEAMMATE_TEAM);
+    w.self(me).body(static_cast<float>((ball - me).angle()));
+    ballLastSeenAt(45);
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    const std::string what = std::to_string(c.ballX) + " off " + std::to_string(c.off);
+    if (c.runs) {
+      EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << what;
+      expectSame(d->primaryCommand, gotoCommand(S, c.speed, false), what);
+    } else {
+      EXPECT_EQ(d->primaryCommand.action, EMPTY) << what;
+    }
+  }
+}
+
 TEST(WingMidWithoutBall, ZoneSpeeds) {
   struct Case {
     const char* what;
@@ -442,7 +532,9 @@ TEST(WingMidWithoutBall, ZoneSpeeds) {
       {"zone 1, not fresh", {-30, -20}, 3000, NORMAL, false, false},
       {"zone 3", {19.5f, -20}, 2500, NORMAL, false, false},
       {"zone 4, tired, far ball", {30, -25}, 2500, SLOW, false, false},
+      {"zone 4, stamina 2600 is not tired", {30, -25}, 2600, NORMAL, false, false},
       {"zone 4", {30, -25}, 3000, NORMAL, false, false},
+      {"zone 4 on the +y side", {30, 25}, 3000, NORMAL, false, false},
       {"zone 5 runs to the plain point", {40, 20}, 3000, NORMAL, false, true},
       {"zone 6 keeps the ball in view", {45, 0}, 3000, NORMAL, true, false},
   };
@@ -495,7 +587,7 @@ TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
     float seen;
     Speed speed;
   };
-  for (const Case& c : {Case{25, FAST}, Case{31, SLOW}}) {
+  for (const Case& c : {Case{25, FAST}, Case{30, FAST}, Case{31, SLOW}}) {
     // Heard at (26, 0) with the opponents on it, tired: zone 2's slow run
     // once the ball is farther than 30 m.
     WorldState w = world(6, {0, 0}, {26, 0}, OPPONENT_TEAM);
@@ -510,6 +602,24 @@ TEST(WingMidWithoutBall, ZoneSpeedBySeenBallDistanceNotHeardOne) {
   }
 }
 
+
+// Number 6 for our ball at (0, 14) has his point at (-17, 10 + 0.2 * 14);
+// standing 1.2 m off it at (-17, 14), well inside the tolerance, he sees the
+// ball straight along x: facing 110 degrees off it he stays, 111 he turns.
+TEST(WingMidWithoutBall, TurnsOnlyToABallMoreThan110DegreesOffTheBody) {
+  struct Case {
+    float body;
+    bool turns;
+  };
+  for (const Case& c : {Case{110, false}, Case{-110, false}, Case{111, true}, Case{-111, true}}) {
+    WorldState w = world(6, {-17, 14}, {0, 14}, TEAMMATE_TEAM);
+    w.self({-17, 14}).body(c.body);
+    std::unique_ptr<Decision> d(new Decision);
+    d->midFielderWingPlayWithoutBall();
+    EXPECT_EQ(d->primaryCommand.action, c.turns ? DID_TURN : EMPTY) << c.body;
+    EXPECT_EQ(d->skillType, c.turns ? TURN_TO_BALL_POINT : ETC_SKILLS) << c.body;
+  }
+}
 
 TEST(WingMidWithoutBall, TurnsToABallFarOffTheBodyAndOutsideTheFieldDoesNothing) {
   struct Case {

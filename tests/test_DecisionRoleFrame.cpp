@@ -55,7 +55,7 @@ TEST(RoleFrameDispatch, NoCommandOutsideTheHandledStates) {
 
 TEST(RoleFrameStop, MovesToTheKickOffHomeThenKeepsLookingAround) {
   for (int no : POSTS) {
-    for (float off : {0.4f, 0.6f}) {
+    for (float off : {0.4f, 0.5f, 0.6f}) {
       WorldState w = playingWorld(no, {0, 0}, {0, 0});
       w.playMode(PM_BEFORE_KICK_OFF);
       const AbsPosition home = worldModel.getStrategicPosition(0);
@@ -64,7 +64,7 @@ TEST(RoleFrameStop, MovesToTheKickOffHomeThenKeepsLookingAround) {
       d->runRoleDecision();
       const std::string what = std::to_string(no) + " off " + std::to_string(off);
       EXPECT_EQ(formations.getFormation(), FT_INITIAL) << what;
-      if (off < 0.5f) {
+      if (off <= 0.5f) {
         EXPECT_EQ(d->primaryCommand.action, DID_TURN) << what;
         EXPECT_FLOAT_EQ(d->primaryCommand.dir, 81) << what;
         EXPECT_EQ(d->skillType, LOOK_AROUND_FOR_STOP_MATCH) << what;
@@ -111,23 +111,27 @@ TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
   struct Case {
     const char* what;
     int number;
-    float neck, ballDist, ballDirFromHead;
+    float body, neck, ballDist, ballDirFromHead;
     bool turn;
   };
+  // The turn is by the ball's direction from the body, whichever way the
+  // body faces.
   const Case cases[] = {
-      {"near ball, any direction", CENTRE_MID, 0, 5, 5, true},
-      {"far ball off the head's axis but where it was seen", CENTRE_MID, 0, 20, 30, false},
-      {"far ball, neck turned: the body's angle has moved", CENTRE_MID, 60, 20, 20, true},
-      {"far ball, neck turned but the ball on the head's axis", CENTRE_MID, 60, 20, 5, false},
-      {"wing midfielder reads the angle from the head", WING_MID, 60, 20, 20, false},
-      {"wing midfielder, near ball", WING_MID, 60, 5, 20, true},
-      {"attacker as the template", ATTACKER, 60, 20, 20, true},
+      {"near ball, any direction", CENTRE_MID, 0, 0, 5, 5, true},
+      {"near ball, body turned", CENTRE_MID, 40, 0, 5, 5, true},
+      {"near ball, body and neck turned", CENTRE_MID, -70, 30, 5, 10, true},
+      {"far ball off the head's axis but where it was seen", CENTRE_MID, 0, 0, 20, 30, false},
+      {"far ball, neck turned: the body's angle has moved", CENTRE_MID, 0, 60, 20, 20, true},
+      {"far ball, neck turned but the ball on the head's axis", CENTRE_MID, 0, 60, 20, 5, false},
+      {"wing midfielder reads the angle from the head", WING_MID, 0, 60, 20, 20, false},
+      {"wing midfielder, near ball", WING_MID, 0, 60, 5, 20, true},
+      {"attacker as the template", ATTACKER, 0, 60, 20, 20, true},
   };
   for (const Case& c : cases) {
     WorldState w = playingWorld(c.number, {-10, 0}, {0, 0});
-    w.self({-10, 0}).body(0).neck(c.neck);
+    w.self({-10, 0}).body(c.body).neck(c.neck);
     const float dir = c.neck + c.ballDirFromHead;
-    w.ball(polarPoint(AbsCoordinates(-10, 0), c.ballDist, dir));
+    w.ball(polarPoint(AbsCoordinates(-10, 0), c.ballDist, c.body + dir));
     worldModel.setMyViewQuality(VQ_LOW);
     std::unique_ptr<Decision> d = freshDecision();
     if (c.number == WING_MID) d->midFielderWingDecisionForPlaying();
@@ -136,7 +140,7 @@ TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
     if (c.turn) {
       EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_TURN) << c.what;
       EXPECT_EQ(d->primaryCommand.action, DID_TURN) << c.what;
-      EXPECT_FLOAT_EQ(d->primaryCommand.dir, getDirForTurn(dir, 0, false)) << c.what;
+      EXPECT_NEAR(d->primaryCommand.dir, getDirForTurn(dir, 0, false), 1e-3) << c.what;
     } else {
       EXPECT_EQ(d->skillType, KEEP_HEAD_ANGLE_DASH) << c.what;
       EXPECT_EQ(d->primaryCommand.action, DID_DASH) << c.what;
@@ -146,6 +150,31 @@ TEST(RoleFrameLowView, TurnsToANearOrMovedBallElseDashes) {
     ASSERT_NE(r, nullptr) << c.what;
     EXPECT_EQ(r->skillType, d->skillType) << c.what;
     EXPECT_EQ(r->contactType, RECIEVE_DATA_CT) << c.what;
+  }
+}
+
+// The ball believed 20 m straight ahead (or behind), last seen `seenDir`
+// off my axis (body and head alike): it has moved by -seenDir (180 -
+// seenDir). A far ball turns me only when it moved more than 45 degrees and
+// was seen more than 10 degrees off the axis.
+TEST(RoleFrameLowView, FarBallTurnsMeOnlyWhenMovedOver45AndSeenOver10Off) {
+  struct Case {
+    float ballX, seenDir;
+    bool turn;
+  };
+  const Case cases[] = {{10, 45, false},  {10, -45, false}, {10, 46, true},   {10, -46, true},
+                        {-30, 10, false}, {-30, -10, false}, {-30, 11, true}, {-30, -11, true}};
+  for (const Case& c : cases) {
+    playingWorld(CENTRE_MID, {-10, 0}, {c.ballX, 0});
+    worldModel.setObjectsRelPosition(BALL, 0, 20, c.seenDir);
+    worldModel.setMyViewQuality(VQ_LOW);
+    std::unique_ptr<Decision> d = freshDecision();
+    d->midFielderCenterDecisionForPlaying();
+    const std::string what = std::to_string(c.ballX) + " " + std::to_string(c.seenDir);
+    EXPECT_EQ(d->skillType, c.turn ? KEEP_HEAD_ANGLE_TURN : KEEP_HEAD_ANGLE_DASH) << what;
+    if (c.turn) {
+      EXPECT_FLOAT_EQ(d->primaryCommand.dir, getDirForTurn(c.seenDir, 0, false)) << what;
+    }
   }
 }
 

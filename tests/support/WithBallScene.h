@@ -336,6 +336,39 @@ inline void blockGoalie6(WorldState& w) {
   goalie6(w);
 }
 
+// The shot test at the far end of zone 2B, from (36.9, 2 s) within 16 m of
+// their goal, the ball half a metre ahead: with their goalkeeper seen now at
+// (50, 2 s) the chance lies between 0.7 and 0.75, at (49, 2 s) below 0.7.
+// The zone shoots in the first case; in the second it plays the dribble
+// planned with nobody near.
+inline void expectShotFromSevenTenthsInZone2B(Zone zone, int number) {
+  for (float s : {1.0f, -1.0f}) {
+    for (bool above : {true, false}) {
+      SCOPED_TRACE(std::to_string(s) + (above ? " above 0.7" : " below 0.7"));
+      const AbsCoordinates me(36.9f, 2 * s), goalie(above ? 50 : 49, 2 * s);
+      Command shot;
+      {
+        WithBallScene probe(number, me);
+        probe.w.opponent(1, goalie).theirGoalie(1);
+        ASSERT_FALSE(probe.d->shotTest(0.75f)) << "premise";
+        ASSERT_EQ(probe.d->shotTest(0.7f), above) << "premise";
+        shot = probe.d->primaryCommand;
+      }
+      WithBallScene scene(number, me);
+      scene.w.opponent(1, goalie).theirGoalie(1);
+      scene.plan(DT_OVER_3_CYCLES);
+      (scene.d.get()->*zone)();
+      if (above) {
+        EXPECT_EQ(scene.d->skillType, SHOOT);
+        WithBallScene::expectSame(scene.d->primaryCommand, shot, "the shot test's kick");
+      } else {
+        EXPECT_EQ(scene.d->skillType, DRIBBLE);
+        EXPECT_TRUE(scene.dribbled());
+      }
+    }
+  }
+}
+
 }  // namespace with_ball
 
 #endif
