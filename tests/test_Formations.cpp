@@ -71,6 +71,15 @@ const StrategicCase STRATEGIC_CASES[] = {
     {{0, -10, 5, PT_ILLEGAL, 0.5, 0.5, 0, -30, 20}, 20, 10, 52.5, 0, 10},
 };
 
+// |y| at 14.25 itself keeps the whole pull; x at maxX itself is not cut, so
+// a maxX below minX still lets minX raise it.
+const StrategicCase EDGE_CASES[] = {
+    {{1, -10, 4.25f, PT_DEFENDER_WING, 0.5, 0.5, 0, -30, 20}, 20, 20, 52.5, 0, 14.25f},
+    {{1, -10, -4.25f, PT_DEFENDER_WING, 0.5, 0.5, 0, -30, 20}, 20, -20, 52.5, 0, -14.25f},
+    {{1, 0, 0, PT_DEFENDER_WING, 0.5, 0.5, 0, 20, 10}, 20, 0, 52.5, 20, 0},
+    {{1, 0, 0, PT_DEFENDER_WING, 0.5, 0.5, 0, 20, 10}, 22, 0, 52.5, 10, 0},
+};
+
 TEST(FormationsStrategicPosition, FormulaCases) {
   std::string text;
   for (const StrategicCase& c : STRATEGIC_CASES) text += c.record.text();
@@ -81,6 +90,36 @@ TEST(FormationsStrategicPosition, FormulaCases) {
     AbsPosition p = f.getStrategicPosition(2, AbsCoordinates(c.ballX, c.ballY), c.xMax);
     EXPECT_FLOAT_EQ(p.x, c.expectedX) << "formation " << c.record.formation;
     EXPECT_FLOAT_EQ(p.y, c.expectedY) << "formation " << c.record.formation;
+  }
+}
+
+TEST(FormationsStrategicPosition, AtTheBounds) {
+  for (const StrategicCase& c : EDGE_CASES) {
+    Formations f;
+    ASSERT_EQ(f.initialize(writeTempFile("formations.conf", c.record.text()).c_str(), FT_INITIAL, 1),
+              1);
+    AbsPosition p = f.getStrategicPosition(2, AbsCoordinates(c.ballX, c.ballY), c.xMax);
+    EXPECT_FLOAT_EQ(p.x, c.expectedX) << c.record.homeY << " " << c.record.minX << " " << c.ballX;
+    EXPECT_FLOAT_EQ(p.y, c.expectedY) << c.record.homeY << " " << c.record.minX << " " << c.ballX;
+  }
+}
+
+// The band of the post's x range, on the home position's side of the field:
+// from the far side line to twice the home y past the middle.
+TEST(FormationsRectangle, TheHomeSideBand) {
+  const struct {
+    float homeY;
+    float top, bottom;
+  } cases[] = {{-5, 24, -34}, {0, 34, -34}, {0.5f, 34, -33}, {5, 34, -24}};
+  for (const auto& c : cases) {
+    Formations f;
+    const Record r{1, -10, c.homeY, PT_MIDFIELDER_WING, 0.5, 0.5, 0, -30, 20};
+    ASSERT_EQ(f.initialize(writeTempFile("formations.conf", r.text()).c_str(), FT_INITIAL, 1), 1);
+    const Rectangle band = f.createRectangleForPlayerNO(1);
+    EXPECT_FLOAT_EQ(band.getLeftX(), -30) << c.homeY;
+    EXPECT_FLOAT_EQ(band.getRightX(), 20) << c.homeY;
+    EXPECT_FLOAT_EQ(band.getTopY(), c.top) << c.homeY;
+    EXPECT_FLOAT_EQ(band.getBottomY(), c.bottom) << c.homeY;
   }
 }
 
@@ -110,6 +149,22 @@ TEST(FormationsFile, ShortRecordIsCompletedByTheNextOne) {
   // The y line then stood where a formation number belongs.
   EXPECT_NE(err.find("formation number 21"), std::string::npos) << err;
   EXPECT_EQ(f.getFormationTypeInfo(FT_4231_DEFENSIVE).getFormationType(), FT_ILLEGAL);
+}
+
+// A record cut short after its formation number still names that formation;
+// a later file without a record changes nothing.
+TEST(FormationsFile, ARecordOfOneLineAndAFileOfNone) {
+  Formations f;
+  const std::string zero = Record{0, -20, 7, PT_DEFENDER_WING, 0.5, 0.25, 1, -40, 0}.text();
+  ASSERT_EQ(f.initialize(writeTempFile("formations.conf", zero + "4\n").c_str(), FT_INITIAL, 1), 1);
+  EXPECT_EQ(f.getFormationTypeInfo(FT_4222_OFFENSIVE).getFormationType(), FT_4222_OFFENSIVE);
+  EXPECT_EQ(f.getFormationTypeInfo(FT_4222_OFFENSIVE).getPlayerType(1), PT_ILLEGAL);
+
+  ASSERT_EQ(f.initialize(writeTempFile("empty.conf", "# nothing\n\n").c_str(), FT_INITIAL, 1), 1);
+  const FormationTypeInfo& kept = f.getFormationTypeInfo(FT_ILLEGAL);
+  EXPECT_EQ(kept.getPosHome(1), AbsCoordinates(-20, 7));
+  EXPECT_EQ(kept.getPlayerType(1), PT_DEFENDER_WING);
+  EXPECT_DOUBLE_EQ(kept.getPlayerTypeInfo(PT_DEFENDER_WING).getAttrX(), 0.5);
 }
 
 TEST(FormationsFile, OnlyALeadingHashIsAComment) {
@@ -158,9 +213,27 @@ TEST(FormationsFile, BadFormationNumberOrPostRejectsTheRecord) {
   EXPECT_EQ(six.getPosHome(1), AbsCoordinates(-30, -7));
   EXPECT_TRUE(six.getPlayerTypeInfo(PT_DEFENDER_SWEEPER).getBehindBall());
 
-  EXPECT_NE(err.find("formation number 9 "), std::string::npos) << err;
-  EXPECT_NE(err.find("formation number -1 "), std::string::npos) << err;
-  EXPECT_NE(err.find("post 8 "), std::string::npos) << err;
+  // By the line of the file: the bad number on line 1, the bad post on the
+  // fourth line of the third record.
+  EXPECT_NE(err.find("line 1: formation number 9 "), std::string::npos) << err;
+  EXPECT_NE(err.find("line 28: formation number -1 "), std::string::npos) << err;
+  EXPECT_NE(err.find("line 22: post 8 "), std::string::npos) << err;
+}
+
+// Only the first twelve numbers of the posts line are posts.
+TEST(FormationsFile, APostsLineReadsTwelvePosts) {
+  const std::string text = "3\n"
+                           " 1 2 3 4 5 6 7 8 9 10 11 12\n"
+                           " 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                           " 1 3 2 2 3 5 6 6 5 4 7 0 9\n"
+                           " 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n"
+                           " 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n";
+  Formations f;
+  testing::internal::CaptureStderr();
+  f.initialize(writeTempFile("formations.conf", text).c_str(), FT_INITIAL, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(f.getFormationTypeInfo(FT_4231_DEFENSIVE).getPlayerType(10), PT_ATTACKER);
+  EXPECT_DOUBLE_EQ(f.getFormationTypeInfo(FT_4231_DEFENSIVE).getPosHome(11).x, 12);
 }
 
 TEST(FormationsFile, LongLinesAreReadWhole) {
@@ -190,10 +263,14 @@ TEST(FormationsFile, MissingFileOrName) {
   EXPECT_EQ(f.getFormation(), FT_4231_NORMAL);
   EXPECT_EQ(f.getPlayerInFormation(), 4);
 
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(f.initialize(nullptr, FT_INITIAL, 1), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "(Formations::Formations) No Filename given\n");
-  EXPECT_EQ(f.getFormation(), FT_4231_NORMAL);
+  for (const char* none : {static_cast<const char*>(nullptr), ""}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(f.initialize(none, FT_INITIAL, 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "(Formations::Formations) No Filename given\n");
+    EXPECT_EQ(f.getFormation(), FT_4231_NORMAL);
+    EXPECT_EQ(f.getPlayerInFormation(), 4);
+  }
 }
 
 // --- The shipped formations file --------------------------------------------

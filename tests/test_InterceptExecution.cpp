@@ -38,10 +38,11 @@ void expectSame(const Command& a, const Command& b, const char* what) {
   EXPECT_EQ(a.time_, b.time_) << what;
 }
 
-// A field player at the centre spot, standing, facing along x; the plan's
-// meeting point lies in the plan's direction, 10 m off.
+// A field player at the centre spot, standing; the plan's meeting point lies
+// in the plan's direction, 10 m off.
 struct FieldCase {
   const char* what;
+  float body;
   float off;     // plan direction minus body direction
   float ballX;   // the ball on the x axis: its distance decides the threshold
   Actions action;
@@ -50,18 +51,27 @@ struct FieldCase {
 
 TEST(Intercept, FieldPlayerTurnsOrDashesByTheDistanceToTheBall) {
   const FieldCase cases[] = {
-      {"10 degrees off, ball 3 m away (threshold 9.9): turn", 10, 3, DID_TURN, 10},
-      {"the other side", -10, 3, DID_TURN, -10},
-      {"9 degrees off at 3 m: dash", 9, 3, DID_DASH, 100},
-      {"20 degrees off, ball 30 m away (threshold 14.9): turn", 20, 30, DID_TURN, 20},
-      {"14 degrees off at 30 m: dash", 14, 30, DID_DASH, 100},
-      {"5 degrees off: dash", 5, 3, DID_DASH, 100},
-      {"6.5 degrees off with the ball at the feet (threshold 7.6): dash", 6.5f, 0.5f, DID_DASH, 100},
+      {"10 degrees off, ball 3 m away (threshold 9.9): turn", 0, 10, 3, DID_TURN, 10},
+      {"the other side", 0, -10, 3, DID_TURN, -10},
+      {"9 degrees off at 3 m: dash", 0, 9, 3, DID_DASH, 100},
+      {"20 degrees off, ball 30 m away (threshold 14.9): turn", 0, 20, 30, DID_TURN, 20},
+      {"14 degrees off at 30 m: dash", 0, 14, 30, DID_DASH, 100},
+      {"5 degrees off: dash", 0, 5, 3, DID_DASH, 100},
+      {"6.5 degrees off with the ball at the feet (threshold 7.6): dash", 0, 6.5f, 0.5f, DID_DASH,
+       100},
+      // On the ball the threshold is 15 - 8 = 7 itself, which is not beyond it.
+      {"7 degrees off with the ball on the player (threshold 7): dash", 0, 7, 0, DID_DASH, 100},
+      {"7.5 degrees off with the ball on the player: turn", 0, 7.5f, 0, DID_TURN, 7.5f},
+      // The turn is what the plan lies off the body, not off the x axis.
+      {"facing up the field, the plan 10 degrees further round: turn", 90, 10, 3, DID_TURN, 10},
+      {"facing down the field, the plan 10 degrees further round: turn", -90, -10, 3, DID_TURN,
+       -10},
+      {"facing up the field, the plan 9 degrees round: dash", 90, 9, 3, DID_DASH, 100},
   };
   for (const FieldCase& c : cases) {
-    WorldState().cycle(100).self({0, 0}).body(0).ball({c.ballX, 0}).playOn();
-    const float rad = c.off * static_cast<float>(M_PI) / 180;
-    plan(at(10 * std::cos(rad), 10 * std::sin(rad)), c.off, true, false);
+    WorldState().cycle(100).self({0, 0}).body(c.body).ball({c.ballX, 0}).playOn();
+    const float rad = (c.body + c.off) * static_cast<float>(M_PI) / 180;
+    plan(at(10 * std::cos(rad), 10 * std::sin(rad)), c.body + c.off, true, false);
     Intercept skill;
     skill.primaryCommand = plannerKick();
     Command command;
@@ -134,27 +144,32 @@ TEST(InterceptGoale, FieldPlayerIsHandedToIntercept) {
   EXPECT_EQ(command.action, DID_DASH);
 }
 
-// The goalkeeper at (-48, 0) with the meeting point 4 m away inside the
-// penalty area (so it is not moved), the ball at rest.
+// The goalkeeper at (-48, 0) with the meeting point inside the penalty area
+// (so it is not moved), in the plan direction 0, the ball at rest.
 struct GoalieCase {
   const char* what;
   float body;
   float speed;  // own speed along the body
+  float pointX;  // of the meeting point on the x axis
   Actions action;
   float value;  // turn moment or dash power
 };
 
 TEST(InterceptGoale, TurnsToFrontOrBackOrDashesEitherWay) {
-  // The limit at 4 m is 25 - 8 exp(-0.6), about 20.6 degrees. With the
+  // The limit at 4 m is 25 - 8 exp(-0.6), about 20.6 degrees; on the point
+  // itself it is 25 - 8 = 17, and a dash there asks for no power. With the
   // inertia moment 5 a speed of 0.2 doubles the moment a turn needs and 0.5
   // makes it 3.5 times as large, against the largest moment 180.
   const GoalieCase cases[] = {
-      {"facing the point: dash", 0, 0, DID_DASH, 100},
-      {"facing 170 degrees away: backward dash", 170, 0, DID_DASH, -100},
-      {"20 degrees off the back: backward dash", -160, 0, DID_DASH, -100},
-      {"point to the side: turn to the front", 90, 0, DID_TURN, -90},
-      {"front 120 off, out of one turn at 0.2; the back in one", -120, 0.2f, DID_TURN, -120},
-      {"neither in one turn at 0.5: towards the front", -120, 0.5f, DID_TURN, 180},
+      {"facing the point: dash", 0, 0, -44, DID_DASH, 100},
+      {"facing 170 degrees away: backward dash", 170, 0, -44, DID_DASH, -100},
+      {"20 degrees off the back: backward dash", -160, 0, -44, DID_DASH, -100},
+      {"point to the side: turn to the front", 90, 0, -44, DID_TURN, -90},
+      {"front 120 off, out of one turn at 0.2; the back in one", -120, 0.2f, -44, DID_TURN, -120},
+      {"neither in one turn at 0.5: towards the front", -120, 0.5f, -44, DID_TURN, 180},
+      {"on the point, the front 17 off (the limit): dash", -17, 0, -48, DID_DASH, 0},
+      {"on the point, the back 17 off (the limit): dash", 163, 0, -48, DID_DASH, 0},
+      {"on the point, the front 17.5 off: turn", -17.5f, 0, -48, DID_TURN, 17.5f},
   };
   for (const GoalieCase& c : cases) {
     const float rad = c.body * static_cast<float>(M_PI) / 180;
@@ -166,7 +181,7 @@ TEST(InterceptGoale, TurnsToFrontOrBackOrDashesEitherWay) {
         .vel({c.speed * std::cos(rad), c.speed * std::sin(rad)})
         .ball({-30, 0})
         .playOn();
-    plan(at(-44, 0), 0, true, false);
+    plan(at(c.pointX, 0), 0, true, false);
     Intercept skill;
     skill.primaryCommand = plannerKick();
     Command command;
@@ -178,7 +193,7 @@ TEST(InterceptGoale, TurnsToFrontOrBackOrDashesEitherWay) {
       EXPECT_EQ(command.time_, 100) << c.what;
     }
     expectSame(command, skill.primaryCommand, c.what);
-    EXPECT_EQ(situation.myInf.point, at(-44, 0)) << c.what;
+    EXPECT_EQ(situation.myInf.point, at(c.pointX, 0)) << c.what;
   }
 }
 
@@ -201,6 +216,7 @@ struct ReplanCase {
   AbsCoordinates ball, ballVel;
   AbsPosition planned;
   AbsPosition expected;
+  bool spent = false;  // the keeper at the stamina floor: he makes no ground
 };
 
 TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
@@ -269,13 +285,35 @@ TEST(InterceptGoale, MeetingPointMovesOntoTheBallsPath) {
        {-28, -14.1f}, {-2.45f, 0.88f}, at(-33, -12), at(-33, -12)},
       {"a path along the body line has no cut: the goal mouth", {-50, 0}, 180, {-40, 3},
        {-1.5f, 0}, at(-30, 3), at(-52.2f, 3)},
+      // 2 m from the cut (-51, +-2), just beyond his 1.9 m, the spent keeper
+      // needs two cycles (his first dash has no power), while the ball, 0.78 m
+      // from it, is there now; the goal mouth (-52.2, +-1) is 1.56 m from him
+      // and the ball gets within 1.65 m of it in a cycle. Both wings.
+      {"spent keeper 2 m from the cut, +y: the goal mouth", {-51, 0}, 90, {-50.4f, 2.5f},
+       {-0.6f, -0.5f}, at(-30, 2), at(-52.2f, 1), true},
+      {"spent keeper 2 m from the cut, -y: the goal mouth", {-51, 0}, -90, {-50.4f, -2.5f},
+       {-0.6f, 0.5f}, at(-30, -2), at(-52.2f, -1), true},
+      // Ball 1.2 m and keeper 1.82 m from the goal mouth (-52.2, +-0.5): both
+      // are there now, so he is in time. His body line meets the path at
+      // (-51.1, +-0.5), where the ball is now and he, 2.28 m off, needs at
+      // least two cycles. Both wings.
+      {"ball and spent keeper both at the goal mouth, +y: the goal mouth", {-52.5f, 2.3f},
+       -52.125f, {-51, 0.5f}, {-1, 0}, at(-30, 0.5f), at(-52.2f, 0.5f), true},
+      {"ball and spent keeper both at the goal mouth, -y: the goal mouth", {-52.5f, -2.3f},
+       52.125f, {-51, -0.5f}, {-1, 0}, at(-30, -0.5f), at(-52.2f, -0.5f), true},
+      // The keeper 1 m from the cut (-48, 0); the ball 3 m from it gets within
+      // 1.65 m after 9 cycles.
+      {"a ball at 0.2 exactly: the cut", {-48, 1}, 90, {-45, 0}, {-0.2f, 0}, at(-30, 0),
+       at(-48, 0)},
       {"meeting point inside the area: kept", {-42, -5}, -45, {-38, -6}, slowBall,
        at(-40, -7), at(-40, -7)},
       {"a ball slower than 0.2: kept", {-42, -5}, -45, {-38, -6}, {-0.19f, 0}, at(-30, -7),
        at(-30, -7)},
   };
   for (const ReplanCase& c : cases) {
-    WorldState().cycle(100).self(c.me).goalie().body(c.body).ball(c.ball, c.ballVel).playOn();
+    WorldState w;
+    w.cycle(100).self(c.me).goalie().body(c.body).ball(c.ball, c.ballVel).playOn();
+    if (c.spent) w.stamina(1250);
     plan(c.planned, 17, true, false);
     Intercept skill;
     Command command;
@@ -305,7 +343,16 @@ TEST(KeepAwayFromMyGoal, PathAgainstOurGoalLine) {
       {"away from the goal, sideways outwards", {-40, 5}, {0.2f, 1}, false, 0},
       {"more along the field than sideways", {-40, 5}, {1, -0.5f}, false, 0},
       {"on the middle line, sideways", {-40, 0}, {0.2f, 1}, false, 0},
+      {"on the middle line, sideways the other way", {-40, 0}, {0.2f, -1}, false, 0},
+      {"just off the middle line, sideways to it", {-40, 0.5f}, {0.2f, -1}, true, 11},
+      {"just off the middle line, other side, sideways to it", {-40, -0.5f}, {0.2f, 1}, true, 11},
+      {"as much sideways to the middle as along", {-40, 5}, {0.5f, -0.5f}, true, 11},
+      {"as much sideways to the middle as along, other side", {-40, -5}, {0.5f, 0.5f}, true, 11},
+      {"slowly sideways outwards", {-40, 5}, {0.1f, 0.5f}, false, 0},
+      {"slowly sideways outwards, other side", {-40, -5}, {0.1f, -0.5f}, false, 0},
+      {"away from the goal, sideways outwards, other side", {-40, -5}, {0.2f, -1}, false, 0},
       {"at rest", {-40, 5}, {0, 0}, false, 0},
+      {"at rest, other side", {-40, -5}, {0, 0}, false, 0},
   };
   for (const GoalLineCase& c : cases) {
     short direct = -5;

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Client.h"
 #include "ConfigurationData.h"
+#include "Formations.h"
 #include "Main.h"
 #include "Netif.h"
+#include "StandInServer.h"
+#include "TempFile.h"
 #include "TestSupport.h"
 #include "WorldModel.h"
 
@@ -150,6 +159,11 @@ TEST_F(StartUpTest, RegistrationAndOwnUniformNumber) {
       {{"--team", "Rivals", "4"}, {"(init Rivals (version 9))"}, 4},
       {{"--team", "Rivals", "--goalie"}, {"(init Rivals (goalie)(version 9))"}, 0},
       {{"--reconnect", "3", "--team", "Rivals"}, {"(reconnect Rivals 3)"}, 3},
+      // The longest name the server takes goes out whole.
+      {{"--team", "Fifteen_Letters"}, {"(init Fifteen_Letters (version 9))"}, 0},
+      // Options that need a value and stand last are ignored.
+      {{"--team"}, {PLAIN_INIT}, 0},
+      {{"--reconnect"}, {PLAIN_INIT}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(startWith(c.words), 0) << showArguments(c.words);
@@ -204,6 +218,61 @@ TEST_F(StartUpTest, ThePlayerConfigurationPathIsCutAndTheDefaultComesLast) {
 
   EXPECT_EQ(startWith({"--playerConf", "mine.conf"}), 0);
   EXPECT_STREQ(configurationData.playerConfPath, "./player.conf");
+}
+
+// The file named by "--configFile" is read; "--goalie" keeps the default one
+// from being read after it.
+TEST_F(StartUpTest, TheNamedFormationsFileIsRead) {
+  formations = Formations();
+  const std::string record =
+      "0\n 0 -11 0 0 0 0 0 0 0 0 0 0\n 0 3 0 0 0 0 0 0 0 0 0 0\n 0 6 0 0 0 0 0 0 0 0 0 0\n"
+      " 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0\n"
+      " 0 0 0 0 0 0 0 0\n";
+  EXPECT_EQ(startWith({"--configFile", writeTempFile("formations.conf", record), "--goalie"}), 0);
+  const FormationTypeInfo& zero = formations.getFormationTypeInfo(FT_ILLEGAL);
+  EXPECT_EQ(zero.getPosHome(1), AbsCoordinates(-11, 3));
+  EXPECT_EQ(zero.getPlayerType(1), PT_ATTACKER_WING);
+}
+
+// The host is kept to its first 29 characters, as the reports show it.
+TEST_F(StartUpTest, TheHostIsCutTo29Characters) {
+  const std::string host29 = "no-such-host.invalid" + std::string(9, '.');
+  for (const std::string& host : {host29, host29 + "."}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(startWith({"--host", host, "--goalie"}), EXIT_NO_LINK) << host;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("'" + host29 + "'"), std::string::npos) << err;
+    EXPECT_NE(err.find(" at " + host29 + ":6000"), std::string::npos) << err;
+  }
+}
+
+// The whole process in a child: registered, it waits in the signal loop for
+// the reply, here a refusal, and ends with the refusal's status. A fake
+// server on 127.0.0.3:6000 answers the first datagram.
+void runRefusedPlayer() {
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    std::_Exit(9);
+  }).detach();
+  CommandLine line({"--host", "127.0.0.3", "--goalie"});
+  std::_Exit(playerMain(line.argc(), line.argv.data()));
+}
+
+TEST(PlayerMain, ARefusedRegistrationEndsTheProcessWithItsStatus) {
+  LoopbackSocket server("127.0.0.3", DEFAULT_PORT_NUMBER);
+  ASSERT_TRUE(server.ok()) << server.error();
+  // A child that never sends must not keep the answer waiting.
+  const timeval limit = {5, 0};
+  ASSERT_EQ(setsockopt(server.fd(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)), 0);
+  std::thread answer([&server] {
+    char buf[RECEIVE_BUFFER_SIZE];
+    sockaddr_in from{};
+    socklen_t length = sizeof(from);
+    if (recvfrom(server.fd(), buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &length) > 0)
+      server.sendTo(from, "(error no_more_team_or_player_or_goalie)");
+  });
+  EXPECT_EXIT(runRefusedPlayer(), ::testing::ExitedWithCode(EXIT_REFUSED), "");
+  answer.join();
 }
 
 TEST_F(StartUpTest, NothingIsSentWhenTheStartCannotGoOn) {

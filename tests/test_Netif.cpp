@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -84,6 +87,86 @@ TEST_F(LinkTest, DatagramsFromAnotherHostAreIgnored) {
   EXPECT_STREQ(buf, "(hear 0 referee play_on)");
 }
 
+// An empty datagram from the server's host is nothing to read, but it still
+// names the port to answer; a datagram of only the NUL is one to read.
+TEST_F(LinkTest, AnEmptyDatagramIsNothingButMovesThePort) {
+  LoopbackSocket other("127.0.0.1", 0);
+  ASSERT_TRUE(other.ok()) << other.error();
+  const sockaddr_in player = loopbackAddress(server.datagrams()[0].fromPort);
+  ASSERT_EQ(::sendto(other.fd(), "", 0, 0, reinterpret_cast<const sockaddr*>(&player),
+                     sizeof(player)),
+            0);
+  std::this_thread::sleep_for(milliseconds(50));
+  EXPECT_FALSE(link.hasHeardServer());
+  EXPECT_EQ(link.receiveMessage(buf), 0);
+  EXPECT_TRUE(link.hasHeardServer());
+  EXPECT_EQ(ntohs(link.serverAddress().sin_port), other.port());
+  EXPECT_EQ(link.receiveMessage(buf), 0);  // and nothing is left
+
+  ASSERT_EQ(::sendto(other.fd(), "", 1, 0, reinterpret_cast<const sockaddr*>(&player),
+                     sizeof(player)),
+            1);
+  ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
+  EXPECT_STREQ(buf, "");
+}
+
+// A receive that fails for another reason than an empty socket is reported
+// and ends the reading with -1: here the link's descriptor has been turned
+// into a pipe behind its back.
+TEST(Link, AReceiveErrorIsReported) {
+  StandInServer server{0};
+  ASSERT_TRUE(server.ok()) << server.error();
+  // The socket takes the lowest free descriptor.
+  const int next = dup(2);
+  ASSERT_GE(next, 0);
+  close(next);
+  Connection link;
+  ASSERT_EQ(link.estabilishConnection("127.0.0.1", server.port()), 1);
+  int type = 0;
+  socklen_t length = sizeof(type);
+  ASSERT_EQ(getsockopt(next, SOL_SOCKET, SO_TYPE, &type, &length), 0);
+  ASSERT_EQ(type, SOCK_DGRAM);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  ASSERT_EQ(dup2(pipeEnds[0], next), next);
+  char buf[RECEIVE_BUFFER_SIZE];
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(link.receiveMessage(buf), -1);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, std::string("Recieve would block the socket: ") + std::strerror(ENOTSOCK) + "\n");
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+}
+
+TEST(Link, AHostNameIsResolved) {
+  StandInServer server{0};
+  ASSERT_TRUE(server.ok()) << server.error();
+  Connection link;
+  ASSERT_EQ(link.estabilishConnection("localhost", server.port()), 1);
+  EXPECT_EQ(link.serverAddress().sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+  EXPECT_EQ(link.sendMessage("(init Kestadun (version 9))"), 1);
+  EXPECT_TRUE(server.waitForDatagrams(1, milliseconds(1000)));
+}
+
+// Waiting reads everything that is waiting and keeps the latest; with
+// nothing waiting it tries again, 50 ms apart, until one comes.
+TEST_F(LinkTest, WaitingKeepsTheLatestOrTriesUntilOneComes) {
+  for (const char* text : {"(first)", "(second)", "(third)"}) ASSERT_TRUE(server.answer(text));
+  std::this_thread::sleep_for(milliseconds(50));
+  EXPECT_EQ(link.waitMessage(buf), 1);
+  EXPECT_STREQ(buf, "(third)");
+  EXPECT_EQ(link.receiveMessage(buf), 0);
+
+  std::thread later([this] {
+    std::this_thread::sleep_for(milliseconds(120));
+    server.answer("(late)");
+  });
+  std::strcpy(buf, "(stale)");
+  EXPECT_EQ(link.waitMessage(buf), 1);
+  later.join();
+  EXPECT_STREQ(buf, "(late)");
+}
+
 TEST_F(LinkTest, ReadsAtMostMaxmesgBytesOfADatagram) {
   std::memset(buf, 'Z', sizeof(buf));
   ASSERT_TRUE(server.answer("(" + std::string(MAXMESG + 500, 'a') + ")"));
@@ -131,11 +214,21 @@ TEST(Link, ASocketOnDescriptorZeroIsGood) {
   const int opened = link.estabilishConnection("127.0.0.1", server.port());
   const bool open = link.isOpen();
   const int sent = link.sendMessage("(init Kestadun (version 9))");
+  const bool arrived = server.waitForDatagrams(1, milliseconds(1000));
+  char buf[RECEIVE_BUFFER_SIZE] = "";
+  const bool answered = server.answer("(init l 4 before_kick_off)");
+  const int received = receiveWithin(link, buf, milliseconds(1000));
   link.closeConnection();
+  // Closed with the link, so descriptor 0 is free again.
+  const bool closed = fcntl(0, F_GETFD) == -1 && errno == EBADF;
   dup2(saved, 0);
   close(saved);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(open);
   EXPECT_EQ(sent, 1);
-  EXPECT_TRUE(server.waitForDatagrams(1, milliseconds(1000)));
+  EXPECT_TRUE(arrived);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(received, 1);
+  EXPECT_STREQ(buf, "(init l 4 before_kick_off)");
+  EXPECT_TRUE(closed);
 }

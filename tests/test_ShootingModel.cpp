@@ -69,6 +69,24 @@ TEST(ShootTowardGoalProb, ChanceAndTargetBySituation) {
        0.99934f, -2.11f},
       {"from the side, the ball half a metre ahead", at(40, -5), at(51, 0), at(40.5f, -5),
        0.83643f, -5.96f},
+      // 13 m out the middle candidates are surely in goal, so the one most
+      // square to the goalkeeper 1 m beside the ball wins. Above the ball he
+      // is square to the shot at y = 0.195: the shot to 0.34 is 0.64 degrees
+      // off (89.36), the one to -0.01 0.90 degrees off the other way (89.10
+      // folded, 90.90 unfolded).
+      {"goalkeeper beside the ball, above: the candidate nearer square", at(39.5f, 0),
+       at(39.485f, 1), at(39.5f, 0), 1.0f, 0.34f},
+      // Below him: square at y = 0.143; -0.01 is 0.67 degrees off (89.33), 0.34
+      // 0.87 degrees off the other way (89.13).
+      {"goalkeeper beside the ball, below: the candidate nearer square", at(39.5f, 0),
+       at(39.511f, -1), at(39.5f, 0), 1.0f, -0.01f},
+      // Half a metre before the lowest candidate with the goalkeeper 1.66 m
+      // straight up: that shot is square to him (P 1 - 2e-8); the next one up
+      // is 55 degrees off (P 0.974).
+      {"ball before the lowest candidate, goalkeeper square to it", at(52, -6.66f), at(52, -5),
+       at(52, -6.66f), 1.0f, -6.66f},
+      {"ball before the second highest candidate, goalkeeper square to it", at(52, 6.64f),
+       at(52, 5), at(52, 6.64f), 1.0f, 6.64f},
   };
   BasicSkills skills;
   for (const ShotCase& c : cases) {
@@ -119,18 +137,22 @@ TEST(ShootTowardGoal, ThresholdAgainstTheirGoalkeeper) {
   struct Case {
     const char* what;
     int goalieNO;
+    float x;  // of the shooter and the ball, on the middle line
     float threshold;
     bool shoot;
   };
   const Case cases[] = {
-      {"number 1 stays far away", 1, 0.99f, true},
-      {"number 1 far away, the threshold beyond the chance", 1, 0.9994f, false},
-      {"number 4 stands in the way", 4, 0.01f, false},
-      {"number 4 in the way, a threshold he cannot fail", 4, 0.0f, true},
+      {"number 1 stays far away", 1, 30, 0.99f, true},
+      {"number 1 far away, the threshold beyond the chance", 1, 30, 0.9994f, false},
+      {"number 4 stands in the way", 4, 30, 0.01f, false},
+      {"number 4 in the way, a threshold he cannot fail", 4, 30, 0.0f, true},
+      // 1.5 m out with number 1 51 m away the chance is 1: a threshold of 1 is met.
+      {"a sure chance reaches a threshold of 1", 1, 51, 1.0f, true},
+      {"a sure chance, a threshold above 1", 1, 51, 1.0001f, false},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(120).self({30, 0}).ball({30, 0}).opponent(1, {0, 0}).opponent(4, {32, 0});
+    w.cycle(120).self({c.x, 0}).ball({c.x, 0}).opponent(1, {0, 0}).opponent(4, {32, 0});
     w.theirGoalie(c.goalieNO).playOn();
     AbsPosition target;
     EXPECT_EQ(BasicSkills().shootTowardGoal(target, c.threshold), c.shoot) << c.what;

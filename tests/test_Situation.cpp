@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -546,10 +547,12 @@ TEST(SituationPlayMode, ModePredicates) {
   s.setPlayMode(PM_THEIR_FREE_KICK);
   EXPECT_TRUE(s.isFreeKickMode());
   EXPECT_FALSE(s.isOurFreeKickMode());
-  s.setPlayMode(PM_HALF_TIME);
-  EXPECT_TRUE(s.isTimeOver());
-  s.setPlayMode(PM_TIME_EXTENDED);
-  EXPECT_FALSE(s.isTimeOver());
+  // The clock has run out in these four modes and in no other.
+  const std::set<int> over = {PM_TIME_OVER, PM_TIME_UP_WITHOUT_A_TEAM, PM_TIME_UP, PM_HALF_TIME};
+  for (int m = 0; m <= PM_ETC; m++) {
+    s.setPlayMode(static_cast<PlayMode>(m));
+    EXPECT_EQ(s.isTimeOver(), over.count(m) == 1) << m;
+  }
   s.setPlayMode(PM_MY_FOUL);
   EXPECT_TRUE(s.isOurFoulMode());
   s.setPlayMode(PM_MY_CORNER_KICK);

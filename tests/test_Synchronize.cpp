@@ -56,6 +56,45 @@ const char* const NARROW_SENSE_BODY =
     "(kick 0) (dash 0) (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))";
 }  // namespace
 
+// A fresh process has counted no silent step and no milliseconds yet; the
+// death test re-runs the binary so that it sees the values it starts with.
+TEST(ClockAtStart, AFreshProcessHasCountedNothing) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(serverDie == 0 && handle == 0 && tempHandle == 0 ? 0 : 1),
+              ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
+// Off the virtual clock the time is the monotonic clock's, in microseconds.
+TEST(ClockAtStart, TheRealClockIsTheMonotonicOne) {
+  useVirtualClock(false);
+  using std::chrono::duration_cast;
+  using std::chrono::microseconds;
+  using std::chrono::steady_clock;
+  for (int i = 0; i < 5; i++) {
+    const long long before =
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    const long long now = clockNowUs();
+    const long long after =
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+}
+
+TEST_F(ClockTest, TheSignalLoopStartsWithoutMilliseconds) {
+  advanceVirtualClockTo(33 * MS);
+  handle = 50;
+  tempHandle = 1;
+  startClock();
+  EXPECT_EQ(handle, 0);
+  EXPECT_EQ(tempHandle, 0);
+  EXPECT_EQ(tickPhase.startUs, 33 * MS);
+  EXPECT_EQ(tickPhase.ticksTaken, 0);
+}
+
 TEST_F(ClockTest, SlowDownFactorTwoAdvancesEverySecondTick) {
   configurationData.slowDownFactor = 2;
   const int expected[] = {0, 10, 10, 20, 20, 30};
@@ -251,6 +290,32 @@ void runSignalLoop(bool refused, bool silent) {
   }).detach();
   start();
   std::_Exit(0);
+}
+
+// The signal loop on the real timer, in a child process: a command queued at
+// the start of the cycle goes out at the step to 80 ms, woken by the timer.
+long long loopStartUs = 0;
+void exitOnTheDeadlineSend(const char* text, void*) {
+  const long long tookUs = clockNowUs() - loopStartUs;
+  std::_Exit(std::string(text) == "(turn 30.0)" && tookUs >= 75 * MS && tookUs < 1000 * MS ? 0
+                                                                                           : 4);
+}
+void runDeadlineSendOnTheRealTimer() {
+  useVirtualClock(false);
+  connection.setSendHook(exitOnTheDeadlineSend, nullptr);
+  situation.senseRecieved_ = true;
+  if (!actionHandle.turn(30)) std::_Exit(5);
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::_Exit(3);
+  }).detach();
+  loopStartUs = clockNowUs();
+  start();
+  std::_Exit(6);
+}
+
+TEST_F(ClockTest, TheRealTimerWakesTheLoopForTheDeadlineSend) {
+  EXPECT_EXIT(runDeadlineSendOnTheRealTimer(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ClockTest, TheSignalLoopEndsOnARefusalOrAtTheSilenceLimit) {

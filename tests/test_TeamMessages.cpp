@@ -278,12 +278,19 @@ TEST(TeamMessages, AdviceForMeIsStoredAndForOthersOnlyClearsMine) {
     // the next item still decodes.
     WorldState().cycle(10).number(9);
     situation.hearAdiseMemory[0].valid = true;
+    situation.hearAdiseMemory[0].time = 38;
+    situation.hearAdiseMemory[0].simBaseAction.value = 0.5f;
+    situation.hearAdiseMemory[0].NO = 11;
     Fields more;
     more.bits.loadFromChar(text.c_str());
     more.bits.bufBitsLen = c.bits;
     more.add(CAudio_ball_control, 4).add(3, 4);
     advisee.processMsg(more.text().c_str(), 6);
+    // Cleared, not merely marked stale: no cycle, value or receiver is left.
     EXPECT_FALSE(situation.hearAdiseMemory[0].valid);
+    EXPECT_EQ(situation.hearAdiseMemory[0].time, 0);
+    EXPECT_EQ(situation.hearAdiseMemory[0].simBaseAction.value, 0);
+    EXPECT_EQ(situation.hearAdiseMemory[0].NO, 0);
     EXPECT_EQ(situation.hearBallController, 3);
   }
   // A best action of a kind without advice says nothing at all.
