@@ -8,6 +8,7 @@
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "BlockScene.h"
 #include "WorldState.h"
@@ -33,6 +34,40 @@ WorldState& holder(WorldState& w, AbsCoordinates P, float body) {
 }
 
 }  // namespace
+
+// The angle rule's way to the ray. Its four cases, split by the signs of the
+// ray's angle and of m (my direction to P), all give b = 2 m - ang + 180 as a
+// direction: the ray's reverse mirrored in my line to P.
+TEST(BlockPoint, AngleRulesWayInEachCase) {
+  struct Case {
+    float ang;
+    AbsCoordinates P;  // from me at (-30, 0)
+    float m;
+    float b;
+  };
+  const Case cases[] = {
+      {-150, {-20, 0}, 0, -30},      // ang < 0, m <= 0: a = 30, b = m - a
+      {-150, {-20, -10}, -45, -120}, // a = 75
+      {-30, {-20, 0}, 0, -150},      // a = 150
+      {-150, {-20, 10}, 45, 60},     // ang < 0, m > 0: a = 15, b = m + a
+      {-30, {-40, 0}, 180, -150},    // a = 30
+      {0, {-20, -10}, -45, 90},      // ang >= 0, m < 0: a = -135, b = m - a
+      {150, {-20, -10}, -45, -60},   // a = 15
+      {0, {-20, 0}, 0, 180},         // ang >= 0, m >= 0: a = 180, b = m + a
+      {30, {-20, 10}, 45, -120},     // a = 195
+      {180, {-20, 10}, 45, 90},      // a = 45
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-30, 0});
+    const AbsPosition P(c.P);
+    ASSERT_NEAR((P - worldModel.getMyAbsPosition()).angle(), c.m, 1e-3) << "premise";
+    Block blk;
+    float a = 0, b = 0;
+    blk.computForAll(P, Ray(P, c.ang), a, b);
+    EXPECT_NEAR(dirNormalize(b - c.b), 0, 1e-3) << c.ang << " " << c.m;
+  }
+}
 
 TEST(BlockPoint, TheRacedCandidates) {
   // The blocked opponent's body is unseen, so his count to a point r away is
