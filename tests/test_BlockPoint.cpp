@@ -360,6 +360,29 @@ TEST(BlockPoint, ZoneSideOfThePerpendicularThroughP) {
     const AbsPosition P(c.P);
     EXPECT_EQ(b.isOnZoneSide(P, Ray(P, c.rayAngle)), c.side) << c.what;
   }
+  // The ball he runs onto may stand in for P while the zone stays that of
+  // the important point: the corner zones want it on their own side of y =
+  // 0, zone 3 the middle line included. The ray straight back puts me level
+  // with my foot on the line square to it.
+  struct StandIn {
+    float holderY;
+    float y;
+    bool side;
+  };
+  const StandIn standIns[] = {{25, 0.5f, true},   {25, 0, true},    {25, -0.5f, false},
+                              {-25, -0.5f, true}, {-25, 0, false}, {-25, 0.5f, false}};
+  for (const StandIn& c : standIns) {
+    // The ray runs from P away from me across the field, so I stand on the
+    // corner zone's side of the line square to it.
+    const float s = c.holderY > 0 ? 1.0f : -1.0f;
+    WorldState w;
+    w.cycle(100).number(3).self({-45, -10 * s}).body(0).playOn();
+    blockedHolder(w, {-40, c.holderY});
+    SideProbe b;
+    b.blockOppNO_ = OPP;
+    const AbsPosition P(AbsCoordinates(-40, c.y));
+    EXPECT_EQ(b.isOnZoneSide(P, Ray(P, 90 * s)), c.side) << c.holderY << " " << c.y;
+  }
 }
 
 TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
@@ -462,6 +485,18 @@ TEST(BlockPoint, BallWontKickWhenHeRunsOntoIt) {
       {"a dash of 20 to the ball", {1.465f, 0}, {-0.5f, 0}, {0, 0}, 180, true},
       // ...from 1.475 the point is 0.11 ahead, 18.3.
       {"a dash of 18.3 to the ball", {1.475f, 0}, {-0.5f, 0}, {0, 0}, 180, false},
+      // The ball next at (0.6, 0): his line at 180 meets its reach of 1.085
+      // at x -0.485 ahead of him, a dash of 0.485 / 0.006 = 80.8.
+      {"rolling at 0.2, as slow as counts", {0.8f, 0}, {-0.2f, 0}, {0, 0}, 180, true},
+      // Square to his body the ball still rolls his way; a degree more and
+      // it does not. The ball next at (0, 1.5 s) is reached along his body at
+      // 0.415 or 2.585 m, a dash of 69 or the full 100.
+      {"rolling square to his body, up", {-0.5f, 1.5f}, {0.5f, 0}, {0, 0}, 90, true},
+      {"rolling square to his body, down", {-0.5f, -1.5f}, {0.5f, 0}, {0, 0}, -90, true},
+      {"rolling 91 off his body, up", {-0.5f, 1.5f}, {0.5f, 0}, {0, 0}, 91, false},
+      {"rolling 91 off his body, down", {-0.5f, -1.5f}, {0.5f, 0}, {0, 0}, -91, false},
+      // The line of his body passes 5 m from the ball.
+      {"his body's line misses the ball", {0, 5}, {0.5f, 0}, {-0.3f, 0}, 0, false},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -579,14 +614,16 @@ TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
 TEST(BlockPoint, ABallHeRunsOntoNearMeIsThePoint) {
   struct Case {
     float myX;
+    float myY;
     float x;
   };
   // He stands at (-20, 0) facing our goal, the ball rolls 1.5 m ahead of him
-  // (next cycle at (-22, 0)); I stand on the ray straight back.
-  const Case cases[] = {{-24, -22}, {-30, -20}};
+  // (next cycle at (-22, 0)); I stand on the ray straight back. The ball
+  // must be nearer than 3.5 m to me.
+  const Case cases[] = {{-24, 0.1f, -22}, {-30, 0.1f, -20}, {-25.4f, 0, -22}, {-25.5f, 0, -20}};
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).self({c.myX, 0.1f}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
+    w.cycle(100).self({c.myX, c.myY}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
     w.opponent(OPP, {-20, 0}).body(180);
     situation.mostProbOpponentToBall = OPP;
     situation.opponentInf[OPP].cycles = 0;
