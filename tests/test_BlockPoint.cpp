@@ -390,27 +390,40 @@ TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
     const char* what;
     bool ballWithOpponent;
     AbsCoordinates me;
-    bool found;
     bool useOppBody;
+    bool bodyKnown = true;
+    float rayAngle = 180;
+    bool atP = true;  // the point found is P (his position, also his next)
   };
-  // He holds the ball at (-20, 0) facing our goal; the ray goes straight back.
+  // He holds the ball at (-20, 0) facing our goal. His body line counts only
+  // while the ball stayed with him, his body is seen and the ray points back
+  // past 90 degrees; a square ray leaves me a point beside his line.
   const Case cases[] = {
-      {"on his body line", true, {-23, 0.1f}, true, true},
-      {"on the ray", false, {-23, 0.1f}, true, false},
-      {"on the ray within the body's width", false, {-30, 0.29f}, true, false},
+      {"on his body line", true, {-23, 0.1f}, true},
+      {"on the ray", false, {-23, 0.1f}, false},
+      {"on the ray within the body's width", false, {-30, 0.29f}, false},
+      {"on his body line, his body unseen", true, {-23, 0.1f}, false, false},
+      {"on his body line, the ray at 91", true, {-23, 0.1f}, true, true, 91},
+      {"on his body line, the ray at -91", true, {-23, 0.1f}, true, true, -91},
+      {"on his body line, the ray square", true, {-23, 0.1f}, false, true, 90, false},
+      {"on his body line, the ray square down", true, {-23, 0.1f}, false, true, -90, false},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self(c.me).body(90);
     holder(w, {-20, 0}, 180);
+    if (!c.bodyKnown) w.updated(SEE, 2);
     Block b;
     b.blockOppNO_ = OPP;
     b.ballWithOpponent_ = c.ballWithOpponent;
     AbsPosition point;
-    EXPECT_EQ(b.getCorrectBlockPointForAll(Ray(at(-20, 0), 180.0f), point), c.found) << c.what;
-    EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
-    EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-20, 0), c.rayAngle), point);
     EXPECT_EQ(b.useOppBody_, c.useOppBody) << c.what;
+    if (c.atP) {
+      EXPECT_TRUE(found) << c.what;
+      EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
+      EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    }
   }
 }
 
@@ -582,31 +595,36 @@ TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
   }
 }
 
-// Within 4 of him a tie on his body line is mine. He runs along y = 25 s
-// towards our goal; my body line x = -22, from (-22, 22 s), meets his at X
-// = (-22, 25 s), 3 m away: 4 cycles (2.376 m after 3). From (-20, 25 s) he
-// needs 3 for 2 m (1.44 after 2), raised by a third to 4: a tie, 3.6 m from
-// him. From (-20.5, 25 s) his 2 stay 2: his.
+// Within 4 of him a tie on his body line is mine. He runs along y = Y s
+// towards our goal; my body line x = myX, from (myX, (Y - 3) s), meets his at
+// X = (myX, Y s), 3 m away: 4 cycles (2.376 m after 3). From 2 m short of X
+// he needs 3 for 2 m (1.44 after 2), raised by a third to 4: a tie, 3.6 m from
+// him. From 1.5 m short his 2 stay 2: his. The race is run only for a wide
+// opponent (|y| above 20) ahead of x -32.
 TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
   struct Case {
-    float hisX;
+    float myX, hisX, Y;
     bool atX;
   };
-  for (const Case& c : {Case{-20, true}, Case{-20.5f, false}}) {
+  const Case cases[] = {
+      {-22, -20, 25, true},       {-22, -20.5f, 25, false}, {-22, -20, 20.5f, true},
+      {-22, -20, 20, false},      {-33.5f, -31.5f, 25, true}, {-34, -32, 25, false},
+  };
+  for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << "he at x " << c.hisX << ", side " << s);
+      SCOPED_TRACE(testing::Message() << "he at " << c.hisX << ", " << c.Y * s);
       WorldState w;
-      w.cycle(100).self({-22, 22 * s}).body(90 * s);
-      holder(w, {c.hisX, 25 * s}, 180);
+      w.cycle(100).self({c.myX, (c.Y - 3) * s}).body(90 * s);
+      holder(w, {c.hisX, c.Y * s}, 180);
       Block b;
       b.blockOppNO_ = OPP;
       b.ballWithOpponent_ = true;
       AbsPosition point;
       // The block ray runs to the middle of our goal, so my body line meets
       // it too, under 2 m up: only his body line gives X.
-      const Ray R(AbsCoordinates(c.hisX, 25 * s), AbsCoordinates(-52.5f - c.hisX, -25 * s));
+      const Ray R(AbsCoordinates(c.hisX, c.Y * s), AbsCoordinates(-52.5f - c.hisX, -c.Y * s));
       const bool found = b.getCorrectBlockPointForAll(R, point);
-      EXPECT_EQ(found && point.dist(at(-22, 25 * s)) < 0.01, c.atX);
+      EXPECT_EQ(found && point.dist(at(c.myX, c.Y * s)) < 0.01, c.atX);
     }
   }
 }
