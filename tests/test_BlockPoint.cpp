@@ -595,33 +595,46 @@ TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
   }
 }
 
-// Within 4 of him a tie on his body line is mine. He runs along y = Y s
-// towards our goal; my body line x = myX, from (myX, (Y - 3) s), meets his at
-// X = (myX, Y s), 3 m away: 4 cycles (2.376 m after 3). From 2 m short of X
-// he needs 3 for 2 m (1.44 after 2), raised by a third to 4: a tie, 3.6 m from
-// him. From 1.5 m short his 2 stay 2: his. The race is run only for a wide
-// opponent (|y| above 20) ahead of x -32.
-TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
+// On his body line a tie is mine within 4 m of him; farther off he may be two
+// cycles ahead. He runs along y = Y s towards our goal; my body line x = myX,
+// from `below` m short of his line, meets his at X = (myX, Y s). The dashes
+// from rest cover 0.6, 1.44, 2.376, 3.35 and 4.34 m, to within 0.5 of X; his
+// count is raised by a third. The race is run only for a wide opponent (|y|
+// above 20) ahead of x -32.
+TEST(BlockPoint, RaceOnHisBodyLineByHowNearHeIs) {
   struct Case {
+    const char* what;
     float myX, hisX, Y;
     bool atX;
+    float below = 3;
   };
   const Case cases[] = {
-      {-22, -20, 25, true},       {-22, -20.5f, 25, false}, {-22, -20, 20.5f, true},
-      {-22, -20, 20, false},      {-33.5f, -31.5f, 25, true}, {-34, -32, 25, false},
+      // 3 m for me, 4 cycles; 2 m for him, 3 raised to 4: a tie, 3.6 m apart.
+      {"a tie near him", -22, -20, 25, true},
+      {"near him, his by a cycle", -22, -20.5f, 25, false},  // 1.5 m: 2
+      {"a tie, wider than 20", -22, -20, 20.5f, true},
+      {"a tie, 20 wide", -22, -20, 20, false},
+      {"a tie, ahead of x -32", -33.5f, -31.5f, 25, true},
+      {"a tie, at x -32", -34, -32, 25, false},
+      // 3.25 m for me, 4; 2.33 m for him, 3 raised to 4: exactly 4 m apart.
+      {"a tie 4 m from him", -1, 1.3318448f, 25, false, 3.25f},
+      // 4.09 m apart: 3.8 m for me, 4, against his 2 (1.5 m), and 2 more.
+      {"far, two cycles behind him", -22, -20.5f, 25, true, 3.8f},
+      // 4.74 m apart: 4.5 m for me, 5.
+      {"far, three cycles behind him", -22, -20.5f, 25, false, 4.5f},
   };
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << "he at " << c.hisX << ", " << c.Y * s);
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       WorldState w;
-      w.cycle(100).self({c.myX, (c.Y - 3) * s}).body(90 * s);
+      w.cycle(100).self({c.myX, (c.Y - c.below) * s}).body(90 * s);
       holder(w, {c.hisX, c.Y * s}, 180);
       Block b;
       b.blockOppNO_ = OPP;
       b.ballWithOpponent_ = true;
       AbsPosition point;
-      // The block ray runs to the middle of our goal, so my body line meets
-      // it too, under 2 m up: only his body line gives X.
+      // The block ray runs from him to the middle of our goal, past X:
+      // only his body line gives X.
       const Ray R(AbsCoordinates(c.hisX, c.Y * s), AbsCoordinates(-52.5f - c.hisX, -c.Y * s));
       const bool found = b.getCorrectBlockPointForAll(R, point);
       EXPECT_EQ(found && point.dist(at(c.myX, c.Y * s)) < 0.01, c.atX);
