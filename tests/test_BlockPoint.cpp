@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Block.h"
 #include "ConfigurationData.h"
@@ -428,17 +429,35 @@ TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
 }
 
 TEST(BlockPoint, GoalMouthShortcutStepsOntoTheRay) {
-  // Level with P in front of our goal and nearer the middle: a quarter of the
-  // y gap along the ray.
-  WorldState w;
-  w.cycle(100).self({-46, 4}).body(0);
-  holder(w, {-46, 10}, 0);
-  Block b;
-  b.blockOppNO_ = OPP;
-  AbsPosition point;
-  EXPECT_TRUE(b.getCorrectBlockPointForAll(Ray(at(-46, 10), 180.0f), point));
-  EXPECT_NEAR(point.x, -47.5, 1e-3);
-  EXPECT_NEAR(point.y, 10, 1e-3);
+  // Level with P (within half a metre in x) in front of our goal (P.x at
+  // most -44) and nearer the middle by 2.5 m or more: a quarter of the y gap
+  // along the ray straight back.
+  struct Case {
+    AbsCoordinates P, me;
+    bool shortcut;
+  };
+  const Case cases[] = {
+      {{-46, 10}, {-46, 4}, true},       {{-44, 10}, {-44, 4}, true},
+      {{-43.9f, 10}, {-43.9f, 4}, false}, {{-46, 10}, {-45.6f, 4}, true},
+      {{-46, 10}, {-45.5f, 4}, false},    {{-46, 10}, {-46, 7.5f}, true},
+      {{-46, 10}, {-46, 7.6f}, false},    {{-46, -10}, {-46, -4}, true},
+      // Across the middle: nearer it, but not level with P's width.
+      {{-46, 2}, {-46, -1}, true},        {{-46, 2}, {-46, -2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P.x << ", " << c.P.y << " me " << c.me.x << ", "
+                                    << c.me.y);
+    WorldState w;
+    w.cycle(100).self(c.me).body(0);
+    holder(w, c.P, 0);
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    const bool found = b.getCorrectBlockPointForAll(Ray(AbsPosition(c.P), 180.0f), point);
+    const AbsPosition step = at(static_cast<float>(c.P.x - std::fabs(c.me.y - c.P.y) / 4),
+                                static_cast<float>(c.P.y));
+    EXPECT_EQ(found && point.dist(step) < 1e-3, c.shortcut) << point.x << ", " << point.y;
+  }
 }
 
 TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
@@ -451,10 +470,14 @@ TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
   // The ball rolls along y = 10 from (-10, 10); I face +y from (-20, 0), so
   // my body line meets its path at (-20, 10). Along the touch line the
   // crossing must lie in the field (y up to 34).
+  // Facing it from rest I need 11 cycles (10.33 m after 11 dashes, 9.33 after
+  // 10); a tie is mine.
   const Case cases[] = {
       {20, {-30, 10}, true},
-      {5, {-30, 10}, false},   // he is there before me
+      {11, {-30, 10}, true},
+      {10, {-30, 10}, false},  // he is there before me
       {20, {-15, 10}, false},  // he meets it before the crossing
+      {20, {-20, 10}, false},  // he meets it at the crossing
       {20, {-30, 33.9f}, true, 33.9f},
       {20, {-30, 34.1f}, false, 34.1f},
   };
