@@ -361,18 +361,25 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
     int own;
     AbsCoordinates me;
     int backState;
+    float py = 10;
+    float pointY = 0;  // on our goal line; 0: not looked at
   };
-  // He holds the ball at (-20, 10); the player is ahead of him, facing away.
+  // He holds the ball at (-20, py); the player is ahead of him, facing away.
+  // Across the middle the forward's run to our goal meets the ray straight
+  // back from P only beyond our goal line, so he loses it; the ray being
+  // straight back, he runs at 15 degrees off straight back, away from P's
+  // side, to our goal line: from (0, -5 s) to y = -5 s + 52.5 tan 15 = 9.07 s.
   const Case cases[] = {
       {"same side, nearer the middle, P ahead of the run", 2, {0, 5}, 1},
       {"a forward leans more: P no longer ahead of the run", 7, {0, 5}, 2},
       {"wing defender nearer the touchline", 2, {0, 15}, 2},
-      {"other side", 7, {0, -5}, 3},
+      {"other side", 7, {0, -5}, 3, 10, 9.067f},
+      {"other side, P below", 7, {0, 5}, 3, -10, -9.067f},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(c.own).self(c.me).body(0);
-    holder(w, {-20, 10});
+    holder(w, {-20, c.py});
     Block b;
     b.blockOppNO_ = OPP;
     AbsPosition point;
@@ -380,6 +387,10 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
     EXPECT_EQ(b.backState_, c.backState) << c.what;
     EXPECT_TRUE(b.isBack1_) << c.what;
     EXPECT_TRUE(configurationData.fieldRect.isWithin(point)) << c.what;
+    if (c.pointY != 0) {
+      EXPECT_NEAR(point.x, -52.5, 1e-3) << c.what;
+      EXPECT_NEAR(point.y, c.pointY, 1e-2) << c.what;
+    }
   }
 }
 
