@@ -70,6 +70,79 @@ TEST(BlockBackPoint, GoalkeeperOnTheRayAheadOfPGoesToP) {
   EXPECT_NEAR(point.y, 0, 1e-3);
 }
 
+// The keeper counts as on the block ray when he is within 0.1 m of its line
+// next cycle, or, for an opponent within 1.5 m of the middle, when he stands
+// within 10 degrees of it now. On the ray and within his body's width of its
+// line next cycle, he goes to P. P (-40, y0) holds the ball, the ray runs
+// straight back from it; his defensive point is (-50, 0).
+TEST(BlockBackPoint, GoalkeeperIsOnTheRayByAngleOnlyForACentralOpponent) {
+  struct Case {
+    const char* what;
+    float y0;
+    float meX, meY;  // for the +y wing, mirrored
+    float velY;      // his own velocity in y, for the +y wing
+    bool atP;
+  };
+  const Case cases[] = {
+      // 8.5 degrees off, 0.15 m from the line.
+      {"central, within 10 degrees", 0, -41, 0.15f, 0, true},
+      {"1.5 m out, within 10 degrees", 1.5f, -41, 1.65f, 0, true},
+      {"1.6 m out, within 10 degrees", 1.6f, -41, 1.75f, 0, false},
+      // 26.6 degrees off now, 8.5 next cycle: the angle goes by where he is.
+      {"central, coming onto the ray", 0, -41, 0.5f, -0.35f, false},
+      {"central, 26.6 degrees off, 0.25 m from the line", 0, -40.5f, 0.25f, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
+      const AbsPosition P = at(-40, c.y0 * s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({c.meX, c.meY * s}).vel({0, c.velY * s}).body(180);
+      w.playOn();
+      holder(w, {-40, c.y0 * s});
+      situation.opponentInf[OPP].point = P;
+      situation.opponentInf[OPP].cycles = 0;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.defensivePositionForGoalie_ = at(-50, 0);
+      BlockType1 type = BT1_EMPTY;
+      AbsPosition point;
+      b.getCorrectBlockPointGoalie(Ray(P, 180.0f), point, type);
+      if (c.atP) {
+        EXPECT_LT(point.dist(P), 1e-3);
+        EXPECT_EQ(type, BT1_GO_TO_IMPORTANT_POINT);
+      } else {
+        EXPECT_GT(point.dist(P), 0.3);
+      }
+    }
+  }
+}
+
+// Near a holder who kept the ball, the keeper off his body line by more than
+// 10 degrees does not block on it, even where his own body line would reach
+// it in two cycles: the holder at (-44, 0) runs for our goal, the keeper at
+// (-47, 1.5 s) faces across it, 26.6 degrees off it. The block ray leans 10
+// degrees away from him, so no point found on it lies on the holder's line.
+TEST(BlockBackPoint, GoalkeeperOffANearHoldersLineDoesNotMeetIt) {
+  for (float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s);
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-47, 1.5f * s}).body(-90 * s).playOn();
+    w.ball({-44.3f, 0}).opponent(OPP, {-44, 0}).body(180);
+    situation.opponentInf[OPP].point = at(-44, 0);
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.ballWithOpponent_ = true;
+    b.defensivePositionForGoalie_ = at(-50, 0);
+    b.blockType1_ = BT1_GO_FORWARD;
+    BlockType1 type = BT1_EMPTY;
+    AbsPosition point;
+    b.getCorrectBlockPointGoalie(Ray(at(-44, 0), 180 - 10 * s), point, type);
+    EXPECT_GT(point.dist(at(-47, 0)), 0.1);
+  }
+}
+
 TEST(BlockBackPoint, GoalkeepersRaceOfTheAngleRulesPointAndHisBodyLinesPoint) {
   // The keeper at (-50, 0) facing 10, his defensive point (-48, 0); the
   // opponent holds the ball at P (-40, 10). The keeper's angle rule's way at
@@ -193,15 +266,17 @@ TEST(BlockBackPoint, GoalkeeperStepsStraightOntoTheRayWhenFirstThere) {
   struct Case {
     float py;  // on the +y wing, mirrored for the other
     bool found;
+    int recordCycles = 0;  // added to his count: he gets the ball that much later
   };
-  for (const Case& c : {Case{10, true}, Case{6, true}, Case{5, false}, Case{-3, false}}) {
+  for (const Case& c : {Case{10, true}, Case{6, true}, Case{5, false}, Case{-3, false},
+                        Case{5, true, 1}, Case{4, false, 1}}) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << "P y " << c.py << ", wing " << s);
       WorldState w;
       w.cycle(100).number(1).goalie().self({-50, -5 * s}).body(180).playOn();
       holder(w, {-40, c.py * s});
       situation.opponentInf[OPP].point = at(-40, c.py * s);
-      situation.opponentInf[OPP].cycles = 0;
+      situation.opponentInf[OPP].cycles = c.recordCycles;
       Block b;
       b.blockOppNO_ = OPP;
       b.defensivePositionForGoalie_ = at(-51, -5 * s);
@@ -242,6 +317,7 @@ TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
     AbsCoordinates P;
     float keeperY;
     float y;
+    bool mouth = true;  // P deep enough, behind x -36
   };
   // Far up the field facing away, the player finds no block point on a ray
   // straight back from P.
@@ -253,8 +329,12 @@ TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
       {{-40, 5}, 0, 3.5f},    // the middle one nearest: by the side of P
       {{-40, -5}, 0, -3.5f},
       {{-40, -5}, 3, -3.5f},  // farthest from the keeper, not by P's side
+      {{-36.1f, 5}, 3, -3.5f},
+      {{-36, 5}, 3, 0, false},
+      {{-36, -5}, 3, 0, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P.x << ", " << c.P.y << ", keeper " << c.keeperY);
     WorldState w;
     w.cycle(100).self({-10, 20}).body(0);
     w.teammate(1, {-50, c.keeperY});
@@ -262,12 +342,16 @@ TEST(BlockBackPoint, GoalMouthPointFarthestFromOurKeeper) {
     Block b;
     b.blockOppNO_ = OPP;
     AbsPosition point;
-    EXPECT_FALSE(b.getBlockPoint(Ray(AbsPosition(c.P), 180.0f), point, true))
-        << c.P.y << " " << c.keeperY;
-    EXPECT_NEAR(point.x, -47.5, 1e-4);
-    EXPECT_NEAR(point.y, c.y, 1e-4) << c.P.y << " " << c.keeperY;
-    EXPECT_EQ(b.backState_, 4);
+    const bool found = b.getBlockPoint(Ray(AbsPosition(c.P), 180.0f), point, true);
     EXPECT_TRUE(b.isBack1_);
+    if (!c.mouth) {
+      EXPECT_NE(b.backState_, 4);
+      continue;
+    }
+    EXPECT_FALSE(found);
+    EXPECT_NEAR(point.x, -47.5, 1e-4);
+    EXPECT_NEAR(point.y, c.y, 1e-4);
+    EXPECT_EQ(b.backState_, 4);
   }
 }
 
@@ -277,18 +361,25 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
     int own;
     AbsCoordinates me;
     int backState;
+    float py = 10;
+    float pointY = 0;  // on our goal line; 0: not looked at
   };
-  // He holds the ball at (-20, 10); the player is ahead of him, facing away.
+  // He holds the ball at (-20, py); the player is ahead of him, facing away.
+  // Across the middle the forward's run to our goal meets the ray straight
+  // back from P only beyond our goal line, so he loses it; the ray being
+  // straight back, he runs at 15 degrees off straight back, away from P's
+  // side, to our goal line: from (0, -5 s) to y = -5 s + 52.5 tan 15 = 9.07 s.
   const Case cases[] = {
       {"same side, nearer the middle, P ahead of the run", 2, {0, 5}, 1},
       {"a forward leans more: P no longer ahead of the run", 7, {0, 5}, 2},
       {"wing defender nearer the touchline", 2, {0, 15}, 2},
-      {"other side", 7, {0, -5}, 3},
+      {"other side", 7, {0, -5}, 3, 10, 9.067f},
+      {"other side, P below", 7, {0, 5}, 3, -10, -9.067f},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).number(c.own).self(c.me).body(0);
-    holder(w, {-20, 10});
+    holder(w, {-20, c.py});
     Block b;
     b.blockOppNO_ = OPP;
     AbsPosition point;
@@ -296,6 +387,10 @@ TEST(BlockBackPoint, BackStatesOfAFieldPlayer) {
     EXPECT_EQ(b.backState_, c.backState) << c.what;
     EXPECT_TRUE(b.isBack1_) << c.what;
     EXPECT_TRUE(configurationData.fieldRect.isWithin(point)) << c.what;
+    if (c.pointY != 0) {
+      EXPECT_NEAR(point.x, -52.5, 1e-3) << c.what;
+      EXPECT_NEAR(point.y, c.pointY, 1e-2) << c.what;
+    }
   }
 }
 
@@ -406,16 +501,20 @@ TEST(BlockBackPoint, LosingBothRacesHeRunsStraightBackToTheRay) {
   struct Case {
     float px;
     bool straightBack;
+    float py = 10;  // 7 m off my y; at 4 m or less he does not run straight back
   };
-  for (const Case& c : {Case{-40, true}, Case{-33, true}, Case{-31, false}, Case{-47.5f, false}}) {
+  const Case cases[] = {{-40, true},  {-33, true},     {-31, false},    {-47.5f, false},
+                        {-32.1f, true}, {-32, false},  {-46.9f, true}, {-47, false},
+                        {-33, true, 7.1f}, {-33, false, 7}};
+  for (const Case& c : cases) {
     for (float side : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << "P x " << c.px << " side " << side);
+      SCOPED_TRACE(testing::Message() << "P " << c.px << ", " << c.py << " side " << side);
       const int number = side > 0 ? 2 : 5;
       const AbsCoordinates me(-10, 3 * side);
       WorldState w;
       w.cycle(100).number(number).self(me).body(0).playOn();
       w.ball({10, 20 * side}, {0.5f, 0});
-      receiver(w, {c.px, 10 * side}, at(c.px, 10 * side));
+      receiver(w, {c.px, c.py * side}, at(c.px, c.py * side));
       Block b;
       b.blockOppNO_ = OPP;
       const Ray R = b.getBlockRay(static_cast<char>(number));
@@ -430,7 +529,8 @@ TEST(BlockBackPoint, LosingBothRacesHeRunsStraightBackToTheRay) {
 }
 
 // A central player behind a receiver, on his side but wider (back state 2),
-// runs for our goal, or, with P within 2 m of the axis, for the middle of the
+// runs for our goal (a wing player for the middle of the goal's half on his
+// home side), or, with P within 2 m of the axis, for the middle of the
 // goal's half away from his home side: (-52.5, -3.505) for a home above the
 // axis, (-52.5, 3.505) otherwise. The receiver is 30 cycles from his meeting
 // point P (-20, y), so the run wins its race to where it crosses the ray
@@ -453,6 +553,9 @@ TEST(BlockBackPoint, ACentralPlayerNearTheAxisRunsForTheFarHalfOfTheGoal) {
       {"sweeper above the axis, 2 m out", 3, FT_INITIAL, 2, 0},
       {"sweeper below the axis", 4, FT_INITIAL, -1.9f, 3.505f},
       {"sweeper below the axis, 2 m out", 4, FT_INITIAL, -2, 0},
+      // A wing player runs for the middle of the goal's half on his home side.
+      {"wing midfielder above the axis", 6, FT_INITIAL, 5, 3.505f},
+      {"wing midfielder below the axis", 9, FT_INITIAL, -5, -3.505f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -524,6 +627,9 @@ TEST(BlockBackPoint, TheRunsStopLineFollowsItsDirection) {
   };
   const Case cases[] = {
       {"in front of our goal line", -52, {-52.5f, 0}},
+      // 0.3 m in front of the goal line the run down to the middle of the
+      // goal leans 0.86 degrees past square.
+      {"just in front of our goal line", -52.2f, {-52.5f, 0}},
       {"behind our goal line", -53, {-61.25f, -35}},
   };
   for (const Case& c : cases) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Block.h"
 #include "ConfigurationData.h"
 #include "Situation.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "BlockScene.h"
 #include "WorldState.h"
@@ -33,6 +35,40 @@ WorldState& holder(WorldState& w, AbsCoordinates P, float body) {
 }
 
 }  // namespace
+
+// The angle rule's way to the ray. Its four cases, split by the signs of the
+// ray's angle and of m (my direction to P), all give b = 2 m - ang + 180 as a
+// direction: the ray's reverse mirrored in my line to P.
+TEST(BlockPoint, AngleRulesWayInEachCase) {
+  struct Case {
+    float ang;
+    AbsCoordinates P;  // from me at (-30, 0)
+    float m;
+    float b;
+  };
+  const Case cases[] = {
+      {-150, {-20, 0}, 0, -30},      // ang < 0, m <= 0: a = 30, b = m - a
+      {-150, {-20, -10}, -45, -120}, // a = 75
+      {-30, {-20, 0}, 0, -150},      // a = 150
+      {-150, {-20, 10}, 45, 60},     // ang < 0, m > 0: a = 15, b = m + a
+      {-30, {-40, 0}, 180, -150},    // a = 30
+      {0, {-20, -10}, -45, 90},      // ang >= 0, m < 0: a = -135, b = m - a
+      {150, {-20, -10}, -45, -60},   // a = 15
+      {0, {-20, 0}, 0, 180},         // ang >= 0, m >= 0: a = 180, b = m + a
+      {30, {-20, 10}, 45, -120},     // a = 195
+      {180, {-20, 10}, 45, 90},      // a = 45
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(100).self({-30, 0});
+    const AbsPosition P(c.P);
+    ASSERT_NEAR((P - worldModel.getMyAbsPosition()).angle(), c.m, 1e-3) << "premise";
+    Block blk;
+    float a = 0, b = 0;
+    blk.computForAll(P, Ray(P, c.ang), a, b);
+    EXPECT_NEAR(dirNormalize(b - c.b), 0, 1e-3) << c.ang << " " << c.m;
+  }
+}
 
 TEST(BlockPoint, TheRacedCandidates) {
   // The blocked opponent's body is unseen, so his count to a point r away is
@@ -325,6 +361,29 @@ TEST(BlockPoint, ZoneSideOfThePerpendicularThroughP) {
     const AbsPosition P(c.P);
     EXPECT_EQ(b.isOnZoneSide(P, Ray(P, c.rayAngle)), c.side) << c.what;
   }
+  // The ball he runs onto may stand in for P while the zone stays that of
+  // the important point: the corner zones want it on their own side of y =
+  // 0, zone 3 the middle line included. The ray straight back puts me level
+  // with my foot on the line square to it.
+  struct StandIn {
+    float holderY;
+    float y;
+    bool side;
+  };
+  const StandIn standIns[] = {{25, 0.5f, true},   {25, 0, true},    {25, -0.5f, false},
+                              {-25, -0.5f, true}, {-25, 0, false}, {-25, 0.5f, false}};
+  for (const StandIn& c : standIns) {
+    // The ray runs from P away from me across the field, so I stand on the
+    // corner zone's side of the line square to it.
+    const float s = c.holderY > 0 ? 1.0f : -1.0f;
+    WorldState w;
+    w.cycle(100).number(3).self({-45, -10 * s}).body(0).playOn();
+    blockedHolder(w, {-40, c.holderY});
+    SideProbe b;
+    b.blockOppNO_ = OPP;
+    const AbsPosition P(AbsCoordinates(-40, c.y));
+    EXPECT_EQ(b.isOnZoneSide(P, Ray(P, 90 * s)), c.side) << c.holderY << " " << c.y;
+  }
 }
 
 TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
@@ -332,42 +391,73 @@ TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
     const char* what;
     bool ballWithOpponent;
     AbsCoordinates me;
-    bool found;
     bool useOppBody;
+    bool bodyKnown = true;
+    float rayAngle = 180;
+    bool atP = true;  // the point found is P (his position, also his next)
   };
-  // He holds the ball at (-20, 0) facing our goal; the ray goes straight back.
+  // He holds the ball at (-20, 0) facing our goal. His body line counts only
+  // while the ball stayed with him, his body is seen and the ray points back
+  // past 90 degrees; a square ray leaves me a point beside his line.
   const Case cases[] = {
-      {"on his body line", true, {-23, 0.1f}, true, true},
-      {"on the ray", false, {-23, 0.1f}, true, false},
-      {"on the ray within the body's width", false, {-30, 0.29f}, true, false},
+      {"on his body line", true, {-23, 0.1f}, true},
+      {"on the ray", false, {-23, 0.1f}, false},
+      {"on the ray within the body's width", false, {-30, 0.29f}, false},
+      {"on his body line, his body unseen", true, {-23, 0.1f}, false, false},
+      {"on his body line, the ray at 91", true, {-23, 0.1f}, true, true, 91},
+      {"on his body line, the ray at -91", true, {-23, 0.1f}, true, true, -91},
+      {"on his body line, the ray square", true, {-23, 0.1f}, false, true, 90, false},
+      {"on his body line, the ray square down", true, {-23, 0.1f}, false, true, -90, false},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self(c.me).body(90);
     holder(w, {-20, 0}, 180);
+    if (!c.bodyKnown) w.updated(SEE, 2);
     Block b;
     b.blockOppNO_ = OPP;
     b.ballWithOpponent_ = c.ballWithOpponent;
     AbsPosition point;
-    EXPECT_EQ(b.getCorrectBlockPointForAll(Ray(at(-20, 0), 180.0f), point), c.found) << c.what;
-    EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
-    EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    const bool found = b.getCorrectBlockPointForAll(Ray(at(-20, 0), c.rayAngle), point);
     EXPECT_EQ(b.useOppBody_, c.useOppBody) << c.what;
+    if (c.atP) {
+      EXPECT_TRUE(found) << c.what;
+      EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
+      EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    }
   }
 }
 
 TEST(BlockPoint, GoalMouthShortcutStepsOntoTheRay) {
-  // Level with P in front of our goal and nearer the middle: a quarter of the
-  // y gap along the ray.
-  WorldState w;
-  w.cycle(100).self({-46, 4}).body(0);
-  holder(w, {-46, 10}, 0);
-  Block b;
-  b.blockOppNO_ = OPP;
-  AbsPosition point;
-  EXPECT_TRUE(b.getCorrectBlockPointForAll(Ray(at(-46, 10), 180.0f), point));
-  EXPECT_NEAR(point.x, -47.5, 1e-3);
-  EXPECT_NEAR(point.y, 10, 1e-3);
+  // Level with P (within half a metre in x) in front of our goal (P.x at
+  // most -44) and nearer the middle by 2.5 m or more: a quarter of the y gap
+  // along the ray straight back.
+  struct Case {
+    AbsCoordinates P, me;
+    bool shortcut;
+  };
+  const Case cases[] = {
+      {{-46, 10}, {-46, 4}, true},       {{-44, 10}, {-44, 4}, true},
+      {{-43.9f, 10}, {-43.9f, 4}, false}, {{-46, 10}, {-45.6f, 4}, true},
+      {{-46, 10}, {-45.5f, 4}, false},    {{-46, 10}, {-46, 7.5f}, true},
+      {{-46, 10}, {-46, 7.6f}, false},    {{-46, -10}, {-46, -4}, true},
+      // Across the middle: nearer it, but not level with P's width.
+      {{-46, 2}, {-46, -1}, true},        {{-46, 2}, {-46, -2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P.x << ", " << c.P.y << " me " << c.me.x << ", "
+                                    << c.me.y);
+    WorldState w;
+    w.cycle(100).self(c.me).body(0);
+    holder(w, c.P, 0);
+    Block b;
+    b.blockOppNO_ = OPP;
+    AbsPosition point;
+    const bool found = b.getCorrectBlockPointForAll(Ray(AbsPosition(c.P), 180.0f), point);
+    const AbsPosition step = at(static_cast<float>(c.P.x - std::fabs(c.me.y - c.P.y) / 4),
+                                static_cast<float>(c.P.y));
+    EXPECT_EQ(found && point.dist(step) < 1e-3, c.shortcut) << point.x << ", " << point.y;
+  }
 }
 
 TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
@@ -380,10 +470,14 @@ TEST(BlockPoint, CutTheBallsPathBeforeTheOpponentsGetIt) {
   // The ball rolls along y = 10 from (-10, 10); I face +y from (-20, 0), so
   // my body line meets its path at (-20, 10). Along the touch line the
   // crossing must lie in the field (y up to 34).
+  // Facing it from rest I need 11 cycles (10.33 m after 11 dashes, 9.33 after
+  // 10); a tie is mine.
   const Case cases[] = {
       {20, {-30, 10}, true},
-      {5, {-30, 10}, false},   // he is there before me
+      {11, {-30, 10}, true},
+      {10, {-30, 10}, false},  // he is there before me
       {20, {-15, 10}, false},  // he meets it before the crossing
+      {20, {-20, 10}, false},  // he meets it at the crossing
       {20, {-30, 33.9f}, true, 33.9f},
       {20, {-30, 34.1f}, false, 34.1f},
   };
@@ -427,6 +521,18 @@ TEST(BlockPoint, BallWontKickWhenHeRunsOntoIt) {
       {"a dash of 20 to the ball", {1.465f, 0}, {-0.5f, 0}, {0, 0}, 180, true},
       // ...from 1.475 the point is 0.11 ahead, 18.3.
       {"a dash of 18.3 to the ball", {1.475f, 0}, {-0.5f, 0}, {0, 0}, 180, false},
+      // The ball next at (0.6, 0): his line at 180 meets its reach of 1.085
+      // at x -0.485 ahead of him, a dash of 0.485 / 0.006 = 80.8.
+      {"rolling at 0.2, as slow as counts", {0.8f, 0}, {-0.2f, 0}, {0, 0}, 180, true},
+      // Square to his body the ball still rolls his way; a degree more and
+      // it does not. The ball next at (0, 1.5 s) is reached along his body at
+      // 0.415 or 2.585 m, a dash of 69 or the full 100.
+      {"rolling square to his body, up", {-0.5f, 1.5f}, {0.5f, 0}, {0, 0}, 90, true},
+      {"rolling square to his body, down", {-0.5f, -1.5f}, {0.5f, 0}, {0, 0}, -90, true},
+      {"rolling 91 off his body, up", {-0.5f, 1.5f}, {0.5f, 0}, {0, 0}, 91, false},
+      {"rolling 91 off his body, down", {-0.5f, -1.5f}, {0.5f, 0}, {0, 0}, -91, false},
+      // The line of his body passes 5 m from the ball.
+      {"his body's line misses the ball", {0, 5}, {0.5f, 0}, {-0.3f, 0}, 0, false},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -512,31 +618,49 @@ TEST(BlockPoint, RaceOnHisBodyLineCountsHimAThirdSlower) {
   }
 }
 
-// Within 4 of him a tie on his body line is mine. He runs along y = 25 s
-// towards our goal; my body line x = -22, from (-22, 22 s), meets his at X
-// = (-22, 25 s), 3 m away: 4 cycles (2.376 m after 3). From (-20, 25 s) he
-// needs 3 for 2 m (1.44 after 2), raised by a third to 4: a tie, 3.6 m from
-// him. From (-20.5, 25 s) his 2 stay 2: his.
-TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
+// On his body line a tie is mine within 4 m of him; farther off he may be two
+// cycles ahead. He runs along y = Y s towards our goal; my body line x = myX,
+// from `below` m short of his line, meets his at X = (myX, Y s). The dashes
+// from rest cover 0.6, 1.44, 2.376, 3.35 and 4.34 m, to within 0.5 of X; his
+// count is raised by a third. The race is run only for a wide opponent (|y|
+// above 20) ahead of x -32.
+TEST(BlockPoint, RaceOnHisBodyLineByHowNearHeIs) {
   struct Case {
-    float hisX;
+    const char* what;
+    float myX, hisX, Y;
     bool atX;
+    float below = 3;
   };
-  for (const Case& c : {Case{-20, true}, Case{-20.5f, false}}) {
+  const Case cases[] = {
+      // 3 m for me, 4 cycles; 2 m for him, 3 raised to 4: a tie, 3.6 m apart.
+      {"a tie near him", -22, -20, 25, true},
+      {"near him, his by a cycle", -22, -20.5f, 25, false},  // 1.5 m: 2
+      {"a tie, wider than 20", -22, -20, 20.5f, true},
+      {"a tie, 20 wide", -22, -20, 20, false},
+      {"a tie, ahead of x -32", -33.5f, -31.5f, 25, true},
+      {"a tie, at x -32", -34, -32, 25, false},
+      // 3.25 m for me, 4; 2.33 m for him, 3 raised to 4: exactly 4 m apart.
+      {"a tie 4 m from him", -1, 1.3318448f, 25, false, 3.25f},
+      // 4.09 m apart: 3.8 m for me, 4, against his 2 (1.5 m), and 2 more.
+      {"far, two cycles behind him", -22, -20.5f, 25, true, 3.8f},
+      // 4.74 m apart: 4.5 m for me, 5.
+      {"far, three cycles behind him", -22, -20.5f, 25, false, 4.5f},
+  };
+  for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
-      SCOPED_TRACE(testing::Message() << "he at x " << c.hisX << ", side " << s);
+      SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       WorldState w;
-      w.cycle(100).self({-22, 22 * s}).body(90 * s);
-      holder(w, {c.hisX, 25 * s}, 180);
+      w.cycle(100).self({c.myX, (c.Y - c.below) * s}).body(90 * s);
+      holder(w, {c.hisX, c.Y * s}, 180);
       Block b;
       b.blockOppNO_ = OPP;
       b.ballWithOpponent_ = true;
       AbsPosition point;
-      // The block ray runs to the middle of our goal, so my body line meets
-      // it too, under 2 m up: only his body line gives X.
-      const Ray R(AbsCoordinates(c.hisX, 25 * s), AbsCoordinates(-52.5f - c.hisX, -25 * s));
+      // The block ray runs from him to the middle of our goal, past X:
+      // only his body line gives X.
+      const Ray R(AbsCoordinates(c.hisX, c.Y * s), AbsCoordinates(-52.5f - c.hisX, -c.Y * s));
       const bool found = b.getCorrectBlockPointForAll(R, point);
-      EXPECT_EQ(found && point.dist(at(-22, 25 * s)) < 0.01, c.atX);
+      EXPECT_EQ(found && point.dist(at(c.myX, c.Y * s)) < 0.01, c.atX);
     }
   }
 }
@@ -544,14 +668,16 @@ TEST(BlockPoint, NearHimATieOnHisBodyLineIsMine) {
 TEST(BlockPoint, ABallHeRunsOntoNearMeIsThePoint) {
   struct Case {
     float myX;
+    float myY;
     float x;
   };
   // He stands at (-20, 0) facing our goal, the ball rolls 1.5 m ahead of him
-  // (next cycle at (-22, 0)); I stand on the ray straight back.
-  const Case cases[] = {{-24, -22}, {-30, -20}};
+  // (next cycle at (-22, 0)); I stand on the ray straight back. The ball
+  // must be nearer than 3.5 m to me.
+  const Case cases[] = {{-24, 0.1f, -22}, {-30, 0.1f, -20}, {-25.4f, 0, -22}, {-25.5f, 0, -20}};
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).self({c.myX, 0.1f}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
+    w.cycle(100).self({c.myX, c.myY}).body(0).ball({-21.5f, 0}, {-0.5f, 0});
     w.opponent(OPP, {-20, 0}).body(180);
     situation.mostProbOpponentToBall = OPP;
     situation.opponentInf[OPP].cycles = 0;

@@ -43,23 +43,39 @@ TEST(FreePointOpponents, OnlyOpponentsNotSeenForAWhileCount) {
     int seenAgo;
     float radius;
     float effect;
+    float degree = 0;
+    int no = 4;
   };
   // Term of one counted opponent: (dist to point - dist to centre + 12) / 36.
   const Case cases[] = {
       {"none near", {40, 40}, 10, 6, 1},
       {"near, seen 5 cycles ago", {21, 20}, 5, 6, 1},
       {"near, seen 6 cycles ago", {21, 20}, 6, 6, (5 - 1 + 12) / 36.0f},
+      {"their number 1 near", {21, 20}, 6, 6, (5 - 1 + 12) / 36.0f, 0, 1},
+      {"their number 11 near", {21, 20}, 6, 6, (5 - 1 + 12) / 36.0f, 0, 11},
+      // Whatever the side, within 3 m; the ring of 3 m asks no further.
+      {"2.9 m behind", {17.1f, 20}, 8, 3, (8.9f - 2.9f + 12) / 36},
+      {"3 m behind", {17, 20}, 8, 3, 1},
       {"ahead in the direction", {30, 22}, 8, 6, (std::sqrt(20.0f) - std::sqrt(104.0f) + 12) / 36},
       {"ahead but the ring is small", {30, 22}, 8, 3, 1},
       {"beside, off the sector", {20, 30}, 8, 6, 1},
+      {"14.9 m ahead", {34.9f, 20}, 8, 6, (8.9f - 14.9f + 12) / 36},
+      {"15 m ahead", {35, 20}, 8, 6, 1},
       {"too far", {36, 20}, 8, 6, 1},
+      // He lies at 0 degrees from me: the sector of 45 reaches him on its
+      // low edge, that of -45 on its high edge, both included.
+      {"on the sector's low edge", {30, 20}, 8, 6, (4 - 10 + 12) / 36.0f, 45},
+      {"a degree off the low edge", {30, 20}, 8, 6, 1, 46},
+      {"on the sector's high edge", {30, 20}, 8, 6, (4 - 10 + 12) / 36.0f, -45},
+      {"a degree off the high edge", {30, 20}, 8, 6, 1, -46},
   };
   for (const Case& c : cases) {
-    WorldState().cycle(200).opponent(4, c.opp).seen(c.seenAgo);
+    WorldState().cycle(200).opponent(c.no, c.opp).seen(c.seenAgo);
     for (int no = 1; no < MAX_TEAM_AGENTS; no++)
-      if (no != 4) worldModel.setObjectsAbsPosition(OPPONENT, static_cast<char>(no), 0, 0);
+      if (no != c.no) worldModel.setObjectsAbsPosition(OPPONENT, static_cast<char>(no), 0, 0);
     StrategicPosition s;
-    EXPECT_NEAR(s.findOpponentEffect(0, Circle(my, c.radius), point, my), c.effect, 1e-4) << c.name;
+    EXPECT_NEAR(s.findOpponentEffect(c.degree, Circle(my, c.radius), point, my), c.effect, 1e-4)
+        << c.name;
   }
 }
 
@@ -107,8 +123,8 @@ TEST(FreePointSearch, FindsAPointTowardTheirGoalWithItsValue) {
 TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
   // Every direction whose first step reaches 1 m beyond where I may stand is
   // left out; direction 0 steps exactly 1 m forward, so a line at my x leaves
-  // it out.
-  freePointSituation(10, 3, 180, 9);
+  // it out, though I face that way.
+  freePointSituation(10, 3, 0, 9);
   const float margin = 45 - situation.getOffSideX();
   situation.setOffsideSegment(
       Segment(AbsCoordinates(10 + margin, -34), AbsCoordinates(10 + margin, 34)));
@@ -131,30 +147,47 @@ TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
 TEST(FreePointSearch, WingAttackerOnTheOtherSideOfTheBallLooksOnlyOneWay) {
   // Number 7 is a wing attacker; the passer 6 holds the ball 15 m behind
   // him at the ball's y. Across the middle from the ball only the directions
-  // towards it remain; a ball on the middle line is on neither side.
+  // towards it remain: 0 to 60 for a ball above the middle, -60 and -30 for
+  // one below. A ball or a wing attacker on the middle line is on neither
+  // side. Where my body's direction is left, it wins here.
   struct Case {
     const char* what;
-    float myY, ballY;
-    std::vector<float> oneWay;  // what is left across the middle
-    bool restricted;
+    float myY, ballY, body;
+    std::vector<float> left;  // the directions left; empty: the body's wins
   };
+  const std::vector<float> up = {0, 30, 60};
+  const std::vector<float> down = {-60, -30};
   const Case cases[] = {
-      {"ball below the middle, me above", 3, -2, {-60, -30}, true},
-      {"ball above the middle, me below", -3, 2, {0, 30, 60}, true},
-      {"ball on my side", 3, 8, {-60, -30}, false},
-      {"ball on the middle line", 3, 0, {-60, -30}, false},
+      {"ball above, me below, facing 60", -3, 2, 60, {}},
+      {"ball above, me below, facing 90", -3, 2, 90, up},
+      {"ball half a metre above, me below", -3, 0.5f, 90, up},
+      {"ball on the middle line, me below", -3, 0, 90, {}},
+      {"ball above, me on the middle line", 0, 2, 90, {}},
+      {"ball above, me half a metre above", 0.5f, 2, 90, {}},
+      {"ball above, me above", 3, 8, 90, {}},
+      {"ball below, me above, facing -60", 3, -2, -60, {}},
+      {"ball below, me above, facing -90", 3, -2, -90, down},
+      {"ball half a metre below, me above", 3, -0.5f, -90, down},
+      {"ball on the middle line, me above", 3, 0, -90, {}},
+      {"ball below, me half a metre above", 0.5f, -2, -90, down},
+      {"ball below, me on the middle line", 0, -2, -90, {}},
+      {"ball below, me below", -3, -8, -90, {}},
   };
   for (const Case& c : cases) {
-    freePointSituation(10, c.myY, 180, 7);
+    SCOPED_TRACE(c.what);
+    freePointSituation(10, c.myY, c.body, 7);
     ASSERT_EQ(formations.getPlayerType(6), PT_ATTACKER_WING);
     worldModel.setObjectsAbsPosition(BALL, 0, -4.5f, c.ballY);
     worldModel.setObjectsAbsPosition(TEAMMATE, 6, -5, c.ballY);
     StrategicPosition s;
     float ret = 0, dir = 0;
     s.findStrategicPosition(AbsPosition(), ret, dir);
-    ASSERT_GT(ret, 0) << c.what;
-    const bool oneWay = std::find(c.oneWay.begin(), c.oneWay.end(), dir) != c.oneWay.end();
-    EXPECT_EQ(oneWay, c.restricted) << c.what << ": " << dir;
+    ASSERT_GT(ret, 0);
+    if (c.left.empty()) {
+      EXPECT_EQ(dir, c.body);
+    } else {
+      EXPECT_NE(std::find(c.left.begin(), c.left.end(), dir), c.left.end()) << dir;
+    }
   }
 }
 
@@ -189,6 +222,11 @@ TEST(FreePointSearch, AttackerLeavesOutTheWayBackAndTheSideAwayFromALevelBall) {
       {"ball 10 m behind and above, facing -150", -150, -10, 8, 14, aboveLeft},
       {"ball 10 m behind and above, facing 180", 180, -10, 8, 14, {}},
       {"ball 10.5 m behind and above", -90, -10.5f, 8, 14, {}},
+      {"ball 10 m behind and above, facing 90", 90, -10, 8, 14, {}},
+      {"ball 10 m behind and below, facing -90", -90, -10, -8, 14, {}},
+      // A ball level with me in y is on neither side.
+      {"ball 10 m behind level in y, facing 90", 90, -10, 0, 14, {}},
+      {"ball 10 m behind level in y, facing -90", -90, -10, 0, 14, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,10 +251,14 @@ TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
   struct Case {
     float body;
     float ring;  // direction of the point returned
+    float dist;  // its distance from me; 0: not looked at
   };
   // Facing 90 or 95 (within 15 of the 90 ring direction): a point in that
-  // direction, reported with my body direction.
-  const Case cases[] = {{90, 90}, {95, 90}, {-30, -30}};
+  // direction, reported with my body direction. Straight back each ring
+  // loses a metre of gain and half its bonus: the first ring, 1 m behind,
+  // is worth 0.45 x 11 / 24 + 0.4 + 0.15 = 0.76 against 0.66 for the second.
+  const Case cases[] = {{90, 90, 0}, {95, 90, 0}, {-30, -30, 0}, {0, 0, 0}, {10, 0, 0},
+                        {180, 180, 1}};
   for (const Case& c : cases) {
     freePointSituation(10, 3, c.body, 9);
     StrategicPosition s;
@@ -224,8 +266,11 @@ TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
     AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
     ASSERT_GT(ret, 0) << c.body;
     EXPECT_FLOAT_EQ(dir, c.body);
-    EXPECT_NEAR(directionTo(worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0), p), c.ring, 0.5)
-        << c.body;
+    const AbsPosition M = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0);
+    EXPECT_NEAR(std::fabs(dirNormalize(directionTo(M, p) - c.ring)), 0, 0.5) << c.body;
+    if (c.dist > 0) {
+      EXPECT_NEAR(M.dist(p), c.dist, 1e-3) << c.body;
+    }
   }
 }
 
