@@ -587,6 +587,23 @@ TEST(TeamMessages, UnknownCodesAreSkippedAndEndOfMessageStopsReading) {
   // bits above it end the message.
   EXPECT_TRUE(a.processMsg("~~~~~~~~~~", 5));
   EXPECT_EQ(situation.hearBallController, 0);
+  // Code 7 is the pass item, as the format has it: to me, number 7, at
+  // (30, -12), with the controller after it.
+  situation.receiverPassFlag = false;
+  a.processMsg(Fields()
+                   .add(7, 4)
+                   .add(7, 4)
+                   .add(a.d2c_pos(30), 7)
+                   .add(a.d2c_pos(-12), 7)
+                   .add(CAudio_ball_control, 4)
+                   .add(6, 4)
+                   .text()
+                   .c_str(),
+               5);
+  EXPECT_TRUE(situation.receiverPassFlag);
+  EXPECT_FLOAT_EQ(situation.passPoint.x, 30);
+  EXPECT_FLOAT_EQ(situation.passPoint.y, -12);
+  EXPECT_EQ(situation.hearBallController, 6);
 }
 
 TEST(TeamMessages, HeardSlotsAreDecodedOnceAndOnlyFromRealTeammates) {
