@@ -357,6 +357,45 @@ TEST(DefaultLook, StayingForTheBallIsWatchedAFewCyclesOnly) {
   EXPECT_EQ(contact.lookCounters_.stayNO, 5);
 }
 
+TEST(DefaultLook, AStayAlreadyUnderWayAtTheFirstLookIsCountedFromItsStart) {
+  // The cycle before was a stay too, but no look was chosen for it yet.
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  situation.skillType = STAY_FOR_BALL;
+  situation.lastSkillType = STAY_FOR_BALL;
+  std::vector<ContactRequirementType> kinds;
+  for (int k = 0; k < 5; k++) {
+    decide();
+    kinds.push_back(queued().at(0).type);
+  }
+  const std::vector<ContactRequirementType> want = {SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT,
+                                                    ETC_CRT};
+  EXPECT_EQ(kinds, want);
+  EXPECT_EQ(contact.lookCounters_.stayNO, 5);
+}
+
+TEST(DefaultLook, BallAtMyFeetInANarrowViewAlignsTheNeckEveryThirdCycle) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0);
+  w.ball({0.6f, 0}, AbsCoordinates(0, 0)).seen(1).updated(SEE).playOn();
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  situation.skillType = GOTO_STRATEGIC_POSITION;
+  situation.lastSkillType = GOTO_STRATEGIC_POSITION;
+  std::vector<std::string> looks;
+  for (int k = 0; k < 4; k++) {
+    seeEarly(30);
+    decide();
+    const std::vector<Queued> q = queued();
+    const bool align = !q.empty() && q[0].type == SKILL_CRT && q[0].skill == DRIBBLE_ALIGN_NECK_WITH_BODY;
+    looks.push_back(align ? "align" : describe(q));
+  }
+  const std::vector<std::string> want = {"bare", "bare", "align", "bare"};
+  EXPECT_EQ(looks, want);
+}
+
 TEST(DefaultLook, GoalLookNearTheirGoal) {
   struct Case {
     const char* name;

@@ -155,6 +155,13 @@ TEST(TeamMessages, OffsideLineIsSaidFromTheLastOpponentAndHeardBehindIt) {
   EXPECT_EQ(speaker.sayOffside(), 1);
   const std::string text = rendered(speaker.msg);
   EXPECT_EQ(text, Fields().add(CAudio_offside, 4).add(38, 7).add(2, 2).text());
+  // Seen five cycles ago, the oldest a holder may be: the age is said as 3,
+  // the most its two bits hold.
+  WorldState().cycle(60).number(9).self({10, 0}).opponent(5, {38.4f, 5}).seen(5).opponent(3, {20, 0});
+  CBitAuditory older;
+  older.InitSay();
+  EXPECT_EQ(older.sayOffside(), 1);
+  EXPECT_EQ(rendered(older.msg), Fields().add(CAudio_offside, 4).add(38, 7).add(3, 2).text());
 
   // The listener never had a line: it takes the heard one 3 m behind.
   WorldState().cycle(60).number(7);
