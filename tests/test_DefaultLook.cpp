@@ -338,42 +338,36 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
 }
 
 TEST(DefaultLook, StayingForTheBallIsWatchedAFewCyclesOnly) {
-  WorldState w;
-  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
-  situation.ballFree = true;
-  situation.ballFreeCycles = 9;
-  situation.skillType = STAY_FOR_BALL;
-  std::vector<ContactRequirementType> kinds;
-  for (int k = 0; k < 6; k++) {
-    situation.lastSkillType = k == 0 ? GOTO_STRATEGIC_POSITION : STAY_FOR_BALL;
-    decide();
-    kinds.push_back(queued().at(0).type);
-  }
+  struct Case {
+    const char* name;
+    SkillsType lastAtFirst;  // the skill of the cycle before the first call
+    std::vector<ContactRequirementType> want;
+    int stayNO;
+  };
   // The first and three more cycles; then the ordinary rules for a ball at
   // 10 m, which look at it while staying, except every third cycle.
-  const std::vector<ContactRequirementType> want = {SKILL_CRT, SKILL_CRT,  SKILL_CRT,
-                                                    SKILL_CRT, OBJECT_CRT, ETC_CRT};
-  EXPECT_EQ(kinds, want);
-  EXPECT_EQ(contact.lookCounters_.stayNO, 5);
-}
-
-TEST(DefaultLook, AStayAlreadyUnderWayAtTheFirstLookIsCountedFromItsStart) {
-  // The cycle before was a stay too, but no look was chosen for it yet.
-  WorldState w;
-  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
-  situation.ballFree = true;
-  situation.ballFreeCycles = 9;
-  situation.skillType = STAY_FOR_BALL;
-  situation.lastSkillType = STAY_FOR_BALL;
-  std::vector<ContactRequirementType> kinds;
-  for (int k = 0; k < 5; k++) {
-    decide();
-    kinds.push_back(queued().at(0).type);
+  const Case cases[] = {
+      {"the stay begins", GOTO_STRATEGIC_POSITION,
+       {SKILL_CRT, SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT, ETC_CRT}, 5},
+      // No look was chosen yet for the stay of the cycle before.
+      {"a stay already under way", STAY_FOR_BALL,
+       {SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT, ETC_CRT, OBJECT_CRT}, 6},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    situation.skillType = STAY_FOR_BALL;
+    std::vector<ContactRequirementType> kinds;
+    for (int k = 0; k < 6; k++) {
+      situation.lastSkillType = k == 0 ? c.lastAtFirst : STAY_FOR_BALL;
+      decide();
+      kinds.push_back(queued().at(0).type);
+    }
+    EXPECT_EQ(kinds, c.want) << c.name;
+    EXPECT_EQ(contact.lookCounters_.stayNO, c.stayNO) << c.name;
   }
-  const std::vector<ContactRequirementType> want = {SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT,
-                                                    ETC_CRT};
-  EXPECT_EQ(kinds, want);
-  EXPECT_EQ(contact.lookCounters_.stayNO, 5);
 }
 
 TEST(DefaultLook, BallAtMyFeetInANarrowViewAlignsTheNeckEveryThirdCycle) {
