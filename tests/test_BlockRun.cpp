@@ -111,6 +111,8 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
     const char* what;
     bool bodyKnown;
     bool corner;
+    bool fresh = false;  // a block never run: his last body counts as 0
+    float myBody = 180;
   };
   // Number 2 is the wing defender of the positive side. He holds the ball at
   // (-40, 20) running for our goal line; I am just inside him, facing the
@@ -118,13 +120,18 @@ TEST(BlockRun, CornerRuleForAWingDefender) {
   const Case cases[] = {
       {"his run is seen: cut it where he turns in", true, true},
       {"no body of his ever seen: the rule declines", false, false},
+      // His run 0, leaned to -10: my body -35 is 25 off, the near bound, and
+      // my line never meets his, so the cut is taken; the cut at -75 from P
+      // lies behind me and the rule declines. Taken as 1 my body would be 26
+      // off and the rule would step off his run.
+      {"a fresh block without his body: his run taken as 0", false, false, true, -35},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(100).number(2).self({-38, 18}).body(180).playOn();
+    w.cycle(100).number(2).self({-38, 18}).body(c.myBody).playOn();
     blockedHolder(w, {-40, 20}, c.bodyKnown, 180);
     Block b;
-    b.lastOppBody_ = INFINIT;
+    if (!c.fresh) b.lastOppBody_ = INFINIT;
     Command cmd;
     ASSERT_TRUE(b.run(OPP, cmd, at(-35, 22))) << c.what;
     EXPECT_EQ(b.isOpponentCorner_, c.corner) << c.what;

@@ -53,6 +53,16 @@ TEST(AbsCoordinates, DerivedTypesCopyWithoutRounding) {
   EXPECT_EQ(AbsPosition(), AbsCoordinates(0, 0));
 }
 
+TEST(AbsCoordinates, EqualOnlyWhenBothCoordinatesAre) {
+  const AbsCoordinates p(1, 2);
+  EXPECT_TRUE(p == AbsCoordinates(1, 2));
+  EXPECT_FALSE(p == AbsCoordinates(1, 3));
+  EXPECT_FALSE(p == AbsCoordinates(0, 2));
+  EXPECT_FALSE(p != AbsCoordinates(1, 2));
+  EXPECT_TRUE(p != AbsCoordinates(1, 3));
+  EXPECT_TRUE(p != AbsCoordinates(0, 2));
+}
+
 TEST(AbsCoordinates, MagnitudeDistanceAngleRotation) {
   const AbsCoordinates p(3, 4);
   EXPECT_DOUBLE_EQ(p.getMagnitude(), 5);

@@ -195,6 +195,23 @@ TEST_F(DeadReckoning, KickReachesTheBallOnlyWithinTheKickableDistance) {
   }
 }
 
+TEST_F(DeadReckoning, BeforeAnyTypeChangeMyReachIsTheDefaultTypes) {
+  // Every other type reaches less far than the 1.1 m the ball lies away.
+  for (int t = 1; t < HETERO_PLAYER_TYPES_MAX; t++) configurationData.player[t].kickableMargin = 0.5f;
+  placeMe(AbsPosition(), AbsVelocity(), 45, 45);
+  BallModel& ball = worldModel.ballModel_;
+  const AbsCoordinates start = polar(1.1f, 45);
+  ball.absPosition_ = start;
+  ball.absVelocity_ = AbsCoordinates(0, 0);
+  ball.relPosition_ = RelPosition(1.1f, 0);
+  send(DID_KICK, 100, 0);
+  sense(SenseBody());
+  expectSee(false);
+  worldModel.predict();
+  const float push = 2.7f * (1 - 0.25f * (1.1f - 0.385f) / 0.7f);
+  expectNear(ball.absPosition_, start + polar(push, 45), "ball position");
+}
+
 TEST_F(DeadReckoning, KickIsGivenAgainstTheBodyOfThePreviousCycle) {
   // Body and head 45 now, body -45 when the kick was given: the ball straight
   // ahead of the head lay 90 degrees off that body, so the kick at 1.1 m had

@@ -338,23 +338,56 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
 }
 
 TEST(DefaultLook, StayingForTheBallIsWatchedAFewCyclesOnly) {
-  WorldState w;
-  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
-  situation.ballFree = true;
-  situation.ballFreeCycles = 9;
-  situation.skillType = STAY_FOR_BALL;
-  std::vector<ContactRequirementType> kinds;
-  for (int k = 0; k < 6; k++) {
-    situation.lastSkillType = k == 0 ? GOTO_STRATEGIC_POSITION : STAY_FOR_BALL;
-    decide();
-    kinds.push_back(queued().at(0).type);
-  }
+  struct Case {
+    const char* name;
+    SkillsType lastAtFirst;  // the skill of the cycle before the first call
+    std::vector<ContactRequirementType> want;
+    int stayNO;
+  };
   // The first and three more cycles; then the ordinary rules for a ball at
   // 10 m, which look at it while staying, except every third cycle.
-  const std::vector<ContactRequirementType> want = {SKILL_CRT, SKILL_CRT,  SKILL_CRT,
-                                                    SKILL_CRT, OBJECT_CRT, ETC_CRT};
-  EXPECT_EQ(kinds, want);
-  EXPECT_EQ(contact.lookCounters_.stayNO, 5);
+  const Case cases[] = {
+      {"the stay begins", GOTO_STRATEGIC_POSITION,
+       {SKILL_CRT, SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT, ETC_CRT}, 5},
+      // No look was chosen yet for the stay of the cycle before.
+      {"a stay already under way", STAY_FOR_BALL,
+       {SKILL_CRT, SKILL_CRT, SKILL_CRT, OBJECT_CRT, ETC_CRT, OBJECT_CRT}, 6},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({10, 0}).seen(1).playOn();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    situation.skillType = STAY_FOR_BALL;
+    std::vector<ContactRequirementType> kinds;
+    for (int k = 0; k < 6; k++) {
+      situation.lastSkillType = k == 0 ? c.lastAtFirst : STAY_FOR_BALL;
+      decide();
+      kinds.push_back(queued().at(0).type);
+    }
+    EXPECT_EQ(kinds, c.want) << c.name;
+    EXPECT_EQ(contact.lookCounters_.stayNO, c.stayNO) << c.name;
+  }
+}
+
+TEST(DefaultLook, BallAtMyFeetInANarrowViewAlignsTheNeckEveryThirdCycle) {
+  WorldState w;
+  w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0);
+  w.ball({0.6f, 0}, AbsCoordinates(0, 0)).seen(1).updated(SEE).playOn();
+  situation.ballFree = true;
+  situation.ballFreeCycles = 9;
+  situation.skillType = GOTO_STRATEGIC_POSITION;
+  situation.lastSkillType = GOTO_STRATEGIC_POSITION;
+  std::vector<std::string> looks;
+  for (int k = 0; k < 4; k++) {
+    seeEarly(30);
+    decide();
+    const std::vector<Queued> q = queued();
+    const bool align = !q.empty() && q[0].type == SKILL_CRT && q[0].skill == DRIBBLE_ALIGN_NECK_WITH_BODY;
+    looks.push_back(align ? "align" : describe(q));
+  }
+  const std::vector<std::string> want = {"bare", "bare", "align", "bare"};
+  EXPECT_EQ(looks, want);
 }
 
 TEST(DefaultLook, GoalLookNearTheirGoal) {

@@ -36,9 +36,10 @@ TEST(DribbleInitialize, TargetIsClampedToGoalLinesAndThirtyOneMetres) {
 }
 
 TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
+  const int FRESH = -1;
   struct Case {
     const char* what;
-    int last;  // watched in the previous cycle
+    int last;  // watched in the previous cycle; FRESH for a dribble never run
     int expected;
     void (*arrange)(WorldState&);
   };
@@ -59,13 +60,15 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
        [](WorldState& w) { w.opponent(3, {4, 0}).seen(1).opponent(8, {0, 6}); }},
       {"new one nearer replaces the last", 3, 8,
        [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(8, {0, 4}); }},
+      {"a fresh dribble watched nobody: nobody kept", FRESH, 0,
+       [](WorldState& w) { w.opponent(1, {5, 0}).seen(1); }},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
     c.arrange(w);
     Dribble d;
-    d.opponentNO_ = c.last;
+    if (c.last != FRESH) d.opponentNO_ = c.last;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.opponentNO_, c.expected) << c.what;
     if (c.expected == 0) {

@@ -415,6 +415,8 @@ TEST(Rectangle, EdgesSwappedAndInclusive) {
     EXPECT_TRUE(r.isWithin(corner)) << corner.x << "," << corner.y;
   EXPECT_FALSE(r.isWithin(Pt(10.01f, 0)));
   EXPECT_FALSE(r.isWithin(Pt(0, -5.01f)));
+  EXPECT_FALSE(r.isWithin(Pt(-10.01f, 0)));
+  EXPECT_FALSE(r.isWithin(Pt(0, 5.01f)));
   Rectangle q(Pt(3, -1), Pt(-2, 4));
   EXPECT_EQ(q.topLeftCorner(), Pt(-2, 4));
   EXPECT_EQ(q.bottomRightCorner(), Pt(3, -1));

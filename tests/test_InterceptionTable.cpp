@@ -406,18 +406,26 @@ TEST(InterceptionTable, GoalkeeperBesideAHeldBallTreatsItAsStanding) {
     bool goalie;
     float holderX;
     bool standing;
+    bool listed = true;  // 2 listed as the controller and the first to the ball
   };
-  const Case cases[] = {{true, -45, true}, {true, -30, false}, {false, -45, false}};
+  // Unlisted: the keeper's first refresh, before the ball perception ever
+  // listed a controller or found a side's first player; the ball is not free
+  // yet, so it stands.
+  const Case cases[] = {{true, -45, true}, {true, -30, false}, {false, -45, false},
+                        {true, -30, true, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "goalie " << c.goalie << " holder x " << c.holderX);
+    SCOPED_TRACE(testing::Message() << "goalie " << c.goalie << " holder x " << c.holderX
+                                    << " listed " << c.listed);
     WorldState w;
     // Number 1 is our goalkeeper in the world-state builder.
     w.cycle(100).ownCycle(NOW).number(c.goalie ? 1 : 4).self({-50, 0}).body(0).playOn();
     w.ball({c.holderX + 0.5f, 0}, {1.5f, 0}).teammate(2, {c.holderX, 0}).teammate(3, {-40, 8});
     situation.ballFree = false;
-    situation.numMyBallController = 1;
-    situation.myBallController[0] = 2;
-    situation.mostProbTeammateToBall = 2;
+    if (c.listed) {
+      situation.numMyBallController = 1;
+      situation.myBallController[0] = 2;
+      situation.mostProbTeammateToBall = 2;
+    }
     Intercept().setInterceptionInfo();
     InterceptionInfo standing;
     getInterceptionInfo(standing, AbsVelocity(), true, TEAMMATE, 3, at(c.holderX + 0.5f, 0), false);

@@ -49,6 +49,10 @@ TEST(KickTakerRecord, WhoIsHeldAsTheTaker) {
        true, true, false},
       {"a dash before the kick does not count", {{FK, 0, 1, 0}, {FK, 0, 1, 0}, {ON, 1, 0, 0}}, true, false, true},
       {"kick in play on: no taker", {{ON, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}}, false, false, false},
+      {"kick in play on: no taker even in the cycle of the kick", {{ON, 0, 0, 0}, {ON, 1, 0, 0}},
+       false, false, false},
+      // A fresh record counts from zero and holds the mode before the kick-off.
+      {"a kick and a dash already in the first cycle", {{ON, 1, 1, 0}}, true, true, true},
       {"another's touch after my kick clears it",
        {{FK, 0, 0, 0}, {ON, 1, 0, 0}, {ON, 0, 1, 0}, {ON, 0, 0, 0}, {ON, 0, 0, 0}, {ON, 0, 0, U}}, false, false, false},
       {"a touch naming nobody two cycles after my kick is my kick's",

@@ -200,6 +200,26 @@ TEST_F(Localisation, SeeWithoutALineKeepsTheCurrentHeadBelief) {
   EXPECT_FLOAT_EQ(worldModel.getMyBodyDir(), 10);
 }
 
+TEST_F(Localisation, BeforeTheFirstSeeNoLineOrFlagIsUsed) {
+  // The first cycles run the see steps before any see came in.
+  playOn(SIDE_LEFT);
+  worldModel.setMyHeadDir(40);
+  worldModel.setMyBodyDir(10);
+  const AbsPosition predicted(AbsCoordinates(-20.5f, 3.0f));
+  worldModel.setMyPredictedPos(predicted);
+  temp.createPredictedConvex(static_cast<float>(predicted.x), static_cast<float>(predicted.y));
+  temp.updateMyLocation();
+  EXPECT_FALSE(temp.anyLineIsVisible());
+  EXPECT_FLOAT_EQ(temp.getMyHeadDir(), 40);
+  EXPECT_EQ(temp.getUsedFlagsNO(), 0);
+  temp.updateMyVelocity(worldModel.getMyRelVelocity(), worldModel.getMyTemporaryRelVelocity());
+  temp.setAbsVariables();
+  EXPECT_FALSE(worldModel.setMyInfo(&temp, fixed.markerNO));
+  EXPECT_EQ(worldModel.getMyAbsPosition(), predicted);
+  EXPECT_FLOAT_EQ(worldModel.getMyHeadDir(), 40);
+  EXPECT_FLOAT_EQ(worldModel.getMyBodyDir(), 10);
+}
+
 // ---------------------------------------------------------------------------
 // Regions and fall-backs
 

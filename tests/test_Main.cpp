@@ -207,6 +207,8 @@ TEST_F(StartUpTest, TheEarSettingFollowsTheReplyAndAnErrorBeforeItRefuses) {
     }
     EXPECT_EQ(sent, c.sent) << shown;
     EXPECT_EQ(client.registration_.isRefused(), c.refused) << shown;
+    // Registered exactly when the reply came and set the ear.
+    EXPECT_EQ(client.registration_.isRegistered(), !c.sent.empty()) << shown;
     EXPECT_STREQ(client.registration_.refusal(), c.refusal) << shown;
   }
 }

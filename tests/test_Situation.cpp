@@ -559,6 +559,36 @@ TEST(SituationPlayMode, ModePredicates) {
   EXPECT_TRUE(s.isOurCornerMode());
 }
 
+// Each "ours" predicate holds in its own mode only: not in the same mode of
+// the other side, nor before the kick-off.
+TEST(SituationPlayMode, OurModePredicatesHoldOnlyInTheirOwnMode) {
+  struct Case {
+    const char* name;
+    bool (PlayModeSituation::*predicate)() const;
+    PlayMode ours, theirs;
+  };
+  const Case cases[] = {
+      {"corner kick", &PlayModeSituation::isOurCornerMode, PM_MY_CORNER_KICK, PM_THEIR_CORNER_KICK},
+      {"kick in", &PlayModeSituation::isOurKickInMode, PM_MY_KICK_IN, PM_THEIR_KICK_IN},
+      {"goal kick", &PlayModeSituation::isOurGoalKickMode, PM_MY_GOAL_KICK, PM_THEIR_GOAL_KICK},
+      {"free kick", &PlayModeSituation::isOurFreeKickMode, PM_MY_FREE_KICK, PM_THEIR_FREE_KICK},
+      {"kick-off", &PlayModeSituation::isOurKickOffMode, PM_MY_KICK_OFF, PM_THEIR_KICK_OFF},
+      {"offside", &PlayModeSituation::isOurOffsideMode, PM_MY_OFFSIDE, PM_THEIR_OFFSIDE},
+      {"foul", &PlayModeSituation::isOurFoulMode, PM_MY_FOUL, PM_THEIR_FOUL},
+      {"goalie catch", &PlayModeSituation::isOurGoalieCatchBallMode, PM_MY_GOALIE_CATCH_BALL,
+       PM_THEIR_GOALIE_CATCH_BALL},
+  };
+  for (const Case& c : cases) {
+    Situation s;
+    EXPECT_FALSE((s.*c.predicate)()) << c.name << " before the kick-off";
+    s.setPlayMode(c.ours);
+    EXPECT_TRUE((s.*c.predicate)()) << c.name << " of ours";
+    EXPECT_FALSE(s.isBeforeKickOff()) << c.name;
+    s.setPlayMode(c.theirs);
+    EXPECT_FALSE((s.*c.predicate)()) << c.name << " of theirs";
+  }
+}
+
 TEST(SituationOffside, LinesAndTheirAge) {
   Situation s;
   s.setServerTime(200);

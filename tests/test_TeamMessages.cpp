@@ -155,6 +155,13 @@ TEST(TeamMessages, OffsideLineIsSaidFromTheLastOpponentAndHeardBehindIt) {
   EXPECT_EQ(speaker.sayOffside(), 1);
   const std::string text = rendered(speaker.msg);
   EXPECT_EQ(text, Fields().add(CAudio_offside, 4).add(38, 7).add(2, 2).text());
+  // Seen five cycles ago, the oldest a holder may be: the age is said as 3,
+  // the most its two bits hold.
+  WorldState().cycle(60).number(9).self({10, 0}).opponent(5, {38.4f, 5}).seen(5).opponent(3, {20, 0});
+  CBitAuditory older;
+  older.InitSay();
+  EXPECT_EQ(older.sayOffside(), 1);
+  EXPECT_EQ(rendered(older.msg), Fields().add(CAudio_offside, 4).add(38, 7).add(3, 2).text());
 
   // The listener never had a line: it takes the heard one 3 m behind.
   WorldState().cycle(60).number(7);
@@ -594,6 +601,23 @@ TEST(TeamMessages, UnknownCodesAreSkippedAndEndOfMessageStopsReading) {
   // bits above it end the message.
   EXPECT_TRUE(a.processMsg("~~~~~~~~~~", 5));
   EXPECT_EQ(situation.hearBallController, 0);
+  // Code 7 is the pass item, as the format has it: to me, number 7, at
+  // (30, -12), with the controller after it.
+  situation.receiverPassFlag = false;
+  a.processMsg(Fields()
+                   .add(7, 4)
+                   .add(7, 4)
+                   .add(a.d2c_pos(30), 7)
+                   .add(a.d2c_pos(-12), 7)
+                   .add(CAudio_ball_control, 4)
+                   .add(6, 4)
+                   .text()
+                   .c_str(),
+               5);
+  EXPECT_TRUE(situation.receiverPassFlag);
+  EXPECT_FLOAT_EQ(situation.passPoint.x, 30);
+  EXPECT_FLOAT_EQ(situation.passPoint.y, -12);
+  EXPECT_EQ(situation.hearBallController, 6);
 }
 
 TEST(TeamMessages, HeardSlotsAreDecodedOnceAndOnlyFromRealTeammates) {

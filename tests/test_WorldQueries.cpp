@@ -238,6 +238,24 @@ TEST_F(WorldQueries, OffsideLineWithoutDefendersDecaysAndHearsTeammates) {
   EXPECT_EQ(situation.offsideUpdateType_, HEAR);
 }
 
+// Before any line was computed the last one counts as the halfway line with
+// no holder. A teammate's line heard there (age 0: stamped a cycle back)
+// while every defender and the ball are deep: x = max(-10, -20) lies more
+// than 0.7 behind it, so the line stays at 0, and the heard line, not
+// beyond it, pulls by 0.2 * |0 - 0| = 0.
+TEST_F(WorldQueries, TheFirstLineStartsFromTheHalfwayLineWithoutAHolder) {
+  place(OPPONENT, 6, at(-10, 0));
+  ballAt(-20, 0);
+  situation.setOffsideConfidence(NOW - 1);
+  situation.setHearOffsideX(0);
+  // A line known only from a teammate names nobody: not offside beyond it.
+  worldModel.setMyAbsPosition(5, 0);
+  EXPECT_FALSE(worldModel.maybeInOffside());
+  worldModel.createOffsideSegment();
+  EXPECT_FLOAT_EQ(situation.offsideSegment_.point1.x, 0);
+  EXPECT_EQ(situation.getOffsideHolderOppNO(), 0);
+}
+
 TEST_F(WorldQueries, OffsideLineTakesADefenderJustBehindIt) {
   // The line stood at 20, confirmed last cycle by opponent 4. A defender
   // seen in detail up to 0.7 m behind it takes it back to himself; one
