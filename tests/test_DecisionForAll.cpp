@@ -431,23 +431,36 @@ TEST(FallbackChain, PlayerWithoutAPostMarksByNumber) {
   }
 }
 
-// The sweeper's chain has the mark rule too, on its own strategic point.
+// The sweeper's chain has the mark rule too, on its own strategic point;
+// a refused allowance leaves nobody marked, though it tried a candidate.
 TEST(SweeperMark, MarksTheAllowedOpponentNearItsPoint) {
-  // Opponent 8 stands near me, between me and the wide ball.
-  MarkScene s = numberThree();
-  s.me = {-46, 10};
-  s.opp8 = {-45, 12};
-  markWorld(s);
-  std::unique_ptr<Decision> d = freshDecision();
-  const AbsPosition at = d->getStrategicPositionForDefenderSweeper();
-  ASSERT_LT(at.dist(s.me), MARK_AREA_RADIUS) << at.x << "," << at.y;
-  ASSERT_LT(at.dist(s.opp8), MARK_AREA_RADIUS) << at.x << "," << at.y;
-  ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(at)) << at.x << "," << at.y;
-  d->defenderSweeperDecisionForPlaying();
-  EXPECT_EQ(d->skillType, MARK);
-  Command want;
-  freshDecision()->mark(8, want);
-  expectSameCommand(d->primaryCommand, want, "mark");
+  struct Case {
+    int number;
+    int holder;  // the opponent likeliest to the ball
+    bool marks;
+  };
+  const Case cases[] = {{3, 9, true}, {3, 8, false}, {4, 9, true}, {4, 8, false}};
+  for (const Case& c : cases) {
+    // Opponent 8 stands near me, between me and the wide ball.
+    MarkScene s = c.number == 3 ? numberThree() : MarkScene();
+    const float side = c.number == 3 ? 1.0f : -1.0f;
+    s.me = {-46, 10 * side};
+    s.opp8 = {-45, 12 * side};
+    s.holder = c.holder;
+    markWorld(s);
+    std::unique_ptr<Decision> d = freshDecision();
+    const AbsPosition at = d->getStrategicPositionForDefenderSweeper();
+    ASSERT_LT(at.dist(s.me), MARK_AREA_RADIUS) << at.x << "," << at.y;
+    ASSERT_LT(at.dist(s.opp8), MARK_AREA_RADIUS) << at.x << "," << at.y;
+    ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(at)) << at.x << "," << at.y;
+    d->defenderSweeperDecisionForPlaying();
+    EXPECT_EQ(d->skillType == MARK, c.marks) << c.number << " " << c.holder;
+    if (c.marks) {
+      Command want;
+      freshDecision()->mark(8, want);
+      expectSameCommand(d->primaryCommand, want, "mark");
+    }
+  }
 }
 
 }  // namespace
