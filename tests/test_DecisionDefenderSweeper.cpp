@@ -103,19 +103,7 @@ TEST(SweeperChain, UpFieldTheWayBackWatchesTheBallOnlyBehindMinus35) {
   for (float ballX : {-35.1f, -35.0f}) {
     WorldState w = defenderWorld(3, {-32, -35.5f}, {ballX, -30});
     situation.ballFreeCycles = 0;
-    const AbsPosition point = defenderPoint(w, false, false);
-    ASSERT_FALSE(configurationData.defendingThird.isWithin(point)) << point.x << "," << point.y;
-    Command watching, notWatching;
-    newDecision()->gotoStrategicPosition(point, watching, FAST, true, false);
-    newDecision()->gotoStrategicPosition(point, notWatching, FAST, false, false);
-    ASSERT_FALSE(watching.action == notWatching.action && watching.power == notWatching.power &&
-                 watching.dir == notWatching.dir)
-        << "premise: watching the ball changes the way back";
-    auto d = newDecision();
-    d->defenderSweeperDecisionForPlaying();
-    ASSERT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << ballX;
-    expectSameCommand(d->primaryCommand, ballX < -35 ? watching : notWatching,
-                      ballX < -35 ? "behind -35: watching" : "at -35: not watching");
+    expectWayBack(w, false, ballX < -35, std::to_string(ballX));
   }
 }
 
