@@ -559,13 +559,25 @@ TEST_F(AfterCatch, TheRunBackLeavesNoReceiverPending) {
 }
 
 // A receiver 0.8 m off our goal point along the goal line: 8 m short of
-// him on that line is (-52.5, -7.2), held in at x -46.
-TEST_F(AfterCatch, TheMoveShortOfAReceiverBesideOurGoalPoint) {
-  mates_ = {{2, {-52.5f, 0.8f}}};
-  cycle(66, {-47.5f, 7.8f}, 0);
-  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE);
-  EXPECT_FLOAT_EQ(d_->primaryCommand.power, -46);
-  EXPECT_NEAR(d_->primaryCommand.dir, -7.2, 1e-4);
+// him on that line is (-52.5, -7.2), held in at x -46. One on the goal
+// point itself gives no line: his own place, held in, (-46, 0).
+TEST(GoalieMoveAfterCatch, ShortOfAReceiverBesideOurGoalPoint) {
+  struct Case {
+    AbsCoordinates receiver;
+    float x, y;
+  } cases[] = {{{-52.5f, 0.8f}, -46, -7.2f}, {{-52.5f, 0}, -46, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.receiver.y);
+    WorldState w = keeper({-47.5f, 7.8f}, {-47, 7.8f}, PM_MY_FREE_KICK);
+    w.cycle(SERVER + 66).self({-47.5f, 7.8f}).body(0).teammate(2, c.receiver);
+    auto d = decision();
+    situation.goalieCatch = true;  // after the decision is made, which clears it
+    d->catchTime_ = SERVER;
+    d->goalieDecisionForMyPlaceKick();
+    ASSERT_EQ(d->primaryCommand.action, DID_MOVE);
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, c.x);
+    EXPECT_NEAR(d->primaryCommand.dir, c.y, 1e-4);
+  }
 }
 
 TEST_F(AfterCatch, BackIntoTheBoxFaceTheFieldMoveShortOfAFreeDefenderAndPass) {
