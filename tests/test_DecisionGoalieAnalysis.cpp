@@ -227,6 +227,19 @@ void teammateNoQuicker(Scene& s, float x) {
   s.others = {{3, {-40, 6.5f}}};
 }
 
+// I was blocking, the block skill on opponent `blockOpp`.
+void blocking(Scene& s, int blockOpp) {
+  s.lastBlock = true;
+  s.blockOpp = blockOpp;
+}
+
+// Their player deep at `opp` while I was blocking, nobody of ours first.
+void deepWithNobodyFirst(Scene& s, AbsCoordinates opp) {
+  s.opp = opp;
+  s.lastBlock = true;
+  s.mate = 0;
+}
+
 TEST(GoalieBlock, WhoseTurnItIsToBlock) {
   struct Case {
     const char* what;
@@ -249,40 +262,25 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
          s.lastBlock = true;
          s.mode = PM_THEIR_KICK_IN;
        }, false, false},
-      {"deep and wide, nobody of ours first", [](Scene& s) {
-         s.opp = {-48, 13};
-         s.lastBlock = true;
-         s.mate = 0;
-       }, false, false},
-      {"wide at x -47 is not the corner", [](Scene& s) {
-         s.opp = {-47, 13};
-         s.lastBlock = true;
-         s.mate = 0;
-       }, true, false},
-      {"deep at |y| 12.5 is not the corner", [](Scene& s) {
-         s.opp = {-48, 12.5f};
-         s.lastBlock = true;
-         s.mate = 0;
-       }, true, false},
+      {"deep and wide, nobody of ours first",
+       [](Scene& s) { deepWithNobodyFirst(s, {-48, 13}); }, false, false},
+      {"wide at x -47 is not the corner",
+       [](Scene& s) { deepWithNobodyFirst(s, {-47, 13}); }, true, false},
+      {"deep at |y| 12.5 is not the corner",
+       [](Scene& s) { deepWithNobodyFirst(s, {-48, 12.5f}); }, true, false},
       {"we have the ball", [](Scene& s) { s.ours = 1; }, false, false},
       {"our teammate first", [](Scene& s) { s.mateCycles = 2; }, false, false},
       {"our teammate no quicker, the point 6 m from me",
        [](Scene& s) { teammateNoQuicker(s, -39); }, false, false},
       {"our teammate no quicker, the point 5.5 m from me",
        [](Scene& s) { teammateNoQuicker(s, -39.5f); }, true, false},
-      {"blocking the same opponent within 6 m in our area", [](Scene& s) {
-         s.lastBlock = true;
-         s.blockOpp = 9;
-       }, true, false},
-      {"blocking another opponent within 6 m", [](Scene& s) {
-         s.lastBlock = true;
-         s.blockOpp = 8;
-       }, false, false},
+      {"blocking the same opponent within 6 m in our area", [](Scene& s) { blocking(s, 9); },
+       true, false},
+      {"blocking another opponent within 6 m", [](Scene& s) { blocking(s, 8); }, false, false},
       {"blocking another opponent exactly 6 m off", [](Scene& s) {
          s.opp = {-39, 0};
          s.oppPoint = at(-39, 0);
-         s.lastBlock = true;
-         s.blockOpp = 8;
+         blocking(s, 8);
        }, false, false},
       {"intercepting a free ball he reaches as soon as I: the block", [](Scene& s) {
          s.intercept = true;
