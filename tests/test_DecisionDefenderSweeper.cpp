@@ -77,6 +77,36 @@ TEST(SweeperChain, UpFieldItInterceptsOnlyAFreeBallElseKeepsThePoint) {
   }
 }
 
+// With a low view the sweeper keeps its head on the ball before anything
+// else, even with the ball kickable.
+TEST(SweeperChain, LowViewKeepsTheHeadOnTheBallFirst) {
+  struct Case {
+    AbsCoordinates ball;  // I stand at (-30, 0) facing +x
+    SkillsType skill;
+  };
+  const Case cases[] = {{{-29.5f, 0}, KEEP_HEAD_ANGLE_TURN}, {{-10, 2}, KEEP_HEAD_ANGLE_DASH}};
+  for (const Case& c : cases) {
+    defenderWorld(3, {-30, 0}, c.ball);
+    worldModel.setMyViewQuality(VQ_LOW);
+    auto d = newDecision();
+    d->defenderSweeperDecisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.ball.x;
+  }
+}
+
+// The way back from outside our defending third watches the ball only with
+// the ball behind x -35. With the ball that deep the point leaves the third
+// only sideways: ahead of my post and 1.5 m beyond the touch line beside our
+// box, I am dropped back to a point as wide as I stand, and the ball 6.3 m
+// off is near enough for a fresh player to watch.
+TEST(SweeperChain, UpFieldTheWayBackWatchesTheBallOnlyBehindMinus35) {
+  for (float ballX : {-35.1f, -35.0f}) {
+    WorldState w = defenderWorld(3, {-32, -35.5f}, {ballX, -30});
+    situation.ballFreeCycles = 0;
+    expectWayBack(w, false, ballX < -35, std::to_string(ballX));
+  }
+}
+
 TEST(SweeperChain, DeepItInterceptsWithoutAFreeBallWhereTheWingDoesNot) {
   for (int number : {3, 2}) {
     defenderWorld(number, {-45, 0}, {-30, 5});
@@ -206,7 +236,8 @@ TEST(SweeperWithBall, ZoneOneClearThroughTheWidestGapOfItsSector) {
     float minDir, maxDir;
   };
   const Case cases[] = {
-      {-30, 10, 0, 60},    {-30, 20, -60, 0}, {-40, 5, 20, 90},
+      {-30, 10, 0, 60},    {-30, 20, -60, 0}, {-30, 14.9f, 0, 60}, {-30, 15, -60, 0},
+      {-40, 5, 20, 90},
       {-40, -5, -90, -20}, {-40, 0, 20, 90},
       // Deep from x -35 on, up field just ahead of it.
       {-35, -5, -90, -20}, {-34.9f, -5, 0, 60},
@@ -226,36 +257,51 @@ TEST(SweeperWithBall, ZoneOneClearThroughTheWidestGapOfItsSector) {
   }
 }
 
+// The nearest opponent stands behind me, nearer to me than to the ball
+// (0.5 m ahead): his distance to me is the room. The dribble needs more than
+// 5 m, or more than 2.5 m ahead of x -30.
 TEST(SweeperWithBall, ZoneOneDribblesWithRoomOnlyUpField) {
   struct Case {
-    float myX;
+    float myX, room;
     bool dribble;
   };
-  const Case cases[] = {{-25, true}, {-32, false}};
+  const Case cases[] = {
+      {-25, 3, true},    {-32, 3, false},  {-32, 5, false},  {-32, 5.1f, true},
+      {-30, 3, false},   {-29.9f, 3, true}, {-25, 2.5f, false}, {-25, 2.6f, true},
+  };
   for (const Case& c : cases) {
     WorldState w = defenderWorld(3, {c.myX, 0}, {c.myX + 0.5f, 0});
-    w.opponent(4, {c.myX - 3, 0});
+    w.opponent(4, {c.myX - c.room, 0});
     auto oracle = newDecision();
     Command planned;
     ASSERT_TRUE(oracle->Dribble::run(planned, AbsCoordinates(52.5f, 0), false)) << "premise";
     auto d = newDecision();
     d->defenderSweeperLocation1DecisionWithBall();
-    EXPECT_EQ(d->skillType, c.dribble ? DRIBBLE : SHOOT) << c.myX;
+    EXPECT_EQ(d->skillType, c.dribble ? DRIBBLE : SHOOT) << c.myX << " " << c.room;
   }
 }
 
+// Any body direction from 90 round to -90 is backward, the bounds too; a
+// body just inside them is not, and the pass to the wing midfielder follows.
 TEST(SweeperWithBall, ZoneOneTurnsOutOfABackwardBody) {
-  WorldState w = defenderWorld(3, {-40, 0}, {-40.5f, 0});
-  w.self({-40, 0}).body(180);
-  auto oracle = newDecision();
-  Command planned;
-  oracle->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
-  ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise";
-  auto d = newDecision();
-  d->passConfForPlayers[6] = 0.9f;
-  d->defenderSweeperLocation1DecisionWithBall();
-  EXPECT_EQ(d->skillType, TURN);
-  expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
+  struct Case {
+    float body;
+    bool turns;
+  };
+  const Case cases[] = {{180, true}, {90, true}, {-90, true}, {89, false}, {-89, false}};
+  for (const Case& c : cases) {
+    WorldState w = defenderWorld(3, {-40, 0}, {-40.5f, 0});
+    w.self({-40, 0}).body(c.body);
+    auto oracle = newDecision();
+    Command planned;
+    oracle->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
+    ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise " << c.body;
+    auto d = newDecision();
+    d->passConfForPlayers[6] = 0.9f;
+    d->defenderSweeperLocation1DecisionWithBall();
+    EXPECT_EQ(d->skillType, c.turns ? TURN : PASS) << c.body;
+    if (c.turns) expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
+  }
 }
 
 TEST(SweeperWithBall, ZoneTwoReceiversInOrderWherever) {

@@ -76,12 +76,14 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
     int ballSeenAgo;
     float goalieY;
     bool playOn;
+    UpdateType update = SEE;  // how the ball was last updated
   };
   const PlayMode CATCH = PM_MY_GOALIE_CATCH_BALL, GOAL_KICK = PM_MY_GOAL_KICK;
   const Case cases[] = {
       {"seen now, fast, goalkeeper on my side", CATCH, {-40, 10}, {1, 0}, 0, 10, true},
       {"too slow", CATCH, {-40, 10}, {0.7f, 0}, 0, 10, false},
       {"seen a cycle ago", CATCH, {-40, 10}, {1, 0}, 1, 10, false},
+      {"heard now, not seen", CATCH, {-40, 10}, {1, 0}, 0, 10, false, HEAR},
       {"goalkeeper on the other side", CATCH, {-40, 10}, {1, 0}, 0, -10, false},
       {"goal kick, ball in the area", GOAL_KICK, {-40, 10}, {1, 0}, 0, 10, false},
       {"goal kick, ball touching the area's front line", GOAL_KICK, {-35.92f, 10}, {1, 0}, 0, 10, false},
@@ -96,7 +98,7 @@ TEST(DefenderWingFrame, GoalKickRollingOnMySideStartsPlay) {
       const std::string what = std::to_string(number) + ": " + c.what;
       const AbsCoordinates ball(c.ball.x, c.ball.y * side), vel(c.ballVel.x, c.ballVel.y * side);
       WorldState w = defenderWorld(number, {-30, 20 * side}, ball, vel);
-      w.seen(c.ballSeenAgo).teammate(1, {-45, c.goalieY * side}).playMode(c.mode);
+      w.seen(c.ballSeenAgo).updated(c.update).teammate(1, {-45, c.goalieY * side}).playMode(c.mode);
       const bool keepersKick = c.mode != PM_MY_KICK_IN;
       ASSERT_EQ(situation.goalieKick, keepersKick) << what;
       auto d = newDecision();
@@ -238,6 +240,19 @@ TEST(DefenderWingChain, UpFieldOnlyKeepsThePointUnlessToWinTheBall) {
   }
 }
 
+// The way back from outside our defending third watches the ball only with
+// the ball behind x -30. With the ball that deep the point leaves the third
+// only sideways: ahead of my post and 1.5 m beyond the touch line, with the
+// ball more than 5 m inside me, I am dropped back to a point as wide as I
+// stand, and the ball 6.3 m off is near enough for a fresh player to watch.
+TEST(DefenderWingChain, UpFieldTheWayBackWatchesTheBallOnlyBehindMinus30) {
+  for (float ballX : {-30.1f, -30.0f}) {
+    WorldState w = defenderWorld(5, {-27, -35.5f}, {ballX, -30});
+    situation.ballFreeCycles = 0;
+    expectWayBack(w, true, ballX < -30, std::to_string(ballX));
+  }
+}
+
 TEST(DefenderWingChain, DeepRulesInTheirOrder) {
   struct Case {
     const char* what;
@@ -248,6 +263,8 @@ TEST(DefenderWingChain, DeepRulesInTheirOrder) {
       {"intercept a free ball", true, true, true, true, true, INTERCEPT},
       {"no intercept of a ball not free: the heard pass", true, false, true, true, true, INTERCEPT},
       {"no heard pass: back to the point", true, false, false, true, true, GOTO_STRATEGIC_POSITION},
+      {"a free ball without the verdict: back to the point", false, true, false, true, true,
+       GOTO_STRATEGIC_POSITION},
       {"at the point: face the nearest opponent", false, false, false, true, false,
        TURN_BODY_CORRECTLY},
       {"at the point with nobody about: nothing", false, false, false, false, false, ETC_SKILLS},
@@ -299,6 +316,40 @@ TEST(DefenderWingChain, BackToThePointBySeenBallDistanceNotHeardOne) {
   }
 }
 
+// Exactly at the slack (45 / 45 + 0.6 = 1.6 m off) the player stays.
+TEST(DefenderWingChain, BackToThePointOnlyBeyondTheSlack) {
+  for (float off : {1.6f, 1.61f}) {
+    WorldState w = defenderWorld(5, {-45, 20}, {-30, 10});
+    const AbsPosition S = defenderPoint(w, true, true);
+    AbsPosition me = S;
+    me.y -= off;
+    w.self(me).body(-90);
+    w.opponent(7, {-35, 15});
+    const AbsPosition point = defenderPoint(w, true, false);
+    ASSERT_EQ(point.x, S.x) << "premise: the point does not move with me";
+    ASSERT_EQ(point.y, S.y) << "premise: the point does not move with me";
+    ballLastSeenAt(45);
+    situation.ballFree = false;
+    auto d = newDecision();
+    d->defenderWingDecisionForPlaying();
+    EXPECT_EQ(d->skillType, off > 1.6f ? GOTO_STRATEGIC_POSITION : TURN_BODY_CORRECTLY) << off;
+  }
+}
+
+// The heard pass is run for with the usual slack of direction: a pass point
+// 5 degrees off the body is dashed to, not turned to.
+TEST(DefenderWingChain, HeardPassDashesWithinTheUsualSlack) {
+  WorldState w = defenderWorld(5, {-45, 20}, {-30, 10});
+  w.self({-45, 20}).body(0);
+  situation.ballFree = false;
+  situation.receiverPassFlag = true;
+  situation.passPoint = AbsCoordinates(-35.04f, 20.87f);  // 10 m off, 5 degrees left of the body
+  auto d = newDecision();
+  d->defenderWingDecisionForPlaying();
+  EXPECT_EQ(d->skillType, INTERCEPT);
+  EXPECT_EQ(d->primaryCommand.action, DID_DASH);
+}
+
 TEST(DefenderWingChain, TackleLeavesTheSkillUnrecorded) {
   WorldState w = defenderWorld(2, {-40, 10}, {-38.6f, 10});
   w.opponent(7, {-38, 10}).body(180);
@@ -347,6 +398,8 @@ TEST(DefenderWingGate, LensBandCornerAndNamedOpponent) {
       {2, {-45, -15}, ETC_SKILLS, "", false},
       {2, {-35, 26}, ETC_SKILLS, "", false},     // the corner
       {5, {-35, -24.5f}, ETC_SKILLS, "", false},
+      {2, {-35, 24}, ETC_SKILLS, "", true},       // the corner starts beyond |y| 24
+      {5, {-35, -24}, ETC_SKILLS, "", true},
       {2, {-31, -20}, BLOCK, "", false},         // behind the band, out of the lens
       {2, {-30, -20}, BLOCK, "", false},         // the band's back edge is behind it
       {2, {-29, -10}, ETC_SKILLS, "", false},    // the band: only a running block
@@ -398,6 +451,7 @@ TEST(DefenderWingWithBall, ZoneOnePassNeedsTheReceiverAhead) {
   const Case cases[] = {
       {"the wing midfielder ahead", 2, 0.8f, 0.9f, 0.9f, 0.9f, -30, 6},
       {"the wing midfielder too close: 11", 2, 0.8f, 0.9f, 0.9f, 0.9f, -37, 11},
+      {"11 not good enough: 10", 2, 0.8f, 0.7f, 0.9f, 0.9f, -37, 10},
       {"confidence must exceed 0.7", 2, 0.7f, 0.7f, 0.7f, 0.71f, -30, 7},
       {"number 5 plays with 9 and 8", 5, 0, 0, 0, 0.8f, -30, 8},
       {"nobody good enough: the clear", 2, 0, 0, 0, 0, -30, 0},
@@ -459,27 +513,51 @@ TEST(DefenderWingWithBall, ZoneOneDribblesWithRoom) {
   }
 }
 
-// Facing our goal in zone 1 with the ball behind me: with room the dribble
-// turns me round; an opponent within 1.75 m leaves the turn out and the
-// pass is played.
+// With the ball behind me in zone 1 a body from 90 round to -90 (the bounds
+// too) faces back. With room the dribble turns me round; an opponent within
+// 1.75 m leaves the turn out, and up to 2.1 m (we are short of x 35) the turn
+// is not played either: the pass is.
 TEST(DefenderWingWithBall, ZoneOneTurnsOutOfABackwardBodyWithRoom) {
-  for (bool room : {true, false}) {
+  struct Case {
+    float body;
+    float oppDist;  // an opponent on the far side of me from the ball; 0 for none
+    bool turns;
+  };
+  const Case cases[] = {{180, 0, true},   {90, 0, true},   {-90, 0, true},  {89, 0, false},
+                        {-89, 0, false},  {180, 2.2f, true}, {180, 2, false}, {180, 1.5f, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.body) + " " + std::to_string(c.oppDist);
     WorldState w = defenderWorld(2, {-40, 0}, {-40.5f, 0});
-    w.self({-40, 0}).body(180).teammate(6, {-20, 10});
-    if (!room) w.opponent(4, {-41.5f, 0});
+    w.self({-40, 0}).body(c.body).teammate(6, {-20, 10});
+    if (c.oppDist > 0) w.opponent(4, {-40 + c.oppDist, 0});
     Command planned;
     newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, 0), false);
     auto d = newDecision();
     d->passConfForPlayers[6] = 0.9f;
     d->defenderWingLocation1DecisionWithBall();
-    if (room) {
-      ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise";
-      EXPECT_EQ(d->skillType, TURN);
+    if (c.turns) {
+      ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise " << what;
+      EXPECT_EQ(d->skillType, TURN) << what;
       expectSameCommand(d->primaryCommand, planned, "the dribble's turn");
     } else {
-      EXPECT_EQ(d->skillType, PASS);
-      EXPECT_EQ(d->passReceiverPlayerNO, 6);
+      EXPECT_EQ(d->skillType, PASS) << what;
+      EXPECT_EQ(d->passReceiverPlayerNO, 6) << what;
     }
+  }
+}
+
+// The room to turn with the ball: more than 2.1 m, or beyond x 35 more than
+// 1.75 m.
+TEST(DefenderWingWithBall, TurnRoomIsSmallerBeyondX35) {
+  struct Case {
+    float x, dist;
+    bool room;
+  };
+  const Case cases[] = {{36, 1.8f, true}, {35, 1.8f, false}, {36, 1.75f, false},
+                        {0, 2.2f, true},  {0, 2.1f, false},  {0, 1.8f, false}};
+  for (const Case& c : cases) {
+    defenderWorld(2, {c.x, 0}, {c.x + 0.5f, 0});
+    EXPECT_EQ(newDecision()->defenderMayTurnWithBall(c.dist), c.room) << c.x << " " << c.dist;
   }
 }
 
@@ -493,7 +571,8 @@ TEST(DefenderWingWithBall, ZoneOneStopsABallTheTurnLosesOnlyWide) {
     float y;
     bool stopped;
   };
-  const Case cases[] = {{2, 25, true}, {2, 15, false}, {5, -25, true}, {5, -15, false}};
+  const Case cases[] = {{2, 25, true},  {2, 15, false},  {2, 20.1f, true},  {2, 20, false},
+                        {5, -25, true}, {5, -15, false}, {5, -20.1f, true}, {5, -20, false}};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.number) + " " + std::to_string(c.y);
     WorldState w = defenderWorld(c.number, {-40, c.y}, {-39.1f, c.y}, {1.5f, 0});
@@ -514,6 +593,24 @@ TEST(DefenderWingWithBall, ZoneOneStopsABallTheTurnLosesOnlyWide) {
       EXPECT_EQ(d->skillType, PASS) << what;
       EXPECT_EQ(d->passReceiverPlayerNO, midfielder) << what;
     }
+  }
+  // A ball about to roll over the touch line gives the dribble up; still in
+  // my reach after the command it is not stopped, and the pass is played.
+  for (int number : {2, 5}) {
+    const float s = number == 2 ? 1.0f : -1.0f;
+    WorldState w = defenderWorld(number, {-40, 33.5f * s}, {-40.5f, 33.8f * s}, {0, 0.4f * s});
+    w.self({-40, 33.5f * s}).body(180);
+    const int midfielder = number == 2 ? 6 : 9;
+    w.teammate(midfielder, {-20, 25 * s});
+    Command planned;
+    ASSERT_FALSE(newDecision()->Dribble::run(planned, AbsCoordinates(52.5f, 33.5f * s), false))
+        << "premise: " << number;
+    ASSERT_TRUE(worldModel.isBallKickableAfterCommand(planned, SELF, 0)) << "premise: " << number;
+    auto d = newDecision();
+    d->passConfForPlayers[midfielder] = 0.9f;
+    d->defenderWingLocation1DecisionWithBall();
+    EXPECT_EQ(d->skillType, PASS) << number;
+    EXPECT_EQ(d->passReceiverPlayerNO, midfielder) << number;
   }
 }
 
@@ -568,7 +665,8 @@ TEST(DefenderClears, TowardTheCornerByMyY) {
   };
   const Case cases[] = {{10, 22}, {25, 20}, {30, 20}, {-10, -22}, {-25, -20}, {0, 22}};
   for (const Case& c : cases) {
-    defenderWorld(2, {-20, c.y}, {-19.5f, c.y}).body(40);
+    WorldState w = defenderWorld(2, {-20, c.y}, {-19.5f, c.y});
+    w.self({-20, c.y}).body(40);
     auto d = newDecision();
     d->defenderCornerClear();
     EXPECT_EQ(d->skillType, SHOOT);

@@ -65,6 +65,29 @@ TEST(FallbackChain, KickOffFormationGivesWayToTheDeepOne) {
   }
 }
 
+// A lost ball is searched for first; with the ball in sight a low view
+// keeps the head on it before anything else, a kickable ball too.
+TEST(FallbackChain, LostBallThenLowViewComeFirst) {
+  struct Case {
+    bool lost, lowView;
+    AbsCoordinates ball;  // I stand at (-40, -5) facing +x
+    SkillsType skill;
+  };
+  const Case cases[] = {
+      {true, false, {-30, -5}, SEARCH_BALL},
+      {false, true, {-39.5f, -5}, KEEP_HEAD_ANGLE_TURN},
+      {false, true, {-20, -4}, KEEP_HEAD_ANGLE_DASH},
+  };
+  for (const Case& c : cases) {
+    playingWorld(3, {-40, -5}, c.ball).formation(FT_4231_DEFENSIVE);
+    situation.ballLost = c.lost;
+    if (c.lowView) worldModel.setMyViewQuality(VQ_LOW);
+    std::unique_ptr<Decision> d = freshDecision();
+    d->decisionForPlaying();
+    EXPECT_EQ(d->skillType, c.skill) << c.lost << c.lowView << " " << c.ball.x;
+  }
+}
+
 TEST(FallbackChain, KickableBallWinsOverAFarStrategicPosition) {
   // Number 10's strategic position lies beyond our third.
   playingWorld(10, {20, 0}, {20.5, 0}).formation(FT_4231_DEFENSIVE);
@@ -136,7 +159,7 @@ TEST(FallbackChain, RepositionsBeyondTheBallDistanceSlackElseFacesTheBall) {
   // The slack is the ball's distance / 45 + 1.5 m, the distance as last
   // seen: a heard ball 45 m off seen at 1.5 m, or 1.5 m off seen at 45 m,
   // gives the slack of the seen one.
-  const Case cases[] = {{45, 2.4f, false}, {45, 2.6f, true},          {1.5f, 1.5f, false},
+  const Case cases[] = {{45, 2.4f, false}, {45, 2.5f, false}, {45, 2.6f, true}, {1.5f, 1.5f, false},
                         {1.5f, 1.6f, true}, {45, 2.4f, true, 1.5f},   {1.5f, 1.6f, false, 45}};
   for (const Case& c : cases) {
     playingWorld(3, {-30, 0}, {-30, c.ballDist});
@@ -249,7 +272,8 @@ TEST(MarkAllow, RefusedOutsideTheSituation) {
   };
   Case cases[] = {{"ball at x -38", {}}, {"ball at |y| 10", {}}, {"number 5 beside 2", {}},
                   {"a midfielder", {}}, {"strategic position outside our penalty area", {}},
-                  {"the candidate holds the ball", {}}, {"opponent beyond the mark area", {}}};
+                  {"the candidate holds the ball", {}}, {"opponent beyond the mark area", {}},
+                  {"me beyond the mark area", {}}, {"a teammate as near him as I am", {}}};
   // Teammate 3 stays at the ball and more than 4 m from opponent 8, so only
   // the ball's place refuses.
   cases[0].s.ball = {-38, -20};
@@ -265,6 +289,10 @@ TEST(MarkAllow, RefusedOutsideTheSituation) {
   cases[4].s.opp8 = {-34, -11};
   cases[5].s.holder = 8;
   cases[6].s.opp8 = {-40, -12};
+  // 5.5 m from the point, 2.7 m from opponent 8, who is 3.2 m from it.
+  cases[7].s.me = {-44, -13.5f};
+  // Teammate 2 mirrors me about opponent 8: both 1 and 2 off him in x and y.
+  cases[8].s.mate2 = {-42, -13};
   for (Case& c : cases) {
     int marked = -7;
     EXPECT_FALSE(markAllowed(c.s, marked)) << c.what;
@@ -289,6 +317,17 @@ TEST(MarkAllow, SecondNearestWhenATeammateIsNearerTheFirst) {
   std::unique_ptr<Decision> d = freshDecision();
   EXPECT_TRUE(d->haveMarkAllow(s.sp, marked));
   EXPECT_EQ(marked, 8);
+}
+
+// The first candidate is whoever is nearest, number 1 too when their
+// goalkeeper wears another number.
+TEST(MarkAllow, TheirFieldPlayerOneIsACandidate) {
+  MarkScene s;
+  WorldState w = markWorld(s);
+  w.theirGoalie(10).opponent(8, s.opp8).forgotten().opponent(1, s.opp8);
+  int marked = 0;
+  EXPECT_TRUE(freshDecision()->haveMarkAllow(s.sp, marked));
+  EXPECT_EQ(marked, 1);
 }
 
 // The positive central band of our third is number 4's whoever stands near
@@ -431,23 +470,36 @@ TEST(FallbackChain, PlayerWithoutAPostMarksByNumber) {
   }
 }
 
-// The sweeper's chain has the mark rule too, on its own strategic point.
+// The sweeper's chain has the mark rule too, on its own strategic point;
+// a refused allowance leaves nobody marked, though it tried a candidate.
 TEST(SweeperMark, MarksTheAllowedOpponentNearItsPoint) {
-  // Opponent 8 stands near me, between me and the wide ball.
-  MarkScene s = numberThree();
-  s.me = {-46, 10};
-  s.opp8 = {-45, 12};
-  markWorld(s);
-  std::unique_ptr<Decision> d = freshDecision();
-  const AbsPosition at = d->getStrategicPositionForDefenderSweeper();
-  ASSERT_LT(at.dist(s.me), MARK_AREA_RADIUS) << at.x << "," << at.y;
-  ASSERT_LT(at.dist(s.opp8), MARK_AREA_RADIUS) << at.x << "," << at.y;
-  ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(at)) << at.x << "," << at.y;
-  d->defenderSweeperDecisionForPlaying();
-  EXPECT_EQ(d->skillType, MARK);
-  Command want;
-  freshDecision()->mark(8, want);
-  expectSameCommand(d->primaryCommand, want, "mark");
+  struct Case {
+    int number;
+    int holder;  // the opponent likeliest to the ball
+    bool marks;
+  };
+  const Case cases[] = {{3, 9, true}, {3, 8, false}, {4, 9, true}, {4, 8, false}};
+  for (const Case& c : cases) {
+    // Opponent 8 stands near me, between me and the wide ball.
+    MarkScene s = c.number == 3 ? numberThree() : MarkScene();
+    const float side = c.number == 3 ? 1.0f : -1.0f;
+    s.me = {-46, 10 * side};
+    s.opp8 = {-45, 12 * side};
+    s.holder = c.holder;
+    markWorld(s);
+    std::unique_ptr<Decision> d = freshDecision();
+    const AbsPosition at = d->getStrategicPositionForDefenderSweeper();
+    ASSERT_LT(at.dist(s.me), MARK_AREA_RADIUS) << at.x << "," << at.y;
+    ASSERT_LT(at.dist(s.opp8), MARK_AREA_RADIUS) << at.x << "," << at.y;
+    ASSERT_TRUE(configurationData.ourPenaltyArea.isWithin(at)) << at.x << "," << at.y;
+    d->defenderSweeperDecisionForPlaying();
+    EXPECT_EQ(d->skillType == MARK, c.marks) << c.number << " " << c.holder;
+    if (c.marks) {
+      Command want;
+      freshDecision()->mark(8, want);
+      expectSameCommand(d->primaryCommand, want, "mark");
+    }
+  }
 }
 
 }  // namespace

@@ -211,6 +211,8 @@ TEST(GoalieStop, MovesToTheStopPointThenFacesTheField) {
 
 TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
   const float kickable = configurationData.kickableArea;
+  const float length = static_cast<float>(configurationData.catchableArea_L);
+  const float reach = edgeCatchReach();
   struct Case {
     const char* what;
     AbsCoordinates me, ball;
@@ -227,6 +229,8 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
       // Played, but beyond the catch's reach (2.045): he goes on for it.
       {"at the catch (2) and 0.15 to the dot, met outside", {-38, 0}, {-36, 0}, at(-35, 0), 0,
        INTERCEPT, 2.15f},
+      {"met outside, seen at the catch's reach", {-38, 0}, {-36, 0}, at(-35, 0), 0,
+       CATCH_INTENTION, reach},
       {"beyond the catch and 0.15, met outside", {-38.2f, 0}, {-36, 0}, at(-35, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
       {"kickable outside the area", {-35.5f, 0}, {-35, 0}, at(-35, 0), 0, CLEAR},
@@ -239,6 +243,12 @@ TEST(GoaliePlaying, TheBallNearIsPlayedElseTheKeeperMoves) {
        at(-34.5f, 5), 0, MOVE_TO_DEFENSIVE_POSITION, kickable + 0.01f},
       {"outside the area within the catch, an opponent at it", {-35.5f, 0}, {-34, 0},
        at(-34, 0), 9, INTERCEPT},
+      {"outside the area within the catch, their number 1 at it", {-35.5f, 0}, {-34, 0},
+       at(-34, 0), 1, INTERCEPT},
+      {"outside the area, seen at the catch's length, an opponent at it", {-35.5f, 0}, {-34, 0},
+       at(-34, 0), 9, INTERCEPT, length},
+      {"outside the area, seen just beyond the catch, an opponent at it", {-35.5f, 0}, {-34, 0},
+       at(-34, 0), 9, MOVE_TO_DEFENSIVE_POSITION, length + 0.01f},
       {"outside the area within the catch, nobody at it", {-35.5f, 0}, {-34, 0}, at(-34, 0), 0,
        MOVE_TO_DEFENSIVE_POSITION},
   };
@@ -364,14 +374,18 @@ TEST(GoaliePlayByBall, ClearsIntoTheWidestGapOnTheBallsSide) {
     AbsCoordinates me, ball;
     bool duringBan;
     float sectorMin, sectorMax, reach, otherReach;
+    float body = 0;
   } cases[] = {
       {"in play, ball on the +y side", {-35.5f, 5}, {-35, 5}, false, 0, 60, 40, 30},
+      {"in play, ball on the centre line", {-35.5f, 0}, {-35, 0}, false, 0, 60, 40, 30},
+      {"in play, the body turned", {-35.5f, 5}, {-35, 5}, false, 0, 60, 40, 30, 30},
       {"in play, ball on the -y side", {-35.5f, -5}, {-35, -5}, false, -60, 0, 40, 30},
       {"during the ban", {-45, 5}, {-44.5f, 5}, true, 0, 60, 30, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w = keeper(c.me, c.ball);
+    w.self(c.me).body(c.body);
     const float side = c.sectorMin < 0 ? -1 : 1;
     w.opponent(8, shifted(c.me, 35 * std::cos(0.35), side * 35 * std::sin(0.35)));
     if (c.duringBan) w.opponent(9, shifted(c.me, -1.5, 0));
@@ -388,7 +402,7 @@ TEST(GoaliePlayByBall, ClearsIntoTheWidestGapOnTheBallsSide) {
     EXPECT_EQ(d->skillType, CLEAR);
     EXPECT_EQ(d->primaryCommand.action, DID_KICK);
     EXPECT_FLOAT_EQ(d->primaryCommand.power, 100);
-    EXPECT_NEAR(d->primaryCommand.dir, expected, 0.01) << "the body faces 0";
+    EXPECT_NEAR(d->primaryCommand.dir, dirNormalize(expected - c.body), 0.01);
     EXPECT_EQ(d->numOfMoveForGoalie_, 0) << "the memory is reset";
   }
 }
@@ -514,6 +528,55 @@ TEST_F(AfterCatch, FacesTheFieldFromMoreThanTenDegreesOff) {
       EXPECT_NE(d_->skillType, TURN);
       EXPECT_EQ(d_->primaryCommand.action, EMPTY);
     }
+  }
+}
+
+// The box to hold the ball in runs from x -48.5 to -46 within |y| 9, its
+// edges included; from beyond them the keeper runs back first.
+TEST_F(AfterCatch, TheBoxIncludesItsEdges) {
+  struct Case {
+    AbsCoordinates me;
+    bool inside;
+  } cases[] = {{{-48.5f, 7}, true}, {{-48.6f, 7}, false}, {{-46, 7}, true}, {{-45.9f, 7}, false},
+               {{-47, 9}, true},    {{-47, 9.1f}, false}, {{-47, -9}, true}, {{-47, -9.1f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.me.x << "," << c.me.y);
+    cycle(20, c.me, 0);
+    EXPECT_EQ(d_->skillType, c.inside ? LOOK_AROUND_WITH_VIEW_WIDE : LOOK_AROUND_FOR_STOP_MATCH);
+  }
+}
+
+// The run back leaves no receiver pending: after the last move the keeper
+// clears.
+TEST_F(AfterCatch, TheRunBackLeavesNoReceiverPending) {
+  cycle(1, {-40, 3}, 0);
+  ASSERT_EQ(d_->skillType, LOOK_AROUND_FOR_STOP_MATCH) << "premise: the run back";
+  cycle(160, {-47.5f, 7.8f}, 0);
+  ASSERT_EQ(d_->primaryCommand.action, DID_MOVE) << "premise: the last move";
+  cycle(161, {-44, -12}, 0);
+  EXPECT_EQ(d_->skillType, CLEAR);
+  EXPECT_EQ(d_->primaryCommand.action, DID_KICK);
+}
+
+// A receiver 0.8 m off our goal point along the goal line: 8 m short of
+// him on that line is (-52.5, -7.2), held in at x -46. One on the goal
+// point itself gives no line: his own place, held in, (-46, 0).
+TEST(GoalieMoveAfterCatch, ShortOfAReceiverBesideOurGoalPoint) {
+  struct Case {
+    AbsCoordinates receiver;
+    float x, y;
+  } cases[] = {{{-52.5f, 0.8f}, -46, -7.2f}, {{-52.5f, 0}, -46, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.receiver.y);
+    WorldState w = keeper({-47.5f, 7.8f}, {-47, 7.8f}, PM_MY_FREE_KICK);
+    w.cycle(SERVER + 66).self({-47.5f, 7.8f}).body(0).teammate(2, c.receiver);
+    auto d = decision();
+    situation.goalieCatch = true;  // after the decision is made, which clears it
+    d->catchTime_ = SERVER;
+    d->goalieDecisionForMyPlaceKick();
+    ASSERT_EQ(d->primaryCommand.action, DID_MOVE);
+    EXPECT_FLOAT_EQ(d->primaryCommand.power, c.x);
+    EXPECT_NEAR(d->primaryCommand.dir, c.y, 1e-4);
   }
 }
 
@@ -703,6 +766,10 @@ TEST(GoalieReceiverAfterCatch, TheDefenderFarthestFromTheOpponents) {
     auto d = decision();
     EXPECT_EQ(d->findBestPassReciverInGoalieCatchBall(), c.chosen);
   }
+  // Number 5 is the last of the defenders asked.
+  WorldState w = keeper({-47, 0}, {-46.5f, 0}, PM_MY_FREE_KICK);
+  w.teammate(5, {-30, -10}).opponent(9, {-30, 30});
+  EXPECT_EQ(decision()->findBestPassReciverInGoalieCatchBall(), 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -775,6 +842,28 @@ TEST(GoaliePlaceKicks, InPlaceTheBodyGoesSidewaysTowardsItsOwnSide) {
       EXPECT_NEAR(d->primaryCommand.dir, c.moment, 0.01);
     }
   }
+}
+
+// Without an opponent of its own choice the keeper takes its place against
+// the opponent likeliest to the ball: as if it had chosen him. Opponent 9
+// has at his feet a ball that runs away from him.
+TEST(GoalieMove, WithoutItsOwnOpponentTheLikeliestToTheBall) {
+  auto run = [](int own, int likeliest) {
+    WorldState w = keeper({-50, 0}, {-40, 10});
+    w.ball({-40, 10}, {1.5f, 1}).opponent(9, {-40.6f, 10});
+    situation.mostProbOpponentToBall = likeliest;
+    auto d = decision();
+    d->opponentNO_ = own;
+    d->goalieDecisionForMoveToDefensivePosition();
+    return d->primaryCommand;
+  };
+  const Command chosen = run(9, 0), likeliest = run(-1, 9), nobody = run(-1, 0);
+  ASSERT_FALSE(chosen.action == nobody.action && chosen.power == nobody.power &&
+               chosen.dir == nobody.dir)
+      << "premise: the opponent moves the keeper's place";
+  EXPECT_EQ(likeliest.action, chosen.action);
+  EXPECT_FLOAT_EQ(likeliest.power, chosen.power);
+  EXPECT_FLOAT_EQ(likeliest.dir, chosen.dir);
 }
 
 TEST(GoalieMove, ArrivalBoxByTheBallsPlace) {

@@ -99,8 +99,11 @@ TEST(GoalieIntercept, AFastBallIntoOurGoalMouthIsAShot) {
     AbsPosition oppPoint;
     bool mate;
     bool shot;
+    bool intercepting = false;  // the verdict before
   } cases[] = {
       {"a shot", {-1.3f, 0}, 5, at(-54, 0), false, true},
+      {"a shot while intercepting with nobody of ours first", {-1.3f, 0}, 5, at(-54, 0), false,
+       true, true},
       {"a shot, though our teammate is first", {-1.3f, 0}, 5, at(-54, 0), true, true},
       {"exactly 1.2 is too slow", {-1.2f, 0}, 5, at(-54, 0), false, false},
       {"the opponent 4 cycles away", {-1.3f, 0}, 4, at(-54, 0), false, false},
@@ -115,7 +118,7 @@ TEST(GoalieIntercept, AFastBallIntoOurGoalMouthIsAShot) {
     situation.mostProbOpponentToBall = 9;
     situation.opponentInf[9] = seenPlan(c.oppCycles, c.oppPoint, OWN);
     auto d = decision();
-    d->interceptFlag = false;
+    d->interceptFlag = c.intercepting;
     d->analyseInterceptModeForGoalie();
     EXPECT_EQ(d->interceptFlag, c.shot);
     EXPECT_EQ(d->goalieInterceptShot_, c.shot);
@@ -224,6 +227,19 @@ void teammateNoQuicker(Scene& s, float x) {
   s.others = {{3, {-40, 6.5f}}};
 }
 
+// I was blocking, the block skill on opponent `blockOpp`.
+void blocking(Scene& s, int blockOpp) {
+  s.lastBlock = true;
+  s.blockOpp = blockOpp;
+}
+
+// Their player deep at `opp` while I was blocking, nobody of ours first.
+void deepWithNobodyFirst(Scene& s, AbsCoordinates opp) {
+  s.opp = opp;
+  s.lastBlock = true;
+  s.mate = 0;
+}
+
 TEST(GoalieBlock, WhoseTurnItIsToBlock) {
   struct Case {
     const char* what;
@@ -246,25 +262,30 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
          s.lastBlock = true;
          s.mode = PM_THEIR_KICK_IN;
        }, false, false},
-      {"deep and wide, nobody of ours first", [](Scene& s) {
-         s.opp = {-48, 13};
-         s.lastBlock = true;
-         s.mate = 0;
-       }, false, false},
+      {"deep and wide, nobody of ours first",
+       [](Scene& s) { deepWithNobodyFirst(s, {-48, 13}); }, false, false},
+      {"wide at x -47 is not the corner",
+       [](Scene& s) { deepWithNobodyFirst(s, {-47, 13}); }, true, false},
+      {"deep at |y| 12.5 is not the corner",
+       [](Scene& s) { deepWithNobodyFirst(s, {-48, 12.5f}); }, true, false},
       {"we have the ball", [](Scene& s) { s.ours = 1; }, false, false},
       {"our teammate first", [](Scene& s) { s.mateCycles = 2; }, false, false},
       {"our teammate no quicker, the point 6 m from me",
        [](Scene& s) { teammateNoQuicker(s, -39); }, false, false},
       {"our teammate no quicker, the point 5.5 m from me",
        [](Scene& s) { teammateNoQuicker(s, -39.5f); }, true, false},
-      {"blocking the same opponent within 6 m in our area", [](Scene& s) {
-         s.lastBlock = true;
-         s.blockOpp = 9;
-       }, true, false},
-      {"blocking another opponent within 6 m", [](Scene& s) {
-         s.lastBlock = true;
-         s.blockOpp = 8;
+      {"blocking the same opponent within 6 m in our area", [](Scene& s) { blocking(s, 9); },
+       true, false},
+      {"blocking another opponent within 6 m", [](Scene& s) { blocking(s, 8); }, false, false},
+      {"blocking another opponent exactly 6 m off", [](Scene& s) {
+         s.opp = {-39, 0};
+         s.oppPoint = at(-39, 0);
+         blocking(s, 8);
        }, false, false},
+      {"intercepting a free ball he reaches as soon as I: the block", [](Scene& s) {
+         s.intercept = true;
+         s.oppCycles = 4;
+       }, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -290,6 +311,8 @@ TEST(GoalieBlock, AnEvenRaceIsMineOnlyNearMe) {
       {"5.5 m from each: even", -39.5f, -34, 0, true},
       {"5.5 m from me, 6 m from him: even", -39.5f, -33.5f, 0, true},
       {"6 m from each: even, but not near me", -39, -33, 0, false},
+      {"6 m from me, he 3 cycles later: not clearly mine", -39, -30, 3, false},
+      {"6 m from me, he 4 cycles later: mine", -39, -29, 4, true},
   };
   for (const Case& c : cases) {
     for (float side : {1.0f, -1.0f}) {
@@ -328,6 +351,8 @@ TEST(GoalieBlock, InAGoalChannelHeIsMineWithinTheSlackOfTheTeammate) {
       {{-40.1f, -5}, 0.5f, true}, {{-39.9f, -5}, 0.5f, false},
       {{-38, 2}, 1.25f, true},    {{-38, 2}, 1.5f, false},   {{-38, -2}, 1.25f, true},
       {{-38, -2}, 1.5f, false},   {{-35.75f, 2}, 0.5f, false},
+      {{-36, 2}, 0.5f, false},    {{-36.1f, 2}, 0.5f, true},  {{-38, 4.5f}, 1.25f, false},
+      {{-38, 4.4f}, 1.25f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.opp.x << ", " << c.opp.y << " less " << c.mateNearer);
@@ -364,6 +389,75 @@ TEST(GoalieBlock, AStartedBlockNearOurGoalIsKeptWithATeammateNearer) {
       situation.mostProbOpponentToBall = 9;
       EXPECT_EQ(decision()->goalieBlocksNearGoal(4, c.lastBlock), c.mine);
     }
+  }
+}
+
+// Near me and nearer him than any teammate (plus 1 m), both within 15 m of
+// me, the opponent is mine. He and I stand level at y 10, 11 m apart; our 3
+// on the line beyond him; the ball 14.9 m or 15 m from me along it.
+TEST(GoalieBlock, NearMeAndNoTeammateNearerHim) {
+  struct Case {
+    float oppX, mateToOpp, toBall;
+    bool mine;
+  } cases[] = {
+      {-40, 10.5f, 14.9f, true},  {-40, 10, 14.9f, false},  // 11 m against his 10 m + 1
+      {-40, 20, 15, false},       {-36.1f, 20, 14.9f, true}, {-36, 20, 14.9f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.oppX << " " << c.mateToOpp << " " << c.toBall);
+    WorldState w = keeper({-51, 10}, {-51 + c.toBall, 10});
+    w.opponent(9, {c.oppX, 10}).teammate(3, {c.oppX + c.mateToOpp, 10});
+    situation.mostProbOpponentToBall = 9;
+    EXPECT_EQ(decision()->goalieBlocksNearGoal(3, false), c.mine);
+  }
+}
+
+// In the goal mouth's channel, 12 m from the mouth, with our 4 11 m from it
+// (within 1 m: not mine) and 2.2 m from him, near me: a block I am making
+// is kept only nearer the goal than 12 m.
+TEST(GoalieBlock, TwelveMetresFromTheMouthIsNotNear) {
+  for (bool lastBlock : {false, true}) {
+    WorldState w = keeper({-40.5f, 0}, {-40, 5});
+    w.opponent(9, {-40.5f, 5}).teammate(4, {-41.5f, 3});
+    situation.mostProbOpponentToBall = 9;
+    EXPECT_FALSE(decision()->goalieBlocksNearGoal(4, lastBlock)) << lastBlock;
+  }
+}
+
+// Our 11, whose block ray runs from the ball at (-39.5, 0) straight up the
+// x axis wherever he stands, is on it within 0.6 m of its line, or within 10
+// degrees of it unless I hold a block near their player (6 m or less from me).
+TEST(GoalieBlock, OurTeammateOnHisBlockRay) {
+  struct Case {
+    const char* what;
+    AbsCoordinates mate;
+    float meX;  // their player stands at (-40, 0)
+    bool lastBlock, onRay;
+  } cases[] = {
+      {"on it", {-37.5f, 0}, -45, true, true},
+      {"0.55 m off its line", {-36.5f, 0.55f}, -45, true, true},
+      {"0.6 m off its line, 11 degrees", {-36.5f, 0.6f}, -45, false, false},
+      {"6 degrees off, not blocking", {-31.544f, 0.836f}, -45, false, true},
+      {"6 degrees off, blocking 5 m from him", {-31.544f, 0.836f}, -45, true, false},
+      {"6 degrees off, blocking 6 m from him", {-31.544f, 0.836f}, -46, true, false},
+      {"6 degrees off, blocking 6.5 m from him", {-31.544f, 0.836f}, -46.5f, true, true},
+      {"20 degrees off", {-31.982f, 2.736f}, -45, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    s.me = {c.meX, 0};
+    s.opp = {-40, 0};
+    s.oppPoint = at(-40, 0);
+    s.mate = 11;
+    s.matePos = c.mate;
+    judge(s);
+    const Ray ray = decision()->getBlockRay(11);
+    ASSERT_NEAR(ray.origin.x, -39.5, 1e-4) << "premise";
+    ASSERT_EQ(ray.origin.y, 0) << "premise";
+    ASSERT_EQ(ray.direction.y, 0) << "premise";
+    ASSERT_GT(ray.direction.x, 0) << "premise";
+    EXPECT_EQ(decision()->goalieMateStandsOnBlockRay(11, c.lastBlock), c.onRay);
   }
 }
 

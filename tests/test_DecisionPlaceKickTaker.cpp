@@ -103,6 +103,30 @@ TEST(PlaceKickTakerPlay, CounterWaitsAndHoldsForATiredTaker) {
   EXPECT_EQ(d->primaryCommand.action, EMPTY);
 }
 
+// While waiting the taker turns to the body direction wanted for the
+// restart, and once he faces it sends nothing. Standing still, the turn
+// from body 0 says which direction that is.
+TEST(PlaceKickTakerPlay, WaitingFacesTheRestartDirection) {
+  taker(PM_MY_FREE_KICK, 10, {0, 0});
+  Command turn;
+  ASSERT_FALSE(std::unique_ptr<Decision>(new Decision)->isBodyDirSuitableForStartGame(turn))
+      << "premise: body 0 is not the restart's";
+  const float wanted = dirNormalize(turn.dir);
+  for (float body : {0.0f, wanted}) {
+    const bool faces = body == wanted;
+    WorldState w = taker(PM_MY_FREE_KICK, 10, {0, 0});
+    w.self({-0.5f, 0}).body(body);
+    Command none;
+    ASSERT_EQ(std::unique_ptr<Decision>(new Decision)->isBodyDirSuitableForStartGame(none), faces)
+        << "premise " << body;
+    std::unique_ptr<Decision> d(new Decision);
+    d->countOfWaitForFindPassReciver = 10;
+    d->playWithBallInMPK();
+    EXPECT_EQ(d->skillType, faces ? ETC_SKILLS : DRIBBLE_ALIGN_NECK_WITH_BODY) << body;
+    EXPECT_EQ(d->primaryCommand.action, faces ? EMPTY : DID_TURN) << body;
+  }
+}
+
 TEST(PlaceKickTakerPlay, ClearsAfterLongWaitingOnlyWhenRested) {
   struct Case {
     const char* what;

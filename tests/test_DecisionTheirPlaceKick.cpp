@@ -137,6 +137,7 @@ TEST(TheirKickFormation, KickOffLineUpStandsAfterReset) {
     PlayMode prev;
     bool writes;
     FormationType after;
+    FormationType start = FT_INITIAL;  // current when the kick is taken
   };
   const Case cases[] = {
       // After before kick-off or our goal nobody leaves the line-up.
@@ -154,6 +155,10 @@ TEST(TheirKickFormation, KickOffLineUpStandsAfterReset) {
       {PT_MIDFIELDER_CENTER, PM_PLAY_ON, true, FT_4222_NORMAL},
       {PT_MIDFIELDER_WING, PM_PLAY_ON, true, FT_4222_NORMAL},
       {PT_ATTACKER_WING, PM_PLAY_ON, true, FT_4222_NORMAL},
+      // After our goal with the line-up no longer current nothing ends early;
+      // the formation there is kept.
+      {PT_DEFENDER_WING, PM_MY_GOAL, true, FT_4231_DEFENSIVE, FT_4231_DEFENSIVE},
+      {PT_DEFENDER_SWEEPER, PM_MY_GOAL, true, FT_4231_DEFENSIVE, FT_4231_DEFENSIVE},
   };
   for (const Case& c : cases) {
     const Post& p = post(c.post);
@@ -161,6 +166,7 @@ TEST(TheirKickFormation, KickOffLineUpStandsAfterReset) {
     world(p.no, at(-45, 30), 180, at(0, 0), PM_THEIR_KICK_OFF, c.prev);
     const AbsPosition plain = plainTarget(c.after);
     if (c.writes) world(p.no, startFor(plain, at(0, 0)), 180, at(0, 0), PM_THEIR_KICK_OFF, c.prev);
+    formations.setFormation(c.start);
     std::unique_ptr<Decision> d(new Decision);
     ((*d).*p.run)();
     EXPECT_EQ(formations.getFormation(), c.after) << what;
@@ -260,6 +266,10 @@ TEST(TheirKickKeepAway, TargetNearTheBallGoesOntoTheTenMetreCircle) {
        at(-9.3, 0)},
       {"9.3 m, sweeper moves", PT_DEFENDER_SWEEPER, at(-20, -5), at(0, 0), at(-9.3, 0), -45,
        at(-9.3, -r9_3)},
+      {"9.4 m, sweeper stays", PT_DEFENDER_SWEEPER, at(-20, -5), at(0, 0), at(-9.4, 0), -45,
+       at(-9.4, 0)},
+      {"level with the ball: the lower crossing", PT_DEFENDER_WING, at(-20, 0), at(0, 0),
+       at(-9.2, 0), -45, at(-9.2, -r9_2)},
       {"defender pushed up to our line", PT_DEFENDER_WING, at(-20, 5), at(0, 0), at(-9, 0), -5,
        at(-5, std::sqrt(75.0f))},
       {"forward keeps its x", PT_MIDFIELDER_CENTER, at(-20, 5), at(0, 0), at(-9, 0), -5,
@@ -281,6 +291,8 @@ TEST(TheirKickKeepAway, TargetNearTheBallGoesOntoTheTenMetreCircle) {
        at(-10, -20)},
       {"upper crossing nearer but beyond 34.5", PT_DEFENDER_WING, at(-10, 33), at(-10, 30),
        at(-10, 31), -45, at(-10, 20)},
+      {"upper crossing nearer at 34.5 exactly", PT_DEFENDER_WING, at(-10, 30), at(-10, 24.5),
+       at(-10, 25.5), -45, at(-10, 34.5)},
   };
   for (const Case& c : cases) {
     world(post(c.post).no, c.me, 0, c.ball);
@@ -305,6 +317,10 @@ TEST(TheirKickKeepAway, WingAndGoalKickShifts) {
        at(10, -5)},
       {"wider point too near the ball", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -20),
        at(5, -8), at(5, -8)},
+      {"wider point 9.3 m from the ball", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -20),
+       at(9.3, -10), at(9.3, -10)},
+      {"wider point 9.4 m from the ball", PT_MIDFIELDER_WING, 9, PM_THEIR_KICK_IN, at(0, -20),
+       at(9.4, -10), at(9.4, -20)},
       {"wing midfielder on the far side", PT_MIDFIELDER_WING, 6, PM_THEIR_KICK_IN, at(0, -20),
        at(10, -5), at(10, -5)},
       {"centre midfielder never", PT_MIDFIELDER_CENTER, 0, PM_THEIR_KICK_IN, at(0, -20),
@@ -356,6 +372,22 @@ TEST(TheirKickPath, CrossingByMeetingPointsOrByTheBallsFoot) {
               c.foot)
         << c.what << ", wing attacker";
   }
+  // The wing attacker's bounds: a foot 9.3 m off the ball, or with the foot
+  // behind me a start 9.3 m off it, keeps clear.
+  const Case bounds[] = {
+      {"foot 9.3 m off", at(-20, 0), at(0, 0), at(-10, 9.3), false, false},
+      {"foot 9.2 m off", at(-20, 0), at(0, 0), at(-10, 9.2), true, true},
+      {"foot behind, start 9.3 m off", at(0, 0), at(10, 0), at(-9.3, 0), true, false},
+      {"foot behind, start 9.2 m off", at(0, 0), at(10, 0), at(-9.2, 0), true, true},
+  };
+  for (const Case& c : bounds) {
+    world(7, c.from, 0, c.ball);
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_EQ(d->theirKickPathCrosses(Decision::theirKickStyle(PT_ATTACKER_WING), c.from, c.target,
+                                      c.ball),
+              c.foot)
+        << c.what;
+  }
 }
 
 TEST(TheirKickPath, DetourByCornerOrSideways) {
@@ -376,6 +408,8 @@ TEST(TheirKickPath, DetourByCornerOrSideways) {
        at(-12, 21.2)},
       {"target near, I am inside", PT_MIDFIELDER_WING, at(-12, 2), at(3, 12), at(0, 10),
        at(-12, 2.8)},
+      {"target near, I am level with the ball", PT_DEFENDER_WING, at(-12, 10), at(3, 12),
+       at(0, 10), at(-12, 2.8)},
       {"target near, other side", PT_DEFENDER_WING, at(-12, -15), at(3, -12), at(0, -10),
        at(-12, -21.2)},
   };
@@ -422,11 +456,15 @@ TEST(TheirKickMove, StandsWithinTheBallDistanceTolerance) {
   // 1.01 m, seen at 90 m 3 m.
   ASSERT_GT(slack, 1.6f) << "premise";
   ASSERT_LT(slack, 2.6f) << "premise";
+  // Seen at 45 m the slack is 2 m exactly, and 2 m off still stands.
   const Case cases[] = {{slack - 0.2f, false},  {slack + 0.2f, true}, {1.5f, false},
-                        {1.5f, true, 0.45f}, {2.8f, true},        {2.8f, false, 90}};
+                        {1.5f, true, 0.45f}, {2.8f, true},        {2.8f, false, 90},
+                        {2, false, 45},      {2.01f, true, 45}};
   for (const Case& c : cases) {
     // Away from the ball, so the distance to it hardly changes.
-    world(2, at(plain.x - c.off, plain.y), 90, ball);
+    AbsPosition me = plain;
+    me.x -= c.off;
+    world(2, me, 90, ball);
     if (c.seen > 0) ballLastSeenAt(c.seen);
     std::unique_ptr<Decision> d(new Decision);
     d->defenderWingDecisionForTheirPlaceKick();
@@ -477,6 +515,26 @@ TEST(TheirKickLook, UnseenBallIsLookedAtByThePostsRule) {
   }
 }
 
+// The midfielders on their way look at a ball unseen for a while only when
+// it is more than 110 degrees off: the centre midfielder by his body, the
+// wing midfielder by his head (here along the body). The ball lies straight
+// along +x from me.
+TEST(TheirKickLook, MidfieldersLookOnlyBeyond110Degrees) {
+  const AbsPosition ball = at(32, -28);
+  for (PlayerPost pp : {PT_MIDFIELDER_CENTER, PT_MIDFIELDER_WING}) {
+    for (float off : {110.0f, 111.0f}) {
+      const Post& p = post(pp);
+      const std::string what = std::string(p.name) + " " + std::to_string(off);
+      WorldState w = world(p.no, at(12, -28), -off, ball);
+      w.ball(ball).seen(3);
+      ASSERT_EQ(worldModel.getObjectsRelPosition(BALL, 0).dir, off) << "premise " << what;
+      std::unique_ptr<Decision> d(new Decision);
+      ((*d).*p.run)();
+      EXPECT_EQ(d->skillType, off > 110 ? TURN_TO_BALL_POINT : GOTO_STRATEGIC_POSITION) << what;
+    }
+  }
+}
+
 TEST(TheirKickLook, AttackerOnTheMoveDoesNotTurnTheOthersDo) {
   const AbsPosition ball = at(32, -28);
   const PlayerPost posts[] = {PT_ATTACKER, PT_ATTACKER_WING};
@@ -501,31 +559,72 @@ TEST(TheirKickLook, AttackerOnTheMoveDoesNotTurnTheOthersDo) {
   }
 }
 
+// The attacker's own position for the ball, from where I stand; I am put
+// at x `myX` on the target's y, facing the target or away from it.
+struct OffsideScene {
+  AbsPosition me, target;
+};
+
+OffsideScene offsideScene(AbsPosition ball, double myX, bool facing, PlayMode mode) {
+  WorldState w = world(11, at(myX, 0), 0, ball, mode);
+  formations.setFormation(FT_4222_NORMAL);
+  std::unique_ptr<Decision> oracle(new Decision);
+  OffsideScene s;
+  s.target = oracle->theirKickOwnPosition(PT_ATTACKER);
+  s.me = AbsPosition(AbsCoordinates(0, 0));
+  s.me.x = myX;
+  s.me.y = s.target.y;
+  const float toTarget = static_cast<float>((s.target - s.me).angle());
+  w.self(s.me).body(facing ? toTarget : dirNormalize(toTarget + 180)).ball(ball);
+  return s;
+}
+
 TEST(TheirKickMove, AtOurOffsideNoDashLevelWithTheBall) {
   const AbsPosition ball = at(-20, -20);
   struct Case {
     PlayMode mode;
     float behind;  // my x short of the ball's
+    bool facing;   // the target: a dash, else a turn
     Actions action;
   };
-  const Case cases[] = {{PM_MY_OFFSIDE, 0.2f, EMPTY},
-                        {PM_THEIR_FREE_KICK, 0.2f, DID_DASH},
-                        {PM_MY_OFFSIDE, 5, DID_DASH}};
+  const Case cases[] = {{PM_MY_OFFSIDE, 0.2f, true, EMPTY},
+                        {PM_THEIR_FREE_KICK, 0.2f, true, DID_DASH},
+                        {PM_MY_OFFSIDE, 5, true, DID_DASH},
+                        // Only a dash is held back: a turn past the ball goes out.
+                        {PM_MY_OFFSIDE, -0.5f, false, DID_TURN}};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.mode) + ", " + std::to_string(c.behind) + " behind";
-    WorldState w = world(11, at(ball.x - c.behind, 0), 0, ball, c.mode);
-    // The attacker's own position for this ball, from where I stand.
-    formations.setFormation(FT_4222_NORMAL);
-    std::unique_ptr<Decision> oracle(new Decision);
-    const AbsPosition target = oracle->theirKickOwnPosition(PT_ATTACKER);
-    const AbsPosition me = at(ball.x - c.behind, target.y);
-    ASSERT_GT(target.x, ball.x + 1) << "premise: the target lies beyond the ball; " << what;
-    ASSERT_GT(segmentDist(me, target, ball), 9.5f) << what;
-    w.self(me).body(static_cast<float>((target - me).angle())).ball(ball);
+    const OffsideScene s = offsideScene(ball, ball.x - c.behind, c.facing, c.mode);
+    ASSERT_GT(s.target.x, ball.x + 1) << "premise: the target lies beyond the ball; " << what;
+    ASSERT_GT(segmentDist(s.me, s.target, ball), 9.5f) << what;
     std::unique_ptr<Decision> d(new Decision);
     d->attackerDecisionForTheirPlaceKick();
     EXPECT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << what;
     EXPECT_EQ(d->primaryCommand.action, c.action) << what;
+  }
+  // A dash that would end exactly level with the ball is held back too: the
+  // ball is put where the dash planned at a free kick would take me.
+  const double myX = ball.x - 0.5;
+  offsideScene(ball, myX, true, PM_THEIR_FREE_KICK);
+  std::unique_ptr<Decision> plan(new Decision);
+  plan->attackerDecisionForTheirPlaceKick();
+  ASSERT_EQ(plan->primaryCommand.action, DID_DASH) << "premise";
+  const AbsPosition level = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, plan->primaryCommand.power);
+  AbsPosition levelBall = ball;
+  levelBall.x = level.x;
+  for (PlayMode mode : {PM_THEIR_FREE_KICK, PM_MY_OFFSIDE}) {
+    offsideScene(levelBall, myX, true, mode);
+    std::unique_ptr<Decision> d(new Decision);
+    d->attackerDecisionForTheirPlaceKick();
+    if (mode == PM_THEIR_FREE_KICK) {
+      ASSERT_EQ(d->primaryCommand.action, DID_DASH) << "premise";
+      ASSERT_EQ(d->primaryCommand.power, plan->primaryCommand.power) << "premise: the same dash";
+      ASSERT_EQ(worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, d->primaryCommand.power).x,
+                levelBall.x)
+          << "premise: it ends level with the ball";
+    } else {
+      EXPECT_EQ(d->primaryCommand.action, EMPTY) << "level with the ball";
+    }
   }
 }
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "ConfigurationData.h"
 #include "Decision.h"
 #include "Formations.h"
 #include "Situation.h"
@@ -54,6 +56,26 @@ inline void expectSameCommand(const Command& a, const Command& b, const char* wh
   EXPECT_EQ(a.action, b.action) << what;
   EXPECT_FLOAT_EQ(a.power, b.power) << what;
   EXPECT_FLOAT_EQ(a.dir, b.dir) << what;
+}
+
+// The way back from a point outside our defending third, run by the post's
+// chain, against the same way back with and without watching the ball.
+inline void expectWayBack(WorldState& w, bool wing, bool watching, const std::string& what) {
+  const AbsPosition point = defenderPoint(w, wing, false);
+  ASSERT_FALSE(configurationData.defendingThird.isWithin(point)) << point.x << "," << point.y;
+  Command watched, unwatched;
+  newDecision()->gotoStrategicPosition(point, watched, FAST, true, false);
+  newDecision()->gotoStrategicPosition(point, unwatched, FAST, false, false);
+  ASSERT_FALSE(watched.action == unwatched.action && watched.power == unwatched.power &&
+               watched.dir == unwatched.dir)
+      << "premise: watching the ball changes the way back";
+  auto d = newDecision();
+  if (wing)
+    d->defenderWingDecisionForPlaying();
+  else
+    d->defenderSweeperDecisionForPlaying();
+  ASSERT_EQ(d->skillType, GOTO_STRATEGIC_POSITION) << what;
+  expectSameCommand(d->primaryCommand, watching ? watched : unwatched, what.c_str());
 }
 
 #endif
