@@ -250,18 +250,19 @@ TEST_F(StartUpTest, TheHostIsCutTo29Characters) {
 
 // The whole process in a child: registered, it waits in the signal loop for
 // the reply, here a refusal, and ends with the refusal's status. A fake
-// server on 127.0.0.3:6000 answers the first datagram.
-void runRefusedPlayer() {
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    std::_Exit(9);
-  }).detach();
-  CommandLine line({"--host", "127.0.0.3", "--goalie"});
+// server on a loopback address of this process's own answers the first
+// datagram (the port is the server's, so runs side by side need their own
+// address).
+void runRefusedPlayer(const std::string& host) {
+  startWatchdog(10000, 9);
+  CommandLine line({"--host", host, "--goalie"});
   std::_Exit(playerMain(line.argc(), line.argv.data()));
 }
 
 TEST(PlayerMain, ARefusedRegistrationEndsTheProcessWithItsStatus) {
-  LoopbackSocket server("127.0.0.3", DEFAULT_PORT_NUMBER);
+  const std::string host = "127." + std::to_string(1 + getpid() / 250 % 250) + "." +
+                           std::to_string(getpid() % 250) + ".3";
+  LoopbackSocket server(host.c_str(), DEFAULT_PORT_NUMBER);
   ASSERT_TRUE(server.ok()) << server.error();
   // A child that never sends must not keep the answer waiting.
   const timeval limit = {5, 0};
@@ -273,7 +274,7 @@ TEST(PlayerMain, ARefusedRegistrationEndsTheProcessWithItsStatus) {
     if (recvfrom(server.fd(), buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &length) > 0)
       server.sendTo(from, "(error no_more_team_or_player_or_goalie)");
   });
-  EXPECT_EXIT(runRefusedPlayer(), ::testing::ExitedWithCode(EXIT_REFUSED), "");
+  EXPECT_EXIT(runRefusedPlayer(host), ::testing::ExitedWithCode(EXIT_REFUSED), "");
   answer.join();
 }
 

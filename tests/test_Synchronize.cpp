@@ -284,10 +284,7 @@ void runSignalLoop(bool refused, bool silent) {
     client.registration_.onMessage(ERROR_MSG, "(error no_more_team_or_player_or_goalie)");
   }
   if (silent) serverDie = SILENCE_LIMIT_STEPS;
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    std::_Exit(3);
-  }).detach();
+  startWatchdog(1500, 3);
   start();
   std::_Exit(0);
 }
@@ -305,10 +302,7 @@ void runDeadlineSendOnTheRealTimer() {
   connection.setSendHook(exitOnTheDeadlineSend, nullptr);
   situation.senseRecieved_ = true;
   if (!actionHandle.turn(30)) std::_Exit(5);
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    std::_Exit(3);
-  }).detach();
+  startWatchdog(1500, 3);
   loopStartUs = clockNowUs();
   start();
   std::_Exit(6);

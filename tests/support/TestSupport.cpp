@@ -1,7 +1,13 @@
 #include "TestSupport.h"
 
+#include <pthread.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "ActionHandle.h"
 #include "Client.h"
@@ -10,6 +16,17 @@
 #include "Situation.h"
 #include "Synchronize.h"
 #include "WorldModel.h"
+
+void startWatchdog(int ms, int code) {
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &old);
+  std::thread([ms, code] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    std::_Exit(code);
+  }).detach();
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
 
 std::vector<std::string> readRecording(const std::string& name) {
   std::vector<std::string> texts;

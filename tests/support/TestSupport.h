@@ -25,6 +25,11 @@ inline bool haveFixture(const std::string& name) {
   return access(fixturePath(name).c_str(), R_OK) == 0;
 }
 
+// In a child process that runs the player's signal loop: ends the child with
+// `code` after `ms` milliseconds. The watchdog's thread blocks every signal,
+// so the player's SIGIO and SIGALRM reach only its own thread.
+void startWatchdog(int ms, int code);
+
 inline std::string sourcePath(const std::string& name) {
   return std::string(KESTADUN_SOURCE_DIR) + "/" + name;
 }
