@@ -572,18 +572,22 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
 // s 1 and the threshold 0.1 the safety is 0.1 + 0.9 * (2 - 1) / (6 - 1) =
 // 0.28. After a full dash (0.6 m) away from me he blocks later (0.334), so
 // his place now counts; running at me he blocks at 1.7 m, d = 1.7: 0.226.
-// Along +x and +-y.
+// Along +x and +-y; their 1 is the first to be weighed, their 11 the last.
 TEST(SimulatorRules, PathSafetyOfAnOpponentOnTheWay) {
   struct Case {
     const char* what;
+    int number;
     float bodyOff;  // his body against the path
     float value;
-  } cases[] = {{"facing along my path", 0, 0.28f}, {"facing me", 180, 0.226f}};
+  } cases[] = {{"their 1 facing along my path", 1, 0, 0.28f},
+               {"their 1 facing me", 1, 180, 0.226f},
+               {"their 11 facing me", 11, 180, 0.226f}};
   for (float dir : {0.0f, 90.0f, -90.0f}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "dir " << dir << ", " << c.what);
       WorldState().cycle(NOW).self({0, 0}).body(dir)
-          .opponent(5, RelCoordinates(4, dir).polarToCartesian()).body(dirNormalize(dir + c.bodyOff));
+          .opponent(c.number, RelCoordinates(4, dir).polarToCartesian())
+          .body(dirNormalize(dir + c.bodyOff));
       situation.distNearestOpponentToMe = 2;
       BallOwnerAction a;
       Rule rule;
