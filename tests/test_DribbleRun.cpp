@@ -109,6 +109,20 @@ TEST(DribbleRun, QuadrantsAroundTheBody) {
       EXPECT_EQ(d.findObjectState(at(p.x, p.y), false), t.state) << "body " << body << ", " << t.rel;
     }
   }
+  // Exactly at the side, facing +y or -y: a point 5 m along +x lies at -90
+  // or 90 degrees. Straight behind, at 180, a point has no quadrant.
+  struct Exact {
+    float body;
+    AbsCoordinates point;
+    int state;
+  };
+  for (const Exact& e : {Exact{90, {15, -5}, 2}, Exact{-90, {15, -5}, 4},
+                         Exact{90, {10, -10}, -INFINIT}, Exact{-90, {10, 0}, -INFINIT}}) {
+    WorldState().cycle(100).self({10, -5}).body(e.body).ball({10.5f, -5});
+    Dribble d;
+    EXPECT_EQ(d.findObjectState(at(e.point.x, e.point.y), false), e.state)
+        << "body " << e.body << ", " << e.point.x << "," << e.point.y;
+  }
 }
 
 TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
@@ -139,6 +153,12 @@ TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
       {"0.35 aside, 0.3 on, -y", {0, 0}, 0, {0.3f, -0.35f}, {0, 0}, true, 100, 0.6f},
       // The ball runs ahead fast: the full dash keeps it.
       {"running ahead", {0, 0}, 0, {0.6f, 0.4f}, {0.8f, 0}, true, 100, 0.6f},
+      // Far aside the full dash runs through the circle of reach and out:
+      // the dash to its far edge, 0.3 + sqrt(0.945^2 - 0.9^2) = 0.58814 on.
+      {"0.9 aside, 0.3 on", {0, 0}, 0, {0.3f, 0.9f}, {0, 0}, true, 0.58814f / 0.006f, 0.58814f},
+      {"0.9 aside, 0.3 on, -y", {0, 0}, 0, {0.3f, -0.9f}, {0, 0}, true, 0.58814f / 0.006f, 0.58814f},
+      {"0.9 aside, 0.3 on, facing -x", {0, 0}, 180, {0.3f, 0.9f}, {0, 0}, true, 0.58814f / 0.006f,
+       0.58814f},
       // My body line misses the circle of reach: no dash, and coasting keeps
       // the ball only within r + 0.04.
       {"3 m aside", {0, 0}, 0, {0, 3}, {0, 0}, false, lost, 0},
@@ -146,6 +166,9 @@ TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
       {"0.975 at -87 degrees", {0, 0}, 0, {0.05103f, -0.97366f}, {0, 0}, true, kept, 0},
       {"0.987 at 87 degrees", {0, 0}, 0, {0.05166f, 0.98565f}, {0, 0}, false, lost, 0},
       {"0.95 at 89.5 degrees", {0, 0}, 0, {0.00829f, 0.94996f}, {0, 0}, true, kept, 0},
+      // Exactly beside me, facing -y or +y, the ball is still in front.
+      {"0.95 at exactly 90 degrees", {0, 0}, -90, {0, 0.95f}, {0, 0}, true, kept, 0},
+      {"0.95 at exactly -90 degrees", {0, 0}, 90, {0, -0.95f}, {0, 0}, true, kept, 0},
       {"0.95 at 90.5 degrees: behind", {0, 0}, 0, {-0.00829f, 0.94996f}, {0, 0}, false, lost, 0},
       {"0.95 at -90.5 degrees: behind", {0, 0}, 0, {-0.00829f, -0.94996f}, {0, 0}, false, lost, 0},
       {"0.915 at 95 degrees", {0, 0}, 0, {-0.07975f, 0.91152f}, {0, 0}, true, kept, 0},
@@ -445,6 +468,8 @@ TEST(DribbleRun, FallbackDashBeatsAWeakKickOnlyAbove55WithTheBallSafeInFront) {
       {"a kick of 15.50 stays", {0.05f, 0.4f}, {0.75f, -0.2635f}, 0, 0, DID_KICK, 15.50f, 1400},
       {"a kick of 15.50 stays, -y", {0.05f, -0.4f}, {0.75f, 0.2635f}, 0, 0, DID_KICK, 15.50f, 1400},
       {"N at x 0.65, the ball just behind my side now", {-0.05f, 0.4f}, {0.7f, -0.1f}, 0, 0,
+       DID_KICK, 0},
+      {"N at x 0.65, the ball just behind my side now, -y", {-0.05f, -0.4f}, {0.7f, 0.1f}, 0, 0,
        DID_KICK, 0},
       // His backward dash reaches N, though with his back to the ball he
       // does not get to it first.
