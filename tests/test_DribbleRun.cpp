@@ -166,9 +166,6 @@ TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
       {"0.975 at -87 degrees", {0, 0}, 0, {0.05103f, -0.97366f}, {0, 0}, true, kept, 0},
       {"0.987 at 87 degrees", {0, 0}, 0, {0.05166f, 0.98565f}, {0, 0}, false, lost, 0},
       {"0.95 at 89.5 degrees", {0, 0}, 0, {0.00829f, 0.94996f}, {0, 0}, true, kept, 0},
-      // Exactly beside me, facing -y or +y, the ball is still in front.
-      {"0.95 at exactly 90 degrees", {0, 0}, -90, {0, 0.95f}, {0, 0}, true, kept, 0},
-      {"0.95 at exactly -90 degrees", {0, 0}, 90, {0, -0.95f}, {0, 0}, true, kept, 0},
       {"0.95 at 90.5 degrees: behind", {0, 0}, 0, {-0.00829f, 0.94996f}, {0, 0}, false, lost, 0},
       {"0.95 at -90.5 degrees: behind", {0, 0}, 0, {-0.00829f, -0.94996f}, {0, 0}, false, lost, 0},
       {"0.915 at 95 degrees", {0, 0}, 0, {-0.07975f, 0.91152f}, {0, 0}, true, kept, 0},
@@ -213,6 +210,16 @@ TEST(DribbleRun, BestDashKeepsTheBallBesideMe) {
     const AbsCoordinates next = c.me + RelCoordinates(c.nextAlong, c.body).polarToCartesian();
     EXPECT_NEAR(d.myNextPosition_.x, next.x, 0.005);
     EXPECT_NEAR(d.myNextPosition_.y, next.y, 0.005);
+  }
+  // Exactly beside me, facing -y or +y with the ball 0.95 along +x, the
+  // ball is still in front: coasting keeps it within 0.945 + 0.04.
+  for (const float body : {-90.0f, 90.0f}) {
+    SCOPED_TRACE(body);
+    WorldState().cycle(100).self({0, 0}).body(body).ball({0.95f, 0});
+    Dribble d;
+    EXPECT_TRUE(d.findBestDashCommand());
+    EXPECT_EQ(d.command_.power, kept);
+    EXPECT_NEAR(d.myNextPosition_.dist(at(0, 0)), 0, 1e-5);
   }
   // The ball running ahead fast stays within reach of the full dash.
   WorldState().cycle(100).self({0, 0}).body(0).ball({0.6f, 0.4f}, {0.8f, 0});
