@@ -59,6 +59,16 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
        [](WorldState& w) { w.opponent(3, {4, 0}).seen(1).opponent(8, {0, 6}); }},
       {"new one nearer replaces the last", 3, 8,
        [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(8, {0, 4}); }},
+      {"their 1, nearer, replaces the last", 3, 1,
+       [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(1, {0, 4}); }},
+      {"their 1 nearest seen now", 0, 1,
+       [](WorldState& w) { w.opponent(1, {0, 4}).opponent(6, {0, 6}); }},
+      {"their 11 nearest seen now", 0, 11,
+       [](WorldState& w) { w.opponent(11, {0, 4}).opponent(6, {0, 6}); }},
+      {"last one exactly 3 m away not seen now is dropped", 3, 0,
+       [](WorldState& w) { w.opponent(3, {3, 0}).seen(2); }},
+      {"last one 3.1 m away seen 2 cycles ago stays", 3, 3,
+       [](WorldState& w) { w.opponent(3, {3.1f, 0}).seen(2); }},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -73,6 +83,36 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
     } else {
       EXPECT_LT(d.oppNextPosWithDashMax_.x, INFINIT) << c.what;
     }
+  }
+}
+
+// The watched opponent's full dash, standing with his body seen, takes him
+// 0.6 along it; ending less than 0.7 from where I coast to, he is kept
+// where he stands instead.
+TEST(DribbleInitialize, TheWatchedOpponentsDashStopsShortOfMe) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opp;
+    float body;
+    AbsCoordinates expected;
+  };
+  const Case cases[] = {
+      {"ends 0.73 from me", {1.33f, 0}, 180, {0.73f, 0}},
+      {"ends 0.68 from me: stays", {1.28f, 0}, 180, {1.28f, 0}},
+      {"ends 0.73 from me, +y", {0, 1.33f}, -90, {0, 0.73f}},
+      {"ends 0.68 from me, +y: stays", {0, 1.28f}, -90, {0, 1.28f}},
+      {"ends 0.73 from me, -y", {0, -1.33f}, 90, {0, -0.73f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0.5f});
+    w.opponent(7, c.opp).body(c.body);
+    Dribble d;
+    d.initialize(at(20, 0));
+    ASSERT_EQ(d.opponentNO_, 7);
+    EXPECT_NEAR(d.oppNextPosWithDashMax_.x, c.expected.x, 1e-3);
+    EXPECT_NEAR(d.oppNextPosWithDashMax_.y, c.expected.y, 1e-3);
   }
 }
 
@@ -131,6 +171,21 @@ TEST(DribbleReach, ReachAndTackleOfAnOpponentFacingTheBall) {
     EXPECT_EQ(d.canOpponentIthGetBall(5, ball, DRIBBLE_REACH_DIST, false), c.gets)
         << c.ballX << " tackled " << c.tackledAgo;
     EXPECT_EQ(d.canOpponentGetBall(ball, DRIBBLE_REACH_DIST, false), c.gets);
+  }
+}
+
+// Standing still and seen side on, an opponent turns a quarter to face the
+// ball 1.5 m away and tackles it with 1 - (1.5 / 2)^6 = 0.822; his dashes
+// along his body leave it 1.5 aside, out of his tackle.
+TEST(DribbleReach, AnOpponentSideOnTurnsToTheBallBeforeHisTackle) {
+  for (float body : {90.0f, -90.0f}) {
+    SCOPED_TRACE(body);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({1.4f, 0});
+    w.opponent(5, {2.9f, 0}).body(body);
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_NEAR(d.tackleSuccessWithDashMax(at(1.4f, 0), 5, false), 1 - std::pow(0.75, 6), 1e-3);
   }
 }
 
@@ -213,18 +268,26 @@ TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
   // and is not lowered further for the look one dash ahead: from x 21 he
   // needs 11 cycles from where he stands but 10 one dash on, which is not
   // more than my 10; from x 22 12 and 11.
+  // Seen 1 cycle ago his body is not trusted: a turn and then 1 m a cycle,
+  // and his noise stays 1 for both looks: from x 21.4 he needs 1 + 11 from
+  // where he stands and 1 + 10 one dash on, from 21.9 12 both. Facing away,
+  // seen now, his dash takes him off and where he stands decides: a turn
+  // and ten dashes cover 10.3 - 1.085 but not 10.9 - 1.085.
   struct Case {
     float oppX;
     bool safe;
     int seenAgo = 0;
     float oppVx = 0;
+    float body = 180;
   };
   for (const Case& c : {Case{22, false}, Case{23, true}, Case{21, false, 2, -0.4f},
-                        Case{22, true, 2, -0.4f}}) {
-    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago");
+                        Case{22, true, 2, -0.4f}, Case{21.4f, false, 1}, Case{21.9f, true, 1},
+                        Case{20.3f, false, 0, 0, 0}, Case{20.9f, true, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago, body "
+                                    << c.body);
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    w.opponent(9, {c.oppX, 0}).body(180).vel({c.oppVx, 0}).seen(c.seenAgo);
+    w.opponent(9, {c.oppX, 0}).body(c.body).vel({c.oppVx, 0}).seen(c.seenAgo);
     Dribble d;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
@@ -371,7 +434,7 @@ TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
     float prevSpeed;
     bool replaced;
   };
-  const Case cases[] = {{0.15f, false}, {0.3f, true}};
+  const Case cases[] = {{0.15f, false}, {0.16f, true}, {0.3f, true}};
   for (const Case& c : cases) {
     WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
     situation.isCollision = true;
@@ -389,6 +452,48 @@ TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
       EXPECT_LT(me.dist(at(0.5f + c.prevSpeed, 0)), 1.085f - 0.15f);
       EXPECT_LT(me.dist(at(0.5f, 0)), 1.085f - 0.15f);
     }
+  }
+}
+
+// After a collision with the ball that came at me fast, the dash scan from
+// 100 down in steps of 10 takes the first power that keeps me within 0.935
+// of the ball where it lies plus its velocity before and of where it
+// coasts: with the ball at rest 0.5 ahead that came back at 0.9, those are
+// 0.4 behind me and 0.5 ahead, and a dash of 80 to 0.48 is the first.
+TEST(DribbleFrame, CollisionCorrectionScansTheDashesDown) {
+  for (float body : {0.0f, 90.0f, -90.0f}) {
+    SCOPED_TRACE(body);
+    const AbsCoordinates ahead = RelCoordinates(0.5f, body).polarToCartesian();
+    WorldState().cycle(100).self({0, 0}).body(body).ball(ahead);
+    situation.isCollision = true;
+    situation.prevBallVel = RelCoordinates(-0.9f, body).polarToCartesian();
+    Dribble d;
+    Command kick;
+    kick.action = DID_KICK;
+    kick.power = 30;
+    d.command_ = kick;
+    d.correctCollision();
+    EXPECT_EQ(d.command_.action, DID_DASH);
+    EXPECT_NEAR(d.command_.power, 80, 1e-4);
+  }
+}
+
+// A kick that keeps the ball before a turn: the turn clock moves on to now
+// when it was set in the cycle before, not when it is older.
+TEST(DribbleFrame, TheTurnClockMovesOnOnlyFromTheCycleBefore) {
+  struct Case {
+    int time, expected;
+  };
+  for (const Case& c : {Case{99, 100}, Case{98, 98}, Case{100, 100},
+                        Case{DRIBBLE_TURN_STARTED, DRIBBLE_TURN_STARTED}}) {
+    SCOPED_TRACE(c.time);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0.4f}, {0, 0.7f});
+    Dribble d;
+    d.time_ = c.time;
+    Command com;
+    ASSERT_TRUE(d.run(com, at(5, 8.66f), false));
+    ASSERT_EQ(com.action, DID_KICK);
+    EXPECT_EQ(d.time_, c.expected);
   }
 }
 
