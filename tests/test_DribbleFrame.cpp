@@ -59,6 +59,8 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
        [](WorldState& w) { w.opponent(3, {4, 0}).seen(1).opponent(8, {0, 6}); }},
       {"new one nearer replaces the last", 3, 8,
        [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(8, {0, 4}); }},
+      {"the last one as near as the new one gives way", 3, 8,
+       [](WorldState& w) { w.opponent(3, {0, 5}).seen(1).opponent(8, {5, 0}); }},
       {"their 1, nearer, replaces the last", 3, 1,
        [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(1, {0, 4}); }},
       {"their 1 nearest seen now", 0, 1,
@@ -475,6 +477,27 @@ TEST(DribbleFrame, CollisionCorrectionScansTheDashesDown) {
     d.correctCollision();
     EXPECT_EQ(d.command_.action, DID_DASH);
     EXPECT_NEAR(d.command_.power, 80, 1e-4);
+  }
+}
+
+// The ball rolling away behind me: only the last power of the scan, a
+// backward dash of 90 to 0.54 behind, keeps me within 0.935 of where it
+// coasts to, 1.445 behind (0.48 behind is 0.965 from it).
+TEST(DribbleFrame, CollisionCorrectionTriesTheBackwardDashOf90Last) {
+  for (float body : {0.0f, 90.0f}) {
+    SCOPED_TRACE(body);
+    const AbsCoordinates back = RelCoordinates(-1, body).polarToCartesian();
+    WorldState().cycle(100).self({0, 0}).body(body).ball(back * 0.3f, back * 1.145f);
+    situation.isCollision = true;
+    situation.prevBallVel = back * 0.5f;
+    Dribble d;
+    Command kick;
+    kick.action = DID_KICK;
+    kick.power = 30;
+    d.command_ = kick;
+    d.correctCollision();
+    EXPECT_EQ(d.command_.action, DID_DASH);
+    EXPECT_NEAR(d.command_.power, -90, 1e-4);
   }
 }
 
