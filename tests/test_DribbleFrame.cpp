@@ -323,6 +323,20 @@ TEST(DribbleReach, MyCyclesToABallInReachCountFromOneStepOn) {
     EXPECT_EQ(d.calculateMyCycles(at(c.ballX, 0), AbsVelocity(c.ballVx, 0), c.turnDash, c.next),
               c.cycles);
   }
+  // Rolling off sideways at 0.3 from (0.3, 0.8), it is 1.1 aside after my
+  // dash, out of reach and off my body line: the run to it counts the two
+  // turns my speed of 0.24 then needs (102 degrees at an inertia of 2.2
+  // is more than one turn's 180), from where I coast to in them, 0.336
+  // on. Dashing then, I meet it within 0.81 in 4 cycles (two turns, two
+  // dashes, ball at 2.13 aside), 5 with the step.
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.3f, 0.8f * side}, {0, 0.3f * side});
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.calculateMyCycles(at(0.3f, 0.8f * side), AbsVelocity(0, 0.3f * side), false, false),
+              5);
+  }
 }
 
 TEST(DribbleReach, NoiseCyclesOfAnOpponent) {
