@@ -106,7 +106,8 @@ TEST(SimulatorSituationAdvisor, WhoMayAdviseWhom) {
       {7, 2, 5, true},    {8, 11, 5, true},   {7, 7, 5, false},     {8, 1, 5, false},
       {10, 9, 5, true},   {10, 10, 5, false}, {10, 11, 5, false},   {11, 6, 5, true},
       {11, 9, 5, true},   {11, 8, 5, false},  {2, 6, 5, false},     {5, 6, 5, false},
-      {1, 6, 5, false},   {7, 0, 5, false},   {7, 12, 5, false},
+      {1, 6, 5, false},   {7, 0, 5, false},   {7, 12, 5, false},    {7, 40, 5, false},
+      {7, -24, 5, false},
   };
   for (const Case& c : cases) {
     SimulatorSituation memory;
