@@ -445,73 +445,54 @@ TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
   }
 }
 
-TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
-  struct Case {
-    float prevSpeed;
-    bool replaced;
-  };
-  const Case cases[] = {{0.15f, false}, {0.16f, true}, {0.3f, true}};
-  for (const Case& c : cases) {
-    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    situation.isCollision = true;
-    situation.prevBallVel = AbsVelocity(c.prevSpeed, 0);
-    Dribble d;
-    Command kick;
-    kick.action = DID_KICK;
-    kick.power = 30;
-    d.command_ = kick;
-    d.correctCollision();
-    EXPECT_EQ(d.command_.action, c.replaced ? DID_DASH : DID_KICK) << c.prevSpeed;
-    if (c.replaced) {
-      // The first power of the scan that keeps me beside both ball points.
-      AbsPosition me = worldModel.predictObjectsPosAfterCommand(SELF, 0, d.command_, 1);
-      EXPECT_LT(me.dist(at(0.5f + c.prevSpeed, 0)), 1.085f - 0.15f);
-      EXPECT_LT(me.dist(at(0.5f, 0)), 1.085f - 0.15f);
-    }
-  }
-}
-
-// After a collision with the ball that came at me fast, the dash scan from
-// 100 down in steps of 10 takes the first power that keeps me within 0.935
-// of the ball where it lies plus its velocity before and of where it
-// coasts: with the ball at rest 0.5 ahead that came back at 0.9, those are
-// 0.4 behind me and 0.5 ahead, and a dash of 80 to 0.48 is the first.
+// After a collision with the ball, a kick is replaced only when the ball
+// came at me faster than 0.15: the dash scan from 100 down in steps of 10 to
+// -90 takes the first power that keeps me within 1.085 - 0.15 = 0.935 both
+// of where the ball lies plus its velocity before and of where it coasts.
+// Standing still, a dash of p moves me 0.006 p along my body.
 TEST(DribbleFrame, CollisionCorrectionScansTheDashesDown) {
-  for (float body : {0.0f, 90.0f, -90.0f}) {
-    SCOPED_TRACE(body);
-    const AbsCoordinates ahead = RelCoordinates(0.5f, body).polarToCartesian();
-    WorldState().cycle(100).self({0, 0}).body(body).ball(ahead);
-    situation.isCollision = true;
-    situation.prevBallVel = RelCoordinates(-0.9f, body).polarToCartesian();
-    Dribble d;
-    Command kick;
-    kick.action = DID_KICK;
-    kick.power = 30;
-    d.command_ = kick;
-    d.correctCollision();
-    EXPECT_EQ(d.command_.action, DID_DASH);
-    EXPECT_NEAR(d.command_.power, 80, 1e-4);
-  }
-}
-
-// The ball rolling away behind me: only the last power of the scan, a
-// backward dash of 90 to 0.54 behind, keeps me within 0.935 of where it
-// coasts to, 1.445 behind (0.48 behind is 0.965 from it).
-TEST(DribbleFrame, CollisionCorrectionTriesTheBackwardDashOf90Last) {
-  for (float body : {0.0f, 90.0f}) {
-    SCOPED_TRACE(body);
-    const AbsCoordinates back = RelCoordinates(-1, body).polarToCartesian();
-    WorldState().cycle(100).self({0, 0}).body(body).ball(back * 0.3f, back * 1.145f);
-    situation.isCollision = true;
-    situation.prevBallVel = back * 0.5f;
-    Dribble d;
-    Command kick;
-    kick.action = DID_KICK;
-    kick.power = 30;
-    d.command_ = kick;
-    d.correctCollision();
-    EXPECT_EQ(d.command_.action, DID_DASH);
-    EXPECT_NEAR(d.command_.power, -90, 1e-4);
+  const float kicked = 0;  // the kick stays
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel, prevVel;  // along my body
+    float power;
+    bool turned = true;  // also facing +y and -y
+  };
+  const Case cases[] = {
+      {"came at 0.15: too slow", {0.5f, 0}, {0, 0}, {0.15f, 0}, kicked, false},
+      {"came at 0.149: too slow", {0.5f, 0}, {0, 0}, {0.149f, 0}, kicked},
+      // Both points 0.5 and 0.66 ahead are near the full dash's 0.6.
+      {"came at 0.16", {0.5f, 0}, {0, 0}, {0.16f, 0}, 100},
+      {"came at 0.3", {0.5f, 0}, {0, 0}, {0.3f, 0}, 100},
+      // Came back at 0.9: 0.4 behind me and 0.5 ahead; 90 to 0.54 is 0.94
+      // from the one behind, 80 to 0.48 the first to keep both.
+      {"came back at 0.9", {0.5f, 0}, {0, 0}, {-0.9f, 0}, 80},
+      // Rolling away behind me to 1.445 behind, 0.8 behind plus the velocity
+      // before: only the last power, a backward dash to 0.54 behind, keeps
+      // it (0.48 behind is 0.965 from it).
+      {"rolling away behind me", {-0.3f, 0}, {-1.145f, 0}, {-0.5f, 0}, -90},
+  };
+  for (const Case& c : cases) {
+    for (const float body : {0.0f, 90.0f, -90.0f}) {
+      if (body != 0 && !c.turned) continue;
+      SCOPED_TRACE(testing::Message() << c.what << ", body " << body);
+      WorldState().cycle(100).self({0, 0}).body(body).ball(c.ball.rotate(body), c.vel.rotate(body));
+      situation.isCollision = true;
+      situation.prevBallVel = c.prevVel.rotate(body);
+      Dribble d;
+      Command kick;
+      kick.action = DID_KICK;
+      kick.power = 30;
+      d.command_ = kick;
+      d.correctCollision();
+      if (c.power == kicked) {
+        EXPECT_EQ(d.command_.action, DID_KICK);
+        EXPECT_EQ(d.command_.power, 30);
+      } else {
+        EXPECT_EQ(d.command_.action, DID_DASH);
+        EXPECT_NEAR(d.command_.power, c.power, 1e-4);
+      }
+    }
   }
 }
 
