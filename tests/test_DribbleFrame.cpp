@@ -191,6 +191,20 @@ TEST(DribbleReach, AnOpponentSideOnTurnsToTheBallBeforeHisTackle) {
   }
 }
 
+// Standing still with his back to the ball, an opponent turns round on the
+// spot in one turn: the ball 1.5308 in front of him then is tackled with
+// 1 - (1.5308 / 2)^6 = 0.79896, just above the 0.79876 that counts.
+TEST(DribbleReach, AnOpponentWithHisBackToTheBallTacklesFromWhereHeStands) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({1.3692f, 0});
+  w.opponent(5, {2.9f, 0}).body(0);
+  Dribble d;
+  d.initialize(at(20, 0));
+  const double p = d.tackleSuccessWithDashMax(at(1.3692f, 0), 5, false);
+  EXPECT_NEAR(p, 0.79896, 1e-4);
+  EXPECT_GT(p, TACKLE_SUCC_THR);
+}
+
 // Standing still, an opponent whose body was seen turns to the ball only as
 // far as one turn goes: running away at 0.4 from a ball 1.5 m behind him,
 // one turn takes him 180 / (1 + 5 * 0.4) = 60 degrees round, and none of
@@ -314,6 +328,12 @@ TEST(DribbleReach, MyCyclesToABallInReachCountFromOneStepOn) {
       {"resting 0.9 ahead: still in reach after the turn", 0.9f, 0, true, false, 0},
       {"rolling away at 1", 0.9f, 1, false, false, 6},
       {"rolling away at 1, a cycle later", 0.9f, 1, false, true, 7},
+      // A cycle later, resting behind me: my dash takes me to 0.6, and the
+      // ball stays in reach within 1.085 - 0.08 = 1.005 of me. Out of it,
+      // the run back counts from where I stand now, within 0.81 of the
+      // ball already: 1 cycle, 3 with the two steps.
+      {"resting behind, 1.0046 from where the dash takes me", -0.4046f, 0, false, true, 0},
+      {"resting behind, 1.0054 from where the dash takes me", -0.4054f, 0, false, true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
