@@ -62,6 +62,18 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
        [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(8, {0, 4}); }},
       {"a fresh dribble watched nobody: nobody kept", FRESH, 0,
        [](WorldState& w) { w.opponent(1, {5, 0}).seen(1); }},
+      {"the last one as near as the new one gives way", 3, 8,
+       [](WorldState& w) { w.opponent(3, {0, 5}).seen(1).opponent(8, {5, 0}); }},
+      {"their 1, nearer, replaces the last", 3, 1,
+       [](WorldState& w) { w.opponent(3, {6, 0}).seen(1).opponent(1, {0, 4}); }},
+      {"their 1 nearest seen now", 0, 1,
+       [](WorldState& w) { w.opponent(1, {0, 4}).opponent(6, {0, 6}); }},
+      {"their 11 nearest seen now", 0, 11,
+       [](WorldState& w) { w.opponent(11, {0, 4}).opponent(6, {0, 6}); }},
+      {"last one exactly 3 m away not seen now is dropped", 3, 0,
+       [](WorldState& w) { w.opponent(3, {3, 0}).seen(2); }},
+      {"last one 3.1 m away seen 2 cycles ago stays", 3, 3,
+       [](WorldState& w) { w.opponent(3, {3.1f, 0}).seen(2); }},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -76,6 +88,36 @@ TEST(DribbleInitialize, WatchedOpponentChoiceAndKeepRule) {
     } else {
       EXPECT_LT(d.oppNextPosWithDashMax_.x, INFINIT) << c.what;
     }
+  }
+}
+
+// The watched opponent's full dash, standing with his body seen, takes him
+// 0.6 along it; ending less than 0.7 from where I coast to, he is kept
+// where he stands instead.
+TEST(DribbleInitialize, TheWatchedOpponentsDashStopsShortOfMe) {
+  struct Case {
+    const char* what;
+    AbsCoordinates opp;
+    float body;
+    AbsCoordinates expected;
+  };
+  const Case cases[] = {
+      {"ends 0.73 from me", {1.33f, 0}, 180, {0.73f, 0}},
+      {"ends 0.68 from me: stays", {1.28f, 0}, 180, {1.28f, 0}},
+      {"ends 0.73 from me, +y", {0, 1.33f}, -90, {0, 0.73f}},
+      {"ends 0.68 from me, +y: stays", {0, 1.28f}, -90, {0, 1.28f}},
+      {"ends 0.73 from me, -y", {0, -1.33f}, 90, {0, -0.73f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0.5f});
+    w.opponent(7, c.opp).body(c.body);
+    Dribble d;
+    d.initialize(at(20, 0));
+    ASSERT_EQ(d.opponentNO_, 7);
+    EXPECT_NEAR(d.oppNextPosWithDashMax_.x, c.expected.x, 1e-3);
+    EXPECT_NEAR(d.oppNextPosWithDashMax_.y, c.expected.y, 1e-3);
   }
 }
 
@@ -135,6 +177,35 @@ TEST(DribbleReach, ReachAndTackleOfAnOpponentFacingTheBall) {
         << c.ballX << " tackled " << c.tackledAgo;
     EXPECT_EQ(d.canOpponentGetBall(ball, DRIBBLE_REACH_DIST, false), c.gets);
   }
+}
+
+// Standing still and seen side on, an opponent turns a quarter to face the
+// ball 1.5 m away and tackles it with 1 - (1.5 / 2)^6 = 0.822; his dashes
+// along his body leave it 1.5 aside, out of his tackle.
+TEST(DribbleReach, AnOpponentSideOnTurnsToTheBallBeforeHisTackle) {
+  for (float body : {90.0f, -90.0f}) {
+    SCOPED_TRACE(body);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).ball({1.4f, 0});
+    w.opponent(5, {2.9f, 0}).body(body);
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_NEAR(d.tackleSuccessWithDashMax(at(1.4f, 0), 5, false), 1 - std::pow(0.75, 6), 1e-3);
+  }
+}
+
+// Standing still with his back to the ball, an opponent turns round on the
+// spot in one turn: the ball 1.5308 in front of him then is tackled with
+// 1 - (1.5308 / 2)^6 = 0.79896, just above the 0.79876 that counts.
+TEST(DribbleReach, AnOpponentWithHisBackToTheBallTacklesFromWhereHeStands) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).ball({1.3692f, 0});
+  w.opponent(5, {2.9f, 0}).body(0);
+  Dribble d;
+  d.initialize(at(20, 0));
+  const double p = d.tackleSuccessWithDashMax(at(1.3692f, 0), 5, false);
+  EXPECT_NEAR(p, 0.79896, 1e-4);
+  EXPECT_GT(p, TACKLE_SUCC_THR);
 }
 
 // Standing still, an opponent whose body was seen turns to the ball only as
@@ -216,18 +287,26 @@ TEST(DribbleReach, PointSafetyLooksOneDashAhead) {
   // and is not lowered further for the look one dash ahead: from x 21 he
   // needs 11 cycles from where he stands but 10 one dash on, which is not
   // more than my 10; from x 22 12 and 11.
+  // Seen 1 cycle ago his body is not trusted: a turn and then 1 m a cycle,
+  // and his noise stays 1 for both looks: from x 21.4 he needs 1 + 11 from
+  // where he stands and 1 + 10 one dash on, from 21.9 12 both. Facing away,
+  // seen now, his dash takes him off and where he stands decides: a turn
+  // and ten dashes cover 10.3 - 1.085 but not 10.9 - 1.085.
   struct Case {
     float oppX;
     bool safe;
     int seenAgo = 0;
     float oppVx = 0;
+    float body = 180;
   };
   for (const Case& c : {Case{22, false}, Case{23, true}, Case{21, false, 2, -0.4f},
-                        Case{22, true, 2, -0.4f}}) {
-    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago");
+                        Case{22, true, 2, -0.4f}, Case{21.4f, false, 1}, Case{21.9f, true, 1},
+                        Case{20.3f, false, 0, 0, 0}, Case{20.9f, true, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.oppX << " seen " << c.seenAgo << " ago, body "
+                                    << c.body);
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    w.opponent(9, {c.oppX, 0}).body(180).vel({c.oppVx, 0}).seen(c.seenAgo);
+    w.opponent(9, {c.oppX, 0}).body(c.body).vel({c.oppVx, 0}).seen(c.seenAgo);
     Dribble d;
     d.initialize(at(20, 0));
     EXPECT_EQ(d.isPointSafe(at(10, 0), AbsVelocity(0, 0), false, GOOD_CONF, false), c.safe);
@@ -252,6 +331,12 @@ TEST(DribbleReach, MyCyclesToABallInReachCountFromOneStepOn) {
       {"resting 0.9 ahead: still in reach after the turn", 0.9f, 0, true, false, 0},
       {"rolling away at 1", 0.9f, 1, false, false, 6},
       {"rolling away at 1, a cycle later", 0.9f, 1, false, true, 7},
+      // A cycle later, resting behind me: my dash takes me to 0.6, and the
+      // ball stays in reach within 1.085 - 0.08 = 1.005 of me. Out of it,
+      // the run back counts from where I stand now, within 0.81 of the
+      // ball already: 1 cycle, 3 with the two steps.
+      {"resting behind, 1.0046 from where the dash takes me", -0.4046f, 0, false, true, 0},
+      {"resting behind, 1.0054 from where the dash takes me", -0.4054f, 0, false, true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -260,6 +345,20 @@ TEST(DribbleReach, MyCyclesToABallInReachCountFromOneStepOn) {
     d.initialize(at(20, 0));
     EXPECT_EQ(d.calculateMyCycles(at(c.ballX, 0), AbsVelocity(c.ballVx, 0), c.turnDash, c.next),
               c.cycles);
+  }
+  // Rolling off sideways at 0.3 from (0.3, 0.8), it is 1.1 aside after my
+  // dash, out of reach and off my body line: the run to it counts the two
+  // turns my speed of 0.24 then needs (102 degrees at an inertia of 2.2
+  // is more than one turn's 180), from where I coast to in them, 0.336
+  // on. Dashing then, I meet it within 0.81 in 4 cycles (two turns, two
+  // dashes, ball at 2.13 aside), 5 with the step.
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.3f, 0.8f * side}, {0, 0.3f * side});
+    Dribble d;
+    d.initialize(at(20, 0));
+    EXPECT_EQ(d.calculateMyCycles(at(0.3f, 0.8f * side), AbsVelocity(0, 0.3f * side), false, false),
+              5);
   }
 }
 
@@ -369,29 +468,73 @@ TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
   }
 }
 
-TEST(DribbleFrame, CollisionCorrectionNeedsAFastEnoughBall) {
+// After a collision with the ball, a kick is replaced only when the ball
+// came at me faster than 0.15: the dash scan from 100 down in steps of 10 to
+// -90 takes the first power that keeps me within 1.085 - 0.15 = 0.935 both
+// of where the ball lies plus its velocity before and of where it coasts.
+// Standing still, a dash of p moves me 0.006 p along my body.
+TEST(DribbleFrame, CollisionCorrectionScansTheDashesDown) {
+  const float kicked = 0;  // the kick stays
   struct Case {
-    float prevSpeed;
-    bool replaced;
+    const char* what;
+    AbsCoordinates ball, vel, prevVel;  // along my body
+    float power;
+    bool turned = true;  // also facing +y and -y
   };
-  const Case cases[] = {{0.15f, false}, {0.3f, true}};
+  const Case cases[] = {
+      {"came at 0.15: too slow", {0.5f, 0}, {0, 0}, {0.15f, 0}, kicked, false},
+      {"came at 0.149: too slow", {0.5f, 0}, {0, 0}, {0.149f, 0}, kicked},
+      // Both points 0.5 and 0.66 ahead are near the full dash's 0.6.
+      {"came at 0.16", {0.5f, 0}, {0, 0}, {0.16f, 0}, 100},
+      {"came at 0.3", {0.5f, 0}, {0, 0}, {0.3f, 0}, 100},
+      // Came back at 0.9: 0.4 behind me and 0.5 ahead; 90 to 0.54 is 0.94
+      // from the one behind, 80 to 0.48 the first to keep both.
+      {"came back at 0.9", {0.5f, 0}, {0, 0}, {-0.9f, 0}, 80},
+      // Rolling away behind me to 1.445 behind, 0.8 behind plus the velocity
+      // before: only the last power, a backward dash to 0.54 behind, keeps
+      // it (0.48 behind is 0.965 from it).
+      {"rolling away behind me", {-0.3f, 0}, {-1.145f, 0}, {-0.5f, 0}, -90},
+  };
   for (const Case& c : cases) {
-    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0});
-    situation.isCollision = true;
-    situation.prevBallVel = AbsVelocity(c.prevSpeed, 0);
-    Dribble d;
-    Command kick;
-    kick.action = DID_KICK;
-    kick.power = 30;
-    d.command_ = kick;
-    d.correctCollision();
-    EXPECT_EQ(d.command_.action, c.replaced ? DID_DASH : DID_KICK) << c.prevSpeed;
-    if (c.replaced) {
-      // The first power of the scan that keeps me beside both ball points.
-      AbsPosition me = worldModel.predictObjectsPosAfterCommand(SELF, 0, d.command_, 1);
-      EXPECT_LT(me.dist(at(0.5f + c.prevSpeed, 0)), 1.085f - 0.15f);
-      EXPECT_LT(me.dist(at(0.5f, 0)), 1.085f - 0.15f);
+    for (const float body : {0.0f, 90.0f, -90.0f}) {
+      if (body != 0 && !c.turned) continue;
+      SCOPED_TRACE(testing::Message() << c.what << ", body " << body);
+      WorldState().cycle(100).self({0, 0}).body(body).ball(c.ball.rotate(body), c.vel.rotate(body));
+      situation.isCollision = true;
+      situation.prevBallVel = c.prevVel.rotate(body);
+      Dribble d;
+      Command kick;
+      kick.action = DID_KICK;
+      kick.power = 30;
+      d.command_ = kick;
+      d.correctCollision();
+      if (c.power == kicked) {
+        EXPECT_EQ(d.command_.action, DID_KICK);
+        EXPECT_EQ(d.command_.power, 30);
+      } else {
+        EXPECT_EQ(d.command_.action, DID_DASH);
+        EXPECT_NEAR(d.command_.power, c.power, 1e-4);
+      }
     }
+  }
+}
+
+// A kick that keeps the ball before a turn: the turn clock moves on to now
+// when it was set in the cycle before, not when it is older.
+TEST(DribbleFrame, TheTurnClockMovesOnOnlyFromTheCycleBefore) {
+  struct Case {
+    int time, expected;
+  };
+  for (const Case& c : {Case{99, 100}, Case{98, 98}, Case{100, 100},
+                        Case{DRIBBLE_TURN_STARTED, DRIBBLE_TURN_STARTED}}) {
+    SCOPED_TRACE(c.time);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0.4f}, {0, 0.7f});
+    Dribble d;
+    d.time_ = c.time;
+    Command com;
+    ASSERT_TRUE(d.run(com, at(5, 8.66f), false));
+    ASSERT_EQ(com.action, DID_KICK);
+    EXPECT_EQ(d.time_, c.expected);
   }
 }
 

@@ -165,21 +165,32 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
 }
 
 // The turn-dash run goes on only where a turn is due; with nothing planned
-// it gives up.
+// it gives up. A turn it plans is the cycle's command; where the ball does not
+// run the dribble's way there is no turn, and the kick that follows needs a
+// plan of three cycles or more, which a tired player (plans of two) lacks.
 TEST(DribbleTurn, TurnDashRunActsOnlyWhereATurnIsDue) {
   struct Case {
     float body, off;
     bool acts;
+    float stamina = 4000;
+    float ballSpeed = 0;  // along the dribble's way
   };
-  const Case cases[] = {{90, 10, false}, {90, 20, true}, {-90, -10, false}, {-90, -20, true}};
+  const Case cases[] = {{90, 10, false},          {90, 20, true},           {-90, -10, false},
+                        {-90, -20, true},         {90, 20, false, 1400},    {-90, -20, false, 1400},
+                        {90, 20, true, 1400, 0.5f}, {-90, -20, true, 1400, 0.5f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "body " << c.body << ", off " << c.off);
+    SCOPED_TRACE(testing::Message() << "body " << c.body << ", off " << c.off << ", stamina "
+                                    << c.stamina << ", ball " << c.ballSpeed);
     WorldState w;
-    w.cycle(NOW).self({0, 0}).body(c.body).ball(towards({0, 0}, 0.5f, c.body));
+    w.cycle(NOW).self({0, 0}).body(c.body).stamina(c.stamina)
+        .ball(towards({0, 0}, 0.5f, c.body), RelCoordinates(c.ballSpeed, c.body + c.off).polarToCartesian());
     Dribble d;
     d.initialize(towards({0, 0}, 10, c.body + c.off));
     d.time_ = NOW - 1;
     EXPECT_EQ(d.runSpecial(), c.acts);
+    if (c.ballSpeed > 0) {
+      EXPECT_EQ(d.command_.action, DID_TURN);
+    }
   }
 }
 

@@ -173,6 +173,10 @@ TEST(SimulatorRules, WeightedMeanOfTheValidRules) {
     EXPECT_NEAR(rules.gatherValues(), c.expected, 1e-5) << c.what;
   }
   EXPECT_EQ(SimpleRules().gatherValues(), 0) << "no valid rule";
+  SimpleRules single;
+  single.passXRule.valid = true;
+  single.passXRule.value = 0.5f;
+  EXPECT_FLOAT_EQ(single.gatherValues(), 0.5f) << "a single valid rule is its own mean";
 }
 
 TEST(SimulatorRules, BaseAndMeanThresholds) {
@@ -253,27 +257,30 @@ TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
 TEST(SimulatorRules, CrowdingAtTheTarget) {
   struct Case {
     const char* what;
-    AbsCoordinates target;
-    AbsCoordinates opp;
+    AbsCoordinates owner, target, opp;
     int seenAgo;
     float expected;
+    int number = 3;
   };
-  // Owner at the centre spot; the radius of a pass of 10 to 15 m is 6 * sqrt(2) / 2.
+  // The radius of a pass of 10 to 15 m is 6 * sqrt(2) / 2, of 20 m or more 8 * sqrt(2) / 2.
   const float r10 = 6 * std::sqrt(2.0f) / 2, r30 = 8 * std::sqrt(2.0f) / 2;
   const Case cases[] = {
-      {"nobody near", {12, 0}, {40, 20}, 0, 1},
-      {"one at half the radius", {12, 0}, {12, r10 / 2}, 0, 0.5f},
-      {"one seen too long ago", {12, 0}, {12, r10 / 2}, 4, 1},
-      {"a 30 m pass keeps the last band's radius", {30, 0}, {30, r30 / 4}, 0, 0.25f},
-      {"a 60 m pass too", {-30, 0}, {-30, r30 / 4}, 0, 0.25f},
+      {"nobody near", {0, 0}, {12, 0}, {40, 20}, 0, 1},
+      {"one at half the radius", {0, 0}, {12, 0}, {12, r10 / 2}, 0, 0.5f},
+      {"their 1 at half the radius", {0, 0}, {12, 0}, {12, r10 / 2}, 0, 0.5f, 1},
+      {"their 11 at half the radius, the other wing", {0, 0}, {12, 0}, {12, -r10 / 2}, 0, 0.5f, 11},
+      {"one seen 3 cycles ago still counts", {0, 0}, {12, 0}, {12, -r10 / 2}, 3, 0.5f},
+      {"one seen too long ago", {0, 0}, {12, 0}, {12, r10 / 2}, 4, 1},
+      {"a 30 m pass keeps the last band's radius", {0, 0}, {30, 0}, {30, r30 / 4}, 0, 0.25f},
+      {"a 60 m pass too", {30, 0}, {-30, 0}, {-30, r30 / 4}, 0, 0.25f},
+      // Only numbered opponents crowd: nobody stands at the centre spot.
+      {"nobody near a target beside the centre spot", {-10, 0}, {1, 0}, {40, 20}, 0, 1},
   };
   for (const Case& c : cases) {
-    WorldState().cycle(NOW).self({0, 0}).opponent(3, c.opp).seen(c.seenAgo);
-    // For the 60 m case the owner stands at the far end.
-    const AbsPosition owner = c.target.x < 0 ? at(30, 0) : at(0, 0);
+    WorldState().cycle(NOW).self({0, 0}).opponent(c.number, c.opp).seen(c.seenAgo);
     SimplePlayerAction a;
     Rule rule;
-    a.updateAreaValue(rule, owner, at(c.target.x, c.target.y), -3);
+    a.updateAreaValue(rule, at(c.owner.x, c.owner.y), at(c.target.x, c.target.y), -3);
     EXPECT_TRUE(rule.valid) << c.what;
     EXPECT_NEAR(rule.value, c.expected, 1e-4) << c.what;
   }
@@ -283,15 +290,40 @@ TEST(SimulatorRules, ZoneChangeAndForwardGain) {
   WorldState().cycle(NOW).self({0, 0});
   SimplePlayerAction a;
   Rule rule;
-  a.updateChangeAreaValue(rule, at(40, 0), at(0, 0));
-  EXPECT_TRUE(rule.valid);
-  EXPECT_FLOAT_EQ(rule.value, situation.changeAreaValue[situation.getLocation(at(0, 0))]
-                                                       [situation.getLocation(at(40, 0))]);
-  // An owner or a target in no zone says nothing about the change.
-  a.updateChangeAreaValue(rule, at(40, 0), at(53, 0));
+  struct Zone {
+    const char* what;
+    AbsCoordinates owner, target;
+    bool valid;
+    float value;
+  };
+  const Zone zones[] = {
+      {"2A to 6", {0, 0}, {40, 0}, true, 1},
+      {"2A back to 1B", {10, 0}, {-10, 0}, true, 0.87f},
+      {"6 to 6", {45, 0}, {48, 5}, true, 1},
+      {"6 to 5A", {45, 0}, {45, -20}, true, 0.9f},
+      {"6 to 5B", {45, 0}, {45, 20}, true, 0.9f},
+      {"6 to 2B", {45, 0}, {30, 0}, true, 0.95f},
+      {"6 back to 1A", {45, 0}, {-30, 0}, true, 0.7f},
+      {"4A back to 3A", {25, -25}, {10, -25}, true, 0.82f},
+      {"4B back to 3B", {25, 25}, {10, 25}, true, 0.82f},
+      // An owner or a target in no zone says nothing about the change.
+      {"target beyond the goal line", {40, 0}, {53, 0}, false, 0},
+      {"owner beyond the goal line", {53, 0}, {0, 0}, false, 0},
+      {"target beyond the touch line", {0, 0}, {0, 35.5f}, false, 0},
+  };
+  for (const Zone& z : zones) {
+    a.updateChangeAreaValue(rule, at(z.target.x, z.target.y), at(z.owner.x, z.owner.y));
+    EXPECT_EQ(rule.valid, z.valid) << z.what;
+    if (z.valid) {
+      EXPECT_FLOAT_EQ(rule.value, z.value) << z.what;
+    }
+  }
+  // The sideways rule says nothing and weighs nothing.
+  rule.valid = true;
+  rule.value = 0.5f;
+  a.updatePassYValue(rule);
   EXPECT_FALSE(rule.valid);
-  a.updateChangeAreaValue(rule, at(53, 0), at(0, 0));
-  EXPECT_FALSE(rule.valid);
+  EXPECT_EQ(rule.value, 0);
 
   struct Case {
     const char* what;
@@ -306,6 +338,8 @@ TEST(SimulatorRules, ZoneChangeAndForwardGain) {
       {"back, half of the deepest", BACK_PASS, -5, 10, -10, 0.5f},
       {"back, the deepest", BACK_T_PASS, -10, 10, -10, 0},
       {"forward without any forward candidate", PASS, 3, 0, -10, 0},
+      // The farthest forward candidate 0.5 m behind the owner: gain 0.6.
+      {"forward, the farthest short of a metre", PASS, -0.8f, 0.6f, -10, 0.5f},
       // Measured from where the owner stands.
       {"back from x 10, half of the deepest", BACK_PASS, 5, 10, -10, 0.5f, 10},
       {"back from x -10, half of the deepest", BACK_PASS, -15, 10, -10, 0.5f, -10},
@@ -364,6 +398,13 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
       // steps at once.
       {{51.5f, -13.4f}, {51.5f, -13.4f}, {44, 0}, -90, true, 0, 0},
       {{51.5f, -13.6f}, {51.5f, -13.6f}, {44, 0}, -90, false, 0.68915f, 0.00115f},
+      // Exactly 15 m from their goal point (9 and 12 m off it) the chance is
+      // weighed: at his feet, their keeper at (44, 0) far off his goal, it is
+      // 0.9995 or more over every keeper's step. A few centimetres farther it
+      // is not weighed at all.
+      {{43.5f, -12}, {43.5f, -12}, {44, 0}, -90, true, 0, 0},
+      {{43.5f, 12}, {43.5f, 12}, {44, 0}, 90, true, 0, 0},
+      {{43.5f, -12.05f}, {43.5f, -12.05f}, {44, 0}, -90, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.receiver.x << ", " << c.receiver.y);
@@ -400,13 +441,36 @@ TEST(SimulatorRules, ShotChanceNeedsAReceiverNearTheirGoal) {
   const float p = a.simulateShootTowardGoalProb(at(44, 2), 5);
   EXPECT_GE(p, 0);
   EXPECT_LE(p, 1);
+
+  // One cycle's mean against the chance now: their keeper at (50, 0) facing
+  // down runs 0.6 m towards his post-side point, (50, -+7.1), and the chance
+  // from (43.5, -+12) falls from 0.904 to 0.822, a mean of 0.863. From
+  // (40, -+10) with their keeper at (50, -+5) he reaches that point's catch
+  // (1.5 m short of it) in the one cycle and stays there: 0.307 now, 0.456
+  // then, 0.381 (had he gone on at the shooter, 0.493). tools/shot-chance.py.
+  struct Mean {
+    AbsCoordinates pos, goalie;
+    float body, expected;
+  };
+  const Mean means[] = {{{43.5f, -12}, {50, 0}, -90, 0.8635f},
+                        {{43.5f, 12}, {50, 0}, 90, 0.8625f},
+                        {{40, -10}, {50, -5}, -90, 0.3812f},
+                        {{40, 10}, {50, 5}, 90, 0.3811f}};
+  for (const Mean& m : means) {
+    SCOPED_TRACE(testing::Message() << m.pos.x << ", " << m.pos.y);
+    WorldState().cycle(NOW).self({0, 0}).ball({0.5f, 0}).opponent(1, m.goalie).body(m.body)
+        .theirGoalie(1);
+    EXPECT_NEAR(a.simulateShootTowardGoalProb(at(m.pos.x, m.pos.y), 1), m.expected, 0.001f);
+  }
 }
 
 TEST(SimulatorRules, DirectionFit) {
   struct Case {
     float off, expected;
   };
-  const Case cases[] = {{0, 1}, {12, 1}, {51, 0.65f}, {90, 0.3f}, {-90, 0.3f}, {180, -0.4f}};
+  const Case cases[] = {{0, 1},         {12, 1},          {51, 0.65f},
+                        {90, 0.3f},     {-90, 0.3f},      {180, -0.4f},
+                        {91, 0.29222f}, {-91, 0.29222f}};  // 0.7 * (90 - 91) / 90 + 0.3
   for (const Case& c : cases) {
     // Open field and no dribble before: the desired direction is 0.
     WorldState().cycle(NOW).self({0, 0}).body(0);
@@ -416,6 +480,59 @@ TEST(SimulatorRules, DirectionFit) {
     a.updateDribbleBodyValue(rule, c.off, ME);
     EXPECT_TRUE(rule.valid);
     EXPECT_NEAR(rule.value, c.expected, 1e-5) << c.off;
+  }
+
+  // Dribbling on at 60 degrees: the desired direction stays the dribble's
+  // unless an opponent is nearer than 3.1 m, when it is 0 again and 60 is
+  // 48 degrees beyond the full fit: 0.7 * (1 - 48 / 78) + 0.3 = 0.5692.
+  struct Kept {
+    AbsCoordinates opp;
+    float dribble, expected;
+  };
+  const Kept kept[] = {{{0, 3.1f}, 60, 1},
+                       {{0, 3.0f}, 60, 0.56923f},
+                       {{0, -3.1f}, -60, 1},
+                       {{0, -3.0f}, -60, 0.56923f}};
+  for (const Kept& k : kept) {
+    SCOPED_TRACE(testing::Message() << "opponent " << k.opp.y << ", dribble " << k.dribble);
+    WorldState().cycle(NOW).self({0, 0}).body(0).opponent(4, k.opp);
+    situation.lastSkillBeIntercept = DRIBBLE;
+    situation.dribbleAngle = k.dribble;
+    BallOwnerAction a;
+    Rule rule;
+    a.updateDribbleBodyValue(rule, k.dribble, ME);
+    EXPECT_NEAR(rule.value, k.expected, 1e-5);
+  }
+}
+
+// A view rated by its age (not weighed in the mean) and the dribble value of
+// each post.
+TEST(SimulatorRules, ViewAgeAndPostValues) {
+  WorldState().cycle(NOW).self({0, 0});
+  SimplePlayerAction a;
+  Rule rule;
+  struct Conf {
+    int conf;
+    float value;
+  };
+  for (const Conf& c : {Conf{0, 1}, Conf{-2, 1}, Conf{-3, 0.8f}, Conf{-4, 0.8f}, Conf{-5, 0}}) {
+    rule.valid = true;
+    a.updatePassConfRule(rule, c.conf);
+    EXPECT_FALSE(rule.valid) << c.conf;
+    EXPECT_FLOAT_EQ(rule.value, c.value) << c.conf;
+  }
+  // The shipped formation: 1 goalkeeper, 2 wing defender, 3 sweeper, 10
+  // central midfielder, 11 attacker.
+  struct Post {
+    int no;
+    float value;
+  };
+  BallOwnerAction d;
+  for (const Post& p : {Post{1, 0.1f}, Post{2, 0.8f}, Post{3, 0.7f}, Post{10, 1}, Post{11, 1}}) {
+    rule.valid = false;
+    d.updateDribblePlayerValue(rule, p.no);
+    EXPECT_TRUE(rule.valid) << p.no;
+    EXPECT_FLOAT_EQ(rule.value, p.value) << p.no;
   }
 }
 
@@ -451,16 +568,46 @@ TEST(SimulatorRules, PathSafetyFallsWithAnOpponentOnTheWay) {
   }
 }
 
+// An opponent on my path 4 m ahead blocks it at 2 m, d = 2 from him: with
+// s 1 and the threshold 0.1 the safety is 0.1 + 0.9 * (2 - 1) / (6 - 1) =
+// 0.28. After a full dash (0.6 m) away from me he blocks later (0.334), so
+// his place now counts; running at me he blocks at 1.7 m, d = 1.7: 0.226.
+// Along +x and +-y; their 1 is the first to be weighed, their 11 the last.
+TEST(SimulatorRules, PathSafetyOfAnOpponentOnTheWay) {
+  struct Case {
+    const char* what;
+    int number;
+    float bodyOff;  // his body against the path
+    float value;
+  } cases[] = {{"their 1 facing along my path", 1, 0, 0.28f},
+               {"their 1 facing me", 1, 180, 0.226f},
+               {"their 11 facing me", 11, 180, 0.226f}};
+  for (float dir : {0.0f, 90.0f, -90.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "dir " << dir << ", " << c.what);
+      WorldState().cycle(NOW).self({0, 0}).body(dir)
+          .opponent(c.number, RelCoordinates(4, dir).polarToCartesian())
+          .body(dirNormalize(dir + c.bodyOff));
+      situation.distNearestOpponentToMe = 2;
+      BallOwnerAction a;
+      Rule rule;
+      a.updateDribblePathSecureValue(rule, ME, dir, MYSELF_SIM);
+      EXPECT_TRUE(rule.valid);
+      EXPECT_NEAR(rule.value, c.value, 1e-4);
+    }
+  }
+}
+
 // An opponent on my path D m ahead blocks it halfway, d = D / 2: the
 // safety is d times the threshold below 1 m, then rises from the threshold
 // to s at d = 6 (the span, with nobody within 3 m of me) and stays there.
-// With the threshold 0.5 and s 1: 0.4, 0.5, 0.8, 1, 1; along +x and +-y.
+// With the threshold 0.5 and s 1: 0.4, 0.5, 0.55, 0.8, 1, 1; along +x and +-y.
 // With the nearest opponent 4 m from me the span is 8: at d = 4, 0.714.
 TEST(SimulatorRules, PathSafetyRisesWithTheRoomToTheBlock) {
   struct Case {
     float D, value;
     float nearest = 2;
-  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {8, 0.8f}, {12, 1}, {14, 1}, {8, 0.5f + 0.5f * 3 / 7, 4},
+  } cases[] = {{1.6f, 0.4f}, {2, 0.5f}, {3, 0.55f}, {8, 0.8f}, {12, 1}, {14, 1}, {8, 0.5f + 0.5f * 3 / 7, 4},
                {16, 1, 4}};
   for (float dir : {0.0f, 90.0f, -90.0f}) {
     for (const Case& c : cases) {

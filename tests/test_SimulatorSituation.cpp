@@ -106,7 +106,8 @@ TEST(SimulatorSituationAdvisor, WhoMayAdviseWhom) {
       {7, 2, 5, true},    {8, 11, 5, true},   {7, 7, 5, false},     {8, 1, 5, false},
       {10, 9, 5, true},   {10, 10, 5, false}, {10, 11, 5, false},   {11, 6, 5, true},
       {11, 9, 5, true},   {11, 8, 5, false},  {2, 6, 5, false},     {5, 6, 5, false},
-      {1, 6, 5, false},   {7, 0, 5, false},   {7, 12, 5, false},
+      {1, 6, 5, false},   {7, 0, 5, false},   {7, 12, 5, false},    {7, 40, 5, false},
+      {7, -24, 5, false},
   };
   for (const Case& c : cases) {
     SimulatorSituation memory;
@@ -168,13 +169,18 @@ TEST(SimulatorSituationTables, ZoneChangeValues) {
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_3A, LOC_4A), 0.95f);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_3B, LOC_4B), 0.95f);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_1B, LOC_6), 1);
-  EXPECT_FLOAT_EQ(memory.changeAreaValue[11][3], 0);
-  EXPECT_FLOAT_EQ(memory.changeAreaValue[3][11], 0);
+  for (int zone = 0; zone < 12; zone++) {
+    EXPECT_FLOAT_EQ(memory.changeAreaValue[11][zone], 0) << zone;
+    EXPECT_FLOAT_EQ(memory.changeAreaValue[zone][11], 0) << zone;
+  }
   // A point in no zone neither helps nor hurts, and never reads past the table.
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_ILLEGAL, LOC_1A), 1);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, LOC_ILLEGAL), 1);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(-1, LOC_2A), 1);
   EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, 1000), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, -1), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_1, LOC_2A), 1);
+  EXPECT_FLOAT_EQ(memory.getChangeAreaValue(LOC_2A, LOC_1), 1);
 
   EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_ILLEGAL], 0);
   EXPECT_FLOAT_EQ(memory.dribbleBaseValue[PT_GOALKEEPER], 0.1f);
