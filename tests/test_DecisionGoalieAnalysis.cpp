@@ -379,6 +379,10 @@ TEST(GoalieBlock, AStartedBlockNearOurGoalIsKeptWithATeammateNearer) {
       {"11.9 m from the goal", {-41, 10}, {-45, 7}, true, true},
       {"12.4 m from the goal", {-40.5f, 10}, {-44.5f, 7}, true, false},
       {"exactly 6 m from me", {-44, 10}, {-44, 4}, true, false},
+      // Beside the post, 5 m from the mouth and 4.2 m from me: in the area
+      // kept, behind our goal line (out of the area) not.
+      {"in the area beside the post", {-52, 12}, {-50, 9}, true, true},
+      {"behind the goal line beside the post", {-53, 12}, {-50, 9}, true, false},
   };
   for (const Case& c : cases) {
     for (float side : {1.0f, -1.0f}) {
