@@ -274,6 +274,24 @@ TEST(FreePointSearch, BodyDirectionWinsWhenNearlyAsGood) {
   }
 }
 
+// Me, the passer and the ball on the middle line, my offside x at my own x
+// (so direction 0 is left out): the two directions mirrored about the line
+// are worth the same, and the first in the scan (0, 30, ..., 180, -150, ...,
+// -30) keeps the tie. The body at 135 lies 15 degrees from either ring
+// direction: no preference.
+TEST(FreePointSearch, OfTwoMirroredEqualPointsTheFirstScannedIsKept) {
+  freePointSituation(10, 0, 135, 9);
+  const float margin = 45 - situation.getOffSideX();
+  situation.setOffsideSegment(
+      Segment(AbsCoordinates(10 + margin, -34), AbsCoordinates(10 + margin, 34)));
+  StrategicPosition s;
+  float ret = 0, dir = 0;
+  const AbsPosition p = s.findStrategicPosition(AbsPosition(), ret, dir);
+  ASSERT_GT(ret, 0);
+  EXPECT_EQ(dir, 30);
+  EXPECT_GT(p.y, 0);
+}
+
 TEST(FreePointSearch, NoCandidateLeavesDirUntouched) {
   // Their line far behind me: every first step is beyond it.
   freePointSituation(10, 3, 180, 9);
