@@ -402,6 +402,8 @@ TEST(Circle, TwoCircles) {
   EXPECT_EQ(unit.getIntersectionArea(Circle(Pt(2.5f, 0), 1)), 0);
   EXPECT_NEAR(big.getIntersectionArea(Circle(Pt(0.5f, 0), 1)), PI, 1e-9);
   EXPECT_NEAR(Circle(Pt(0.5f, 0), 1).getIntersectionArea(big), PI, 1e-9);
+  // One circle on another: the whole of it, no chord to divide by.
+  EXPECT_NEAR(unit.getIntersectionArea(unit), PI, 1e-9);
 }
 
 TEST(Rectangle, EdgesSwappedAndInclusive) {
