@@ -239,6 +239,8 @@ TEST(Ray, DirectionTests) {
   // The absolute value is taken before normalising.
   Ray up(Pt(0, 0), 170.0f);
   EXPECT_NEAR(up.strechDir(Pt(-10, -1.7632698f)), -20, 1e-3);
+  // Measured from the origin, wherever it stands.
+  EXPECT_NEAR(Ray(Pt(3, 2), 170.0f).strechDir(Pt(-7, 0.2367302f)), -20, 1e-3);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(1, 1)), 45);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(-1, -1)), -135);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(-1, -0.00001f)), 180);
