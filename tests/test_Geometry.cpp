@@ -239,6 +239,8 @@ TEST(Ray, DirectionTests) {
   // The absolute value is taken before normalising.
   Ray up(Pt(0, 0), 170.0f);
   EXPECT_NEAR(up.strechDir(Pt(-10, -1.7632698f)), -20, 1e-3);
+  // Measured from the origin, wherever it stands.
+  EXPECT_NEAR(Ray(Pt(3, 2), 170.0f).strechDir(Pt(-7, 0.2367302f)), -20, 1e-3);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(1, 1)), 45);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(-1, -1)), -135);
   EXPECT_EQ(r.angleBetweenRayAndpoint(Pt(-1, -0.00001f)), 180);
@@ -402,6 +404,8 @@ TEST(Circle, TwoCircles) {
   EXPECT_EQ(unit.getIntersectionArea(Circle(Pt(2.5f, 0), 1)), 0);
   EXPECT_NEAR(big.getIntersectionArea(Circle(Pt(0.5f, 0), 1)), PI, 1e-9);
   EXPECT_NEAR(Circle(Pt(0.5f, 0), 1).getIntersectionArea(big), PI, 1e-9);
+  // One circle on another: the whole of it, no chord to divide by.
+  EXPECT_NEAR(unit.getIntersectionArea(unit), PI, 1e-9);
 }
 
 TEST(Rectangle, EdgesSwappedAndInclusive) {

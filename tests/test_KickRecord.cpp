@@ -433,6 +433,52 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
   }
 }
 
+
+// The same pass meeting the same place. A bounce needs the player it came
+// off seen lately (within 2 cycles): one seen 3 cycles ago is no bounce.
+// Our 4 seen then may have reached it since, out of my sight: his touch.
+// With their 9 seen then and nobody else near, the change names nobody and
+// none of ours is ruled out (the ball 5.6 m from me, my sensing 3 m): in
+// doubt. Off our 4, an opponent within his kick reach as seen (1.085 m) of
+// where the ball was kicked it too: a sure contest that empties the record;
+// one beyond it leaves the bounce.
+TEST(KickRecord, ABounceNeedsItsPlayerSeenLatelyAndIsAContestBesideAnOpponent) {
+  struct Case {
+    const char* what;
+    ObjectTypes who;
+    int seenAgo;
+    float opponentOff;  // their 11 across from where the ball was, 0 none
+    int lastBefore;
+    int last;
+    bool doubt;
+    OtherTouch touch;
+  } cases[] = {
+      {"our 4 seen 2 cycles ago", TEAMMATE, 2, 0, 20, 20, true, OTHER_TOUCH_NAMED},
+      {"our 4 seen 3 cycles ago", TEAMMATE, 3, 0, 20, 4, false, OTHER_TOUCH_NAMED},
+      {"their 9 seen 2 cycles ago", OPPONENT, 2, 0, EARLIER, EARLIER, false, OTHER_TOUCH_NAMED},
+      {"their 9 seen 3 cycles ago", OPPONENT, 3, 0, EARLIER, EARLIER, true, OTHER_TOUCH_UNNAMED},
+      {"off our 4, their 11 1.0 m from it", TEAMMATE, 0, 1.0f, 20, 0, false, OTHER_TOUCH_NAMED},
+      {"off our 4, their 11 1.15 m from it", TEAMMATE, 0, 1.15f, 20, 20, true, OTHER_TOUCH_NAMED},
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (side > 0 ? ", left" : ", right"));
+      const AbsCoordinates before(-44.6f, 1.5f * side);
+      Judged j({-50, 0}, before, {-1.5f, 0});
+      situation.kickRecord.last = c.lastBefore;
+      WorldState& w = j.next();
+      const AbsCoordinates player(-45.9f, 1.5f * side);
+      w.ball(player + AbsCoordinates(0.385f, 0), {0.141f, 0});
+      if (c.who == TEAMMATE) w.teammate(4, player).seen(c.seenAgo);
+      else w.opponent(9, player).body(0).seen(c.seenAgo);
+      if (c.opponentOff > 0) w.opponent(11, before + AbsCoordinates(0, c.opponentOff * side)).body(0);
+      j.judge();
+      EXPECT_EQ(j.record().last, c.last);
+      EXPECT_EQ(j.record().doubt, c.doubt);
+      EXPECT_EQ(j.record().otherTouch, c.touch);
+    }
+  }
+}
 // My own kick is read from the kick counter: a kick that missed the ball is
 // no kick, though I sent it.
 TEST(KickRecord, MyKickIsTheOneTheCounterShows) {

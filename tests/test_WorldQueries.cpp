@@ -366,8 +366,9 @@ TEST_F(WorldQueries, BodyDirectionIsKnownFromASeeOrFromAFastMergedPlayer) {
   const Case cases[] = {
       {"seen with its body", SEE, 3, 0, true},
       {"seen without velocity", SEE, 2, 0, false},
-      {"merged without a number, moving at 0.2", UNKNOWN_RECOGNITION, 3, 0.2f, true},
-      {"merged without a number, moving at 0.05", UNKNOWN_RECOGNITION, 3, 0.05f, false},
+      // Its speed just above and just below 0.1.
+      {"merged without a number, moving at 0.105", UNKNOWN_RECOGNITION, 3, 0.105f, true},
+      {"merged without a number, moving at 0.095", UNKNOWN_RECOGNITION, 3, 0.095f, false},
       {"heard", HEAR, 3, 0.5f, false},
   };
   for (const Case& c : cases) {
