@@ -433,7 +433,6 @@ TEST(KickRecord, ABallBouncedOffAPlayerMarksOnlyHisSide) {
   }
 }
 
-
 // The same pass meeting the same place. A bounce needs the player it came
 // off seen lately (within 2 cycles): one seen 3 cycles ago is no bounce.
 // Our 4 seen then may have reached it since, out of my sight: his touch.
@@ -479,6 +478,7 @@ TEST(KickRecord, ABounceNeedsItsPlayerSeenLatelyAndIsAContestBesideAnOpponent) {
     }
   }
 }
+
 // My own kick is read from the kick counter: a kick that missed the ball is
 // no kick, though I sent it.
 TEST(KickRecord, MyKickIsTheOneTheCounterShows) {
