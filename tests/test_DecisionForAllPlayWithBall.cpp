@@ -308,6 +308,9 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
        ETC_SKILLS, EMPTY},
       {"deep, facing back and free: turn with the ball", {-30, 0}, 180, [](WorldState&) {}, 0,
        &Decision::location1Decision, TURN, DID_TURN},
+      {"deep, facing back with an opponent 2 m away: on to the pass", {-30, 0}, 180,
+       [](WorldState& w) { w.opponent(5, {-32, 0}).teammate(9, {-29, 10}); }, 0.9f,
+       &Decision::location1Decision, PASS, DID_KICK},
       {"deep pass to a receiver beyond -30", {-30, 0}, 0,
        [](WorldState& w) { w.teammate(9, {-29, 10}); }, 0.9f, &Decision::location1Decision, PASS,
        DID_KICK},
@@ -486,6 +489,54 @@ TEST(PlayWithBallForAll, AFailedDribblePlanGoesOnToTheNextStep) {
       Command pass;
       oracle.kickForPass(m.backPass.absPos, 1.2f, pass);
       EXPECT_TRUE(sameCommand(d.primaryCommand, pass)) << c.what;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Zone 5 out wide with nobody to pass to dribbles on: short of x 40 towards
+// the corner of their goal line on my wing, from 40 on towards the front of
+// their goal. Both wings.
+TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
+  struct Case {
+    float x;
+    bool toCorner;
+  };
+  const Case cases[] = {{39.9f, true}, {40.5f, false}};
+  for (float s : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.x << " wing " << s);
+      const AbsCoordinates me(c.x, 20 * s);
+      auto scene = [&me](WorldState& w) {
+        w.cycle(NOW).number(7).self(me).body(0);
+        w.ball({static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)}).playOn();
+        ballSpeed(0);
+      };
+      const AbsPosition corner(AbsCoordinates(52.5f, 27 * s)), front(AbsCoordinates(47.5f, 0));
+      Command toCorner, toFront;
+      {
+        WorldState w;
+        scene(w);
+        ASSERT_TRUE(Decision().Dribble::run(toCorner, corner, false));
+      }
+      {
+        WorldState w;
+        scene(w);
+        ASSERT_TRUE(Decision().Dribble::run(toFront, front, false));
+      }
+      ASSERT_FALSE(sameCommand(toCorner, toFront)) << "premise: the two targets differ";
+      WorldState w;
+      scene(w);
+      Decision d;
+      d.receiversNum = 0;
+      d.location5Decision();
+      EXPECT_EQ(d.skillType, DRIBBLE);
+      EXPECT_TRUE(sameCommand(d.primaryCommand, c.toCorner ? toCorner : toFront))
+          << d.primaryCommand.action << " " << d.primaryCommand.power << " "
+          << d.primaryCommand.dir;
     }
   }
 }
