@@ -311,6 +311,9 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
       {"deep, facing back with an opponent 2 m away: on to the pass", {-30, 0}, 180,
        [](WorldState& w) { w.opponent(5, {-32, 0}).teammate(9, {-29, 10}); }, 0.9f,
        &Decision::location1Decision, PASS, DID_KICK},
+      {"deep, facing forward with an opponent near: the pass", {-30, 0}, 0,
+       [](WorldState& w) { w.opponent(5, {-31.5f, 0}).teammate(9, {-29, 10}); }, 0.9f,
+       &Decision::location1Decision, PASS, DID_KICK},
       {"deep pass to a receiver beyond -30", {-30, 0}, 0,
        [](WorldState& w) { w.teammate(9, {-29, 10}); }, 0.9f, &Decision::location1Decision, PASS,
        DID_KICK},
@@ -497,19 +500,22 @@ TEST(PlayWithBallForAll, AFailedDribblePlanGoesOnToTheNextStep) {
 
 namespace {
 
-// Zone 5 out wide with nobody to pass to dribbles on: short of x 40 towards
-// the corner of their goal line on my wing, from 40 on towards the front of
-// their goal. Both wings.
+// Zone 5 with nobody to pass to: out wide (beyond 18 m from the middle) it
+// dribbles on, short of x 40 towards the corner of their goal line on my
+// wing, beyond 40 towards the front of their goal; at 40 itself or not wide
+// it clears. Both wings.
 TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
+  enum Target { CORNER, FRONT, NEITHER };
   struct Case {
-    float x;
-    bool toCorner;
+    float x, y;  // y mirrored for the other wing
+    Target target;
   };
-  const Case cases[] = {{39.9f, true}, {40.5f, false}};
+  const Case cases[] = {{39.9f, 20, CORNER}, {40, 20, NEITHER},  {40.5f, 20, FRONT},
+                        {39.9f, 18, NEITHER}, {40.5f, 18, NEITHER}, {39.9f, 18.1f, CORNER}};
   for (float s : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.x << " wing " << s);
-      const AbsCoordinates me(c.x, 20 * s);
+      SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " wing " << s);
+      const AbsCoordinates me(c.x, c.y * s);
       auto scene = [&me](WorldState& w) {
         w.cycle(NOW).number(7).self(me).body(0);
         w.ball({static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)}).playOn();
@@ -533,10 +539,12 @@ TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
       Decision d;
       d.receiversNum = 0;
       d.location5Decision();
-      EXPECT_EQ(d.skillType, DRIBBLE);
-      EXPECT_TRUE(sameCommand(d.primaryCommand, c.toCorner ? toCorner : toFront))
-          << d.primaryCommand.action << " " << d.primaryCommand.power << " "
-          << d.primaryCommand.dir;
+      const Command& cmd = d.primaryCommand;
+      EXPECT_EQ(d.skillType == DRIBBLE, c.target != NEITHER);
+      EXPECT_EQ(sameCommand(cmd, toCorner), c.target == CORNER)
+          << cmd.action << " " << cmd.power << " " << cmd.dir;
+      EXPECT_EQ(sameCommand(cmd, toFront), c.target == FRONT)
+          << cmd.action << " " << cmd.power << " " << cmd.dir;
     }
   }
 }
