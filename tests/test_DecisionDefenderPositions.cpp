@@ -118,7 +118,10 @@ TEST(WingDefender, ShiftedTowardTheMiddleAndBack) {
   // the larger base with the ball from 18 m on my side to 2.1 m past the middle.
   const Case cases[] = {{2, 0, 2.5f, true},    {2, -10, 2.5f, false}, {2, 10, 1.5f, false},
                         {2, -25, 1.5f, false}, {5, 10, 2.5f, false},  {5, -10, 1.5f, false},
-                        {5, 0, 2.5f, true}};
+                        {5, 0, 2.5f, true},
+                        // The link holds with the ball within 7 m of the middle.
+                        {2, 6.9f, 1.5f, true}, {2, 7, 1.5f, false}, {5, -6.9f, 1.5f, true},
+                        {5, -7, 1.5f, false}};
   for (const Case& c : cases) {
     wingSituation(c.no, c.ballY);
     const AbsPosition mine = post(c.no, {-30, c.ballY}, -30);
@@ -308,6 +311,9 @@ TEST(DefenderStep, StepUpAndFallBack) {
       {"ahead and 4 m out on the -y side, ball wide", 5, -20, {3, -4}, 0, 4, FROM_ME, {-6, 0}},
       // Wide but the ball not wider than 17 on his side: within 12.
       {"ahead and 1 m out, ball at 15", 2, 15, {3, 1}, 0, 4, ABSOLUTE, {-50, 12}},
+      {"ahead and 1 m out, ball at 17 itself", 2, 17, {3, 1}, 0, 4, ABSOLUTE, {-50, 12}},
+      {"ahead and 4 m in on the -y side, ball at -17 itself", 5, -17, {3, 4}, 0, 4, ABSOLUTE,
+       {-50, -12}},
       // The same on the -y side, the ball within 5 m of him in y.
       {"ahead and 0.5 m out, ball at -18", 5, -18, {3, -0.5f}, 0, 4, GOAL_LINE_AT_MY_Y, none},
       {"ahead and 0.5 m out, ball at -16.5", 5, -16.5f, {3, -0.5f}, 0, 4, ABSOLUTE, {-50, -12}},
@@ -420,6 +426,8 @@ TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
       // The other sweeper behind his post pulls back whatever the ball's side;
       // with both behind the larger pull counts.
       {"3, 4 6 m behind", 3, 0, {-36, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 0, false, {-35.6f, 5.5f}},
+      {"3, 4 behind, seen 3 ago", 3, 0, {-36, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 3, false,
+       {-35.6f, 5.5f}},
       {"3, 4 behind, seen 4 ago", 3, 0, {-36, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 4, false,
        {-33.6f, 5.5f}},
       {"3, 4 behind, me not ahead of him", 3, 0, {-38, 5}, {-32.6f, 19}, 0, {-39.6f, -7}, 0, false,

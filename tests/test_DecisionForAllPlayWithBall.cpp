@@ -2,6 +2,7 @@
 // play with the ball, through the world-state builder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "Contact.h"
@@ -308,6 +309,12 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
        ETC_SKILLS, EMPTY},
       {"deep, facing back and free: turn with the ball", {-30, 0}, 180, [](WorldState&) {}, 0,
        &Decision::location1Decision, TURN, DID_TURN},
+      {"deep, facing back with an opponent 2 m away: on to the pass", {-30, 0}, 180,
+       [](WorldState& w) { w.opponent(5, {-32, 0}).teammate(9, {-29, 10}); }, 0.9f,
+       &Decision::location1Decision, PASS, DID_KICK},
+      {"deep, facing forward with an opponent near: the pass", {-30, 0}, 0,
+       [](WorldState& w) { w.opponent(5, {-31.5f, 0}).teammate(9, {-29, 10}); }, 0.9f,
+       &Decision::location1Decision, PASS, DID_KICK},
       {"deep pass to a receiver beyond -30", {-30, 0}, 0,
        [](WorldState& w) { w.teammate(9, {-29, 10}); }, 0.9f, &Decision::location1Decision, PASS,
        DID_KICK},
@@ -320,6 +327,11 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
       {"near their goal line a back pass beyond x 30", {46, -20}, 0,
        [](WorldState& w) { w.teammate(9, {35, -10}); }, 0.9f, &Decision::location5Decision, PASS,
        DID_KICK},
+      {"near their goal line a back pass just beyond x 30", {46, -20}, 0,
+       [](WorldState& w) { w.teammate(9, {30.5f, -10}); }, 0.9f, &Decision::location5Decision,
+       PASS, DID_KICK},
+      {"the same on the +y wing", {46, 20}, 0, [](WorldState& w) { w.teammate(9, {30.5f, 10}); },
+       0.9f, &Decision::location5Decision, PASS, DID_KICK},
       {"before their goal, a pass once the shot test fails", {45, 0}, 0,
        [](WorldState& w) { w.opponent(1, {51, 0}).seen(5).teammate(9, {48, 5}); }, 0.9f,
        &Decision::location6Decision, PASS, DID_KICK},
@@ -353,19 +365,26 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
 // [-98, -81]. Four opponents 1.5 m round me leave no dribble; the one at -90
 // splits the sector. Its edges reach out by their distance to him (8 and 9),
 // so the gaps are 16 and 18 wide and the clear goes mid-way along the wider,
-// at -90 + 9 = -81 (mirrored: 81).
+// at -90 + 9 = -81 (mirrored: 81). With the ring turned 5 degrees the
+// splitter stands at -85: the gap from the lower edge, 2 x 13 wide, wins
+// over 2 x 4, and the clear goes along that edge itself, -98 (mirrored: 98).
 TEST(ZoneDecisions, ZoneFourClearsAcrossToTheFarTouchline) {
   struct Case {
     AbsCoordinates me;
+    float turn;  // of the ring of opponents, degrees
     float dir;
   };
-  const Case cases[] = {{{28, 20}, -81}, {{28, -20}, 81}};
+  const Case cases[] = {{{28, 20}, 0, -81}, {{28, -20}, 0, 81}, {{28, 20}, 5, -98},
+                        {{28, -20}, -5, 98}};
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).number(7).self(c.me).body(0);
     w.ball({static_cast<float>(c.me.x) + 0.5f, static_cast<float>(c.me.y)}).playOn();
-    w.opponent(2, c.me + AbsCoordinates(1.5f, 0)).opponent(3, c.me + AbsCoordinates(-1.5f, 0));
-    w.opponent(4, c.me + AbsCoordinates(0, 1.5f)).opponent(5, c.me + AbsCoordinates(0, -1.5f));
+    int no = 2;
+    for (float a : {0.0f, 180.0f, 90.0f, -90.0f}) {
+      const float r = (a + c.turn) * static_cast<float>(M_PI) / 180;
+      w.opponent(no++, c.me + AbsCoordinates(1.5f * std::cos(r), 1.5f * std::sin(r)));
+    }
     Decision d;
     d.receiversNum = 0;
     d.location4Decision();
@@ -376,14 +395,45 @@ TEST(ZoneDecisions, ZoneFourClearsAcrossToTheFarTouchline) {
   }
 }
 
+// Zone 1 with no receiver and no dribble (the ring of four opponents 1.5 m
+// round me) clears at full power into the sector of my place: -60 to 60 in
+// the middle, where the opponent straight ahead splits it into two gaps of
+// 2 x 30 + 60 and the upper one wins the tie, mid-way at 45; deep on a wing
+// the quarter towards that touchline, ring opponents on both its edges, so
+// along its middle.
+TEST(ZoneDecisions, ZoneOneClearsAtFullPowerIntoItsSector) {
+  struct Case {
+    AbsCoordinates me;
+    float dir;
+  };
+  const Case cases[] = {{{-30, 0}, 45}, {{-35, 10}, 45}, {{-35, -10}, -45}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).number(7).self(c.me).body(0);
+    w.ball({static_cast<float>(c.me.x) + 0.5f, static_cast<float>(c.me.y)}).playOn();
+    w.opponent(2, c.me + AbsCoordinates(1.5f, 0)).opponent(3, c.me + AbsCoordinates(-1.5f, 0));
+    w.opponent(4, c.me + AbsCoordinates(0, 1.5f)).opponent(5, c.me + AbsCoordinates(0, -1.5f));
+    Decision d;
+    d.receiversNum = 0;
+    d.location1Decision();
+    EXPECT_EQ(d.skillType, SHOOT) << c.me.x << "," << c.me.y;
+    EXPECT_EQ(d.primaryCommand.action, DID_KICK) << c.me.x << "," << c.me.y;
+    EXPECT_NEAR(d.primaryCommand.dir, c.dir, 0.01f) << c.me.x << "," << c.me.y;
+    EXPECT_FLOAT_EQ(d.primaryCommand.power, 100) << c.me.x << "," << c.me.y;
+  }
+}
+
 TEST(ZoneDecisions, ReceiverNotBeyondTheZoneLimitIsNotPassedTo) {
   struct Case {
     AbsCoordinates me, receiver;
     void (Decision::*decide)();
   };
   // Chosen by the receiver choice, then refused by the zone's own limit.
+  // Near their goal line the back pass is looked for only beyond x 45.
   const Case cases[] = {{{-30, 0}, {-30, 10}, &Decision::location1Decision},
-                        {{46, -20}, {30, -10}, &Decision::location5Decision}};
+                        {{46, -20}, {30, -10}, &Decision::location5Decision},
+                        {{45, -20}, {35, -10}, &Decision::location5Decision},
+                        {{45, 20}, {35, 10}, &Decision::location5Decision}};
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).number(7).self(c.me).body(0);
@@ -487,6 +537,113 @@ TEST(PlayWithBallForAll, AFailedDribblePlanGoesOnToTheNextStep) {
       oracle.kickForPass(m.backPass.absPos, 1.2f, pass);
       EXPECT_TRUE(sameCommand(d.primaryCommand, pass)) << c.what;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Zone 5 with nobody to pass to: out wide (beyond 18 m from the middle) it
+// dribbles on, short of x 40 towards the corner of their goal line on my
+// wing, beyond 40 towards the front of their goal; at 40 itself or not wide
+// it clears. Both wings.
+TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
+  enum Target { CORNER, FRONT, NEITHER };
+  struct Case {
+    float x, y;  // y mirrored for the other wing
+    Target target;
+  };
+  const Case cases[] = {{39.9f, 20, CORNER}, {40, 20, NEITHER},  {40.5f, 20, FRONT},
+                        {39.9f, 18, NEITHER}, {40.5f, 18, NEITHER}, {39.9f, 18.1f, CORNER}};
+  for (float s : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " wing " << s);
+      const AbsCoordinates me(c.x, c.y * s);
+      auto scene = [&me](WorldState& w) {
+        w.cycle(NOW).number(7).self(me).body(0);
+        w.ball({static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)}).playOn();
+        ballSpeed(0);
+      };
+      const AbsPosition corner(AbsCoordinates(52.5f, 27 * s)), front(AbsCoordinates(47.5f, 0));
+      Command toCorner, toFront;
+      {
+        WorldState w;
+        scene(w);
+        ASSERT_TRUE(Decision().Dribble::run(toCorner, corner, false));
+      }
+      {
+        WorldState w;
+        scene(w);
+        ASSERT_TRUE(Decision().Dribble::run(toFront, front, false));
+      }
+      ASSERT_FALSE(sameCommand(toCorner, toFront)) << "premise: the two targets differ";
+      WorldState w;
+      scene(w);
+      Decision d;
+      d.receiversNum = 0;
+      d.location5Decision();
+      const Command& cmd = d.primaryCommand;
+      EXPECT_EQ(d.skillType == DRIBBLE, c.target != NEITHER);
+      EXPECT_EQ(sameCommand(cmd, toCorner), c.target == CORNER)
+          << cmd.action << " " << cmd.power << " " << cmd.dir;
+      EXPECT_EQ(sameCommand(cmd, toFront), c.target == FRONT)
+          << cmd.action << " " << cmd.power << " " << cmd.dir;
+    }
+  }
+}
+
+}  // namespace
+namespace {
+
+// Before their goal with nobody to pass to and no wide dribble, the last
+// step shoots at the model's target when its chance reaches 0.6, else at
+// a corner, (53, 6.5) on even own cycles and (53, -6.5) on odd ones. Their
+// goalkeeper seen now on the goal's axis sets the chance: 0.63 at x 50.3,
+// 0.55 at 49.8.
+TEST(ZoneDecisions, BeforeTheirGoalTheLastShotGoesAtTheTargetOrACorner) {
+  struct Case {
+    float goalieX;
+    int ownCycle;
+    bool atTarget;
+    float cornerY;
+  };
+  const Case cases[] = {{50.3f, NOW, true, 0}, {49.8f, NOW, false, 6.5f},
+                        {49.8f, NOW + 1, false, -6.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.goalieX << " cycle " << c.ownCycle);
+    auto scene = [&c](WorldState& w) {
+      w.cycle(NOW).ownCycle(c.ownCycle).number(7).self({45, 0}).body(0).ball({45.5f, 0}).playOn();
+      w.opponent(1, {c.goalieX, 0}).seen(0);
+      ballSpeed(0);
+    };
+    Command expected;
+    {
+      WorldState w;
+      scene(w);
+      Decision probe;
+      AbsPosition target;
+      const float p = probe.shootTowardGoalProb(target, worldModel.getMyAbsPosition(),
+                                                probe.theirGoalieForShot(),
+                                                worldModel.ballPosition());
+      if (c.atTarget) {
+        ASSERT_GT(p, 0.6f) << "premise";
+        ASSERT_LT(p, 0.66f) << "premise";
+      } else {
+        ASSERT_LT(p, 0.6f) << "premise";
+        target = AbsPosition(AbsCoordinates(53, c.cornerY));
+      }
+      probe.kickForShoot(target, SHOT_FREE_SPEED, expected);
+    }
+    WorldState w;
+    scene(w);
+    Decision d;
+    d.receiversNum = 0;
+    d.location6Decision();
+    EXPECT_EQ(d.skillType, SHOOT);
+    EXPECT_TRUE(sameCommand(d.primaryCommand, expected))
+        << d.primaryCommand.action << " " << d.primaryCommand.power << " " << d.primaryCommand.dir
+        << " expected " << expected.action << " " << expected.power << " " << expected.dir;
   }
 }
 

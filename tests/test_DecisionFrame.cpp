@@ -320,12 +320,17 @@ TEST_F(DecisionFrame, MemoryOfTheLastBallController) {
 TEST_F(DecisionFrame, OwnBallControlIsRememberedSixCycles) {
   struct Case {
     int controlledAgo;
+    int mine, theirs;  // ball controllers seen now
     bool remembered;
-  } cases[] = {{6, true}, {7, false}};
+  } cases[] = {{6, 0, 0, true}, {7, 0, 0, false}, {2, 1, 0, false}, {2, 0, 1, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.controlledAgo);
+    SCOPED_TRACE(testing::Message() << c.controlledAgo << " " << c.mine << " " << c.theirs);
     WorldState w;
     w.cycle(100).ownCycle(NOW).self({-20, 0}).ball({10, 0}).playOn();
+    situation.numMyBallController = c.mine;
+    situation.myBallController[0] = 9;
+    situation.numTheirBallController = c.theirs;
+    situation.theirBallController[0] = 4;
     situation.haveIBeenBallController = true;
     situation.haveIBeenBallControllerTime = NOW - c.controlledAgo;
     Decision decision;

@@ -326,6 +326,16 @@ TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
       EXPECT_EQ(d->catchTime_, SERVER);
     }
   }
+  // A new decision bans no catch: made when the clocks stood together, one
+  // cycle before, it catches at once.
+  keeper({-48, 0}, {-46.5f, 0});
+  situation.myInf = plan(2, at(-47, 0));
+  situation.myInf.angle = 0;
+  situation.time_.time = SERVER - 1;
+  auto d = decision();
+  situation.time_.time = OWN;
+  d->goalieDecisionForPlayByBallStrategy();
+  EXPECT_EQ(d->primaryCommand.action, DID_CATCH);
 }
 
 TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {

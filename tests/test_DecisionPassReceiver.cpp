@@ -94,6 +94,12 @@ TEST(FindBestPassReceiver, ChoiceRules) {
       {"number 1 while our goalkeeper is unknown",
        [](WorldState& w) { w.teammate(1, {10, 0}).teammate(10, {10, 5}); },
        {{1, 0.9f}, {10, 0.6f}}, 0.5f, false, 10},
+      {"number 1 while our goalkeeper is known as 5",
+       [](WorldState& w) {
+         w.teammate(1, {10, 0}).teammate(10, {10, 5});
+         worldModel.setOurGoalieNO(5);
+       },
+       {{1, 0.9f}, {10, 0.6f}}, 0.5f, false, 1},
       {"a receiver in no zone weighs 0", [](WorldState& w) { w.teammate(9, {53, 0}); },
        {{9, 0.9f}}, 0, false, 0},
       {"empty list", [](WorldState&) {}, {}, 0, false, 0},

@@ -495,17 +495,20 @@ TEST(GoalieTaker, FarOrBlockedCandidatesAreSkipped) {
 TEST(PlaceKickTaker, AFarReceiverIsTakenOnlyAsTheTakersPartner) {
   struct Case {
     int me, mate;
-    float dist;  // from the ball along x; the mate is 15 m off it in y
+    float x, y;  // the mate's place; y is mirrored for the other wing
     bool taken;
   };
-  const Case cases[] = {{7, 10, 20, true}, {8, 10, 20, false}, {8, 11, 20, true},
-                        {7, 11, 20, false}, {10, 7, 20, true}, {11, 7, 20, false},
-                        {11, 8, 20, true},  {10, 8, 20, false}, {7, 11, 12, true}};
+  // I stand at (-0.5, 0).
+  const Case cases[] = {{7, 10, 20, 15, true},  {8, 10, 20, 15, false}, {8, 11, 20, 15, true},
+                        {7, 11, 20, 15, false}, {10, 7, 20, 15, true},  {11, 7, 20, 15, false},
+                        {11, 8, 20, 15, true},  {10, 8, 20, 15, false}, {7, 11, 12, 15, true},
+                        // Exactly 20 m from me is out of reach, just within is not.
+                        {8, 10, 19.5f, 0, false}, {8, 10, 19.4f, 0, true}};
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.me << " to " << c.mate << ", side " << side);
       WorldState w = taker(PM_MY_FREE_KICK, c.me, {0, 0});
-      w.teammate(c.mate, {c.dist, 15 * side});
+      w.teammate(c.mate, {c.x, c.y * side});
       std::unique_ptr<Decision> d(new Decision);
       char candidates[] = {static_cast<char>(c.mate)};
       EXPECT_EQ(d->whichNOIsSuitableForPass(candidates, 1), c.taken ? c.mate : 0);
@@ -553,6 +556,8 @@ TEST(GoalieTaker, CounterRestartsAfterAGapOrAMovedBall) {
   const Case cases[] = {{"called last cycle", NOW - 1, {-46, 3}, 0, 31},
                         {"a cycle missed", NOW - 2, {-46, 3}, 0, 1},
                         {"ball moved 6 m, no move yet", NOW - 1, {-40, 3}, 0, 1},
+                        {"ball moved exactly 5 m", NOW - 1, {-41, 3}, 0, 31},
+                        {"ball moved 5.1 m", NOW - 1, {-40.9f, 3}, 0, 1},
                         {"ball moved 6 m by my own move", NOW - 1, {-40, 3}, 1, 31}};
   for (const Case& c : cases) {
     keeper(3);
