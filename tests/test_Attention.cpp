@@ -190,6 +190,10 @@ TEST(Attention, WhoTellsAboutTheBall) {
       {"coming back: the racer 3 m behind it, -y", {10, -4}, {0, 0}, {{10, {7, -4}}, {9, {16, -4}}},
        10, 5, 0, 9},
       {"going forward: those behind it", {0, 0}, {1, 0}, {{9, {6, 0}}, {6, {-8, 0}}}, 0, 0, 0, 6},
+      // Up to 1 m ahead of a ball going forward still counts as behind it.
+      {"going forward: 1 m ahead of it", {0, 0}, {1, 0}, {{9, {1, 6}}, {6, {-8, 0}}}, 0, 0, 0, 9},
+      {"going forward: 1.1 m ahead of it, -y", {0, 0}, {1, 0}, {{9, {1.1f, -6}}, {6, {-8, 0}}}, 0,
+       0, 0, 6},
       {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
       {"nobody fits, zone 1A on the other wing", {-30, -5}, {0, 0}, {}, 0, 0, 0, 4},
       {"nobody fits, forward, zone 2", {10, -5}, {1, 0}, {}, 0, 0, 0, 8},
@@ -272,6 +276,16 @@ TEST(Attention, OurBallAndTheFallback) {
   AuditoryProcess talk;
   talk.attentionSystem();
   EXPECT_EQ(talk.attentionNo, 4);
+  // Our ball with me its likeliest controller: the fallback, here 10 (first
+  // of my list, stale).
+  WorldState().cycle(100).number(7).self({0, 0}).ball({20, 0}).seen(3).teammate(10, {5, 5})
+      .seen(10).playOn();
+  situation.numMyBallController = 1;
+  situation.mostProbTeammateToBall = 7;
+  situation.teammateInf[7].cycles = 0;
+  AuditoryProcess mine;
+  mine.attentionSystem();
+  EXPECT_EQ(mine.attentionNo, 10);
 
   // Fallback: a teammate of the list not seen for a while comes first.
   struct Case {
