@@ -276,16 +276,24 @@ TEST(Attention, OurBallAndTheFallback) {
   AuditoryProcess talk;
   talk.attentionSystem();
   EXPECT_EQ(talk.attentionNo, 4);
-  // Our ball with me its likeliest controller: the fallback, here 10 (first
-  // of my list, stale).
-  WorldState().cycle(100).number(7).self({0, 0}).ball({20, 0}).seen(3).teammate(10, {5, 5})
-      .seen(10).playOn();
-  situation.numMyBallController = 1;
-  situation.mostProbTeammateToBall = 7;
-  situation.teammateInf[7].cycles = 0;
-  AuditoryProcess mine;
-  mine.attentionSystem();
-  EXPECT_EQ(mine.attentionNo, 10);
+  // Our ball: its likeliest controller, unless that is me or nobody; then
+  // the fallback, here 10 (first of my list, stale).
+  struct OursCase {
+    int controllers;
+    int mostProb;
+    int result;
+  };
+  const OursCase ours[] = {{1, 4, 4}, {2, 4, 4}, {1, 1, 1}, {1, 7, 10}, {1, 0, 10}, {0, 4, 10}};
+  for (const OursCase& c : ours) {
+    WorldState().cycle(100).number(7).self({0, 0}).ball({20, 0}).seen(3).teammate(10, {5, 5})
+        .seen(10).playOn();
+    situation.numMyBallController = static_cast<short>(c.controllers);
+    situation.mostProbTeammateToBall = c.mostProb;
+    situation.teammateInf[c.mostProb].cycles = 0;
+    AuditoryProcess mine;
+    mine.attentionSystem();
+    EXPECT_EQ(mine.attentionNo, c.result) << c.controllers << " " << c.mostProb;
+  }
 
   // Fallback: a teammate of the list not seen for a while comes first.
   struct Case {
