@@ -238,7 +238,7 @@ TEST(Attention, WhoTellsAboutTheOffsideLine) {
   };
   const Case cases[] = {{{20, -5}, 0, 7}, {{20, 5}, 0, 8},  {{5, 3}, 0, 9},
                         {{5, -3}, 0, 6},  {{-10, 3}, 8, 8}, {{-25, 3}, 8, 9},
-                        {{20, -5}, 9, 7}};
+                        {{20, -5}, 9, 7},  {{-20, 3}, 8, 9}, {{-19.9f, -3}, 7, 7}};
   for (const Case& c : cases) {
     WorldState().cycle(10).number(10).ball(c.ball).playOn();
     situation.numMyBallController = c.controller ? 1 : 0;

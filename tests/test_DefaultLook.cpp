@@ -128,6 +128,10 @@ TEST(DefaultLook, RulesByPost) {
        ETC_CRT, ETC_SKILLS, true, false},
       {"wing defender, ball behind the centre", 2, {-20, 0}, {-10, 0}, GO, 9, false,
        TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false},
+      {"sweeper, ball at x -3", 3, {-13, 0}, {-3, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT,
+       ETC_SKILLS, true, false},
+      {"sweeper, ball at x -2.9", 3, {-12.9f, 0}, {-2.9f, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT,
+       ETC_SKILLS, false, false},
       {"central midfielder, a ball just free", 10, O, {20, 0}, GO, 3, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"far ball", 6, O, {50, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false,
@@ -309,9 +313,13 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
     bool controller;
     const char* look;
     Keeper keeper;
+    SkillsType skill = GOTO_STRATEGIC_POSITION;
   };
   const Case cases[] = {
       {"seen 4 cycles ago", {40, 0}, 4, true, "point 50.000000,0.000000", SEEN},
+      // A new interception wants the ball, yet the goalkeeper's look stays the only one.
+      {"seen 4 cycles ago, a new interception", {40, 0}, 4, true, "point 50.000000,0.000000", SEEN,
+       INTERCEPT},
       {"seen 3 cycles ago", {40, 0}, 3, true, "ball", SEEN},
       {"not the likeliest controller", {40, 0}, 4, false, "ball", SEEN},
       {"outside the area before their goal", {35, 0}, 4, true, "ball", SEEN},
@@ -334,7 +342,7 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
     seeEarly();
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
-    situation.skillType = GOTO_STRATEGIC_POSITION;
+    situation.skillType = c.skill;
     situation.lastSkillType = GOTO_STRATEGIC_POSITION;
     situation.mostProbBallController = c.controller ? 6 : 9;
     contact.lookCounters_.countView = 1;  // the two-in-three rule would not look

@@ -248,6 +248,7 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
       {"both unseen: 10, then 9", 2, 2, -1, 1},
       {"only 10 seen: 9", 2, 0, 1, 1},
       {"only 9 seen: 10", 0, 2, -1, -1},
+      {"both seen: 10, then 9", 0, 0, -1, 1},
   };
   for (const Case& c : cases) {
     WorldState w = world();
@@ -277,6 +278,7 @@ TEST_F(VisualResponsesTest, CentralMidfielderAlternatesBetweenItsMatesWithTheBal
       {"both unseen: 11, then 6", {5, 0}, 2, 2, 1, -1},
       {"only 6 seen: 11", {5, 0}, 2, 0, 1, 1},
       {"only 11 seen: 6", {5, 0}, 0, 2, -1, -1},
+      {"both seen: 11, then 6", {5, 0}, 0, 0, 1, -1},
       {"ball just past the middle line", {0.5f, 10}, 2, 2, 1, -1},
       {"ball on the middle line", {0, 10}, 2, 2, 0, 0},
       {"ball 19.5 m off", {19.5f, 0}, 2, 2, 1, -1},
