@@ -246,6 +246,11 @@ TEST(Attention, WhoTellsAboutTheOffsideLine) {
     AuditoryProcess talk;
     EXPECT_EQ(talk.findBestAttentionPlayerForOffside(), c.result) << c.ball.x << "," << c.ball.y;
   }
+  // A number left in the list from an earlier cycle, nobody counted now.
+  WorldState().cycle(10).number(10).ball({20, -5}).playOn();
+  situation.numMyBallController = 0;
+  situation.myBallController[0] = 8;
+  EXPECT_EQ(AuditoryProcess().findBestAttentionPlayerForOffside(), 7);
 }
 
 TEST(Attention, NeedsThatNameNobodyOrMePassOn) {
