@@ -190,6 +190,10 @@ TEST(Attention, WhoTellsAboutTheBall) {
       {"coming back: the racer 3 m behind it, -y", {10, -4}, {0, 0}, {{10, {7, -4}}, {9, {16, -4}}},
        10, 5, 0, 9},
       {"going forward: those behind it", {0, 0}, {1, 0}, {{9, {6, 0}}, {6, {-8, 0}}}, 0, 0, 0, 6},
+      // Up to 1 m ahead of a ball going forward still counts as behind it.
+      {"going forward: 1 m ahead of it", {0, 0}, {1, 0}, {{9, {1, 6}}, {6, {-8, 0}}}, 0, 0, 0, 9},
+      {"going forward: 1.1 m ahead of it, -y", {0, 0}, {1, 0}, {{9, {1.1f, -6}}, {6, {-8, 0}}}, 0,
+       0, 0, 6},
       {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
       {"nobody fits, zone 1A on the other wing", {-30, -5}, {0, 0}, {}, 0, 0, 0, 4},
       {"nobody fits, forward, zone 2", {10, -5}, {1, 0}, {}, 0, 0, 0, 8},
@@ -234,7 +238,7 @@ TEST(Attention, WhoTellsAboutTheOffsideLine) {
   };
   const Case cases[] = {{{20, -5}, 0, 7}, {{20, 5}, 0, 8},  {{5, 3}, 0, 9},
                         {{5, -3}, 0, 6},  {{-10, 3}, 8, 8}, {{-25, 3}, 8, 9},
-                        {{20, -5}, 9, 7}};
+                        {{20, -5}, 9, 7},  {{-20, 3}, 8, 9}, {{-19.9f, -3}, 7, 7}};
   for (const Case& c : cases) {
     WorldState().cycle(10).number(10).ball(c.ball).playOn();
     situation.numMyBallController = c.controller ? 1 : 0;
@@ -242,6 +246,11 @@ TEST(Attention, WhoTellsAboutTheOffsideLine) {
     AuditoryProcess talk;
     EXPECT_EQ(talk.findBestAttentionPlayerForOffside(), c.result) << c.ball.x << "," << c.ball.y;
   }
+  // A number left in the list from an earlier cycle, nobody counted now.
+  WorldState().cycle(10).number(10).ball({20, -5}).playOn();
+  situation.numMyBallController = 0;
+  situation.myBallController[0] = 8;
+  EXPECT_EQ(AuditoryProcess().findBestAttentionPlayerForOffside(), 7);
 }
 
 TEST(Attention, NeedsThatNameNobodyOrMePassOn) {
@@ -272,6 +281,24 @@ TEST(Attention, OurBallAndTheFallback) {
   AuditoryProcess talk;
   talk.attentionSystem();
   EXPECT_EQ(talk.attentionNo, 4);
+  // Our ball: its likeliest controller, unless that is me or nobody; then
+  // the fallback, here 10 (first of my list, stale).
+  struct OursCase {
+    int controllers;
+    int mostProb;
+    int result;
+  };
+  const OursCase ours[] = {{1, 4, 4}, {2, 4, 4}, {1, 1, 1}, {1, 7, 10}, {1, 0, 10}, {0, 4, 10}};
+  for (const OursCase& c : ours) {
+    WorldState().cycle(100).number(7).self({0, 0}).ball({20, 0}).seen(3).teammate(10, {5, 5})
+        .seen(10).playOn();
+    situation.numMyBallController = static_cast<short>(c.controllers);
+    situation.mostProbTeammateToBall = c.mostProb;
+    situation.teammateInf[c.mostProb].cycles = 0;
+    AuditoryProcess mine;
+    mine.attentionSystem();
+    EXPECT_EQ(mine.attentionNo, c.result) << c.controllers << " " << c.mostProb;
+  }
 
   // Fallback: a teammate of the list not seen for a while comes first.
   struct Case {

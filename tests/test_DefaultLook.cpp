@@ -108,6 +108,14 @@ TEST(DefaultLook, RulesByPost) {
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"central midfielder blocking a free ball", 10, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
+      // Just out of the blocking bounds the far-ball rule looks at the ball
+      // without wanting a see.
+      {"central midfielder blocking a free ball 25 m off", 10, O, {25, 0}, BLOCK, 5, false,
+       TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      {"central midfielder blocking a ball free in 6", 10, O, {20, 0}, BLOCK, 6, false,
+       TEAMMATE_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
+      {"wing midfielder blocking their ball 35 m off", 6, O, {35, 0}, BLOCK, 5, false,
+       OPPONENT_TEAM, OBJECT_CRT, ETC_SKILLS, false, false},
       {"wing defender blocking a free ball", 2, O, {20, 0}, BLOCK, 5, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, false, false},
       {"goalkeeper, ball before our goal", 1, {-50, 0}, {-30, 0}, GO, 9, false, TEAMMATE_TEAM,
@@ -120,6 +128,10 @@ TEST(DefaultLook, RulesByPost) {
        ETC_CRT, ETC_SKILLS, true, false},
       {"wing defender, ball behind the centre", 2, {-20, 0}, {-10, 0}, GO, 9, false,
        TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false, false},
+      {"sweeper, ball at x -3", 3, {-13, 0}, {-3, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT,
+       ETC_SKILLS, true, false},
+      {"sweeper, ball at x -2.9", 3, {-12.9f, 0}, {-2.9f, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT,
+       ETC_SKILLS, false, false},
       {"central midfielder, a ball just free", 10, O, {20, 0}, GO, 3, false, TEAMMATE_TEAM,
        OBJECT_CRT, ETC_SKILLS, true, false},
       {"far ball", 6, O, {50, 0}, GO, 9, false, TEAMMATE_TEAM, ETC_CRT, ETC_SKILLS, false,
@@ -248,6 +260,9 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
       // the round robin at 1.
       {"5 m, third of three", {5, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "ball", true},
       {"5 m, second of three", {5, 0}, STILL, 1, true, 9, GO, GO, 0, nullptr, "bare", true},
+      {"5 m, first of three", {5, 0}, STILL, 1, true, 9, GO, GO, 2, nullptr, "ball", true},
+      // At 8 m the rule for up to 15 m: the third cycle of three is no ball look.
+      {"8 m, third of three", {8, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", false},
       {"5 m, seen now", {5, 0}, STILL, 0, true, 9, GO, GO, 0, nullptr, "ball", true},
       {"our place kick, 5 m, ball seen in the stop", {5, 0}, STILL, 1, true, 9, GO, GO, 0,
        placeKickSeen, "ball", true},
@@ -298,9 +313,13 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
     bool controller;
     const char* look;
     Keeper keeper;
+    SkillsType skill = GOTO_STRATEGIC_POSITION;
   };
   const Case cases[] = {
       {"seen 4 cycles ago", {40, 0}, 4, true, "point 50.000000,0.000000", SEEN},
+      // A new interception wants the ball, yet the goalkeeper's look stays the only one.
+      {"seen 4 cycles ago, a new interception", {40, 0}, 4, true, "point 50.000000,0.000000", SEEN,
+       INTERCEPT},
       {"seen 3 cycles ago", {40, 0}, 3, true, "ball", SEEN},
       {"not the likeliest controller", {40, 0}, 4, false, "ball", SEEN},
       {"outside the area before their goal", {35, 0}, 4, true, "ball", SEEN},
@@ -323,7 +342,7 @@ TEST(DefaultLook, NearBallWhileTheirGoalkeeperIsStaleLooksAtHim) {
     seeEarly();
     situation.ballFree = true;
     situation.ballFreeCycles = 2;
-    situation.skillType = GOTO_STRATEGIC_POSITION;
+    situation.skillType = c.skill;
     situation.lastSkillType = GOTO_STRATEGIC_POSITION;
     situation.mostProbBallController = c.controller ? 6 : 9;
     contact.lookCounters_.countView = 1;  // the two-in-three rule would not look
@@ -565,6 +584,7 @@ TEST(DefaultLook, StalePlayersNearbyAreLookedFor) {
     int age;
     UpdateType updated;
     bool wanted;
+    int no = 0;  // 0: teammate 9 or opponent 4
   };
   const Case cases[] = {
       {"teammate unseen for 8 cycles", true, {20, 5}, 8, SEE, true},
@@ -572,14 +592,20 @@ TEST(DefaultLook, StalePlayersNearbyAreLookedFor) {
       {"teammate heard of", true, {20, 5}, 8, HEAR, false},
       {"teammate 31 m away", true, {31, 0}, 8, SEE, false},
       {"opponent heard of", false, {20, 5}, 8, HEAR, true},
+      // Every number but our goalkeeper's, theirs included.
+      {"teammate 2", true, {20, -5}, 8, SEE, true, 2},
+      {"teammate 11", true, {20, -5}, 8, SEE, true, 11},
+      {"our goalkeeper", true, {20, -5}, 8, SEE, false, 1},
+      {"opponent 1", false, {20, -5}, 8, SEE, true, 1},
+      {"opponent 11", false, {20, -5}, 8, SEE, true, 11},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0).ball({50, 0}).seen(1).playOn();
     if (c.teammate)
-      w.teammate(9, c.at).seen(c.age).updated(c.updated);
+      w.teammate(c.no ? c.no : 9, c.at).seen(c.age).updated(c.updated);
     else
-      w.opponent(4, c.at).seen(c.age).updated(c.updated);
+      w.opponent(c.no ? c.no : 4, c.at).seen(c.age).updated(c.updated);
     AbsPosition p(AbsCoordinates(-1, -1));
     EXPECT_EQ(contact.getWorldModelRequirement(p), c.wanted ? 1 : 0) << c.name;
     if (c.wanted) {

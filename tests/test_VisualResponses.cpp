@@ -243,11 +243,15 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
     const char* name;
     int seen9, seen10;  // cycles since seen
     float firstSign, secondSign;  // 9 on the left, 10 on the right
+    int seen10Next = -1;  // 10's age at the second look; -1: as at the first
   };
   const Case cases[] = {
       {"both unseen: 10, then 9", 2, 2, -1, 1},
       {"only 10 seen: 9", 2, 0, 1, 1},
       {"only 9 seen: 10", 0, 2, -1, -1},
+      {"both seen: 10, then 9", 0, 0, -1, 1},
+      // The round robin goes on from the mate looked at.
+      {"only 10 seen, then neither: 9, then 10", 2, 0, 1, -1, 2},
   };
   for (const Case& c : cases) {
     WorldState w = world();
@@ -259,6 +263,7 @@ TEST_F(VisualResponsesTest, AttackerAlternatesBetweenItsMates) {
     ContactRequirement r = request(ETC_CRT);
     v->contactVisuallResponse(&r);
     EXPECT_GT(v->finalNeckDir_ * c.firstSign, 0) << c.name;
+    if (c.seen10Next >= 0) w.teammate(10, {5, -12}).seen(c.seen10Next);
     v->contactVisuallResponse(&r);
     EXPECT_GT(v->finalNeckDir_ * c.secondSign, 0) << c.name;
   }
@@ -277,6 +282,7 @@ TEST_F(VisualResponsesTest, CentralMidfielderAlternatesBetweenItsMatesWithTheBal
       {"both unseen: 11, then 6", {5, 0}, 2, 2, 1, -1},
       {"only 6 seen: 11", {5, 0}, 2, 0, 1, 1},
       {"only 11 seen: 6", {5, 0}, 0, 2, -1, -1},
+      {"both seen: 11, then 6", {5, 0}, 0, 0, 1, -1},
       {"ball just past the middle line", {0.5f, 10}, 2, 2, 1, -1},
       {"ball on the middle line", {0, 10}, 2, 2, 0, 0},
       {"ball 19.5 m off", {19.5f, 0}, 2, 2, 1, -1},

@@ -114,6 +114,8 @@ TEST_F(VisualProcessTest, LostBall) {
       {"left-over see, older ball", {10, 0}, 2, false, true, true, 9, false, false, NOW - 1, true},
       {"left-over see, ball of then", {10, 0}, 1, false, true, true, 9, false, false, NOW - 1, false},
       {"left-over see, other cycle", {10, 0}, 2, false, true, true, 9, false, false, NOW - 2, false},
+      {"no see at all, its place seen before", {10, 0}, 2, false, false, true, 9, false, false,
+       NOW - 1, false},
       // Heard elsewhere since it was seen: its age is weighed by the believed
       // ball's distance.
       {"heard 30 m off, seen 10 m off: young", {30, 0}, 6, false, false, true, 2, false, false,
