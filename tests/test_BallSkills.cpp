@@ -462,6 +462,8 @@ TEST(CanTackle, PowerByBodyDirectionAndPlace) {
       {"midfielder facing almost sideways", 7, {0, 0}, 89, -100},
       {"midfielder facing infield from -y", 7, {0, -5}, 110, 100},
       {"midfielder facing the touchline", 7, {0, 5}, 110, -100},
+      {"midfielder at exactly 120 from -y", 7, {0, -5}, 120, 100},
+      {"midfielder at exactly -120 from +y", 7, {0, 5}, -120, 100},
       {"midfielder beyond 120", 7, {0, -5}, 121, -100},
       {"in front of our goal, facing forward", 4, {-40, 0}, 45, 100},
       {"in front of our goal, facing it", 4, {-40, 0}, 135, -100},
@@ -523,13 +525,17 @@ TEST(CanTackle, OnlyWhenTheGameCallsForIt) {
       {"their player has it beside our box", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
       {"the same nearer the middle", 7, {-35, -23}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
       {"the same, opponent off the ball", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.9f, false},
+      {"the same, opponent exactly 0.8 m off", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.8f, false},
+      {"the same, opponent just within 0.8 m", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.79f, true},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.number(c.number).self(c.me).body(0).ball(
         {static_cast<float>(c.me.x + c.ballDist), static_cast<float>(c.me.y)});
-    w.opponent(3, AbsCoordinates(static_cast<float>(c.me.x + c.ballDist + c.oppFromBall),
-                                 static_cast<float>(c.me.y)));
+    // Placed from the ball in double precision, so 0.8 m is exactly the bound.
+    AbsCoordinates opp(static_cast<float>(c.me.x + c.ballDist), static_cast<float>(c.me.y));
+    opp.x += c.oppFromBall;
+    w.opponent(3, opp);
     situation.numMyBallController = c.ours;
     situation.numTheirBallController = c.theirs;
     situation.myInf.cycles = c.myCycles;
