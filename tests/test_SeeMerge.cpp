@@ -71,8 +71,10 @@ struct RecognitionCase {
 };
 
 TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
-  // Two cycles at 1.2 m a cycle and 2 m to spare: 4.4 m.
-  const RecognitionCase cases[] = {{4.0f, true}, {5.0f, false}, {8.0f, false}};
+  // Two cycles at 1.2 m a cycle and 2 m to spare: 4.4 m, itself too far.
+  const float edge = 2 * 1.2f + 2.0f;
+  const RecognitionCase cases[] = {
+      {4.0f, true}, {5.0f, false}, {8.0f, false}, {edge, false}, {4.39f, true}};
   for (const RecognitionCase& c : cases) {
     SetUp();
     temp = TemporaryWorldModel();
@@ -180,6 +182,11 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   worldModel.teammatePlayersModel_[6].relPosition_ = RelPosition(3.5f, 90);
   opponent(2).confidence_ = NOW - 3;
   opponent(2).relPosition_ = RelPosition(1, 0);
+  // Number 1 of either team is looked at as well.
+  worldModel.teammatePlayersModel_[1].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[1].relPosition_ = RelPosition(2, 0);
+  opponent(1).confidence_ = NOW - 2;
+  opponent(1).relPosition_ = RelPosition(2, 180);
   // The see holds a far teammate without a number; he takes a long-lost slot.
   worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;
   seenUnknown(TEAMMATE_TEAM, at(40, 30), 50);
@@ -188,6 +195,8 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[6].confidence_, NOW - 1);
   EXPECT_EQ(opponent(2).confidence_, MIN_INFINITY);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
 
   // A see left over from the previous cycle spares what that cycle confirmed.
   SetUp();
