@@ -169,6 +169,24 @@ TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
     float toBall = AbsCoordinates(c.ball).angle();
     EXPECT_NEAR(inf.angle, c.alongBody ? 0 : toBall, 1e-3) << c.ball.x << "," << c.ball.y;
   }
+  // Estimated from where he coasts to, (1, 0), the side is still judged from
+  // where he stands: a ball square to the body there, within R of the body
+  // line, is exactly not behind and is run at along the body. A little
+  // further round it is behind: he turns to it. (A hair behind x = 0 the
+  // direction to the ball comes out as 90 to the last bit.)
+  const float square = -8e-8f;
+  const struct {
+    AbsCoordinates ball;
+    bool alongBody;
+  } coasting[] = {{{square, 0.5f}, true}, {{square, -0.5f}, true}, {{-0.1f, 0.5f}, false}};
+  ASSERT_EQ(AbsCoordinates(square, 0.5f).angle(), 90);
+  ASSERT_EQ(AbsCoordinates(square, -0.5f).angle(), -90);
+  for (const auto& c : coasting) {
+    WorldState().self({0, 0}).body(0).vel({1, 0}).ball(c.ball);
+    InterceptionInfo inf = ownEstimate(true);
+    float fromNext = (AbsCoordinates(c.ball) - AbsCoordinates(1, 0)).angle();
+    EXPECT_NEAR(inf.angle, c.alongBody ? 0 : fromNext, 1e-3) << c.ball.x << "," << c.ball.y;
+  }
 }
 
 TEST(Interception, OurGoalkeeperUsesHisCatchInThePenaltyArea) {
