@@ -143,6 +143,11 @@ TEST(KickTo, KicksAtOnceStopsOrReplacesTheBall) {
       {"strong kick reaches a fast ball", {0.5f, 0}, {0, 0}, PM_PLAY_ON, Case::AT_ONCE},
       {"good spot, ball rolling back: stop it", {0.5f, 0}, {-0.5f, 0}, PM_PLAY_ON, Case::STOP},
       {"bad spot: re-place it", {0.9f, 0}, {0, 0}, PM_PLAY_ON, Case::REPLACE},
+      // From 0.805 m a full kick gives exactly 0.85 of the top speed (to the
+      // last bit): not more, so re-placed; a little nearer it is enough.
+      {"exactly at the strong-kick bound: re-place it", {0.805f, 0}, {0, 0}, PM_PLAY_ON,
+       Case::REPLACE},
+      {"just within the strong-kick bound", {0.8f, 0}, {0, 0}, PM_PLAY_ON, Case::AT_ONCE},
       {"own set piece: never re-placed", {0.9f, 0}, {0, 0}, PM_MY_FREE_KICK, Case::AT_ONCE},
       // Crossing faster than a kick can cancel: the ball cannot be put on
       // the line this cycle, so it is stopped rather than kicked astray.
