@@ -152,6 +152,7 @@ TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {
 struct AngleCase {
   AbsCoordinates ball;
   bool alongBody;
+  float body = 0;
 };
 
 TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
@@ -162,12 +163,18 @@ TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
                              {{4, R}, true},       // ahead, just R off the body line
                              {{4, 2}, false},      // ahead but off the line
                              {{0, 4}, false},      // beside
-                             {{-4, 0.5f}, false}}; // behind, near the line
+                             {{-4, 0.5f}, false},  // behind, near the line
+                             // Ahead and behind are of the body, facing either wing.
+                             {{0.5f, 4}, true, 90},
+                             {{0.5f, -4}, false, 90},
+                             {{0.5f, -4}, true, -90},
+                             {{0.5f, 4}, false, -90}};
   for (const AngleCase& c : cases) {
-    WorldState().self({0, 0}).body(0).ball(c.ball);
+    WorldState().self({0, 0}).body(c.body).ball(c.ball);
     InterceptionInfo inf = ownEstimate(false);
     float toBall = AbsCoordinates(c.ball).angle();
-    EXPECT_NEAR(inf.angle, c.alongBody ? 0 : toBall, 1e-3) << c.ball.x << "," << c.ball.y;
+    EXPECT_NEAR(inf.angle, c.alongBody ? c.body : toBall, 1e-3)
+        << c.ball.x << "," << c.ball.y << " body " << c.body;
   }
   // Estimated from where he coasts to, (1, 0), the side is still judged from
   // where he stands: a ball square to the body there, within R of the body

@@ -91,6 +91,29 @@ TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
   }
 }
 
+// In the first cycles of a game a record still at its start stamp would
+// look recent; only the numbers 1 to 11 of either team are matched, so an
+// unnamed player at the centre spot then is someone new.
+TEST_F(SeeMerge, EarlyInTheGameOnlyNumberedRecordsAreMatched) {
+  const short early = 3;
+  for (PlayerTeam team : {TEAMMATE_TEAM, OPPONENT_TEAM}) {
+    SCOPED_TRACE(team);
+    SetUp();
+    temp = TemporaryWorldModel();
+    situation.serverTime_ = early;
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+      worldModel.teammatePlayersModel_[no].confidence_ = early;
+      opponent(no).confidence_ = early;
+    }
+    PlayerModel& slot = team == TEAMMATE_TEAM ? worldModel.teammatePlayersModel_[10] : opponent(3);
+    slot.confidence_ = early - 20;
+    seenUnknown(team, at(0.5f, 0), 10);
+    worldModel.update(&temp);
+    EXPECT_EQ(slot.confidence_, early);
+    EXPECT_FLOAT_EQ(slot.absPosition_.x, 0.5f);
+  }
+}
+
 TEST_F(SeeMerge, DisplacementVelocityOnlyForARecordConfirmedLastCycle) {
   worldModel.setSystemNoise(at(0.1f, 0));
   opponent(5).confidence_ = NOW - 1;
@@ -197,6 +220,15 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   EXPECT_EQ(opponent(2).confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
   EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
+
+  // A see without unnamed players cleans nothing up.
+  SetUp();
+  temp = TemporaryWorldModel();
+  worldModel.teammatePlayersModel_[4].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[4].relPosition_ = RelPosition(2.5f, 90);
+  ASSERT_EQ(temp.getUnknownPlayersNum(), -1);
+  worldModel.update(&temp);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, NOW - 1);
 
   // A see left over from the previous cycle spares what that cycle confirmed.
   SetUp();
