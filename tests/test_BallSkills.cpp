@@ -265,6 +265,11 @@ TEST(KickBallCloseToBody, TriesTheNearRadiusThenTheFarOneThenHalfwayRound) {
   const float r2 = 0.3f + 0.085f + 5 * 0.7f / 12;
   const CloseCase cases[] = {
       {"clear of the body at once", 0, 90, 1, ETC_SKILLS, true, r1, 90},
+      // On its way over two cycles the ball passes the standing player 0.4854
+      // m from his centre for 48 degrees, 0.4849 m for 48.25: the bound is
+      // 0.3 + 0.085 + 0.1 = 0.485, so the second takes the far radius.
+      {"just clear of the body on the way", 0, 48, 2, ETC_SKILLS, true, r1, 48},
+      {"just into the body on the way", 0, 48.25f, 2, ETC_SKILLS, true, r2, 48.25f},
       // Through the body to the other side: both radii collide.
       {"dribble keeps the far try", 0, 180, 2, DRIBBLE, false, r2, 180},
       {"otherwise halfway round to the ball", 0, 180, 2, ETC_SKILLS, false, r2, -90},
