@@ -472,6 +472,10 @@ TEST(CanTackle, PowerByBodyDirectionAndPlace) {
       {"midfielder facing almost sideways", 7, {0, 0}, 89, -100},
       {"midfielder facing infield from -y", 7, {0, -5}, 110, 100},
       {"midfielder facing the touchline", 7, {0, 5}, 110, -100},
+      // Facing infield counts for the numbers above 5 only.
+      {"number 5 facing infield from -y", 5, {0, -5}, 110, -100},
+      {"number 6 facing infield from -y", 6, {0, -5}, 110, 100},
+      {"number 5 facing infield from +y", 5, {0, 5}, -110, -100},
       {"midfielder at exactly 120 from -y", 7, {0, -5}, 120, 100},
       {"midfielder at exactly -120 from +y", 7, {0, 5}, -120, 100},
       {"midfielder beyond 120", 7, {0, -5}, 121, -100},

@@ -150,9 +150,10 @@ TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {
 }
 
 struct AngleCase {
-  AbsCoordinates ball;
+  AbsCoordinates ball;  // from the player
   bool alongBody;
   float body = 0;
+  AbsCoordinates me = AbsCoordinates(0, 0);
 };
 
 TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
@@ -168,9 +169,13 @@ TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
                              {{0.5f, 4}, true, 90},
                              {{0.5f, -4}, false, 90},
                              {{0.5f, -4}, true, -90},
-                             {{0.5f, 4}, false, -90}};
+                             {{0.5f, 4}, false, -90},
+                             // Away from the centre spot, on either wing.
+                             {{4, 0.5f}, true, 0, {20, 10}},
+                             {{-4, 0.5f}, false, 0, {20, 10}},
+                             {{-4, -0.5f}, false, 0, {20, -10}}};
   for (const AngleCase& c : cases) {
-    WorldState().self({0, 0}).body(c.body).ball(c.ball);
+    WorldState().self(c.me).body(c.body).ball(c.me + c.ball);
     InterceptionInfo inf = ownEstimate(false);
     float toBall = AbsCoordinates(c.ball).angle();
     EXPECT_NEAR(inf.angle, c.alongBody ? c.body : toBall, 1e-3)
@@ -185,7 +190,9 @@ TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
   const struct {
     AbsCoordinates ball;
     bool alongBody;
-  } coasting[] = {{{square, 0.5f}, true}, {{square, -0.5f}, true}, {{-0.1f, 0.5f}, false}};
+  } coasting[] = {{{square, 0.5f}, true},   {{square, -0.5f}, true},
+                  {{-0.005f, 0.5f}, false}, {{-0.005f, -0.5f}, false},  // 90.6 degrees off
+                  {{-0.1f, 0.5f}, false}};
   ASSERT_EQ(AbsCoordinates(square, 0.5f).angle(), 90);
   ASSERT_EQ(AbsCoordinates(square, -0.5f).angle(), -90);
   for (const auto& c : coasting) {

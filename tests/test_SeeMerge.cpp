@@ -89,6 +89,21 @@ TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
     EXPECT_EQ(into.updateType_, UNKNOWN_RECOGNITION);
     EXPECT_EQ(opponent(c.matched ? 3 : 5).confidence_, c.matched ? NOW - 20 : NOW - 2);
   }
+  // Number 1 of either team is matched like any other.
+  for (PlayerTeam team : {TEAMMATE_TEAM, OPPONENT_TEAM}) {
+    SCOPED_TRACE(team);
+    SetUp();
+    temp = TemporaryWorldModel();
+    PlayerModel& one = team == TEAMMATE_TEAM ? worldModel.teammatePlayersModel_[1] : opponent(1);
+    one.confidence_ = NOW - 2;
+    one.absPosition_ = at(-40, 0);
+    worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;  // a newcomer's slot
+    opponent(3).confidence_ = NOW - 20;
+    seenUnknown(team, at(-40, 1), 10);
+    worldModel.update(&temp);
+    EXPECT_EQ(one.confidence_, NOW);
+    EXPECT_FLOAT_EQ(one.absPosition_.y, 1);
+  }
 }
 
 // In the first cycles of a game a record still at its start stamp would
