@@ -143,6 +143,11 @@ TEST(KickTo, KicksAtOnceStopsOrReplacesTheBall) {
       {"strong kick reaches a fast ball", {0.5f, 0}, {0, 0}, PM_PLAY_ON, Case::AT_ONCE},
       {"good spot, ball rolling back: stop it", {0.5f, 0}, {-0.5f, 0}, PM_PLAY_ON, Case::STOP},
       {"bad spot: re-place it", {0.9f, 0}, {0, 0}, PM_PLAY_ON, Case::REPLACE},
+      // From 0.805 m a full kick gives exactly 0.85 of the top speed (to the
+      // last bit): not more, so re-placed; a little nearer it is enough.
+      {"exactly at the strong-kick bound: re-place it", {0.805f, 0}, {0, 0}, PM_PLAY_ON,
+       Case::REPLACE},
+      {"just within the strong-kick bound", {0.8f, 0}, {0, 0}, PM_PLAY_ON, Case::AT_ONCE},
       {"own set piece: never re-placed", {0.9f, 0}, {0, 0}, PM_MY_FREE_KICK, Case::AT_ONCE},
       // Crossing faster than a kick can cancel: the ball cannot be put on
       // the line this cycle, so it is stopped rather than kicked astray.
@@ -260,6 +265,11 @@ TEST(KickBallCloseToBody, TriesTheNearRadiusThenTheFarOneThenHalfwayRound) {
   const float r2 = 0.3f + 0.085f + 5 * 0.7f / 12;
   const CloseCase cases[] = {
       {"clear of the body at once", 0, 90, 1, ETC_SKILLS, true, r1, 90},
+      // On its way over two cycles the ball passes the standing player 0.4854
+      // m from his centre for 48 degrees, 0.4849 m for 48.25: the bound is
+      // 0.3 + 0.085 + 0.1 = 0.485, so the second takes the far radius.
+      {"just clear of the body on the way", 0, 48, 2, ETC_SKILLS, true, r1, 48},
+      {"just into the body on the way", 0, 48.25f, 2, ETC_SKILLS, true, r2, 48.25f},
       // Through the body to the other side: both radii collide.
       {"dribble keeps the far try", 0, 180, 2, DRIBBLE, false, r2, 180},
       {"otherwise halfway round to the ball", 0, 180, 2, ETC_SKILLS, false, r2, -90},
@@ -462,6 +472,12 @@ TEST(CanTackle, PowerByBodyDirectionAndPlace) {
       {"midfielder facing almost sideways", 7, {0, 0}, 89, -100},
       {"midfielder facing infield from -y", 7, {0, -5}, 110, 100},
       {"midfielder facing the touchline", 7, {0, 5}, 110, -100},
+      // Facing infield counts for the numbers above 5 only.
+      {"number 5 facing infield from -y", 5, {0, -5}, 110, -100},
+      {"number 6 facing infield from -y", 6, {0, -5}, 110, 100},
+      {"number 5 facing infield from +y", 5, {0, 5}, -110, -100},
+      {"midfielder at exactly 120 from -y", 7, {0, -5}, 120, 100},
+      {"midfielder at exactly -120 from +y", 7, {0, 5}, -120, 100},
       {"midfielder beyond 120", 7, {0, -5}, 121, -100},
       {"in front of our goal, facing forward", 4, {-40, 0}, 45, 100},
       {"in front of our goal, facing it", 4, {-40, 0}, 135, -100},
@@ -523,13 +539,17 @@ TEST(CanTackle, OnlyWhenTheGameCallsForIt) {
       {"their player has it beside our box", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
       {"the same nearer the middle", 7, {-35, -23}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
       {"the same, opponent off the ball", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.9f, false},
+      {"the same, opponent exactly 0.8 m off", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.8f, false},
+      {"the same, opponent just within 0.8 m", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.79f, true},
   };
   for (const Case& c : cases) {
     WorldState w;
     w.number(c.number).self(c.me).body(0).ball(
         {static_cast<float>(c.me.x + c.ballDist), static_cast<float>(c.me.y)});
-    w.opponent(3, AbsCoordinates(static_cast<float>(c.me.x + c.ballDist + c.oppFromBall),
-                                 static_cast<float>(c.me.y)));
+    // Placed from the ball in double precision, so 0.8 m is exactly the bound.
+    AbsCoordinates opp(static_cast<float>(c.me.x + c.ballDist), static_cast<float>(c.me.y));
+    opp.x += c.oppFromBall;
+    w.opponent(3, opp);
     situation.numMyBallController = c.ours;
     situation.numTheirBallController = c.theirs;
     situation.myInf.cycles = c.myCycles;

@@ -35,6 +35,10 @@ TEST(DesiredDribbleDir, ByZoneAndTouchLine) {
       {"beside the right touch line", {30, -33}, false, false, 5},
       {"beside the left touch line, even when continuing", {30, 33}, true, false, -5},
       {"touch line near our corner", {-48, -33}, false, false, 95},
+      // Near our corner means from 45 m out on: exactly there on either wing.
+      {"touch line exactly 45 m towards our goal, right", {-45, -33}, false, false, 95},
+      {"touch line exactly 45 m towards our goal, left", {-45, 33}, false, false, -95},
+      {"touch line just short of 45 m, right", {-44.9f, -33}, false, false, 5},
       {"their corner zone", {40, -20}, false, false, 90},
       {"their corner zone keeps a running dribble", {40, -20}, true, false, 30},
       {"deep in their corner zone", {51, -20}, true, false, 120},

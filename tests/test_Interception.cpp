@@ -150,8 +150,10 @@ TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {
 }
 
 struct AngleCase {
-  AbsCoordinates ball;
+  AbsCoordinates ball;  // from the player
   bool alongBody;
+  float body = 0;
+  AbsCoordinates me = AbsCoordinates(0, 0);
 };
 
 TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
@@ -162,12 +164,42 @@ TEST(Interception, RunsAlongTheBodyOnlyForABallOnItsLineAhead) {
                              {{4, R}, true},       // ahead, just R off the body line
                              {{4, 2}, false},      // ahead but off the line
                              {{0, 4}, false},      // beside
-                             {{-4, 0.5f}, false}}; // behind, near the line
+                             {{-4, 0.5f}, false},  // behind, near the line
+                             // Ahead and behind are of the body, facing either wing.
+                             {{0.5f, 4}, true, 90},
+                             {{0.5f, -4}, false, 90},
+                             {{0.5f, -4}, true, -90},
+                             {{0.5f, 4}, false, -90},
+                             // Away from the centre spot, on either wing.
+                             {{4, 0.5f}, true, 0, {20, 10}},
+                             {{-4, 0.5f}, false, 0, {20, 10}},
+                             {{-4, -0.5f}, false, 0, {20, -10}}};
   for (const AngleCase& c : cases) {
-    WorldState().self({0, 0}).body(0).ball(c.ball);
+    WorldState().self(c.me).body(c.body).ball(c.me + c.ball);
     InterceptionInfo inf = ownEstimate(false);
     float toBall = AbsCoordinates(c.ball).angle();
-    EXPECT_NEAR(inf.angle, c.alongBody ? 0 : toBall, 1e-3) << c.ball.x << "," << c.ball.y;
+    EXPECT_NEAR(inf.angle, c.alongBody ? c.body : toBall, 1e-3)
+        << c.ball.x << "," << c.ball.y << " body " << c.body;
+  }
+  // Estimated from where he coasts to, (1, 0), the side is still judged from
+  // where he stands: a ball square to the body there, within R of the body
+  // line, is exactly not behind and is run at along the body. A little
+  // further round it is behind: he turns to it. (A hair behind x = 0 the
+  // direction to the ball comes out as 90 to the last bit.)
+  const float square = -8e-8f;
+  const struct {
+    AbsCoordinates ball;
+    bool alongBody;
+  } coasting[] = {{{square, 0.5f}, true},   {{square, -0.5f}, true},
+                  {{-0.005f, 0.5f}, false}, {{-0.005f, -0.5f}, false},  // 90.6 degrees off
+                  {{-0.1f, 0.5f}, false}};
+  ASSERT_EQ(AbsCoordinates(square, 0.5f).angle(), 90);
+  ASSERT_EQ(AbsCoordinates(square, -0.5f).angle(), -90);
+  for (const auto& c : coasting) {
+    WorldState().self({0, 0}).body(0).vel({1, 0}).ball(c.ball);
+    InterceptionInfo inf = ownEstimate(true);
+    float fromNext = (AbsCoordinates(c.ball) - AbsCoordinates(1, 0)).angle();
+    EXPECT_NEAR(inf.angle, c.alongBody ? 0 : fromNext, 1e-3) << c.ball.x << "," << c.ball.y;
   }
 }
 

@@ -165,6 +165,7 @@ struct LineCase {
   AbsCoordinates opp;
   int age;
   bool blocked;
+  int no = 3;
 };
 
 TEST(ThroughPassLine, OpponentNearTheLineBetweenItsEnds) {
@@ -175,10 +176,13 @@ TEST(ThroughPassLine, OpponentNearTheLineBetweenItsEnds) {
       {"0.5 m off beyond the end point", {20.5f, 0.5f}, 0, false},
       {"on the line, seen five cycles ago", {5, 0}, 5, true},
       {"on the line, seen six cycles ago", {5, 0}, 6, false},
+      // Every number counts, the first and the last.
+      {"number 1 on the line", {10, 0.5f}, 0, true, 1},
+      {"number 11 on the line", {10, 0.5f}, 0, true, 11},
   };
   for (const LineCase& c : cases) {
     WorldState w;
-    w.cycle(80).playOn().ball({0, 0}).opponent(3, c.opp).seen(c.age);
+    w.cycle(80).playOn().ball({0, 0}).opponent(c.no, c.opp).seen(c.age);
     EXPECT_EQ(isOpponentOnThroughPassLine(AbsPosition(AbsCoordinates(20, 0))), c.blocked)
         << c.what;
   }

@@ -71,8 +71,10 @@ struct RecognitionCase {
 };
 
 TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
-  // Two cycles at 1.2 m a cycle and 2 m to spare: 4.4 m.
-  const RecognitionCase cases[] = {{4.0f, true}, {5.0f, false}, {8.0f, false}};
+  // Two cycles at 1.2 m a cycle and 2 m to spare: 4.4 m, itself too far.
+  const float edge = 2 * 1.2f + 2.0f;
+  const RecognitionCase cases[] = {
+      {4.0f, true}, {5.0f, false}, {8.0f, false}, {edge, false}, {4.39f, true}};
   for (const RecognitionCase& c : cases) {
     SetUp();
     temp = TemporaryWorldModel();
@@ -86,6 +88,44 @@ TEST_F(SeeMerge, UnnamedOpponentJoinsARecentRecordWithinItsReach) {
     EXPECT_FLOAT_EQ(into.absPosition_.y, c.seenAt);
     EXPECT_EQ(into.updateType_, UNKNOWN_RECOGNITION);
     EXPECT_EQ(opponent(c.matched ? 3 : 5).confidence_, c.matched ? NOW - 20 : NOW - 2);
+  }
+  // Number 1 of either team is matched like any other.
+  for (PlayerTeam team : {TEAMMATE_TEAM, OPPONENT_TEAM}) {
+    SCOPED_TRACE(team);
+    SetUp();
+    temp = TemporaryWorldModel();
+    PlayerModel& one = team == TEAMMATE_TEAM ? worldModel.teammatePlayersModel_[1] : opponent(1);
+    one.confidence_ = NOW - 2;
+    one.absPosition_ = at(-40, 0);
+    worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;  // a newcomer's slot
+    opponent(3).confidence_ = NOW - 20;
+    seenUnknown(team, at(-40, 1), 10);
+    worldModel.update(&temp);
+    EXPECT_EQ(one.confidence_, NOW);
+    EXPECT_FLOAT_EQ(one.absPosition_.y, 1);
+  }
+}
+
+// In the first cycles of a game a record still at its start stamp would
+// look recent; only the numbers 1 to 11 of either team are matched, so an
+// unnamed player at the centre spot then is someone new.
+TEST_F(SeeMerge, EarlyInTheGameOnlyNumberedRecordsAreMatched) {
+  const short early = 3;
+  for (PlayerTeam team : {TEAMMATE_TEAM, OPPONENT_TEAM}) {
+    SCOPED_TRACE(team);
+    SetUp();
+    temp = TemporaryWorldModel();
+    situation.serverTime_ = early;
+    for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
+      worldModel.teammatePlayersModel_[no].confidence_ = early;
+      opponent(no).confidence_ = early;
+    }
+    PlayerModel& slot = team == TEAMMATE_TEAM ? worldModel.teammatePlayersModel_[10] : opponent(3);
+    slot.confidence_ = early - 20;
+    seenUnknown(team, at(0.5f, 0), 10);
+    worldModel.update(&temp);
+    EXPECT_EQ(slot.confidence_, early);
+    EXPECT_FLOAT_EQ(slot.absPosition_.x, 0.5f);
   }
 }
 
@@ -180,6 +220,11 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   worldModel.teammatePlayersModel_[6].relPosition_ = RelPosition(3.5f, 90);
   opponent(2).confidence_ = NOW - 3;
   opponent(2).relPosition_ = RelPosition(1, 0);
+  // Number 1 of either team is looked at as well.
+  worldModel.teammatePlayersModel_[1].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[1].relPosition_ = RelPosition(2, 0);
+  opponent(1).confidence_ = NOW - 2;
+  opponent(1).relPosition_ = RelPosition(2, 180);
   // The see holds a far teammate without a number; he takes a long-lost slot.
   worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;
   seenUnknown(TEAMMATE_TEAM, at(40, 30), 50);
@@ -188,6 +233,17 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[6].confidence_, NOW - 1);
   EXPECT_EQ(opponent(2).confidence_, MIN_INFINITY);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
+
+  // A see without unnamed players cleans nothing up.
+  SetUp();
+  temp = TemporaryWorldModel();
+  worldModel.teammatePlayersModel_[4].confidence_ = NOW - 1;
+  worldModel.teammatePlayersModel_[4].relPosition_ = RelPosition(2.5f, 90);
+  ASSERT_EQ(temp.getUnknownPlayersNum(), -1);
+  worldModel.update(&temp);
+  EXPECT_EQ(worldModel.teammatePlayersModel_[4].confidence_, NOW - 1);
 
   // A see left over from the previous cycle spares what that cycle confirmed.
   SetUp();

@@ -28,6 +28,8 @@ TEST(DashPower, StaminaFloorAndPowerRange) {
       {1249, 100, 10}, {1249, 0, 10}, {1249, -100, -10},
       // At the floor itself: nothing more to spend either way.
       {1250, 50, 0}, {1250, -50, 0}, {1251, 100, 1},
+      // Under a unit of power forward is still forward: 0.25 left above the floor.
+      {1250.25f, 0.5f, 0.25f},
       // Just above it: never below 1250; a backward dash costs double.
       {1300, 100, 50}, {1300, -100, -25}, {1300, 40, 40}, {1300, -20, -20}, {1300, -25, -25},
       // Ample stamina: the power range.
