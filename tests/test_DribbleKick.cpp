@@ -245,6 +245,10 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
                         {"quadrant 3 at 0.78", {-0.3f, -0.78f}, 0.72f},
                         {"quadrant 4 at 0.78", {-0.3f, 0.78f}, 0.72f},
                         {"quadrant 1 at 0.78", {0.3f, 0.78f}, 0.73f},
+                        // Just above the floor's 0.5 still less 0.02.
+                        {"quadrant 3 at 0.53", {-0.3f, -0.53f}, 0.51f},
+                        {"quadrant 4 at 0.53", {-0.3f, 0.53f}, 0.51f},
+                        {"quadrant 1 at 0.53", {0.3f, 0.53f}, 0.51f},
                         {"quadrant 1 at 0.45", {0.3f, 0.45f}, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -338,7 +338,8 @@ TEST(DribbleSimulatorRun, KeepingTheLineTakesOverABodyCloseToIt) {
   };
   const Case cases[] = {{12, {1.5f, 1}, 12},  {20, {1.5f, 1}, 0},   {12, {3, 1}, 0},
                         {-12, {1.5f, 1}, -12}, {78, {1.5f, 1}, 78, 90}, {-100, {1.5f, 1}, -100, -90},
-                        {-70, {1.5f, 1}, -90, -90}};
+                        {-70, {1.5f, 1}, -90, -90}, {15, {1.5f, 1}, 15},
+                        {-75, {1.5f, 1}, -75, -90}};
   for (const Case& c : cases) {
     WorldState().cycle(100).self({0, 0}).body(c.body).opponent(4, c.opp);
     situation.inStateDanger = true;

@@ -470,6 +470,9 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
       {7, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_TURN, 0},
       {2, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_DASH, 6},
       {1, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_DASH, 6},
+      // Standing there, the backward run of 4 cycles (dashes to 0.6, 1.44,
+      // 2.376 and 3.35, within 0.9 of its foot on the line) lies within his 5.
+      {7, {-4, 0.3f}, {0, 0}, true, true, DID_DASH, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.number << " ball x " << c.ball.x << " dribbled " << c.dribbled);
