@@ -184,6 +184,37 @@ TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
   }
 }
 
+// A teammate seen now away from the ball is not at it, whatever his entry
+// says; one that puts him a cycle away stands (counted down), and so does
+// one at the ball while he has it. Under a low view nobody is estimated
+// anew, so the entries show it.
+TEST(InterceptionTable, ATeammateSeenNowWithoutTheBallIsNotAtIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates his;
+    int cycles;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"away from the ball, said at it", {25, 0}, 0, false},
+      {"away from the ball, a cycle from it", {25, 0}, 1, true},
+      {"beside the ball, said at it", {20.5f, 20}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.teammate(9, c.his).seen(0);
+    worldModel.setMyViewQuality(VQ_LOW);
+    situation.teammateInf[9] = entry(c.cycles, SEE, 1);
+    Intercept().setInterceptionInfo();
+    EXPECT_EQ(situation.teammateInf[9].valid, c.valid);
+    if (c.valid) {
+      EXPECT_EQ(situation.teammateInf[9].cycles, 0);
+      EXPECT_EQ(situation.teammateInf[9].time, NOW - 1);
+    }
+  }
+}
+
 TEST(InterceptionTable, NewBallReinitialises) {
   struct Case {
     const char* what;
