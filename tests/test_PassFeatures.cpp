@@ -241,6 +241,13 @@ TEST(PassCandidates, DirectReceiversAboveTheThreshold) {
   }
   EXPECT_EQ(pass.extractMaxPassProb(best), 0);
   EXPECT_EQ(best, 0);
+
+  // Our goalkeeper is a receiver like the others.
+  WorldState keeper;
+  keeper.cycle(NOW).self({-20, 0}).ball({-19.6f, 0}).teammate(1, {-20, 12}).playOn();
+  EXPECT_EQ(pass.receiversRecognition(0), 1);
+  ASSERT_EQ(pass.receiversNum, 1);
+  EXPECT_EQ(pass.receiversAndProbs[0][0], 1);
 }
 
 TEST(ThroughPassPoints, PointsRunFromTheReceiverToTheEndPoint) {

@@ -71,6 +71,11 @@ TEST(SimulatorReceivers, ForAnotherBallOwnerIAmAReceiver) {
   EXPECT_TRUE(sim->importantPlayer[ME]);
   EXPECT_TRUE(sim->importantPlayer[10]);
   EXPECT_FALSE(sim->importantPlayer[11]) << "around another owner the bound is -1";
+  // The owner is selected around himself, yet passes to nobody as himself.
+  EXPECT_TRUE(sim->importantPlayer[9]);
+  sim->run(PLAY_WITH_BALL_FOR_OTHER_SIM, PASS, 9, 9);
+  EXPECT_EQ(sim->simplePlayer_[8].simplePlayerPassActionNUM_ + sim->simplePlayer_[8].simplePlayerBackPassActionNUM_, 0);
+  EXPECT_GT(sim->simplePlayer_[ME - 1].simplePlayerPassActionNUM_ + sim->simplePlayer_[ME - 1].simplePlayerBackPassActionNUM_, 0);
 }
 
 // The through points of one receiver: their distances from him by direction.
@@ -235,7 +240,7 @@ TEST(SimulatorRules, AKeptCandidateMovesThePassExtremes) {
 }
 
 // A target whose surroundings were last seen 5 cycles ago or earlier (a
-// through point: 4) is not rated: its base is 0.
+// through point, forward or back: 4) is not rated: its base is 0.
 TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
   struct Case {
     SkillsType kind;
@@ -246,6 +251,9 @@ TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
       {PASS, 5, false},
       {THROUGH_PASS, 3, true},
       {THROUGH_PASS, 4, false},
+      {BACK_T_PASS, 3, true},
+      {BACK_T_PASS, 4, false},
+      {BACK_PASS, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " seen " << c.seenAgo << " ago");
