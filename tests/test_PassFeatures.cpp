@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -405,4 +407,6 @@ TEST(PassFeatureWriters, RowMarksEntriesBeyondTheLists) {
   int marks = 0;
   for (size_t at = r.find("?,?,"); at != std::string::npos; at = r.find("?,?,", at + 4)) marks++;
   EXPECT_EQ(marks, 42);
+  // Distance, angle and view, the 96 counters, then the 44 entries in pairs.
+  EXPECT_EQ(std::count(r.begin(), r.end(), ','), 3 + 96 + 2 * 44);
 }
