@@ -497,6 +497,25 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
   }
 }
 
+TEST(InterceptPlanner, ABackwardRunArrivingOnlyAtTheHorizonStaysANearMiss) {
+  // A ball 3 m behind, 0.4 to the side, rolling away at 0.3: backing up
+  // meets it in 5 cycles, at (-4.33, +-0.4), only at the horizon, so it is
+  // never later than the plan. Running there to within 0.885 takes 5 cycles
+  // too (the body line passes 0.4 from it, so no turn: 3.46 m in dashes
+  // reaching 0.6, 1.44, 2.376, 3.35 and 4.34), no fewer than the horizon: the
+  // plan is not committed but kept as the near miss it also is.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().self({0, 0}).body(0).ball({-3, 0.4f * side}, {-0.3f, 0}).playOn();
+    Intercept skill;
+    EXPECT_FALSE(skill.simpleIntercept());
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+    EXPECT_LT(skill.primaryCommand.power, 0);
+    EXPECT_EQ(situation.myInf.cycles, 5);
+    EXPECT_LT(situation.myInf.dist, configurationData.kickableArea);
+  }
+}
+
 TEST(InterceptPlanner, CollisionCorrection) {
   // A full dash ends 0.4 from the standing ball: inside the collision
   // circle. It is cut to stop where the body line meets that circle.
