@@ -516,6 +516,24 @@ TEST(InterceptPlanner, ABackwardRunArrivingOnlyAtTheHorizonStaysANearMiss) {
   }
 }
 
+TEST(InterceptPlanner, ABallRunningAgainstTheBodyLetsATurnBeTried) {
+  // Facing +y while drifting back at 0.9, a ball 1.5 behind rolls on away
+  // at 0.3, its line 0.55 beside me: near enough that only its direction,
+  // 180 degrees off the body, lets a turn be tried. Backing up meets it in
+  // 2, a plan committed only from cycle 3; turning first meets it in 2 as
+  // well and is found at cycle 2, so the turn goes out.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().self({0, 0}).body(90).vel({0, -0.9f}).ball({0.55f * side, -1.5f}, {0, -0.3f}).playOn();
+    Plan backward;
+    ASSERT_EQ(backward.backward(), 2) << "premise";
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+    EXPECT_EQ(situation.myInf.cycles, 2);
+  }
+}
+
 TEST(InterceptPlanner, CollisionCorrection) {
   // A full dash ends 0.4 from the standing ball: inside the collision
   // circle. It is cut to stop where the body line meets that circle.
