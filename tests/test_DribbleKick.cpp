@@ -340,16 +340,28 @@ TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach)
 
   // Off the asked lateral distance by exactly 0.1 is not off by more: a
   // standing ball 0.015625 + 0.1 off the body line kicked straight along it
-  // is met there, and the kick is sent as planned for 0.015625.
-  const float asked = 0.015625f, y = 0.1f + asked;
-  WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, y});
-  Dribble d;
-  d.kickToBestPosition(at(15, y), 3, false, true, at(0, 0), asked);
-  Command plain;
-  getKickCommandForTravel(at(0.5f, y), at(15, y), AbsVelocity(), plain, 0, 3, false);
-  ASSERT_GT(plain.power, 99);
-  EXPECT_FLOAT_EQ(d.command_.power, plain.power);
-  EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);
+  // is met there, and the kick is sent as planned for 0.015625. At 0.105
+  // off it is corrected.
+  struct Off {
+    float off;
+    bool corrected;
+  };
+  for (const Off& o : {Off{0.1f, false}, Off{0.105f, true}}) {
+    SCOPED_TRACE(o.off);
+    const float asked = 0.015625f, y = o.off + asked;
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, y});
+    Dribble d;
+    d.kickToBestPosition(at(15, y), 3, false, true, at(0, 0), asked);
+    Command plain;
+    getKickCommandForTravel(at(0.5f, y), at(15, y), AbsVelocity(), plain, 0, 3, false);
+    ASSERT_GT(plain.power, 99);
+    if (o.corrected) {
+      EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
+    } else {
+      EXPECT_FLOAT_EQ(d.command_.power, plain.power);
+      EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);
+    }
+  }
 }
 
 }  // namespace
