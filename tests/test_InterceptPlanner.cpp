@@ -534,6 +534,26 @@ TEST(InterceptPlanner, ABallRunningAgainstTheBodyLetsATurnBeTried) {
   }
 }
 
+TEST(InterceptPlanner, ADirectionMoreThanFiveDegreesOffTheBodyLetsATurnBeTried) {
+  // Standing, a ball 2 ahead rolling along +x at 0.3 on a line 0.55 beside
+  // me: near enough that only its direction can let a turn be tried. Exactly
+  // 5 degrees off the body it does not: the forward near miss stays, no plan
+  // arrives. 5.5 off, the turn is tried and its plan goes out.
+  struct Case {
+    float body;
+    bool turn;
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : {Case{5, false}, Case{5.5f, true}}) {
+      SCOPED_TRACE(testing::Message() << side << " body " << c.body);
+      WorldState().self({0, 0}).body(c.body * side).ball({2, -0.55f * side}, {0.3f, 0}).playOn();
+      Intercept skill;
+      EXPECT_EQ(skill.simpleIntercept(), c.turn);
+      EXPECT_EQ(skill.primaryCommand.getAction(), c.turn ? DID_TURN : DID_DASH);
+    }
+  }
+}
+
 TEST(InterceptPlanner, CollisionCorrection) {
   // A full dash ends 0.4 from the standing ball: inside the collision
   // circle. It is cut to stop where the body line meets that circle.
