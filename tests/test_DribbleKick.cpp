@@ -64,15 +64,21 @@ TEST(DribbleKick, ShortKickTooFarForOneTravelPushesTheBallAlongTheBody) {
   // From (-0.57, 0.6) it is 1.806, beyond 1.8: the ball is pushed along the
   // body by 0.6 (to M2) + 0.57 (its distance along the body line) - 0.1, at
   // most 1.15.
+  // Running at 0.3, M2 is 0.3 + 0.12 + 0.6 = 1.02 ahead: the ball 0.2 behind
+  // and 0.6 off goes to T = (1.655, 0.55), 1.855 away, and is pushed by
+  // 1.02 + 0.2 - 0.1 = 1.12, short of the 1.15 cap.
   struct Case {
     AbsCoordinates ball, to;
+    AbsCoordinates vel = {0, 0};
   };
   const Case cases[] = {{{-0.56f, 0.6f}, {1.235f, 0.55f}},  {{-0.56f, -0.6f}, {1.235f, -0.55f}},
                         {{-0.57f, 0.6f}, {0.5f, 0.6f}},     {{-0.57f, -0.6f}, {0.5f, -0.6f}},
-                        {{-0.9f, 0.5f}, {0.25f, 0.5f}},     {{-0.9f, -0.5f}, {0.25f, -0.5f}}};
+                        {{-0.9f, 0.5f}, {0.25f, 0.5f}},     {{-0.9f, -0.5f}, {0.25f, -0.5f}},
+                        {{-0.2f, 0.6f}, {0.92f, 0.6f}, {0.3f, 0}},
+                        {{-0.2f, -0.6f}, {0.92f, -0.6f}, {0.3f, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ball at " << c.ball.x << "," << c.ball.y);
-    WorldState().cycle(100).self({0, 0}).body(0).stamina(1400).ball(c.ball);
+    WorldState().cycle(100).self({0, 0}).body(0).vel(c.vel).stamina(1400).ball(c.ball);
     Dribble d;
     d.initialize(at(30, 0));
     DribbleType dt = DT_EMPTY;
@@ -127,6 +133,27 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
     EXPECT_EQ(cycles > 3, c.overThree) << c.stamina << " neck " << c.neck << " got " << cycles;
     EXPECT_EQ(d.skill, c.skill) << c.stamina << " neck " << c.neck;
     EXPECT_EQ(d.nextCommand_.action, DID_DASH);
+  }
+}
+
+// Far behind their line a plan ends where the admissible dash falls below
+// 80. From 1500 (recovery and effort falling below 2400) the kick cycle
+// brings 1544.9 and full dashes 1489.7, 1434.5, 1379.1 and 1323.7, where
+// only 73.7 is left above 1250: five positions. Near their line every dash
+// is planned, for six.
+TEST(DribbleKick, MultiCyclePlanSavesStaminaFarFromTheirLine) {
+  struct Case {
+    float stamina, offside;
+    int cycles;
+  };
+  for (const Case& c : {Case{1500, 40, 5}, Case{1500, 5.2f, 6}, Case{4000, 40, 6}}) {
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).stamina(c.stamina).ball({0.3f, 0.6f});
+    w.offsideLine(c.offside);
+    Dribble d;
+    d.initialize(at(30, 0));
+    EXPECT_EQ(d.findBestCycleForDribble(false), c.cycles) << c.stamina << " line " << c.offside;
+    EXPECT_EQ(d.skill, DRIBBLE);
   }
 }
 
@@ -214,6 +241,14 @@ TEST(DribbleKick, MultiCyclePlanKickPointByTheBallsQuadrant) {
                         {"quadrant 1 at 0.665", {0.3f, 0.665f}, 0.645f},
                         {"quadrant 2 at 0.675", {0.3f, -0.675f}, 0.625f},
                         {"quadrant 3 at 0.7", {-0.3f, -0.7f}, 0.65f},
+                        // Behind only, from 0.75 to 0.82 less 0.06.
+                        {"quadrant 3 at 0.78", {-0.3f, -0.78f}, 0.72f},
+                        {"quadrant 4 at 0.78", {-0.3f, 0.78f}, 0.72f},
+                        {"quadrant 1 at 0.78", {0.3f, 0.78f}, 0.73f},
+                        // Just above the floor's 0.5 still less 0.02.
+                        {"quadrant 3 at 0.53", {-0.3f, -0.53f}, 0.51f},
+                        {"quadrant 4 at 0.53", {-0.3f, 0.53f}, 0.51f},
+                        {"quadrant 1 at 0.53", {0.3f, 0.53f}, 0.51f},
                         {"quadrant 1 at 0.45", {0.3f, 0.45f}, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,6 +332,31 @@ TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach)
       EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
       // Still a full kick: what the sideways part leaves of it goes forward.
       EXPECT_NEAR(d.command_.power, 100, 0.01);
+    } else {
+      EXPECT_FLOAT_EQ(d.command_.power, plain.power);
+      EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);
+    }
+  }
+
+  // Off the asked lateral distance by exactly 0.1 is not off by more: a
+  // standing ball 0.015625 + 0.1 off the body line kicked straight along it
+  // is met there, and the kick is sent as planned for 0.015625. At 0.105
+  // off it is corrected.
+  struct Off {
+    float off;
+    bool corrected;
+  };
+  for (const Off& o : {Off{0.1f, false}, Off{0.105f, true}}) {
+    SCOPED_TRACE(o.off);
+    const float asked = 0.015625f, y = o.off + asked;
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, y});
+    Dribble d;
+    d.kickToBestPosition(at(15, y), 3, false, true, at(0, 0), asked);
+    Command plain;
+    getKickCommandForTravel(at(0.5f, y), at(15, y), AbsVelocity(), plain, 0, 3, false);
+    ASSERT_GT(plain.power, 99);
+    if (o.corrected) {
+      EXPECT_GT(std::fabs(d.command_.dir - plain.dir), 1);
     } else {
       EXPECT_FLOAT_EQ(d.command_.power, plain.power);
       EXPECT_FLOAT_EQ(d.command_.dir, plain.dir);

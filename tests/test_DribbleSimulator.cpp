@@ -215,14 +215,17 @@ TEST(FreePath, OnlyNumbersOneToElevenCanBlock) {
 }
 
 TEST(FreePath, ADribbleOpponentAtMyFeetLeavesThePathAsItIs) {
-  // Opponent 4 blocks the line; the dribble opponent stands beside it.
+  // Opponent 4 blocks the line; the dribble opponent stands beside it. He
+  // is taken where he coasts to next cycle, with no dash of his own: a
+  // standing one 0.3 mm beyond 2.5 m stays beyond it, whichever way he faces.
   struct Case {
-    float dist;
+    float dist, body;
     bool free;
   };
-  for (const Case& c : {Case{2.4f, true}, Case{2.6f, false}}) {
+  for (const Case& c : {Case{2.4f, 90, true}, Case{2.6f, 90, false}, Case{2.4997f, 0, true},
+                        Case{2.5003f, 180, false}}) {
     WorldState().cycle(100).self({0, 0}).body(0).opponent(4, {5, 0.1f}).body(180)
-        .opponent(6, {c.dist, 0}).body(90);
+        .opponent(6, {c.dist, 0}).body(c.body);
     DribbleSimulator ds;
     ds.opponentNO_ = 6;
     EXPECT_EQ(ds.continuingPathIsSuccessful2(ME, 0), c.free) << c.dist;
@@ -328,17 +331,23 @@ TEST(DribbleSimulatorRun, DangerStateAcrossCycles) {
   EXPECT_NEAR(ds.dribbelAction.absPos.x, 5, 1e-3);
 }
 
+// In danger, with the dribble opponent within 2.5 m, a body within 15
+// degrees of the kept line, either side of it, becomes the line.
 TEST(DribbleSimulatorRun, KeepingTheLineTakesOverABodyCloseToIt) {
   struct Case {
     float body;
     AbsCoordinates opp;
     float expectedAngle;
+    float line = 0;  // the dribble angle kept so far
   };
-  const Case cases[] = {{12, {1.5f, 1}, 12}, {20, {1.5f, 1}, 0}, {12, {3, 1}, 0}};
+  const Case cases[] = {{12, {1.5f, 1}, 12},  {20, {1.5f, 1}, 0},   {12, {3, 1}, 0},
+                        {-12, {1.5f, 1}, -12}, {78, {1.5f, 1}, 78, 90}, {-100, {1.5f, 1}, -100, -90},
+                        {-70, {1.5f, 1}, -90, -90}, {15, {1.5f, 1}, 15},
+                        {-75, {1.5f, 1}, -75, -90}};
   for (const Case& c : cases) {
     WorldState().cycle(100).self({0, 0}).body(c.body).opponent(4, c.opp);
     situation.inStateDanger = true;
-    situation.dribbleAngle = 0;
+    situation.dribbleAngle = c.line;
     DribbleSimulator ds;
     ds.opponentNO_ = 4;
     ds.continuingPath(ME, MYSELF_SIM);

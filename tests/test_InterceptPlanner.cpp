@@ -425,6 +425,23 @@ TEST(InterceptPlanner, BackToTheTargetAlreadyNeedsNoTurnCycle) {
   }
 }
 
+TEST(InterceptPlanner, ATurnOfExactlyTheLargestMomentIsOneTurn) {
+  // Standing, facing the point (3, 0) straight ahead: turning the back to it
+  // takes a moment of 180, the largest, so one turn does. Backward dashes of
+  // -100 then reach 0.6, 1.44 and 2.376 on the x axis, 0.95 from the
+  // standing ball at (2.376, 0.95): beyond the wanted 0.81, so no arrival
+  // within 3 cycles, but a near miss in 3 + 1 whose command is that turn.
+  WorldState().self({0, 0}).body(0).ball({2.376f, 0.95f}).playOn();
+  Plan plan;
+  EXPECT_FALSE(plan.skill.turnDashBackwardIntercept(plan.command, &plan.my, 3, desiredDist(), at(3, 0),
+                                                    at(0, 0), AbsVelocity(), worldModel.getMyStamina2(),
+                                                    0, at(2.376f, 0.95f), AbsVelocity()));
+  ASSERT_EQ(plan.command.getAction(), DID_TURN);
+  EXPECT_FLOAT_EQ(std::fabs(plan.command.dir), 180);
+  EXPECT_EQ(plan.my.cycles, 4);
+  EXPECT_NEAR(plan.my.dist, 0.95f, 0.001);
+}
+
 TEST(InterceptPlanner, HorizonsAfterADribble) {
   struct Case {
     int number;
@@ -435,7 +452,8 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
     int cycles;
   };
   // Forward: 11 cycles after a dribble, else 5. Backward: 5 after a
-  // dribble, except for a wing defender (number 2), who keeps 11. Our wing
+  // dribble, except for a wing defender (number 2) and the goalkeeper, who
+  // keep 11. Our wing
   // attacker (7) has the ball straight behind: turning his back to it takes
   // no turn, so his turn-then-dash plan is the backward dash itself, which
   // meets the ball in 6 as the wing defender's does (not a "turn" of 0 and a
@@ -445,10 +463,23 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
       {7, {5, 0}, {0.2f, 0}, true, true, DID_DASH, 6},
       {2, {-4, 0}, {-0.4f, 0}, true, true, DID_DASH, 6},
       {7, {-4, 0}, {-0.4f, 0}, true, true, DID_DASH, 6},
+      // 0.3 m off the line behind, the 6-cycle backward run is there for the
+      // wing defender and the goalkeeper (the ball free, so he reckons with
+      // its run); our wing attacker, whose backward plans stop at 5, turns
+      // first (his cycles not checked).
+      {7, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_TURN, 0},
+      {2, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_DASH, 6},
+      {1, {-4, 0.3f}, {-0.4f, 0}, true, true, DID_DASH, 6},
+      // Standing there, the backward run of 4 cycles (dashes to 0.6, 1.44,
+      // 2.376 and 3.35, within 0.9 of its foot on the line) lies within his 5.
+      {7, {-4, 0.3f}, {0, 0}, true, true, DID_DASH, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.number << " ball x " << c.ball.x << " dribbled " << c.dribbled);
-    WorldState().number(c.number).self({0, 0}).body(0).ball(c.ball, c.vel).playOn();
+    WorldState w;
+    w.number(c.number).self({0, 0}).body(0).ball(c.ball, c.vel).playOn();
+    if (c.number == 1) w.goalie();
+    situation.ballFree = true;
     if (c.dribbled) situation.lastSkillBeIntercept = DRIBBLE;
     Intercept skill;
     EXPECT_EQ(skill.simpleIntercept(), c.committed);
@@ -457,9 +488,68 @@ TEST(InterceptPlanner, HorizonsAfterADribble) {
       continue;
     }
     EXPECT_EQ(skill.primaryCommand.getAction(), c.action);
-    EXPECT_EQ(situation.myInf.cycles, c.cycles);
+    if (c.cycles > 0) {
+      EXPECT_EQ(situation.myInf.cycles, c.cycles);
+    }
     if (c.action == DID_DASH) {
       EXPECT_EQ(skill.primaryCommand.power < 0, c.ball.x < 0);
+    }
+  }
+}
+
+TEST(InterceptPlanner, ABackwardRunArrivingOnlyAtTheHorizonStaysANearMiss) {
+  // A ball 3 m behind, 0.4 to the side, rolling away at 0.3: backing up
+  // meets it in 5 cycles, at (-4.33, +-0.4), only at the horizon, so it is
+  // never later than the plan. Running there to within 0.885 takes 5 cycles
+  // too (the body line passes 0.4 from it, so no turn: 3.46 m in dashes
+  // reaching 0.6, 1.44, 2.376, 3.35 and 4.34), no fewer than the horizon: the
+  // plan is not committed but kept as the near miss it also is.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().self({0, 0}).body(0).ball({-3, 0.4f * side}, {-0.3f, 0}).playOn();
+    Intercept skill;
+    EXPECT_FALSE(skill.simpleIntercept());
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+    EXPECT_LT(skill.primaryCommand.power, 0);
+    EXPECT_EQ(situation.myInf.cycles, 5);
+    EXPECT_LT(situation.myInf.dist, configurationData.kickableArea);
+  }
+}
+
+TEST(InterceptPlanner, ABallRunningAgainstTheBodyLetsATurnBeTried) {
+  // Facing +y while drifting back at 0.9, a ball 1.5 behind rolls on away
+  // at 0.3, its line 0.55 beside me: near enough that only its direction,
+  // 180 degrees off the body, lets a turn be tried. Backing up meets it in
+  // 2, a plan committed only from cycle 3; turning first meets it in 2 as
+  // well and is found at cycle 2, so the turn goes out.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().self({0, 0}).body(90).vel({0, -0.9f}).ball({0.55f * side, -1.5f}, {0, -0.3f}).playOn();
+    Plan backward;
+    ASSERT_EQ(backward.backward(), 2) << "premise";
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+    EXPECT_EQ(situation.myInf.cycles, 2);
+  }
+}
+
+TEST(InterceptPlanner, ADirectionMoreThanFiveDegreesOffTheBodyLetsATurnBeTried) {
+  // Standing, a ball 2 ahead rolling along +x at 0.3 on a line 0.55 beside
+  // me: near enough that only its direction can let a turn be tried. Exactly
+  // 5 degrees off the body it does not: the forward near miss stays, no plan
+  // arrives. 5.5 off, the turn is tried and its plan goes out.
+  struct Case {
+    float body;
+    bool turn;
+  };
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : {Case{5, false}, Case{5.5f, true}}) {
+      SCOPED_TRACE(testing::Message() << side << " body " << c.body);
+      WorldState().self({0, 0}).body(c.body * side).ball({2, -0.55f * side}, {0.3f, 0}).playOn();
+      Intercept skill;
+      EXPECT_EQ(skill.simpleIntercept(), c.turn);
+      EXPECT_EQ(skill.primaryCommand.getAction(), c.turn ? DID_TURN : DID_DASH);
     }
   }
 }

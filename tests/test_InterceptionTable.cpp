@@ -184,6 +184,37 @@ TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
   }
 }
 
+// A teammate seen now away from the ball is not at it, whatever his entry
+// says; one that puts him a cycle away stands (counted down), and so does
+// one at the ball while he has it. Under a low view nobody is estimated
+// anew, so the entries show it.
+TEST(InterceptionTable, ATeammateSeenNowWithoutTheBallIsNotAtIt) {
+  struct Case {
+    const char* what;
+    AbsCoordinates his;
+    int cycles;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"away from the ball, said at it", {25, 0}, 0, false},
+      {"away from the ball, a cycle from it", {25, 0}, 1, true},
+      {"beside the ball, said at it", {20.5f, 20}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w = freeBall();
+    w.teammate(9, c.his).seen(0);
+    worldModel.setMyViewQuality(VQ_LOW);
+    situation.teammateInf[9] = entry(c.cycles, SEE, 1);
+    Intercept().setInterceptionInfo();
+    EXPECT_EQ(situation.teammateInf[9].valid, c.valid);
+    if (c.valid) {
+      EXPECT_EQ(situation.teammateInf[9].cycles, 0);
+      EXPECT_EQ(situation.teammateInf[9].time, NOW - 1);
+    }
+  }
+}
+
 TEST(InterceptionTable, NewBallReinitialises) {
   struct Case {
     const char* what;
@@ -288,35 +319,44 @@ TEST(InterceptionTable, ControlledBallKeepsTheFirstListedControllerOfEachTeam) {
 // On a new ball a kept entry of a controller not seen now is estimated anew
 // while fresh enough (ours 4, theirs 3 cycles), unless it says he is at the
 // ball: then it stands (the ball seen a cycle ago, so nothing contradicts
-// him being at it).
+// him being at it). Seen now he is estimated anew even at the ball, though
+// the entry was heard or our view is low.
 TEST(InterceptionTable, AKeptControllersEntryIsEstimatedAnewUnlessItPutsHimAtTheBall) {
   struct Case {
     const char* what;
     bool ours;
     int seenAgo, cycles;
     bool anew;
+    UpdateType kind = SEE;
+    ViewQuality view = VQ_HIGH;
   } cases[] = {
       {"our 9 seen 3 ago, 2 cycles", true, 3, 2, true},
       {"our 9 seen 3 ago, at the ball", true, 3, 0, false},
       {"their 5 seen 3 ago, 2 cycles", false, 3, 2, true},
       {"their 5 seen 3 ago, at the ball", false, 3, 0, false},
+      {"our 9 seen now at the ball, heard there", true, 0, 0, true, HEAR},
+      {"our 9 seen now at the ball, low view", true, 0, 0, true, SEE, VQ_LOW},
+      {"their 5 seen now at the ball, low view", false, 0, 0, true, SEE, VQ_LOW},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).ownCycle(NOW).self({0, 0}).ball({10, 0}).seen(1).playOn();
+    worldModel.setMyViewQuality(c.view);
     situation.ballFree = false;
     InterceptionInfo& inf = c.ours ? situation.teammateInf[9] : situation.opponentInf[5];
+    // Seen now he stands beside the ball, within his kickable area.
+    const AbsCoordinates his = c.seenAgo == 0 ? AbsCoordinates(10.5f, 0) : AbsCoordinates(12, 0);
     if (c.ours) {
-      w.teammate(9, {12, 0}).seen(c.seenAgo);
+      w.teammate(9, his).seen(c.seenAgo);
       situation.numMyBallController = 1;
       situation.myBallController[0] = 9;
     } else {
-      w.opponent(5, {12, 0}).seen(c.seenAgo);
+      w.opponent(5, his).seen(c.seenAgo);
       situation.numTheirBallController = 1;
       situation.theirBallController[0] = 5;
     }
-    inf = entry(c.cycles, SEE, 2);
+    inf = entry(c.cycles, c.kind, 2);
     Intercept().setInterceptionInfo();
     ASSERT_TRUE(inf.valid);
     EXPECT_EQ(inf.time == NOW, c.anew);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -241,6 +242,13 @@ TEST(PassCandidates, DirectReceiversAboveTheThreshold) {
   }
   EXPECT_EQ(pass.extractMaxPassProb(best), 0);
   EXPECT_EQ(best, 0);
+
+  // Our goalkeeper is a receiver like the others.
+  WorldState keeper;
+  keeper.cycle(NOW).self({-20, 0}).ball({-19.6f, 0}).teammate(1, {-20, 12}).playOn();
+  EXPECT_EQ(pass.receiversRecognition(0), 1);
+  ASSERT_EQ(pass.receiversNum, 1);
+  EXPECT_EQ(pass.receiversAndProbs[0][0], 1);
 }
 
 TEST(ThroughPassPoints, PointsRunFromTheReceiverToTheEndPoint) {
@@ -398,4 +406,6 @@ TEST(PassFeatureWriters, RowMarksEntriesBeyondTheLists) {
   int marks = 0;
   for (size_t at = r.find("?,?,"); at != std::string::npos; at = r.find("?,?,", at + 4)) marks++;
   EXPECT_EQ(marks, 42);
+  // Distance, angle and view, the 96 counters, then the 44 entries in pairs.
+  EXPECT_EQ(std::count(r.begin(), r.end(), ','), 3 + 96 + 2 * 44);
 }

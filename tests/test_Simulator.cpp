@@ -71,6 +71,11 @@ TEST(SimulatorReceivers, ForAnotherBallOwnerIAmAReceiver) {
   EXPECT_TRUE(sim->importantPlayer[ME]);
   EXPECT_TRUE(sim->importantPlayer[10]);
   EXPECT_FALSE(sim->importantPlayer[11]) << "around another owner the bound is -1";
+  // The owner is selected around himself, yet passes to nobody as himself.
+  EXPECT_TRUE(sim->importantPlayer[9]);
+  sim->run(PLAY_WITH_BALL_FOR_OTHER_SIM, PASS, 9, 9);
+  EXPECT_EQ(sim->simplePlayer_[8].simplePlayerPassActionNUM_ + sim->simplePlayer_[8].simplePlayerBackPassActionNUM_, 0);
+  EXPECT_GT(sim->simplePlayer_[ME - 1].simplePlayerPassActionNUM_ + sim->simplePlayer_[ME - 1].simplePlayerBackPassActionNUM_, 0);
 }
 
 // The through points of one receiver: their distances from him by direction.
@@ -79,15 +84,19 @@ TEST(SimulatorCandidates, ThroughPointSpacingFollowsOwnerAndDistance) {
     const char* what;
     int owner;
     float first, step;  // distance of the first point from the receiver, and between points
+    float x = 20;       // the receiver's, on the owner's y
   };
+  // 0.28 of 17.8571434 is 5 to the float: the base comes only above it.
   const Case cases[] = {
       {"owner 7: at most 3 m from the receiver", 7, 1, 1},
       {"owner 8: at most 3 m from the receiver", 8, 1, 1},
       {"owner 9: base 1 m, interval 4.6/3", 9, 1 + 4.6f / 3, 4.6f / 3},
       {"owner 6: base 1 m, interval 4.6/3", 6, 1 + 4.6f / 3, 4.6f / 3},
+      {"owner 9, spacing exactly 5: no base, interval 5/3", 9, 5.0f / 3, 5.0f / 3, 17.8571434f},
+      {"owner 9, spacing 5.04: base 1 m, interval 4.04/3", 9, 1 + 4.04f / 3, 4.04f / 3, 18},
   };
   for (const Case& c : cases) {
-    WorldState().cycle(NOW).number(c.owner).self({0, 0}).body(0).teammate(10, {20, 0});
+    WorldState().cycle(NOW).number(c.owner).self({0, 0}).body(0).teammate(10, {c.x, 0});
     SimplePlayer receiver;
     receiver.createPlayer(MYSELF_SIM, 10, c.owner);
     // The way back to the owner is 180 degrees; 135 degrees off it, at -45,
@@ -96,7 +105,7 @@ TEST(SimulatorCandidates, ThroughPointSpacingFollowsOwnerAndDistance) {
     for (int i = 0; i < receiver.simplePlayerPassActionNUM_; i++) {
       const SimplePlayerAction& a = receiver.simplePlayerPassAction[i];
       if (a.skillType != THROUGH_PASS) continue;
-      const AbsCoordinates off = a.absPos - AbsCoordinates(20, 0);
+      const AbsCoordinates off = a.absPos - AbsCoordinates(c.x, 0);
       if (std::fabs(dirNormalize(off.angle() + 45)) > 1) continue;
       EXPECT_NEAR(off.getMagnitude(), c.first + found * c.step, 1e-3) << c.what;
       found++;
@@ -105,7 +114,7 @@ TEST(SimulatorCandidates, ThroughPointSpacingFollowsOwnerAndDistance) {
     // The direct pass comes last.
     const SimplePlayerAction& direct = receiver.simplePlayerPassAction[receiver.simplePlayerPassActionNUM_ - 1];
     EXPECT_EQ(direct.skillType, PASS) << c.what;
-    EXPECT_EQ(direct.absPos, at(20, 0)) << c.what;
+    EXPECT_EQ(direct.absPos, at(c.x, 0)) << c.what;
     EXPECT_LE(receiver.simplePlayerPassActionNUM_ + receiver.simplePlayerBackPassActionNUM_, 20)
         << c.what;
   }
@@ -231,7 +240,7 @@ TEST(SimulatorRules, AKeptCandidateMovesThePassExtremes) {
 }
 
 // A target whose surroundings were last seen 5 cycles ago or earlier (a
-// through point: 4) is not rated: its base is 0.
+// through point, forward or back: 4) is not rated: its base is 0.
 TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
   struct Case {
     SkillsType kind;
@@ -242,6 +251,9 @@ TEST(SimulatorRules, ATargetSeenTooLongAgoIsNotRated) {
       {PASS, 5, false},
       {THROUGH_PASS, 3, true},
       {THROUGH_PASS, 4, false},
+      {BACK_T_PASS, 3, true},
+      {BACK_T_PASS, 4, false},
+      {BACK_PASS, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " seen " << c.seenAgo << " ago");
@@ -765,6 +777,18 @@ TEST(SimulatorMatrix, CellsAroundTheCentre) {
   EXPECT_EQ(m.setData(16, 10, 5, centre, 3), 0);
   EXPECT_EQ(m.getData(23, 10, 20, centre), 1) << "beyond the grid";
   EXPECT_EQ(m.setData(23, 10, 20, centre, 3), 0);
+  // Rows by x, columns by y, each way from the centre: a cell 3 m to the
+  // side is not its mirror, and the grid of 24 reaches 12 cells below the
+  // centre but only 11 above it.
+  EXPECT_EQ(m.setData(10, 13, 5, centre, 4), 1);
+  EXPECT_EQ(m.getData(10, 7, 5, centre), 0);
+  EXPECT_EQ(m.getData(10, 13, 5, centre), 4);
+  EXPECT_EQ(m.setData(7, 10, 5, centre, 5), 1);
+  EXPECT_EQ(m.getData(13, 10, 5, centre), 0);
+  EXPECT_EQ(m.setData(10, -2, 12, centre, 6), 1);
+  EXPECT_EQ(m.setData(10, 22, 12, centre, 6), 0);
+  EXPECT_EQ(m.setData(-2, 10, 12, centre, 6), 1);
+  EXPECT_EQ(m.setData(22, 10, 12, centre, 6), 0);
 }
 
 }  // namespace
