@@ -107,6 +107,8 @@ TEST(MoveToPos, DashOnTheLineTurnOffItNothingWhenThere) {
       {"20 degrees off at 0.3 m", near20, 0, false, false, SENSE_BODY, 0},
       {"2 m behind, backing up to 3 m", {-2, 0}, 3, false, true, DID_DASH, -1},
       {"2 m behind, backing up to 1 m", {-2, 0}, 1, false, true, DID_TURN, 1},
+      // Backing up needs more than the distance: exactly 2 is not enough.
+      {"2 m behind, backing up to exactly 2 m", {-2, 0}, 2, false, true, DID_TURN, 1},
       {"behind, moving back", {-5, 0.3f}, 0, true, true, DID_DASH, -1},
       {"ahead, moving back", {5, 0}, 0, true, true, DID_TURN, 1},
   };

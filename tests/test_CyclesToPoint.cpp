@@ -48,6 +48,10 @@ TEST_F(CyclesToPoint, PointAlreadyWithinTheDistanceTakesNoCycles) {
   for (int i = 0; i < 4; i++)
     EXPECT_EQ(worldModel.predictNrCyclesToPoint(kinds[i], numbers[i], at(0, 0.5f), 1.0f, true), 0)
         << kinds[i];
+  // Exactly at the distance, facing the point: not below it, but the run has
+  // nothing left to cover.
+  seen(opponent(5), at(0, 0), 0);
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(1, 0), 1.0f, false), 0);
   // Kinds the estimators do not serve.
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(UNKNOWN, 0, at(30, 0), 1.0f, true), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(PLAYER, 0, at(30, 0), 1.0f, true), 0);
@@ -200,15 +204,24 @@ TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
   // 1.743 m, until within the chord half-length sqrt(19.93^2 - 19.924^2) =
   // 0.49: two dashes (0.6 + 0.84). At 95 the foot lies behind, so he dashes
   // straight at the point: 0.6 m of the 0.07 needed, one dash.
+  // Just either side of square, 60 m away: the line passes 60 cos 0.9 =
+  // 59.9926 m from the point, within 59.993; the foot is 60 sin 0.9 = 0.942
+  // m off and the chord half-length sqrt(59.993^2 - 59.9926^2) = 0.22. At
+  // 89.1 the run along the body takes two dashes (0.6 leaves 0.34); at 90.9
+  // he dashes at the point, 0.007 m short: one.
   struct Case {
     float offBody;
+    float dist;
+    float desired;
     int cycles;
   };
   worldModel.selfModel_.absPosition_ = at(0, 0);
   worldModel.selfModel_.bodyDir_ = 0;
-  for (const Case& c : {Case{85, 2}, Case{95, 1}}) {
-    const AbsPosition point = RelCoordinates(20, c.offBody).polarToCartesian();
-    EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, 19.93f, at(0, 0), AbsVelocity(),
+  const Case cases[] = {
+      {85, 20, 19.93f, 2}, {95, 20, 19.93f, 1}, {89.1f, 60, 59.993f, 2}, {90.9f, 60, 59.993f, 1}};
+  for (const Case& c : cases) {
+    const AbsPosition point = RelCoordinates(c.dist, c.offBody).polarToCartesian();
+    EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, c.desired, at(0, 0), AbsVelocity(),
                                                 Stamina(4000, 1, 1), true),
               c.cycles)
         << c.offBody;
