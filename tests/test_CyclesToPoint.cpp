@@ -209,23 +209,33 @@ TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
   // m off and the chord half-length sqrt(59.993^2 - 59.9926^2) = 0.22. At
   // 89.1 the run along the body takes two dashes (0.6 leaves 0.34); at 90.9
   // he dashes at the point, 0.007 m short: one.
+  // Facing either way, so the angle is the one between body and point.
   struct Case {
     float offBody;
     float dist;
     float desired;
     int cycles;
   };
-  worldModel.selfModel_.absPosition_ = at(0, 0);
-  worldModel.selfModel_.bodyDir_ = 0;
   const Case cases[] = {
       {85, 20, 19.93f, 2}, {95, 20, 19.93f, 1}, {89.1f, 60, 59.993f, 2}, {90.9f, 60, 59.993f, 1}};
-  for (const Case& c : cases) {
-    const AbsPosition point = RelCoordinates(c.dist, c.offBody).polarToCartesian();
-    EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, c.desired, at(0, 0), AbsVelocity(),
-                                                Stamina(4000, 1, 1), true),
-              c.cycles)
-        << c.offBody;
+  for (float body : {0.0f, -120.0f}) {
+    worldModel.selfModel_.absPosition_ = at(0, 0);
+    worldModel.selfModel_.bodyDir_ = body;
+    for (const Case& c : cases) {
+      const AbsPosition point = RelCoordinates(c.dist, body + c.offBody).polarToCartesian();
+      EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, c.desired, at(0, 0),
+                                                  AbsVelocity(), Stamina(4000, 1, 1), true),
+                c.cycles)
+          << c.offBody << " facing " << body;
+    }
   }
+  // Exactly square, at exactly the distance (the float just below 0 makes the
+  // computed direction 90 exactly; the program's PI is 3.141593): at most 90
+  // is a straight run, and the foot a hair behind still takes a dash.
+  worldModel.selfModel_.bodyDir_ = 0;
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(-3.814697265625e-06f, 20), 20.0f,
+                                              at(0, 0), AbsVelocity(), Stamina(4000, 1, 1), true),
+            1);
 }
 
 TEST_F(CyclesToPoint, OwnDashAtTopSpeedUsesTheTopSpeedPower) {

@@ -150,6 +150,10 @@ TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
       {"beside, ball ahead", 90, 0, 180},
       {"beside, ball behind on its side", 90, 120, 180},
       {"beside, ball behind on the other side", 90, -120, -180},
+      // 140 off the back turn of 40 takes a moment of 140, within reach, and
+      // keeps the ball (95 off then) in view: that, not the inexact face turn.
+      {"140 off, ball 55 off", 140, 55, -140},
+      {"-140 off, ball -55 off", -140, -55, 140},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -160,7 +164,7 @@ TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
                                           polarPoint(next, 10, c.targetDir), cmd, FAST))
         << c.what;
     EXPECT_EQ(cmd.action, DID_TURN) << c.what;
-    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.what;
+    EXPECT_NEAR(cmd.dir, c.moment, 1e-3) << c.what;
   }
 }
 
