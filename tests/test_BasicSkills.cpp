@@ -111,6 +111,12 @@ TEST(MoveToPos, DashOnTheLineTurnOffItNothingWhenThere) {
       {"2 m behind, backing up to exactly 2 m", {-2, 0}, 2, false, true, DID_TURN, 1},
       {"behind, moving back", {-5, 0.3f}, 0, true, true, DID_DASH, -1},
       {"ahead, moving back", {5, 0}, 0, true, true, DID_TURN, 1},
+      // 13.3437 degrees off the back line at 5.52 m, to the float exactly the
+      // tolerance there: not within it, so the back is turned first.
+      {"behind, moving back, exactly at the tolerance", {-5.375f, 1.27492f}, 0, true, true,
+       DID_TURN, -1},
+      {"behind on -y, moving back, exactly at the tolerance", {-5.375f, -1.27492f}, 0, true, true,
+       DID_TURN, 1},
   };
   for (const MoveCase& c : cases) {
     WorldState().self({0, 0}).body(0);
@@ -247,12 +253,21 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
 }
 
 TEST(GotoStrategicPosition, BusyBallIsNotWatched) {
-  // Free for more than 4 cycles and rolling: keep going.
-  WorldState().number(7).self({20, 0}).body(0).ball({15, 0}, {0.5f, 0});
-  situation.ballFreeCycles = 5;
-  Command cmd;
-  skills.gotoStrategicPosition(at(30, 0), cmd, FAST, true, false);
-  EXPECT_EQ(cmd.action, DID_DASH);
+  // Free for more than 4 cycles and rolling at 0.05 or more: keep going.
+  struct Case {
+    short ballFree;
+    float ballSpeed;
+    Actions action;
+  };
+  const Case cases[] = {
+      {5, 0.5f, DID_DASH}, {4, 0.5f, DID_TURN}, {5, 0.05f, DID_DASH}, {5, 0.04f, DID_TURN}};
+  for (const Case& c : cases) {
+    WorldState().number(7).self({20, 0}).body(0).ball({15, 0}, {c.ballSpeed, 0});
+    situation.ballFreeCycles = c.ballFree;
+    Command cmd;
+    skills.gotoStrategicPosition(at(30, 0), cmd, FAST, true, false);
+    EXPECT_EQ(cmd.action, c.action) << c.ballFree << " " << c.ballSpeed;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -304,6 +319,8 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
        static_cast<float>(std::atan2(-5, 10) * 180 / M_PI)},
       {"their half", 7, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(-5, 42.5) * 180 / M_PI)},
+      {"8 in their half, ball in midfield", 8, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-5, 42.5) * 180 / M_PI)},
   };
   for (const Case& c : cases) {
     // Facing 90 off, so each wanted direction needs a turn.
@@ -341,6 +358,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
   };
   const Case cases[] = {
       {"opponent far, level with the ball", {0, 10}, {0, 0}, {0, 25}, 0, false, 180},
+      // Passed by more than 2, on either wing.
+      {"opponent far, ball well behind above", {-10, 10}, {0, 0}, {0, 25}, 0, false, 180},
+      {"opponent far, ball well behind below", {-10, -10}, {0, 0}, {0, -25}, 0, false, 180},
       {"opponent far, our ball", {0, 10}, {0, 0}, {0, 25}, 0, true, 0},
       // Square to the field our ball does not turn him round, on either wing.
       {"opponent far, ball 3 ahead above, our ball", {3, 10}, {0, 0}, {0, 40}, 0, true, 90},

@@ -106,6 +106,16 @@ TEST_F(CyclesToPoint, SeenPlayerTurnsOnlyWhenNotFacingThePoint) {
   }
 }
 
+TEST_F(CyclesToPoint, ARunThatSettlesGoesOnAtTheAssumedSpeed) {
+  // A type of decay 0.6 tops out at 1.2: from rest it covers 0.6, 0.96,
+  // 1.176, 1.2, 1.2 (5.136 m); the speed then no longer changes, and the
+  // 24.864 m left to within 1 m take 24 cycles at 1 m a cycle, not 20 at 1.2.
+  configurationData.player[2].playerDecay = 0.6f;
+  seen(opponent(5), at(0, 0), 0);
+  worldModel.setPlayerType(OPPONENT, 5, 2);
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(30, 0), 1.0f, true), 29);
+}
+
 TEST_F(CyclesToPoint, UnknownBodyTurnsOnceAndRunsAtTheAssumedSpeed) {
   // Seen three cycles ago: neither body nor velocity is trusted.
   seen(opponent(5), at(0, 0), 0, 3);

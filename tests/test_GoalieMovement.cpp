@@ -337,6 +337,12 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        90, {-48, 2}, 90},
       {"off the middle on -y, ball on his +y side", {-40, -2.3f}, {-40, -1}, 0, FAST, true,
        DID_TURN, 90, {-48, -2}, -90},
+      // From (-45, 0) facing 0 these targets lie exactly at the turn threshold
+      // (23.1575 degrees off at 9.8 m, to the float): not beyond it, so a dash.
+      {"exactly at the turn threshold, +y", {-36, 3.8495012f}, {-40, 3}, 0, FAST, true, DID_DASH,
+       100, {-45, 0}, 0},
+      {"exactly at the turn threshold, -y", {-36, -3.8495012f}, {-40, -3}, 0, FAST, true, DID_DASH,
+       100, {-45, 0}, 0},
   };
   for (const Case& c : cases) {
     WorldState w;

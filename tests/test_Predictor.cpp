@@ -154,6 +154,12 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
     EXPECT_NEAR(s.effort, c.effort1, 1e-6);
     EXPECT_NEAR(s.recovery, c.recovery1, 1e-6);
   }
+  // An effort above the type's top grows no more, and is not cut to it.
+  configurationData.player[2].effortMax = 0.8f;
+  worldModel.setPlayerType(TEAMMATE, 3, 2);
+  Stamina high(3000, 1.0f, 1.0f);
+  worldModel.predictPlayerStaminaAfterDash(TEAMMATE, 3, 100, &high);
+  EXPECT_FLOAT_EQ(high.effort, 1.0f);
   Stamina s(1100, 1, 1);
   EXPECT_FALSE(worldModel.predictPlayerStaminaAfterDash(SELF, 0, 100, &s));
   EXPECT_FLOAT_EQ(s.stamina, 1100);
