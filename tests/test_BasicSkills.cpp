@@ -310,6 +310,10 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
       {"3.5 short of the offside line", 10, {20, 0}, {0, -5}, FT_4222_NORMAL, 25.5f, 0},
       {"high with the ball in B3", 10, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
       {"high with the ball in C3", 10, {34, 0}, {40, 5}, FT_4222_NORMAL, 45, -135},
+      // Only beyond x 33, and only with the ball in B3 or C3.
+      {"at x 33 with the ball in B3: their goal", 10, {33, 0}, {40, -5}, FT_4222_NORMAL, 45, 0},
+      {"at x 33 with the ball in C3: their goal", 10, {33, 0}, {40, 5}, FT_4222_NORMAL, 45, 0},
+      {"high with the ball in midfield: their goal", 10, {34, 0}, {10, 0}, FT_4222_NORMAL, 45, 0},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
       {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
@@ -361,6 +365,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       // Passed by more than 2, on either wing.
       {"opponent far, ball well behind above", {-10, 10}, {0, 0}, {0, 25}, 0, false, 180},
       {"opponent far, ball well behind below", {-10, -10}, {0, 0}, {0, -25}, 0, false, 180},
+      // Exactly 2 ahead is not level: square to the ball's side.
+      {"opponent far, ball exactly 2 ahead above", {2, 10}, {0, 0}, {0, 25}, 0, false, 90},
+      {"opponent far, ball exactly 2 ahead below", {2, -10}, {0, 0}, {0, -25}, 0, false, -90},
       {"opponent far, our ball", {0, 10}, {0, 0}, {0, 25}, 0, true, 0},
       // Square to the field our ball does not turn him round, on either wing.
       {"opponent far, ball 3 ahead above, our ball", {3, 10}, {0, 0}, {0, 40}, 0, true, 90},
@@ -391,15 +398,25 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent nearer, ball 25 away nearly straight ahead", {25, 1.5f}, {0, 0}, {3, 0}, 0, false,
        -90},
   };
-  for (const Case& c : cases) {
-    WorldState w;
-    w.self({0, 0}).body(45).ball(c.ball, c.ballVel).opponent(5, c.opp);
-    situation.ballFreeCycles = c.ballFree;
-    situation.numMyBallController = c.ourBall ? 1 : 0;
-    Command cmd;
-    EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what;
-    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
-    EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3) << c.what;
+  // Only the places relative to the marker count: the same at the centre
+  // spot and 30 m towards our goal.
+  for (float shift : {0.0f, -30.0f}) {
+    for (const Case& c : cases) {
+      WorldState w;
+      w.self({shift, 0})
+          .body(45)
+          .ball(AbsCoordinates(static_cast<float>(c.ball.x) + shift, static_cast<float>(c.ball.y)),
+                c.ballVel)
+          .opponent(5, AbsCoordinates(static_cast<float>(c.opp.x) + shift,
+                                      static_cast<float>(c.opp.y)));
+      situation.ballFreeCycles = c.ballFree;
+      situation.numMyBallController = c.ourBall ? 1 : 0;
+      Command cmd;
+      EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what << " shifted " << shift;
+      EXPECT_EQ(cmd.action, DID_TURN) << c.what << " shifted " << shift;
+      EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3)
+          << c.what << " shifted " << shift;
+    }
   }
   // Ours also when our player most likely controls it, not one of theirs.
   struct Controller {

@@ -343,6 +343,11 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        100, {-45, 0}, 0},
       {"exactly at the turn threshold, -y", {-36, -3.8495012f}, {-40, -3}, 0, FAST, true, DID_DASH,
        100, {-45, 0}, 0},
+      // Facing 180 the same holds for the back: a backward dash.
+      {"back exactly at the turn threshold, +y", {-35.8f, 3.946517f}, {-40, 3}, 0, FAST, true,
+       DID_DASH, -100, {-45, 0}, 180},
+      {"back exactly at the turn threshold, -y", {-35.8f, -3.946517f}, {-40, -3}, 0, FAST, true,
+       DID_DASH, -100, {-45, 0}, 180},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -145,6 +145,8 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
       // Above 0.6 x 4000 the effort grows back, capped at effortMax.
       {3990, 0.995f, 1.0f, 0, 4000, 1.0f, 1.0f},
       {3000, 0.9f, 1.0f, 100, 2945, 0.91f, 1.0f},
+      // Landing exactly on 0.6 x 4000 counts as above.
+      {2500, 0.9f, 1.0f, 100, 2445, 0.91f, 1.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stamina);

@@ -39,7 +39,8 @@ TEST(ChangeRangeAngle, AddsOneTurnThenReducesBelow360) {
 TEST(NormalizeTo, WholeDegreeAfterOneTurnAtMost) {
   // -0.4 becomes 359.6, which rounds to 360 and is not reduced again.
   const IntAngleCase cases[] = {{-0.4f, 360}, {359.4f, 359}, {359.5f, 360}, {10.5f, 11},
-                                {-10.5f, 350}, {720, 360},    {-370, -10}, {370, 10}};
+                                {-10.5f, 350}, {720, 360},    {-370, -10}, {370, 10},
+                                {360, 0}};
   for (const IntAngleCase& c : cases) EXPECT_EQ(normalizeTo(c.in), c.out) << c.in;
 }
 
