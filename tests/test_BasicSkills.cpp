@@ -107,8 +107,16 @@ TEST(MoveToPos, DashOnTheLineTurnOffItNothingWhenThere) {
       {"20 degrees off at 0.3 m", near20, 0, false, false, SENSE_BODY, 0},
       {"2 m behind, backing up to 3 m", {-2, 0}, 3, false, true, DID_DASH, -1},
       {"2 m behind, backing up to 1 m", {-2, 0}, 1, false, true, DID_TURN, 1},
+      // Backing up needs more than the distance: exactly 2 is not enough.
+      {"2 m behind, backing up to exactly 2 m", {-2, 0}, 2, false, true, DID_TURN, 1},
       {"behind, moving back", {-5, 0.3f}, 0, true, true, DID_DASH, -1},
       {"ahead, moving back", {5, 0}, 0, true, true, DID_TURN, 1},
+      // 13.3437 degrees off the back line at 5.52 m, to the float exactly the
+      // tolerance there: not within it, so the back is turned first.
+      {"behind, moving back, exactly at the tolerance", {-5.375f, 1.27492f}, 0, true, true,
+       DID_TURN, -1},
+      {"behind on -y, moving back, exactly at the tolerance", {-5.375f, -1.27492f}, 0, true, true,
+       DID_TURN, 1},
   };
   for (const MoveCase& c : cases) {
     WorldState().self({0, 0}).body(0);
@@ -245,12 +253,21 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
 }
 
 TEST(GotoStrategicPosition, BusyBallIsNotWatched) {
-  // Free for more than 4 cycles and rolling: keep going.
-  WorldState().number(7).self({20, 0}).body(0).ball({15, 0}, {0.5f, 0});
-  situation.ballFreeCycles = 5;
-  Command cmd;
-  skills.gotoStrategicPosition(at(30, 0), cmd, FAST, true, false);
-  EXPECT_EQ(cmd.action, DID_DASH);
+  // Free for more than 4 cycles and rolling at 0.05 or more: keep going.
+  struct Case {
+    short ballFree;
+    float ballSpeed;
+    Actions action;
+  };
+  const Case cases[] = {
+      {5, 0.5f, DID_DASH}, {4, 0.5f, DID_TURN}, {5, 0.05f, DID_DASH}, {5, 0.04f, DID_TURN}};
+  for (const Case& c : cases) {
+    WorldState().number(7).self({20, 0}).body(0).ball({15, 0}, {c.ballSpeed, 0});
+    situation.ballFreeCycles = c.ballFree;
+    Command cmd;
+    skills.gotoStrategicPosition(at(30, 0), cmd, FAST, true, false);
+    EXPECT_EQ(cmd.action, c.action) << c.ballFree << " " << c.ballSpeed;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -293,6 +310,10 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
       {"3.5 short of the offside line", 10, {20, 0}, {0, -5}, FT_4222_NORMAL, 25.5f, 0},
       {"high with the ball in B3", 10, {34, 0}, {40, -5}, FT_4222_NORMAL, 45, 135},
       {"high with the ball in C3", 10, {34, 0}, {40, 5}, FT_4222_NORMAL, 45, -135},
+      // Only beyond x 33, and only with the ball in B3 or C3.
+      {"at x 33 with the ball in B3: their goal", 10, {33, 0}, {40, -5}, FT_4222_NORMAL, 45, 0},
+      {"at x 33 with the ball in C3: their goal", 10, {33, 0}, {40, 5}, FT_4222_NORMAL, 45, 0},
+      {"high with the ball in midfield: their goal", 10, {34, 0}, {10, 0}, FT_4222_NORMAL, 45, 0},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
       {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
@@ -301,6 +322,8 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
       {"our half, not kick-off", 7, {-10, 5}, {0, 0}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(-5, 10) * 180 / M_PI)},
       {"their half", 7, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-5, 42.5) * 180 / M_PI)},
+      {"8 in their half, ball in midfield", 8, {10, 5}, {0, 0}, FT_4222_NORMAL, 40,
        static_cast<float>(std::atan2(-5, 42.5) * 180 / M_PI)},
   };
   for (const Case& c : cases) {
@@ -339,6 +362,12 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
   };
   const Case cases[] = {
       {"opponent far, level with the ball", {0, 10}, {0, 0}, {0, 25}, 0, false, 180},
+      // Passed by more than 2, on either wing.
+      {"opponent far, ball well behind above", {-10, 10}, {0, 0}, {0, 25}, 0, false, 180},
+      {"opponent far, ball well behind below", {-10, -10}, {0, 0}, {0, -25}, 0, false, 180},
+      // Exactly 2 ahead is not level: square to the ball's side.
+      {"opponent far, ball exactly 2 ahead above", {2, 10}, {0, 0}, {0, 25}, 0, false, 90},
+      {"opponent far, ball exactly 2 ahead below", {2, -10}, {0, 0}, {0, -25}, 0, false, -90},
       {"opponent far, our ball", {0, 10}, {0, 0}, {0, 25}, 0, true, 0},
       // Square to the field our ball does not turn him round, on either wing.
       {"opponent far, ball 3 ahead above, our ball", {3, 10}, {0, 0}, {0, 40}, 0, true, 90},
@@ -369,15 +398,25 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent nearer, ball 25 away nearly straight ahead", {25, 1.5f}, {0, 0}, {3, 0}, 0, false,
        -90},
   };
-  for (const Case& c : cases) {
-    WorldState w;
-    w.self({0, 0}).body(45).ball(c.ball, c.ballVel).opponent(5, c.opp);
-    situation.ballFreeCycles = c.ballFree;
-    situation.numMyBallController = c.ourBall ? 1 : 0;
-    Command cmd;
-    EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what;
-    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
-    EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3) << c.what;
+  // Only the places relative to the marker count: the same at the centre
+  // spot and 30 m towards our goal.
+  for (float shift : {0.0f, -30.0f}) {
+    for (const Case& c : cases) {
+      WorldState w;
+      w.self({shift, 0})
+          .body(45)
+          .ball(AbsCoordinates(static_cast<float>(c.ball.x) + shift, static_cast<float>(c.ball.y)),
+                c.ballVel)
+          .opponent(5, AbsCoordinates(static_cast<float>(c.opp.x) + shift,
+                                      static_cast<float>(c.opp.y)));
+      situation.ballFreeCycles = c.ballFree;
+      situation.numMyBallController = c.ourBall ? 1 : 0;
+      Command cmd;
+      EXPECT_TRUE(skills.turnBodyCorrectly(cmd, 5)) << c.what << " shifted " << shift;
+      EXPECT_EQ(cmd.action, DID_TURN) << c.what << " shifted " << shift;
+      EXPECT_NEAR(cmd.dir, c.wanted == 180 ? 135 : c.wanted - 45, 1e-3)
+          << c.what << " shifted " << shift;
+    }
   }
   // Ours also when our player most likely controls it, not one of theirs.
   struct Controller {

@@ -48,6 +48,10 @@ TEST_F(CyclesToPoint, PointAlreadyWithinTheDistanceTakesNoCycles) {
   for (int i = 0; i < 4; i++)
     EXPECT_EQ(worldModel.predictNrCyclesToPoint(kinds[i], numbers[i], at(0, 0.5f), 1.0f, true), 0)
         << kinds[i];
+  // Exactly at the distance, facing the point: not below it, but the run has
+  // nothing left to cover.
+  seen(opponent(5), at(0, 0), 0);
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(1, 0), 1.0f, false), 0);
   // Kinds the estimators do not serve.
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(UNKNOWN, 0, at(30, 0), 1.0f, true), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(PLAYER, 0, at(30, 0), 1.0f, true), 0);
@@ -100,6 +104,16 @@ TEST_F(CyclesToPoint, SeenPlayerTurnsOnlyWhenNotFacingThePoint) {
               c.cycles)
         << c.body << " " << c.maxMoment;
   }
+}
+
+TEST_F(CyclesToPoint, ARunThatSettlesGoesOnAtTheAssumedSpeed) {
+  // A type of decay 0.6 tops out at 1.2: from rest it covers 0.6, 0.96,
+  // 1.176, 1.2, 1.2 (5.136 m); the speed then no longer changes, and the
+  // 24.864 m left to within 1 m take 24 cycles at 1 m a cycle, not 20 at 1.2.
+  configurationData.player[2].playerDecay = 0.6f;
+  seen(opponent(5), at(0, 0), 0);
+  worldModel.setPlayerType(OPPONENT, 5, 2);
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(30, 0), 1.0f, true), 29);
 }
 
 TEST_F(CyclesToPoint, UnknownBodyTurnsOnceAndRunsAtTheAssumedSpeed) {
@@ -200,19 +214,38 @@ TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
   // 1.743 m, until within the chord half-length sqrt(19.93^2 - 19.924^2) =
   // 0.49: two dashes (0.6 + 0.84). At 95 the foot lies behind, so he dashes
   // straight at the point: 0.6 m of the 0.07 needed, one dash.
+  // Just either side of square, 60 m away: the line passes 60 cos 0.9 =
+  // 59.9926 m from the point, within 59.993; the foot is 60 sin 0.9 = 0.942
+  // m off and the chord half-length sqrt(59.993^2 - 59.9926^2) = 0.22. At
+  // 89.1 the run along the body takes two dashes (0.6 leaves 0.34); at 90.9
+  // he dashes at the point, 0.007 m short: one.
+  // Facing either way, so the angle is the one between body and point.
   struct Case {
     float offBody;
+    float dist;
+    float desired;
     int cycles;
   };
-  worldModel.selfModel_.absPosition_ = at(0, 0);
-  worldModel.selfModel_.bodyDir_ = 0;
-  for (const Case& c : {Case{85, 2}, Case{95, 1}}) {
-    const AbsPosition point = RelCoordinates(20, c.offBody).polarToCartesian();
-    EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, 19.93f, at(0, 0), AbsVelocity(),
-                                                Stamina(4000, 1, 1), true),
-              c.cycles)
-        << c.offBody;
+  const Case cases[] = {
+      {85, 20, 19.93f, 2}, {95, 20, 19.93f, 1}, {89.1f, 60, 59.993f, 2}, {90.9f, 60, 59.993f, 1}};
+  for (float body : {0.0f, -120.0f}) {
+    worldModel.selfModel_.absPosition_ = at(0, 0);
+    worldModel.selfModel_.bodyDir_ = body;
+    for (const Case& c : cases) {
+      const AbsPosition point = RelCoordinates(c.dist, body + c.offBody).polarToCartesian();
+      EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, point, c.desired, at(0, 0),
+                                                  AbsVelocity(), Stamina(4000, 1, 1), true),
+                c.cycles)
+          << c.offBody << " facing " << body;
+    }
   }
+  // Exactly square, at exactly the distance (the float just below 0 makes the
+  // computed direction 90 exactly; the program's PI is 3.141593): at most 90
+  // is a straight run, and the foot a hair behind still takes a dash.
+  worldModel.selfModel_.bodyDir_ = 0;
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(-3.814697265625e-06f, 20), 20.0f,
+                                              at(0, 0), AbsVelocity(), Stamina(4000, 1, 1), true),
+            1);
 }
 
 TEST_F(CyclesToPoint, OwnDashAtTopSpeedUsesTheTopSpeedPower) {

@@ -159,6 +159,10 @@ TEST(GoalieDefensivePosition, FarBallLeavesTheKeeperOnItsLine) {
       // Just inside the line's ends, on both wings.
       {"at y 7 of the line", {-48, 7}, 0, {-15, 20}, {-48, 7}, 90},
       {"at y -7 of the line", {-48, -7}, 0, {-15, -20}, {-48, -7}, -90},
+      // A hair nearer the ball than the goal is: he stays, and with the ball
+      // level in y he turns to +90.
+      {"0.1 in front of the goal line, level with the ball", {-52.4f, -3}, 0, {-15, -3},
+       {-52.4f, -3}, 90},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -176,7 +180,10 @@ TEST(GoalieDefensivePosition, FarBallLeavesTheKeeperOnItsLine) {
 TEST(GoalieDefensivePosition, FarBallWithTheKeeperOffItsLineHalvesTheAngle) {
   // Out in front, wide of the goal, and at either end of his line, where it
   // no longer holds him.
-  const AbsCoordinates keepers[] = {{-45, 0}, {-48, 7.5f}, {-48, 7.01f}, {-48, -7.01f}};
+  // On the goal line level with the ball he is exactly as far from it as the
+  // goal is, which is not nearer.
+  const AbsCoordinates keepers[] = {{-45, 0}, {-48, 7.5f}, {-48, 7.01f}, {-48, -7.01f},
+                                    {-52.5f, -3}};
   for (const AbsCoordinates& k : keepers) {
     WorldState w;
     keeper(w, k.x, k.y, 0).ball({-15, -3});

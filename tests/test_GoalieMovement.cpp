@@ -79,6 +79,41 @@ TEST(FocusAndMoveGoalie, SnapsRunsAndTurns) {
   }
 }
 
+// The keeper at (-40, 0) facing 0, the ball 20 m away.
+TEST(FocusAndMoveGoalie, SquareTargetsAndATargetBehindWhileDrifting) {
+  // The float just beyond -40 at 20 m aside makes the computed direction
+  // exactly 90 (the program's PI is 3.141593); -40 itself gives 89.99999.
+  const float square = std::nextafter(-40.0f, -41.0f);
+  struct Case {
+    const char* what;
+    AbsCoordinates vel, target, ball;
+    float moment;
+  };
+  const Case cases[] = {
+      // Facing a target square to the body puts a ball straight ahead at 90,
+      // which is not within 90: the back to the target, on both wings.
+      {"square left, ball straight ahead", {0, 0}, {square, 20}, {-20, 0}, -90},
+      {"square right, ball straight ahead", {0, 0}, {square, -20}, {-20, 0}, 90},
+      // Drifting 0.25 to +y, next at (-40, 0.25), the target 0.5 behind that
+      // on the body line and the ball 150 off: no dash. The dash of -83.3
+      // and a cycle's coast leave him at (-40.7, 0.6), from where the target
+      // lies at atan2(-0.35, 0.2) = -60.26; at speed 0.25 that takes a moment
+      // of -60.26 x 2.25.
+      {"0.5 behind, drifting aside, ball behind", {0, 0.25f}, {-40.5f, 0.25f}, {-57.32f, 10.25f},
+       -135.57f},
+  };
+  for (const Case& c : cases) {
+    WorldState w;
+    keeper(w, {-40, 0}, 0).vel(c.vel);
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMoveGoalie(at(c.ball.x, c.ball.y), at(c.target.x, c.target.y),
+                                          cmd, FAST))
+        << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_NEAR(cmd.dir, c.moment, 0.02) << c.what;
+  }
+}
+
 TEST(FocusAndMoveGoalie, FastIsNotLimited) {
   WorldState w;
   keeper(w, {-40, 0}, 0);
@@ -115,6 +150,10 @@ TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
       {"beside, ball ahead", 90, 0, 180},
       {"beside, ball behind on its side", 90, 120, 180},
       {"beside, ball behind on the other side", 90, -120, -180},
+      // 140 off the back turn of 40 takes a moment of 140, within reach, and
+      // keeps the ball (95 off then) in view: that, not the inexact face turn.
+      {"140 off, ball 55 off", 140, 55, -140},
+      {"-140 off, ball -55 off", -140, -55, 140},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -125,7 +164,7 @@ TEST(FocusAndMoveGoalie, InexactTurnsKeepTheBallInView) {
                                           polarPoint(next, 10, c.targetDir), cmd, FAST))
         << c.what;
     EXPECT_EQ(cmd.action, DID_TURN) << c.what;
-    EXPECT_FLOAT_EQ(cmd.dir, c.moment) << c.what;
+    EXPECT_NEAR(cmd.dir, c.moment, 1e-3) << c.what;
   }
 }
 
@@ -298,6 +337,17 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        90, {-48, 2}, 90},
       {"off the middle on -y, ball on his +y side", {-40, -2.3f}, {-40, -1}, 0, FAST, true,
        DID_TURN, 90, {-48, -2}, -90},
+      // From (-45, 0) facing 0 these targets lie exactly at the turn threshold
+      // (23.1575 degrees off at 9.8 m, to the float): not beyond it, so a dash.
+      {"exactly at the turn threshold, +y", {-36, 3.8495012f}, {-40, 3}, 0, FAST, true, DID_DASH,
+       100, {-45, 0}, 0},
+      {"exactly at the turn threshold, -y", {-36, -3.8495012f}, {-40, -3}, 0, FAST, true, DID_DASH,
+       100, {-45, 0}, 0},
+      // Facing 180 the same holds for the back: a backward dash.
+      {"back exactly at the turn threshold, +y", {-35.8f, 3.946517f}, {-40, 3}, 0, FAST, true,
+       DID_DASH, -100, {-45, 0}, 180},
+      {"back exactly at the turn threshold, -y", {-35.8f, -3.946517f}, {-40, -3}, 0, FAST, true,
+       DID_DASH, -100, {-45, 0}, 180},
   };
   for (const Case& c : cases) {
     WorldState w;

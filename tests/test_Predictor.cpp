@@ -145,6 +145,8 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
       // Above 0.6 x 4000 the effort grows back, capped at effortMax.
       {3990, 0.995f, 1.0f, 0, 4000, 1.0f, 1.0f},
       {3000, 0.9f, 1.0f, 100, 2945, 0.91f, 1.0f},
+      // Landing exactly on 0.6 x 4000 counts as above.
+      {2500, 0.9f, 1.0f, 100, 2445, 0.91f, 1.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stamina);
@@ -154,6 +156,12 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
     EXPECT_NEAR(s.effort, c.effort1, 1e-6);
     EXPECT_NEAR(s.recovery, c.recovery1, 1e-6);
   }
+  // An effort above the type's top grows no more, and is not cut to it.
+  configurationData.player[2].effortMax = 0.8f;
+  worldModel.setPlayerType(TEAMMATE, 3, 2);
+  Stamina high(3000, 1.0f, 1.0f);
+  worldModel.predictPlayerStaminaAfterDash(TEAMMATE, 3, 100, &high);
+  EXPECT_FLOAT_EQ(high.effort, 1.0f);
   Stamina s(1100, 1, 1);
   EXPECT_FALSE(worldModel.predictPlayerStaminaAfterDash(SELF, 0, 100, &s));
   EXPECT_FLOAT_EQ(s.stamina, 1100);
@@ -320,6 +328,8 @@ TEST_F(Predictor, CollisionNoiseGrowsWithTheMovesButIsAtLeastATenth) {
   const Case cases[] = {
       {"a turn: the least noise, 0.47 < 0.485", command(DID_TURN, 0, 30), 0.47f, true},
       {"a turn: 0.49 clear", command(DID_TURN, 0, 30), 0.49f, false},
+      // Exactly at the sum of the sizes and the noise is clear too.
+      {"a turn: exactly 0.485 clear", command(DID_TURN, 0, 30), 0.3f + 0.085f + 0.1f, false},
       {"a move of 5: noise 0.5, 0.8 < 0.885", command(DID_MOVE, 5, 0), 5.8f, true},
       {"a move of 5: 0.9 clear", command(DID_MOVE, 5, 0), 5.9f, false},
   };
@@ -327,6 +337,34 @@ TEST_F(Predictor, CollisionNoiseGrowsWithTheMovesButIsAtLeastATenth) {
     SCOPED_TRACE(c.what);
     worldModel.setObjectsAbsPosition(BALL, 0, c.ballX, 0.0f);
     EXPECT_EQ(worldModel.isCollisionAfterCommand(SELF, 0, c.command, 1), c.collides);
+  }
+}
+
+TEST_F(Predictor, BallClearanceTakesTheSecondCommandInTheSecondCycle) {
+  // Still at the origin facing +x, the ball at rest 5 m ahead; the sizes and
+  // the least noise take 0.3 + 0.085 + 0.1 off each distance. A dash of 100
+  // carries him 0.6, then 0.24 and 0.096 more while he coasts.
+  worldModel.setMyBodyDir(0);
+  worldModel.setObjectsAbsPosition(BALL, 0, 5.0f, 0.0f);
+  const Command none;
+  const Command dash = command(DID_DASH, 100, 0);
+  struct Case {
+    const char* what;
+    const Command& first;
+    const Command& second;
+    int cycles;
+    float clearance;
+  };
+  const Case cases[] = {
+      {"standing", none, none, 3, 4.515f},
+      {"dash first", dash, none, 3, 5 - 0.936f - 0.485f},
+      {"dash second, two cycles", none, dash, 2, 5 - 0.6f - 0.485f},
+      {"dash second, three cycles", none, dash, 3, 5 - 0.84f - 0.485f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(worldModel.ballClearanceAfterCommands(c.first, c.second, c.cycles), c.clearance,
+                1e-4);
   }
 }
 

@@ -39,7 +39,8 @@ TEST(ChangeRangeAngle, AddsOneTurnThenReducesBelow360) {
 TEST(NormalizeTo, WholeDegreeAfterOneTurnAtMost) {
   // -0.4 becomes 359.6, which rounds to 360 and is not reduced again.
   const IntAngleCase cases[] = {{-0.4f, 360}, {359.4f, 359}, {359.5f, 360}, {10.5f, 11},
-                                {-10.5f, 350}, {720, 360},    {-370, -10}};
+                                {-10.5f, 350}, {720, 360},    {-370, -10}, {370, 10},
+                                {360, 0}};
   for (const IntAngleCase& c : cases) EXPECT_EQ(normalizeTo(c.in), c.out) << c.in;
 }
 
@@ -157,14 +158,14 @@ TEST(InsertionSort, ColumnsMoveWholeByTheKeyRow) {
   // 16 rows: more rows than a row has columns.
   const int rows = 16;
   float table[rows][SORT_TABLE_COLUMNS] = {};
-  const float keys[] = {5, 2, 5, 1, 9};
+  const float keys[] = {5, 2, 5, 1, 0};
   for (int c = 0; c < 5; c++) {
     table[1][c] = keys[c];
     table[0][c] = static_cast<float>(c);       // where the column started
     table[rows - 1][c] = static_cast<float>(c);
   }
   EXPECT_EQ(insertionSort(table, rows, 4, 2), 1);
-  const float order[] = {3, 1, 0, 2, 4};  // 9 in column 4 lies beyond the four sorted
+  const float order[] = {3, 1, 0, 2, 4};  // column 4 lies beyond the four sorted, 0 or not
   for (int c = 0; c < 5; c++) {
     EXPECT_FLOAT_EQ(table[0][c], order[c]) << c;
     EXPECT_FLOAT_EQ(table[rows - 1][c], order[c]) << c;
