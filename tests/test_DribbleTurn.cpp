@@ -58,6 +58,10 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"10 off, no turn lately", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 5, false, true, NOW},
       {"40 off: a turn from far off", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 1, false, true,
        DRIBBLE_TURN_STARTED},
+      {"30.5 off above: already far off", {0, 0}, 30.5f, at(10, 0), NOW - 1, false, true,
+       DRIBBLE_TURN_STARTED},
+      {"30.5 off below: already far off", {0, 0}, -30.5f, at(10, 0), NOW - 1, false, true,
+       DRIBBLE_TURN_STARTED},
       {"opponent at my shoulder", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 5, true, false, ANY},
       {"facing their end line at 51", {51, 0}, 0, at(52.5f, 0.13f), NOW - 1, false, true, ANY},
       {"facing their end line, target straight ahead", {51, 0}, 0, at(52.5f, 0), NOW - 1, false,
@@ -418,6 +422,27 @@ TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
     EXPECT_EQ(d.ballNextPosition_.dist(at(0, 0)) <
                   configurationData.playerSize + configurationData.ballSize,
               r.againstMe);
+  }
+}
+
+TEST(DribbleHold, QuadrantPointsLieOnTheDiagonalsAtFourFifthsOfTheReach) {
+  // With nobody about, the ball goes 0.8 (kickable area 1.085) from my next
+  // position at 60, -60, -135 and 135 degrees from my body for quadrants 1
+  // to 4; at rest I stay where I am.
+  const float angles[] = {60, -60, -135, 135};
+  for (float body : {0.0f, 90.0f, -150.0f}) {
+    for (int state = 1; state <= 4; state++) {
+      SCOPED_TRACE(testing::Message() << "body " << body << " quadrant " << state);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(body);
+      w.ball(towards({0, 0}, 0.5f, body));
+      Dribble d;
+      d.initialize(at(30, 0));
+      EXPECT_TRUE(d.findBestKickForBestPositionInState(state, 0, 0));
+      const AbsPosition want = towards({0, 0}, 0.8f, body + angles[state - 1]);
+      EXPECT_NEAR(d.ballNextPosition_.x, want.x, 0.004);
+      EXPECT_NEAR(d.ballNextPosition_.y, want.y, 0.004);
+    }
   }
 }
 

@@ -367,6 +367,8 @@ TEST(WithBallSteps, SectorsOfTheClear) {
       {"position: deep on +y", {-34, 5}, position, 45},
       {"position: deep on -y", {-34, -5}, position, -45},
       {"position: deep on the axis", {-34, 0}, position, 0},
+      {"position: x = -33 is not deep, +y", {-33, 5}, position, 0},
+      {"position: x = -33 is not deep, -y", {-33, -5}, position, 0},
       {"position: y = 0", {0, 0}, position, 0},
       {"position: y = 20 is not wide", {0, 20}, position, 0},
       {"side +: y > 0", {0, 5}, plus, 45},
