@@ -175,7 +175,8 @@ TEST(CentreMidPosition, OtherNumbersByBallX) {
   };
   for (const Case& c : {Case{0.5f, 5, "defensive"}, Case{20, 5, "inner band"},
                         Case{30, -15, "outer band"}, Case{30, 18, "outside the band, bottom"},
-                        Case{30, -18, "outside the band, top"}, Case{40, 5, "offensive"},
+                        Case{30, -18, "outside the band, top"}, Case{15, 5, "band not yet at 15"},
+                        Case{36, -15, "offensive from 36, even wide"}, Case{40, 5, "offensive"},
                         Case{10, 20, "normal"}, Case{3, 20, "formation current at entry"}}) {
     world(9, {-30, 30}, {c.bx, c.by}, OPPONENT_TEAM);
     formations.setFormation(FT_4231_NORMAL);

@@ -338,6 +338,7 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
   } cases[] = {
       {"near our line, a forward at the ball", -40, 7, true, true},
       {"near our line, a back at the ball", -40, 4, true, false},
+      {"near our line, our keeper at the ball", -40, 1, true, false},
       {"just over 6 m ahead, a forward at the ball", -39.5f, 7, false, false},
       {"up the field, a forward at the ball", -10, 7, false, false},
       {"near our line, a back without a plan at the ball", -40, 4, true, true, false},
@@ -612,6 +613,9 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"wing, our half, fresh: 10 m", 6, {-5, 0}, 4000, 9.5f, true},
       {"wing, our half, fresh: not 10.5", 6, {-5, 0}, 4000, 10.5f, false},
       {"wing, our half, tiring: 7 m", 6, {-5, 0}, 2300, 6.5f, true},
+      // The widest reach wants stamina above 2351.
+      {"wing, our half, stamina 2352: 10 m", 6, {-5, 0}, 2352, 9.5f, true},
+      {"wing, our half, stamina 2351: not 7.5", 6, {-5, 0}, 2351, 7.5f, false},
       {"wing, our half, tiring: not 7.5", 6, {-5, 0}, 2300, 7.5f, false},
       {"wing, ahead: 7 m", 6, {20, 0}, 4000, 6.5f, true},
       // The 10 m band is open at both ends: at x -30 the plain 6 m, at x 0

@@ -286,6 +286,12 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
        false, 0, false, true},
       {"free kick in our area, taker 3: 4 does not", PM_MY_FREE_KICK, 4, {-20, -20},
        {-47, 12.5f}, 0, false, 0, false, false},
+      {"free kick in our area, taker 3: 2 helps", PM_MY_FREE_KICK, 2, {-20, 25}, {-47, 12.5f}, 0,
+       false, 0, false, true},
+      {"free kick in our area, taker 3: 7 helps", PM_MY_FREE_KICK, 7, {-20, -20}, {-47, 12.5f}, 0,
+       false, 0, false, true},
+      {"free kick in our area, taker 3: 8 does not", PM_MY_FREE_KICK, 8, {-20, -20},
+       {-47, 12.5f}, 0, false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
@@ -474,15 +480,19 @@ TEST(PlaceKickPosition, NoFieldPlayerNearOurGoalWhenTheKeeperHasIt) {
     int number;
     bool goalieKick, goalieCatch;
     float minX;
+    bool keeper = false;  // I am our keeper
   };
   // The referee's catch of our keeper sets both flags.
   const Case cases[] = {{"back pair at the keeper's kick", 2, true, false, -34},
                         {"back pair after a catch", 5, false, true, -36},
                         {"back pair after our keeper's catch, 2", 2, true, true, -36},
                         {"back pair after our keeper's catch, 5", 5, true, true, -36},
+                        {"a keeper numbered 2 keeps his slot at his kick", 2, true, false, -100,
+                         true},
                         {"sweeper at the keeper's kick", 3, true, false, -36}};
   for (const Case& c : cases) {
-    placeKick(PM_MY_GOAL_KICK, c.number, {-40, 0}, {-47, 8});
+    WorldState w = placeKick(PM_MY_GOAL_KICK, c.number, {-40, 0}, {-47, 8});
+    if (c.keeper) w.goalie();
     ASSERT_TRUE(configurationData.ourGoalieBoxArea.isWithin(worldModel.getObjectsAbsPosition(BALL, 0)));
     std::unique_ptr<Decision> d(new Decision);
     situation.goalieKick = c.goalieKick;

@@ -78,6 +78,15 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"8 towards the side line at y -33", {0, -33}, -8, at(30, -31), NOW - 1, false, true, ANY},
       {"5 towards the side line at y -33", {0, -33}, -5, at(30, -31), NOW - 1, false, false,
        ANY},
+      // The bound of 10 m: 5.77 degrees meet the line 9.9 m on, 5.65 10.1 m on.
+      {"5.77 towards the side line at y 33", {0, 33}, 5.77f, at(30, 31), NOW - 1, false, true,
+       ANY},
+      {"5.65 towards the side line at y 33", {0, 33}, 5.65f, at(30, 31), NOW - 1, false, false,
+       ANY},
+      {"5.77 towards the side line at y -33", {0, -33}, -5.77f, at(30, -31), NOW - 1, false,
+       true, ANY},
+      {"5.65 towards the side line at y -33", {0, -33}, -5.65f, at(30, -31), NOW - 1, false,
+       false, ANY},
   };
   for (const Case& c : cases) {
     WorldState w;
