@@ -275,6 +275,15 @@ TEST(CentreMidPosition, StaysAheadOfWingMidSixCarryingTheBall) {
       EXPECT_LT(p.x, 25) << c.six.x << " seen " << c.seenAgo << " controllers " << c.controllers;
     }
   }
+  // A point on x 30 (the offside line caps the offensive point there) is
+  // left where it is.
+  world(10, {-30, 30}, {46, 0}, TEAMMATE_TEAM).offsideLine(32).teammate(6, {35, 10});
+  situation.numMyBallController = 1;
+  situation.myBallController[0] = 6;
+  {
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_FLOAT_EQ(ask(*d, CENTRE).p.x, 30) << "on the bound";
+  }
   // Number 6 asking for himself, the lone carrier at (-10.5, 0) with the
   // ball at (-10, 0): the deep formation's 0.55 * -10 - 25 = -30.5, pushed to
   // his own x + 1 = -9.5.
@@ -454,6 +463,19 @@ TEST(WingAttackerPosition, TheDefensiveRunEndsOnlyBehindTheHalfwayLine) {
 }
 
 TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
+  // Our ball on the halfway line, 6 m behind me: a deep ball remembered
+  // keeps the offensive formation with the floor of x 0.
+  for (float myY : {-20.0f, 20.0f}) {
+    world(7, {6, myY}, {0, 0}, TEAMMATE_TEAM);
+    std::unique_ptr<Decision> e(new Decision);
+    e->wingAttackerBallInDefenseAreaFlag = true;
+    const AbsPosition q = ask(*e, WING).p;
+    EXPECT_TRUE(e->wingAttackerBallInDefenseAreaFlag) << myY;
+    EXPECT_EQ(formations.getFormation(), FT_4222_OFFENSIVE) << myY;
+    const AbsPosition O = formationPoint(FT_4222_OFFENSIVE);
+    EXPECT_NEAR(q.x, std::min(O.x, 0.0), 1e-4) << myY;
+    EXPECT_NEAR(q.y, O.y, 1e-4) << myY;
+  }
   world(7, {0, -20}, {-25, 0}, OPPONENT_TEAM);
   std::unique_ptr<Decision> d(new Decision);
   AbsPosition p = ask(*d, WING).p;

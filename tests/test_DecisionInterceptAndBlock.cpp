@@ -218,6 +218,8 @@ TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
       {"4 ahead: a race, ball too far", {-22, 0}, {-24, 0}, 4, 8, false, false, false, false},
       {"5 ahead: no race, block", {-22, 0}, {-24, 0}, 4, 9, false, false, false, true},
       {"race, both near: block", {-25, 0}, {-26, 0}, 4, 8, false, false, false, true},
+      {"race, ball 6.9 m off: block", {-23.1f, 0}, {-24, 0}, 4, 8, false, false, false, true},
+      {"race, ball 7 m off: too far", {-23, 0}, {-24, 0}, 4, 8, false, false, false, false},
   };
   for (const BlockCase& c : cases) runBlock(c);
 }

@@ -292,6 +292,15 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
        false, 0, false, true},
       {"free kick in our area, taker 3: 8 does not", PM_MY_FREE_KICK, 8, {-20, -20},
        {-47, 12.5f}, 0, false, 0, false, false},
+      // Mirrored, 4's slot (-47, -10.75): 5, 8 and 6 help him, 7 does not.
+      {"free kick in our area, taker 4: 6 helps", PM_MY_FREE_KICK, 6, {-10, 20}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 5 helps", PM_MY_FREE_KICK, 5, {-20, -25}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 8 helps", PM_MY_FREE_KICK, 8, {-20, 20}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 7 does not", PM_MY_FREE_KICK, 7, {-20, 20}, {-47, -12.5f},
+       0, false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);

@@ -32,6 +32,7 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
     bool opponentClose;
     bool turn;
     int timeAfter;
+    float speed = 0;  // along my body
   };
   const Case cases[] = {
       {"5 off, slow, mid-field", {0, 0}, 0, towards({0, 0}, 10, 5), DRIBBLE_TURN_UNSET, false,
@@ -56,6 +57,12 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"10 off, turned last cycle", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 1, false, false,
        NOW},
       {"10 off, no turn lately", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 5, false, true, NOW},
+      // Moving faster than 0.15, 8 degrees count as aligned.
+      {"7.6 off, moving", {0, 0}, 0, towards({0, 0}, 10, 7.6f), NOW - 5, false, false,
+       DRIBBLE_TURN_ALIGNED, 0.3f},
+      {"8.3 off, moving", {0, 0}, 0, towards({0, 0}, 10, 8.3f), NOW - 5, false, true, NOW, 0.3f},
+      {"8.3 off, moving, facing -y", {0, 0}, -90, towards({0, 0}, 10, -98.3f), NOW - 5, false,
+       true, NOW, 0.3f},
       {"40 off: a turn from far off", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 1, false, true,
        DRIBBLE_TURN_STARTED},
       {"30.5 off above: already far off", {0, 0}, 30.5f, at(10, 0), NOW - 1, false, true,
@@ -90,7 +97,7 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self(c.me).body(c.body);
+    w.cycle(NOW).self(c.me).body(c.body).vel(RelCoordinates(c.speed, c.body).polarToCartesian());
     w.ball(towards(c.me, 0.5f, c.body));
     if (c.opponentClose) w.opponent(4, towards(c.me, 1.0f, c.body - 90)).body(90);
     Dribble d;
