@@ -220,6 +220,8 @@ TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
       {"race, both near: block", {-25, 0}, {-26, 0}, 4, 8, false, false, false, true},
       {"race, ball 6.9 m off: block", {-23.1f, 0}, {-24, 0}, 4, 8, false, false, false, true},
       {"race, ball 7 m off: too far", {-23, 0}, {-24, 0}, 4, 8, false, false, false, false},
+      {"race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 8, false, false, false, true},
+      {"race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 8, false, false, false, false},
   };
   for (const BlockCase& c : cases) runBlock(c);
 }

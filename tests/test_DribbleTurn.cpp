@@ -6,6 +6,7 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "SmartSkills.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
@@ -57,7 +58,12 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"10 off, turned last cycle", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 1, false, false,
        NOW},
       {"10 off, no turn lately", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 5, false, true, NOW},
-      // Moving faster than 0.15, 8 degrees count as aligned.
+      // Moving faster than 0.15, 8 degrees count as aligned; slower, 6.
+      {"6.3 off, at rest", {0, 0}, 0, towards({0, 0}, 10, 6.3f), NOW - 5, false, true, NOW},
+      {"7 off, moving at 0.15", {0, 0}, 0, towards({0, 0}, 10, 7), NOW - 5, false, true, NOW,
+       0.15f},
+      {"7.6 off, moving at 0.16", {0, 0}, 0, towards({0, 0}, 10, 7.6f), NOW - 5, false, false,
+       DRIBBLE_TURN_ALIGNED, 0.16f},
       {"7.6 off, moving", {0, 0}, 0, towards({0, 0}, 10, 7.6f), NOW - 5, false, false,
        DRIBBLE_TURN_ALIGNED, 0.3f},
       {"8.3 off, moving", {0, 0}, 0, towards({0, 0}, 10, 8.3f), NOW - 5, false, true, NOW, 0.3f},
@@ -184,6 +190,32 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
   }
 }
 
+// A fresh turn dash turns to the way the ball rolls; right after a turn-dash
+// turn or kick it keeps the turn to the target. Standing, the moment is the
+// angle.
+TEST(DribbleTurn, TurnDashFollowsTheBallUnlessItJustTurnedOrKicked) {
+  struct Case {
+    float body, off;  // the target's direction from my body; the ball rolls at half of it
+    DribbleType last;
+    float moment;
+  };
+  const Case cases[] = {{90, 20, DT_EMPTY, 10},   {90, 20, DT_TD_TURN, 20},   {90, 20, DT_TD_KICK, 20},
+                        {-90, -20, DT_EMPTY, -10}, {-90, -20, DT_TD_TURN, -20}, {-90, -20, DT_TD_KICK, -20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "body " << c.body << ", last " << c.last);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(c.body).ball(
+        towards({0, 0}, 0.5f, c.body), RelCoordinates(0.5f, c.body + c.off / 2).polarToCartesian());
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, c.body + c.off));
+    d.time_ = NOW - 1;
+    d.lastDribbleType_ = c.last;
+    EXPECT_TRUE(d.turnWithBall(d.targetPoint_, true));
+    EXPECT_EQ(d.command_.action, DID_TURN);
+    EXPECT_NEAR(d.command_.dir, c.moment, 0.05);
+  }
+}
+
 // The turn-dash run goes on only where a turn is due; with nothing planned
 // it gives up. A turn it plans is the cycle's command; where the ball does not
 // run the dribble's way there is no turn, and the kick that follows needs a
@@ -241,6 +273,22 @@ TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
     if (c.action == DID_KICK) {
       EXPECT_EQ(d.nextCommand_.action, DID_TURN);
     }
+  }
+  // Too far to stop (beyond kickableArea - 0.28), the ball is kicked close
+  // to my body on its own side of the dribble's way, wherever I stand: here
+  // on the right of the 60 degrees.
+  for (AbsCoordinates me : {AbsCoordinates(0, 0), AbsCoordinates(-20, 20), AbsCoordinates(20, -20)}) {
+    SCOPED_TRACE(testing::Message() << "me at " << me.x << ", " << me.y);
+    WorldState w;
+    w.cycle(NOW).self(me).body(0).ball(
+        {static_cast<float>(me.x) + 0.6f, static_cast<float>(me.y) + 0.6f}, {0, 0.3f});
+    Dribble d;
+    d.initialize(towards(me, 10, 60));
+    EXPECT_TRUE(d.turnWithBall(d.targetPoint_, false));
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    EXPECT_EQ(d.nextCommand_.action, DID_TURN);
+    const AbsPosition from(me);
+    EXPECT_LT(dirNormalize(static_cast<float>((d.ballNextPosition_ - from).angle()) - 60), 0);
   }
 }
 

@@ -505,6 +505,30 @@ TEST(WithBallSteps, CornerShotReadsOpponentOneUntilASeeNamesTheGoalkeeper) {
   }
 }
 
+// Near their goal a shot chance above 0.75 (short of the first test's 0.8)
+// goes before a pass of 0.76: from (45, +-10) with their keeper at (48, +-4),
+// 6.5 m off the ball.
+TEST(WithBallSteps, NearTheirGoalAChanceAboveThreeQuartersIsShotBeforeAPass) {
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
+    Command shot;
+    {
+      WithBallScene probe(11, me);
+      probe.w.opponent(1, goalie).theirGoalie(1);
+      ASSERT_FALSE(probe.d->shotTest(0.8f)) << "premise";
+      ASSERT_TRUE(probe.d->shotTest(0.75f)) << "premise";
+      shot = probe.d->primaryCommand;
+    }
+    WithBallScene s(11, me);
+    s.w.opponent(1, goalie).theirGoalie(1);
+    s.pass(0, 9, 0.76f, {40, 0});
+    s.d->nearTheirGoalWithBall(10);
+    EXPECT_EQ(s.d->skillType, SHOOT);
+    WithBallScene::expectSame(s.d->primaryCommand, shot, "the shot test's kick");
+  }
+}
+
 TEST(WithBallSteps, ConditionalCornerShotWantsALateGoalkeeper) {
   // Just ahead of the ball he gets either shot in the field: the shot is
   // held back and the other corner not tried. On the line to one corner he
