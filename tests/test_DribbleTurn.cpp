@@ -382,6 +382,28 @@ TEST(DribbleHold, HoldPointRefusedWhenTheOtherNearOpponentReachesIt) {
   }
 }
 
+TEST(DribbleHold, AllPointsTriedTheLeastTackleLiesStraightAwayFromHim) {
+  // With no bound on the tackle success every point of the circle is tried,
+  // straight away from the watched opponent last. He stands 1.2 m behind or
+  // ahead of me, the ball between us, facing away: his best is to stand and
+  // turn to the ball, and straight away from him, 0.905 (kickableArea -
+  // 0.18) beyond me, the ball is 2.105 along his line, the farthest beyond
+  // his 2 m tackle: success 1 - (2.105 / 2)^6.
+  for (const float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(3, {-1.2f * s, 0}).body(s > 0 ? 180 : 0);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    float least = INFINIT;
+    const AbsPosition p = d.findHoldBallPoint(least, -1.0f);
+    EXPECT_LT(p.dist(at((configurationData.kickableArea - 0.18f) * s, 0)), 1e-3);
+    EXPECT_NEAR(least, 1 - std::pow(2.105 / 2, 6), 1e-3);
+  }
+}
+
 TEST(DribbleHold, OpponentJumpsOffMeWhenIStandInHisDash) {
   // The watched opponent at (2, 0): he jumps off me when my next position
   // lies in the box spanned by him and his full-dash point, at least two
