@@ -155,12 +155,16 @@ TEST(CentreMidPosition, BlendEdgesForNumberTen) {
     EXPECT_EQ(formations.getFormation(), FT_4222_OFFENSIVE) << "offensive asked last";
   }
 
-  world(10, {-30, 30}, {44, -5}, OPPONENT_TEAM);
-  std::unique_ptr<Decision> f(new Decision);
-  const AbsPosition O44 = formationPoint(FT_4222_OFFENSIVE);
-  a = ask(*f, CENTRE);
-  EXPECT_NEAR(a.p.x, O44.x, 1e-4) << "ball at 44: the offensive point";
-  EXPECT_NEAR(a.p.y, O44.y, 1e-4);
+  // At 44 the blend has ended: the plain offensive point, without the shift
+  // towards our ball's side either.
+  for (PlayerTeam team : {OPPONENT_TEAM, TEAMMATE_TEAM}) {
+    world(10, {-30, 30}, {44, -5}, team);
+    std::unique_ptr<Decision> f(new Decision);
+    const AbsPosition O44 = formationPoint(FT_4222_OFFENSIVE);
+    a = ask(*f, CENTRE);
+    EXPECT_NEAR(a.p.x, O44.x, 1e-4) << "ball at 44: the offensive point, team " << team;
+    EXPECT_NEAR(a.p.y, O44.y, 1e-4) << "team " << team;
+  }
 }
 
 TEST(CentreMidPosition, OtherNumbersByBallX) {
@@ -170,7 +174,9 @@ TEST(CentreMidPosition, OtherNumbersByBallX) {
     const char* what;
   };
   for (const Case& c : {Case{0.5f, 5, "defensive"}, Case{20, 5, "inner band"},
-                        Case{30, -15, "outer band"}, Case{40, 5, "offensive"},
+                        Case{30, -15, "outer band"}, Case{30, 18, "outside the band, bottom"},
+                        Case{30, -18, "outside the band, top"}, Case{15, 5, "band not yet at 15"},
+                        Case{36, -15, "offensive from 36, even wide"}, Case{40, 5, "offensive"},
                         Case{10, 20, "normal"}, Case{3, 20, "formation current at entry"}}) {
     world(9, {-30, 30}, {c.bx, c.by}, OPPONENT_TEAM);
     formations.setFormation(FT_4231_NORMAL);
@@ -186,7 +192,7 @@ TEST(CentreMidPosition, OtherNumbersByBallX) {
       want = D;
     else if (c.bx > 15 && c.bx < 36 && std::fabs(c.by) <= 13)
       want = AbsCoordinates(O.x, O.y + (N.y - O.y) * (36 - c.bx) / 21);
-    else if (c.bx > 15 && c.bx < 36)
+    else if (c.bx > 15 && c.bx < 36 && std::fabs(c.by) < 18)
       want = AbsCoordinates(O.x, O.y + (N.y - O.y) * (std::fabs(c.by) - 13) / 5);
     else if (c.bx >= 36)
       want = O;
@@ -269,6 +275,15 @@ TEST(CentreMidPosition, StaysAheadOfWingMidSixCarryingTheBall) {
       EXPECT_LT(p.x, 25) << c.six.x << " seen " << c.seenAgo << " controllers " << c.controllers;
     }
   }
+  // A point on x 30 (the offside line caps the offensive point there) is
+  // left where it is.
+  world(10, {-30, 30}, {46, 0}, TEAMMATE_TEAM).offsideLine(32).teammate(6, {35, 10});
+  situation.numMyBallController = 1;
+  situation.myBallController[0] = 6;
+  {
+    std::unique_ptr<Decision> d(new Decision);
+    EXPECT_FLOAT_EQ(ask(*d, CENTRE).p.x, 30) << "on the bound";
+  }
   // Number 6 asking for himself, the lone carrier at (-10.5, 0) with the
   // ball at (-10, 0): the deep formation's 0.55 * -10 - 25 = -30.5, pushed to
   // his own x + 1 = -9.5.
@@ -291,17 +306,19 @@ TEST(AttackerPosition, NumberTenAndTheStriker) {
   };
   // The striker's formation is the normal one from ball x 4 on, whatever
   // was set before (here the offensive one).
-  for (const Case& c : {Case{10, 14}, Case{10, 15}, Case{10, 30}, Case{11, 14}, Case{11, 4}}) {
+  // Only number 10 blends, and only with the ball before x 44.
+  for (const Case& c : {Case{10, 14}, Case{10, 15}, Case{10, 30}, Case{10, 46}, Case{11, 14},
+                        Case{11, 4}, Case{11, 30}, Case{11, 46}}) {
     world(c.number, {-30, 30}, {c.bx, -20}, OPPONENT_TEAM);
     const AbsPosition D = formationPoint(FT_4222_DEFENSIVE);
     const AbsPosition N = formationPoint(FT_4222_NORMAL);
     const AbsPosition O = formationPoint(FT_4222_OFFENSIVE);
     std::unique_ptr<Decision> d(new Decision);
     const AbsPosition p = ask(*d, ATTACKER).p;
-    AbsPosition want = N;
+    AbsPosition want = c.bx >= 36 ? O : N;
     if (c.number == 10 && c.bx < 15)
       want = D;
-    else if (c.number == 10)
+    else if (c.number == 10 && c.bx < 44)
       want = AbsCoordinates(O.x - (O.x - D.x) * (44 - c.bx) / 30,
                             O.y + (D.y - O.y) * (44 - c.bx) / 29);
     if (c.number == 10 && c.bx < 15)  // the defensive formation keeps 10 within |y| 18
@@ -446,6 +463,19 @@ TEST(WingAttackerPosition, TheDefensiveRunEndsOnlyBehindTheHalfwayLine) {
 }
 
 TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
+  // Our ball on the halfway line, 6 m behind me: a deep ball remembered
+  // keeps the offensive formation with the floor of x 0.
+  for (float myY : {-20.0f, 20.0f}) {
+    world(7, {6, myY}, {0, 0}, TEAMMATE_TEAM);
+    std::unique_ptr<Decision> e(new Decision);
+    e->wingAttackerBallInDefenseAreaFlag = true;
+    const AbsPosition q = ask(*e, WING).p;
+    EXPECT_TRUE(e->wingAttackerBallInDefenseAreaFlag) << myY;
+    EXPECT_EQ(formations.getFormation(), FT_4222_OFFENSIVE) << myY;
+    const AbsPosition O = formationPoint(FT_4222_OFFENSIVE);
+    EXPECT_NEAR(q.x, std::min(O.x, 0.0), 1e-4) << myY;
+    EXPECT_NEAR(q.y, O.y, 1e-4) << myY;
+  }
   world(7, {0, -20}, {-25, 0}, OPPONENT_TEAM);
   std::unique_ptr<Decision> d(new Decision);
   AbsPosition p = ask(*d, WING).p;

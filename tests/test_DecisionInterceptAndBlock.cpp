@@ -218,6 +218,10 @@ TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
       {"4 ahead: a race, ball too far", {-22, 0}, {-24, 0}, 4, 8, false, false, false, false},
       {"5 ahead: no race, block", {-22, 0}, {-24, 0}, 4, 9, false, false, false, true},
       {"race, both near: block", {-25, 0}, {-26, 0}, 4, 8, false, false, false, true},
+      {"race, ball 6.9 m off: block", {-23.1f, 0}, {-24, 0}, 4, 8, false, false, false, true},
+      {"race, ball 7 m off: too far", {-23, 0}, {-24, 0}, 4, 8, false, false, false, false},
+      {"race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 8, false, false, false, true},
+      {"race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 8, false, false, false, false},
   };
   for (const BlockCase& c : cases) runBlock(c);
 }
@@ -338,6 +342,7 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
   } cases[] = {
       {"near our line, a forward at the ball", -40, 7, true, true},
       {"near our line, a back at the ball", -40, 4, true, false},
+      {"near our line, our keeper at the ball", -40, 1, true, false},
       {"just over 6 m ahead, a forward at the ball", -39.5f, 7, false, false},
       {"up the field, a forward at the ball", -10, 7, false, false},
       {"near our line, a back without a plan at the ball", -40, 4, true, true, false},
@@ -358,20 +363,32 @@ TEST(BlockVerdict, NearOurLineOnlyTheBackFourTakeTheOpponentFromMe) {
 }
 
 TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
-  for (float mateX : {-25.5f, -29.5f}) {
-    SCOPED_TRACE(mateX);
+  // I am 5 m from the opponent's point (-25, 0); a teammate more than a
+  // metre nearer it takes him from me.
+  struct Case {
+    const char* what;
+    AbsCoordinates mate;
+    bool block;
+  } cases[] = {
+      {"0.5 m from the point", {-25.5f, 0}, false},
+      {"4.5 m from the point", {-29.5f, 0}, true},
+      {"exactly a metre nearer than I am", {-25, -4}, true},
+      {"just over a metre nearer", {-25, -3.9f}, false},
+      {"exactly a metre nearer, other wing", {-25, 4}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).ownCycle(NOW).number(2).self({-30, 0}).ball({-25, 0}).playOn();
     w.opponent(4, {-26, 0});
-    w.teammate(5, {mateX, 0});
+    w.teammate(5, c.mate);
     table(0, 0, 4, 2, 9);
     situation.teammateInf[5] = entry(9);
     situation.opponentInf[4].point = at(-25, 0);
     situation.ballFree = true;
     Decision decision;
     decision.analyseBlockModeForDeffender();
-    // 0.5 m from the point he is more than a metre nearer than I am.
-    EXPECT_EQ(decision.blockFlag, mateX < -28) << "teammate nearer the opponent than me blocks";
+    EXPECT_EQ(decision.blockFlag, c.block);
   }
 }
 
@@ -600,8 +617,17 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"wing, our half, fresh: 10 m", 6, {-5, 0}, 4000, 9.5f, true},
       {"wing, our half, fresh: not 10.5", 6, {-5, 0}, 4000, 10.5f, false},
       {"wing, our half, tiring: 7 m", 6, {-5, 0}, 2300, 6.5f, true},
+      // The widest reach wants stamina above 2351.
+      {"wing, our half, stamina 2352: 10 m", 6, {-5, 0}, 2352, 9.5f, true},
+      {"wing, our half, stamina 2351: not 7.5", 6, {-5, 0}, 2351, 7.5f, false},
       {"wing, our half, tiring: not 7.5", 6, {-5, 0}, 2300, 7.5f, false},
       {"wing, ahead: 7 m", 6, {20, 0}, 4000, 6.5f, true},
+      // The 10 m band is open at both ends: at x -30 the plain 6 m, at x 0
+      // the 7 m of the middle.
+      {"wing at x -30, fresh: 6 m", 6, {-30, 0}, 4000, 5.5f, true},
+      {"wing at x -30, fresh: not 6.5", 6, {-30, 0}, 4000, 6.5f, false},
+      {"wing at x 0, fresh: 7 m", 6, {0, 0}, 4000, 6.5f, true},
+      {"wing at x 0, fresh: not 7.5", 6, {0, 0}, 4000, 7.5f, false},
       {"wing, deep ahead, tired: 5 m", 6, {35, 0}, 2400, 4.5f, true},
       {"wing, deep ahead, tired: not 5.5", 6, {35, 0}, 2400, 5.5f, false},
       {"wing, deep ahead: 6 m", 6, {35, 0}, 3000, 5.5f, true},
@@ -650,6 +676,8 @@ TEST(BlockVerdict, MidfielderBlocksAHolderNoTeammateIsNearer) {
   } cases[] = {
       {"teammate no nearer", {4, 0}, {4, 3.5f}, false, true},
       {"teammate a metre and a half nearer", {4, 0}, {4, 2.5f}, false, false},
+      {"teammate exactly a metre nearer", {4, 0}, {4, 3}, false, true},
+      {"teammate just over a metre nearer", {4, 0}, {4, 2.9f}, false, false},
       {"nearer teammate seen tackling", {4, 0}, {4, 2.5f}, true, true},
       {"the opponent 5 m from me", {5, 0}, {5, 6}, false, false},
   };

@@ -280,6 +280,27 @@ TEST(PlaceKickFlags, TakerAndSupportTable) {
        false, 0, false, true},
       {"free kick deep on +y, taker 2: 8 does not", PM_MY_FREE_KICK, 8, {-20, -10}, {-45, 28}, 0,
        false, 0, false, false},
+      // In our area wide of the keeper's zone the ball lies 1.75 m from 3's
+      // slot (-47, 10.75): 6 helps him from far off, 4 does not.
+      {"free kick in our area, taker 3: 6 helps", PM_MY_FREE_KICK, 6, {-10, 20}, {-47, 12.5f}, 0,
+       false, 0, false, true},
+      {"free kick in our area, taker 3: 4 does not", PM_MY_FREE_KICK, 4, {-20, -20},
+       {-47, 12.5f}, 0, false, 0, false, false},
+      {"free kick in our area, taker 3: 2 helps", PM_MY_FREE_KICK, 2, {-20, 25}, {-47, 12.5f}, 0,
+       false, 0, false, true},
+      {"free kick in our area, taker 3: 7 helps", PM_MY_FREE_KICK, 7, {-20, -20}, {-47, 12.5f}, 0,
+       false, 0, false, true},
+      {"free kick in our area, taker 3: 8 does not", PM_MY_FREE_KICK, 8, {-20, -20},
+       {-47, 12.5f}, 0, false, 0, false, false},
+      // Mirrored, 4's slot (-47, -10.75): 5, 8 and 6 help him, 7 does not.
+      {"free kick in our area, taker 4: 6 helps", PM_MY_FREE_KICK, 6, {-10, 20}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 5 helps", PM_MY_FREE_KICK, 5, {-20, -25}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 8 helps", PM_MY_FREE_KICK, 8, {-20, 20}, {-47, -12.5f},
+       0, false, 0, false, true},
+      {"free kick in our area, taker 4: 7 does not", PM_MY_FREE_KICK, 7, {-20, 20}, {-47, -12.5f},
+       0, false, 0, false, false},
   };
   for (const Case& c : cases) {
     placeKick(c.mode, c.number, c.me, c.ball);
@@ -468,12 +489,19 @@ TEST(PlaceKickPosition, NoFieldPlayerNearOurGoalWhenTheKeeperHasIt) {
     int number;
     bool goalieKick, goalieCatch;
     float minX;
+    bool keeper = false;  // I am our keeper
   };
+  // The referee's catch of our keeper sets both flags.
   const Case cases[] = {{"back pair at the keeper's kick", 2, true, false, -34},
                         {"back pair after a catch", 5, false, true, -36},
+                        {"back pair after our keeper's catch, 2", 2, true, true, -36},
+                        {"back pair after our keeper's catch, 5", 5, true, true, -36},
+                        {"a keeper numbered 2 keeps his slot at his kick", 2, true, false, -100,
+                         true},
                         {"sweeper at the keeper's kick", 3, true, false, -36}};
   for (const Case& c : cases) {
-    placeKick(PM_MY_GOAL_KICK, c.number, {-40, 0}, {-47, 8});
+    WorldState w = placeKick(PM_MY_GOAL_KICK, c.number, {-40, 0}, {-47, 8});
+    if (c.keeper) w.goalie();
     ASSERT_TRUE(configurationData.ourGoalieBoxArea.isWithin(worldModel.getObjectsAbsPosition(BALL, 0)));
     std::unique_ptr<Decision> d(new Decision);
     situation.goalieKick = c.goalieKick;
@@ -561,6 +589,7 @@ TEST_F(PlaceKickPlay, HelpersWalkToTheirPositionAndFaceTheBall) {
     float body;
     SkillsType skill;
     Actions action;
+    float ballDir = NAN;  // the ball's seen direction when set exactly
   };
   placeKick(PM_MY_FREE_KICK, 10, {-20, 0}, {10, 5});
   std::unique_ptr<Decision> probe(new Decision);
@@ -570,13 +599,21 @@ TEST_F(PlaceKickPlay, HelpersWalkToTheirPositionAndFaceTheBall) {
   const Case cases[] = {{"far from the position", {-20, 0}, 0, GOTO_STRATEGIC_POSITION, DID_TURN},
                         {"there, facing the ball", at, toBall, ETC_SKILLS, EMPTY},
                         {"there, ball off to the side", at, toBall + 60, TURN_TO_BALL_POINT,
-                         DID_TURN}};
+                         DID_TURN},
+                        // Up to 20 degrees off is facing it, on either side.
+                        {"there, ball 20 off on the left", at, toBall - 20, ETC_SKILLS, EMPTY, 20},
+                        {"there, ball 20 off on the right", at, toBall + 20, ETC_SKILLS, EMPTY, -20},
+                        {"there, ball 21 off on the left", at, toBall - 21, TURN_TO_BALL_POINT,
+                         DID_TURN, 21},
+                        {"there, ball 21 off on the right", at, toBall + 21, TURN_TO_BALL_POINT,
+                         DID_TURN, -21}};
   for (const Case& c : cases) {
     placeKick(PM_MY_FREE_KICK, 10, c.me, {10, 5});
     worldModel.selfModel_.bodyDir_ = c.body;
     worldModel.selfModel_.headDir_ = c.body;
     worldModel.ballModel_.relPosition_ =
         worldModel.ballModel_.absPosition_.absToRel(worldModel.getMyAbsPosition(), c.body);
+    if (!std::isnan(c.ballDir)) worldModel.ballModel_.relPosition_.dir = c.ballDir;
     std::unique_ptr<Decision> d(new Decision);
     d->interceptFlag = false;
     secondCall(*d);

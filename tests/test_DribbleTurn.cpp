@@ -6,6 +6,7 @@
 #include "ConfigurationData.h"
 #include "Situation.h"
 #include "SmartSkills.h"
+#include "Utility.h"
 #include "WorldModel.h"
 #include "WorldState.h"
 
@@ -32,6 +33,7 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
     bool opponentClose;
     bool turn;
     int timeAfter;
+    float speed = 0;  // along my body
   };
   const Case cases[] = {
       {"5 off, slow, mid-field", {0, 0}, 0, towards({0, 0}, 10, 5), DRIBBLE_TURN_UNSET, false,
@@ -56,7 +58,22 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"10 off, turned last cycle", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 1, false, false,
        NOW},
       {"10 off, no turn lately", {0, 0}, 0, towards({0, 0}, 10, 10), NOW - 5, false, true, NOW},
+      // Moving faster than 0.15, 8 degrees count as aligned; slower, 6.
+      {"6.3 off, at rest", {0, 0}, 0, towards({0, 0}, 10, 6.3f), NOW - 5, false, true, NOW},
+      {"7 off, moving at 0.15", {0, 0}, 0, towards({0, 0}, 10, 7), NOW - 5, false, true, NOW,
+       0.15f},
+      {"7.6 off, moving at 0.16", {0, 0}, 0, towards({0, 0}, 10, 7.6f), NOW - 5, false, false,
+       DRIBBLE_TURN_ALIGNED, 0.16f},
+      {"7.6 off, moving", {0, 0}, 0, towards({0, 0}, 10, 7.6f), NOW - 5, false, false,
+       DRIBBLE_TURN_ALIGNED, 0.3f},
+      {"8.3 off, moving", {0, 0}, 0, towards({0, 0}, 10, 8.3f), NOW - 5, false, true, NOW, 0.3f},
+      {"8.3 off, moving, facing -y", {0, 0}, -90, towards({0, 0}, 10, -98.3f), NOW - 5, false,
+       true, NOW, 0.3f},
       {"40 off: a turn from far off", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 1, false, true,
+       DRIBBLE_TURN_STARTED},
+      {"30.5 off above: already far off", {0, 0}, 30.5f, at(10, 0), NOW - 1, false, true,
+       DRIBBLE_TURN_STARTED},
+      {"30.5 off below: already far off", {0, 0}, -30.5f, at(10, 0), NOW - 1, false, true,
        DRIBBLE_TURN_STARTED},
       {"opponent at my shoulder", {0, 0}, 0, towards({0, 0}, 10, 40), NOW - 5, true, false, ANY},
       {"facing their end line at 51", {51, 0}, 0, at(52.5f, 0.13f), NOW - 1, false, true, ANY},
@@ -74,10 +91,19 @@ TEST(DribbleTurn, TurnThresholdsWithAndWithoutATurnLastCycle) {
       {"8 towards the side line at y -33", {0, -33}, -8, at(30, -31), NOW - 1, false, true, ANY},
       {"5 towards the side line at y -33", {0, -33}, -5, at(30, -31), NOW - 1, false, false,
        ANY},
+      // The bound of 10 m: 5.77 degrees meet the line 9.9 m on, 5.65 10.1 m on.
+      {"5.77 towards the side line at y 33", {0, 33}, 5.77f, at(30, 31), NOW - 1, false, true,
+       ANY},
+      {"5.65 towards the side line at y 33", {0, 33}, 5.65f, at(30, 31), NOW - 1, false, false,
+       ANY},
+      {"5.77 towards the side line at y -33", {0, -33}, -5.77f, at(30, -31), NOW - 1, false,
+       true, ANY},
+      {"5.65 towards the side line at y -33", {0, -33}, -5.65f, at(30, -31), NOW - 1, false,
+       false, ANY},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self(c.me).body(c.body);
+    w.cycle(NOW).self(c.me).body(c.body).vel(RelCoordinates(c.speed, c.body).polarToCartesian());
     w.ball(towards(c.me, 0.5f, c.body));
     if (c.opponentClose) w.opponent(4, towards(c.me, 1.0f, c.body - 90)).body(90);
     Dribble d;
@@ -164,6 +190,32 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
   }
 }
 
+// A fresh turn dash turns to the way the ball rolls; right after a turn-dash
+// turn or kick it keeps the turn to the target. Standing, the moment is the
+// angle.
+TEST(DribbleTurn, TurnDashFollowsTheBallUnlessItJustTurnedOrKicked) {
+  struct Case {
+    float body, off;  // the target's direction from my body; the ball rolls at half of it
+    DribbleType last;
+    float moment;
+  };
+  const Case cases[] = {{90, 20, DT_EMPTY, 10},   {90, 20, DT_TD_TURN, 20},   {90, 20, DT_TD_KICK, 20},
+                        {-90, -20, DT_EMPTY, -10}, {-90, -20, DT_TD_TURN, -20}, {-90, -20, DT_TD_KICK, -20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "body " << c.body << ", last " << c.last);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(c.body).ball(
+        towards({0, 0}, 0.5f, c.body), RelCoordinates(0.5f, c.body + c.off / 2).polarToCartesian());
+    Dribble d;
+    d.initialize(towards({0, 0}, 10, c.body + c.off));
+    d.time_ = NOW - 1;
+    d.lastDribbleType_ = c.last;
+    EXPECT_TRUE(d.turnWithBall(d.targetPoint_, true));
+    EXPECT_EQ(d.command_.action, DID_TURN);
+    EXPECT_NEAR(d.command_.dir, c.moment, 0.05);
+  }
+}
+
 // The turn-dash run goes on only where a turn is due; with nothing planned
 // it gives up. A turn it plans is the cycle's command; where the ball does not
 // run the dribble's way there is no turn, and the kick that follows needs a
@@ -221,6 +273,22 @@ TEST(DribbleTurn, BallThatWouldLeaveIsKeptBeforeTheTurn) {
     if (c.action == DID_KICK) {
       EXPECT_EQ(d.nextCommand_.action, DID_TURN);
     }
+  }
+  // Too far to stop (beyond kickableArea - 0.28), the ball is kicked close
+  // to my body on its own side of the dribble's way, wherever I stand: here
+  // on the right of the 60 degrees.
+  for (AbsCoordinates me : {AbsCoordinates(0, 0), AbsCoordinates(-20, 20), AbsCoordinates(20, -20)}) {
+    SCOPED_TRACE(testing::Message() << "me at " << me.x << ", " << me.y);
+    WorldState w;
+    w.cycle(NOW).self(me).body(0).ball(
+        {static_cast<float>(me.x) + 0.6f, static_cast<float>(me.y) + 0.6f}, {0, 0.3f});
+    Dribble d;
+    d.initialize(towards(me, 10, 60));
+    EXPECT_TRUE(d.turnWithBall(d.targetPoint_, false));
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    EXPECT_EQ(d.nextCommand_.action, DID_TURN);
+    const AbsPosition from(me);
+    EXPECT_LT(dirNormalize(static_cast<float>((d.ballNextPosition_ - from).angle()) - 60), 0);
   }
 }
 
@@ -311,6 +379,28 @@ TEST(DribbleHold, HoldPointRefusedWhenTheOtherNearOpponentReachesIt) {
       EXPECT_EQ(d.findSafeBallPosition(0), c.held);
       EXPECT_LT(d.ballNextPosition_.dist(at(-0.336f, 0.840f * s)), 0.002);
     }
+  }
+}
+
+TEST(DribbleHold, AllPointsTriedTheLeastTackleLiesStraightAwayFromHim) {
+  // With no bound on the tackle success every point of the circle is tried,
+  // straight away from the watched opponent last. He stands 1.2 m behind or
+  // ahead of me, the ball between us, facing away: his best is to stand and
+  // turn to the ball, and straight away from him, 0.905 (kickableArea -
+  // 0.18) beyond me, the ball is 2.105 along his line, the farthest beyond
+  // his 2 m tackle: success 1 - (2.105 / 2)^6.
+  for (const float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s);
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.5f, 0});
+    w.opponent(3, {-1.2f * s, 0}).body(s > 0 ? 180 : 0);
+    Dribble d;
+    d.initialize(at(30, 0));
+    ASSERT_EQ(d.opponentNO_, 3);
+    float least = INFINIT;
+    const AbsPosition p = d.findHoldBallPoint(least, -1.0f);
+    EXPECT_LT(p.dist(at((configurationData.kickableArea - 0.18f) * s, 0)), 1e-3);
+    EXPECT_NEAR(least, 1 - std::pow(2.105 / 2, 6), 1e-3);
   }
 }
 
@@ -418,6 +508,27 @@ TEST(DribbleHold, AmbushPutsTheBallInTheQuadrantAwayFromTheOpponent) {
     EXPECT_EQ(d.ballNextPosition_.dist(at(0, 0)) <
                   configurationData.playerSize + configurationData.ballSize,
               r.againstMe);
+  }
+}
+
+TEST(DribbleHold, QuadrantPointsLieOnTheDiagonalsAtFourFifthsOfTheReach) {
+  // With nobody about, the ball goes 0.8 (kickable area 1.085) from my next
+  // position at 60, -60, -135 and 135 degrees from my body for quadrants 1
+  // to 4; at rest I stay where I am.
+  const float angles[] = {60, -60, -135, 135};
+  for (float body : {0.0f, 90.0f, -150.0f}) {
+    for (int state = 1; state <= 4; state++) {
+      SCOPED_TRACE(testing::Message() << "body " << body << " quadrant " << state);
+      WorldState w;
+      w.cycle(NOW).self({0, 0}).body(body);
+      w.ball(towards({0, 0}, 0.5f, body));
+      Dribble d;
+      d.initialize(at(30, 0));
+      EXPECT_TRUE(d.findBestKickForBestPositionInState(state, 0, 0));
+      const AbsPosition want = towards({0, 0}, 0.8f, body + angles[state - 1]);
+      EXPECT_NEAR(d.ballNextPosition_.x, want.x, 0.004);
+      EXPECT_NEAR(d.ballNextPosition_.y, want.y, 0.004);
+    }
   }
 }
 

@@ -367,6 +367,8 @@ TEST(WithBallSteps, SectorsOfTheClear) {
       {"position: deep on +y", {-34, 5}, position, 45},
       {"position: deep on -y", {-34, -5}, position, -45},
       {"position: deep on the axis", {-34, 0}, position, 0},
+      {"position: x = -33 is not deep, +y", {-33, 5}, position, 0},
+      {"position: x = -33 is not deep, -y", {-33, -5}, position, 0},
       {"position: y = 0", {0, 0}, position, 0},
       {"position: y = 20 is not wide", {0, 20}, position, 0},
       {"side +: y > 0", {0, 5}, plus, 45},
@@ -500,6 +502,30 @@ TEST(WithBallSteps, CornerShotReadsOpponentOneUntilASeeNamesTheGoalkeeper) {
     EXPECT_TRUE(d->cornerShot(true)) << c.what;
     ASSERT_EQ(d->primaryCommand.action, DID_KICK) << c.what;
     EXPECT_NEAR(kickAim(d->primaryCommand), c.aim, 1.0f) << c.what;
+  }
+}
+
+// Near their goal a shot chance above 0.75 (short of the first test's 0.8)
+// goes before a pass of 0.76: from (45, +-10) with their keeper at (48, +-4),
+// 6.5 m off the ball.
+TEST(WithBallSteps, NearTheirGoalAChanceAboveThreeQuartersIsShotBeforeAPass) {
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
+    Command shot;
+    {
+      WithBallScene probe(11, me);
+      probe.w.opponent(1, goalie).theirGoalie(1);
+      ASSERT_FALSE(probe.d->shotTest(0.8f)) << "premise";
+      ASSERT_TRUE(probe.d->shotTest(0.75f)) << "premise";
+      shot = probe.d->primaryCommand;
+    }
+    WithBallScene s(11, me);
+    s.w.opponent(1, goalie).theirGoalie(1);
+    s.pass(0, 9, 0.76f, {40, 0});
+    s.d->nearTheirGoalWithBall(10);
+    EXPECT_EQ(s.d->skillType, SHOOT);
+    WithBallScene::expectSame(s.d->primaryCommand, shot, "the shot test's kick");
   }
 }
 
