@@ -225,6 +225,9 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   worldModel.teammatePlayersModel_[1].relPosition_ = RelPosition(2, 0);
   opponent(1).confidence_ = NOW - 2;
   opponent(1).relPosition_ = RelPosition(2, 180);
+  // Only nearer than the visible distance (3 m): one exactly at it stays.
+  opponent(3).confidence_ = NOW - 1;
+  opponent(3).relPosition_ = RelPosition(3, 45);
   // The see holds a far teammate without a number; he takes a long-lost slot.
   worldModel.teammatePlayersModel_[10].confidence_ = NOW - 20;
   seenUnknown(TEAMMATE_TEAM, at(40, 30), 50);
@@ -235,6 +238,7 @@ TEST_F(SeeMerge, CleanUpForgetsUnconfirmedPlayersCloseBy) {
   EXPECT_EQ(opponent(2).confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
   EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(3).confidence_, NOW - 1);
 
   // A see without unnamed players cleans nothing up.
   SetUp();
