@@ -274,6 +274,9 @@ TEST(BlockPoint, ChoiceByDistanceDeepOnTheLeftElseByCount) {
       {"signed y below 7.5: by distance", {-40, -10}, {true, true, false, false}, 3, 8, BC_POINT_M},
       {"y 10: by count", {-40, 10}, {true, true, false, false}, 3, 8, BC_POINT_90},
       {"ahead of -36: by count", {-35, -10}, {true, true, false, false}, 3, 8, BC_POINT_90},
+      {"at -36: by distance", {-36, -10}, {true, true, false, false}, 3, 8, BC_POINT_M},
+      {"y 7.4: by distance", {-40, 7.4f}, {true, true, false, false}, 3, 8, BC_POINT_M},
+      {"y 7.5: by count", {-40, 7.5f}, {true, true, false, false}, 3, 8, BC_POINT_90},
       {"only the later one set", {-40, 10}, {false, true, false, false}, 3, 8, BC_POINT_M},
       {"the first up to 10000", {-40, 10}, {true, false, false, false}, 10000, 8, BC_POINT_90},
       {"a later one only below 10000", {-40, 10}, {false, true, false, false}, 3, 10000, -1},
@@ -309,6 +312,10 @@ TEST(BlockPoint, FallBacksWhenNoCandidateWon) {
   // pointM at (-30, 0), blockPos1 at (-35, 0) on a ray of angle 180.
   const Case cases[] = {
       {"both, pointM no slower", true, true, true, 4, 5, 6, 20, true, {-30, 0}},
+      // Tied with blockPos1 pointM still wins; a cycle slower it needs the
+      // margins, here lost by its count of 20 against 9.
+      {"both, pointM as quick", true, true, true, 6, 20, 6, 9, true, {-30, 0}},
+      {"both, pointM a cycle slower", true, true, true, 7, 20, 6, 9, true, {-35, 0}},
       {"pointM, blockPos1 lost", true, false, true, 4, 5, 6, 3, true, {-30, 0}},
       {"pointM, blockPos1 not in the field", true, false, false, 9, 9, 2, 3, true, {-30, 0}},
       {"pointM, blockPos1 barely better", true, false, true, 9, 20, 7, 18, true, {-30, 0}},

@@ -20,21 +20,6 @@ const int OTHER = 5;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-// A sweeper stands on the straight-back ray of a holder at (-20, 0), 10 m
-// behind him and facing our goal; the plan made last cycle still fits.
-void steadyPlan(WorldState& w, Block& b) {
-  w.cycle(100).number(3).self({-30, 0}).body(180).playOn();
-  blockedHolder(w, {-20, 0});
-  b.blockOppNO_ = OPP;
-  b.oppNoUpdateType_ = SEE;
-  b.ballWithOpponent_ = true;
-  b.whenUpdate_ = 99;
-  b.blockRay_ = Ray(at(-20, 0), 180.0f);
-  b.blockPoint_ = at(-25, 0);
-  b.lastImportantPoint_ = at(-20, 0);
-  b.lastOppBody_ = INFINIT;
-}
-
 }  // namespace
 
 TEST(BlockReplan, TriggersOfANewPlan) {
@@ -607,6 +592,39 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   Block b;
   sweeperBlocksHolder(w, b, {-48, 3}, 90, {-30, 10});
   EXPECT_FALSE(b.isWorstConditionGoalie(Ray(at(-30, 10), 180.0f)));
+}
+
+TEST(BlockReplan, GoalkeepersDashThatCarriesHimOffHisPointsLine) {
+  struct Case {
+    const char* what;
+    float y;     // his y, 1 m from his point's y of 2
+    float vel;   // his speed along y
+    bool worst;
+  };
+  // Written for the +y wing: the keeper at (-48, y) faces -90 along the ray
+  // from a holder at (-48, -10) up to his defensive point (-48, 2), and the
+  // plan's point (-48, -5) lies behind him, so the trial is a full dash
+  // (0.6 m) away from the point's y. Worst when he is more than 0.2 off it
+  // and the dash takes him more than 0.5 further.
+  const Case cases[] = {
+      {"away by 2.1 from 1", 1, -0.5f, true},
+      {"away by 1.6 from 1", 1, 0, true},
+      {"away by 1.45 from 1", 1, 0.15f, false},
+      {"0.15 off the point's y", 1.85f, -0.5f, false},
+  };
+  for (const Case& c : cases) {
+    for (int s : {1, -1}) {
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-48, s * c.y}).vel({0, s * c.vel}).body(-90.0f * s).playOn();
+      blockedHolder(w, {-48, -10.0f * s});
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.defensivePositionForGoalie_ = at(-48, 2.0f * s);
+      b.blockPoint_ = at(-48, -5.0f * s);
+      EXPECT_EQ(b.isWorstConditionGoalie(Ray(at(-48, -10.0f * s), 90.0f * s)), c.worst)
+          << c.what << " wing " << s;
+    }
+  }
 }
 
 TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {

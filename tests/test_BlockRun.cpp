@@ -73,6 +73,29 @@ TEST(BlockRun, AFreshPlanMovesThePlayerAndClosesTheRun) {
   EXPECT_TRUE(configurationData.fieldRect.isWithin(b.blockPoint_));
 }
 
+// A kept plan only dashes for its point, here backwards to (-25, 0) behind
+// me, unless the last planned move was a turn; the turn then goes on.
+TEST(BlockRun, AKeptPlanDashesUnlessItWasTurning) {
+  struct Case {
+    Actions last;
+    Actions action;
+  };
+  for (const Case& c : {Case{DID_DASH, DID_DASH}, Case{EMPTY, DID_DASH}, Case{DID_TURN, DID_TURN}}) {
+    WorldState w;
+    Block b;
+    steadyPlan(w, b);
+    b.lastCommand_ = c.last;
+    Command cmd = kick();
+    ASSERT_TRUE(b.run(OPP, cmd, at(-30, 0))) << c.last;
+    EXPECT_EQ(cmd.action, c.action) << c.last;
+    if (c.action == DID_DASH) {
+      EXPECT_LT(cmd.power, 0) << c.last;
+    }
+    EXPECT_EQ(b.lastCommand_, c.action) << c.last;
+    EXPECT_NEAR(b.blockPoint_.x, -25, 1e-4) << "the plan was kept";
+  }
+}
+
 TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
   // He tackled two cycles ago and the ball is away from him: go for it.
   WorldState w;
@@ -254,20 +277,54 @@ TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
   }
 }
 
+// The old point exactly 1.5 m straight inside the new one (to the last bit)
+// is still near enough to keep.
+TEST(BlockRun, CornerPointKeptAtExactlyTheKeepDistance) {
+  for (float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(testing::Message() << "wing " << s);
+    const AbsCoordinates me(-40, 16.7f * s);
+    AbsPosition fresh;
+    {
+      WorldState w;
+      Block b;
+      cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      fresh = b.blockPoint_;
+    }
+    AbsPosition oldPoint = fresh;
+    oldPoint.y = fresh.y - 1.5 * s;
+    ASSERT_EQ(fresh.dist(oldPoint), 1.5f) << "premise";
+    WorldState w;
+    Block b;
+    cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
+    b.isOpponentCorner_ = true;
+    b.blockPoint_ = oldPoint;
+    Command cmd;
+    ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+    EXPECT_EQ(b.blockPoint_.y, oldPoint.y);
+  }
+}
+
 // Facing 20 off his run (180 leant 10 away from me) the cut is taken only
-// while I reach his run no more than 3 cycles after him. He stands at P
-// (-40, 20 s); my body 150 s meets his run along y 20 s.
+// while I reach his run no more than 3 cycles after him; 15 off, always. He
+// stands at P (-40, 20 s); my body (150 s) meets his run along y 20 s.
 TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
   struct Case {
     const char* what;
     AbsCoordinates me;  // on the +y wing, mirrored for the other
     AbsCoordinates point;
+    float body = 150;
   };
   const Case cases[] = {
       // His run at (-41.46, 20): 4 m, 5 dashes for me, 1.46 m, 2 for him:
       // 3 more, the most that still wins.
       // The cut at -75 from P meets my line 2 m on.
       {"5 cycles against 2, the bound: the cut", {-38, 18}, {-39.732f, 19}},
+      // Facing 15 off his run the cut needs no race: my line meets his run
+      // at (-41.43, 20), 7.1 m on, 8 cycles or more against his 2; the cut
+      // at -75 from P meets my line at (-39.795, 19.236).
+      {"15 off his run, the race lost: still the cut", {-35, 17}, {-39.795f, 19.236f}, 155},
       // His run at (-40.20, 20): 6 m, 7 dashes for me, within his reach. A
       // turn of 24 and 6 dashes to T (-40, 17.5), cut by a third to 5: he
       // is taken 4 dashes on, at (-43.35, 20), and the point lies 4 m off
@@ -277,7 +334,7 @@ TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
-      expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0}, c.point);
+      expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), c.body * s, s, {0, 0}, c.point);
     }
   }
 }
@@ -455,6 +512,8 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
        {-39.559f, 7.5f}},
       // Half a metre from that crossing by our goal line: P itself.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+      // On the bound x -45, the crossing (-44.47, 7) 0.27 ahead of me: P.
+      {"inside him on the goal line's bound", {-45, 10}, INFINIT, {-44.2f, 7}, 180, {-45, 10}},
       // Half a metre nearer our goal the steep way crosses y 7 behind me:
       // straight back to the ray at (-47.25, 7), my 3 cycles against his 5
       // raised to 6, before the foot on the ray is raced.
@@ -629,6 +688,37 @@ TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
     AbsPosition X;
     ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), 175.0f), X)) << "premise";
     EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, myX < -46.3f + 1) << b.blockPoint_.x;
+  }
+}
+
+// The keeper's direct placement keeps to the field. The opponent it is
+// handed (not the one the run checked) holds the ball by our goal line, the
+// keeper's ray running from him to the keeper's point (-50, 0); standing on
+// that ray the keeper's point is P itself, taken on the field and refused
+// behind our goal line, where no other point is found.
+TEST(BlockRun, GoalkeepersDirectPlacementStaysOnTheField) {
+  struct Case {
+    float hisX;
+    bool found;
+  };
+  for (const Case& c : {Case{-52, true}, Case{-53, false}}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "he is at x " << c.hisX << ", wing " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, 0.2f * s}).body(0).playOn();
+      blockedHolder(w, {c.hisX, 0});
+      Block b;
+      b.defensivePositionForGoalie_ = at(-50, 0);
+      Command cmd = kick();
+      EXPECT_EQ(b.runSeisBallGoalie(OPP, cmd), c.found);
+      if (c.found) {
+        EXPECT_NEAR(b.blockPoint_.x, c.hisX, 1e-4);
+        EXPECT_NEAR(b.blockPoint_.y, 0, 1e-4);
+        EXPECT_NE(cmd.action, DID_KICK);
+      } else {
+        expectKick(cmd, "behind our goal line");
+      }
+    }
   }
 }
 
