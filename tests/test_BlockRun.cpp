@@ -510,8 +510,13 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Nearer him, but still too far for the front rule.
       {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
        {-39.559f, 7.5f}},
-      // Half a metre from that crossing by our goal line: P itself.
+      // Half a metre from that crossing by our goal line: P itself; 1.47 m
+      // from it the crossing, as short of the goal line's bound -45.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+      {"inside him by the goal line, the crossing farther", {-45.5f, 10}, INFINIT, {-43.5f, 7}, 180,
+       {-44.971f, 7}},
+      {"inside him short of the goal line's bound", {-44, 10}, INFINIT, {-43.2f, 7}, 180,
+       {-43.471f, 7}},
       // On the bound x -45, the crossing (-44.47, 7) 0.27 ahead of me: P.
       {"inside him on the goal line's bound", {-45, 10}, INFINIT, {-44.2f, 7}, 180, {-45, 10}},
       // Half a metre nearer our goal the steep way crosses y 7 behind me:

@@ -223,22 +223,29 @@ TEST(BlockState, ZoneLineHysteresisOfOnePointFiveMetres) {
           << c.d << " previous " << int(b.state_) << " age " << c.age << " wing " << s;
     }
   }
-  // Inside the line at exactly 1.5 m (to the float) a point is not yet
-  // clear of it: a fresh plan keeps the corner zone, on either wing.
-  for (int s : {1, -1}) {
-    WorldState w;
-    w.cycle(100).self({0, 0});
-    const AbsCoordinates P(-39.92f, 12.5639582f * s);
-    holder(w, P);
-    Block b;
-    b.blockOppNO_ = OPP;
-    const Line zoneLine{Segment(AbsCoordinates(-52.5f, 8.01f * s), AbsCoordinates(0, 34.0f * s))};
-    ASSERT_EQ(zoneLine.dist(P), 1.5f) << "premise";
-    b.state_ = s > 0 ? 3 : 4;
-    b.whenUpdate_ = 99;
-    EXPECT_EQ(b.findBlockState(false), b.state_) << "wing " << s;
-    b.whenUpdate_ = 90;
-    EXPECT_EQ(b.findBlockState(false), 1) << "wing " << s;
+  // Exactly 1.5 m (to the float) from the line a point is not yet clear of
+  // it: a fresh plan keeps its zone on either side, on either wing.
+  struct Exact {
+    AbsCoordinates P;  // on the +y wing, mirrored for the other
+    char previous;     // mirrored too
+    char stale;        // the zone a stale plan gives, mirrored too
+  };
+  for (const Exact& e : {Exact{{-39.92f, 12.5639582f}, 3, 1}, Exact{{-39.98f, 15.8817387f}, 1, 3}}) {
+    for (int s : {1, -1}) {
+      WorldState w;
+      w.cycle(100).self({0, 0});
+      const AbsCoordinates P(static_cast<float>(e.P.x), static_cast<float>(e.P.y * s));
+      holder(w, P);
+      Block b;
+      b.blockOppNO_ = OPP;
+      const Line zoneLine{Segment(AbsCoordinates(-52.5f, 8.01f * s), AbsCoordinates(0, 34.0f * s))};
+      ASSERT_EQ(zoneLine.dist(P), 1.5f) << "premise";
+      b.state_ = s > 0 ? e.previous : mirrored(e.previous);
+      b.whenUpdate_ = 99;
+      EXPECT_EQ(b.findBlockState(false), b.state_) << P.y;
+      b.whenUpdate_ = 90;
+      EXPECT_EQ(b.findBlockState(false), s > 0 ? e.stale : mirrored(e.stale)) << P.y;
+    }
   }
   // On the other side of the line a point close to it keeps zone 3 while
   // the plan is fresh, since zone 1 wants it clear of both lines.
