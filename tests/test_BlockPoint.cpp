@@ -435,6 +435,36 @@ TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
   }
 }
 
+// Standing on a ray: within 10 degrees of it seen from its origin, or ahead
+// within the body's width of its line, on either side of it.
+TEST(BlockPoint, StandingOnTheRayByAngleOrWidth) {
+  struct Probe : Block {
+    using Block::isStandingOnRay;
+  };
+  struct Case {
+    float dist;   // from the ray's origin
+    float angle;  // off the ray, towards +y
+    bool standing;
+  };
+  const Case cases[] = {
+      {10, 9.5f, true}, {10, 10.5f, false}, {10, 15, false},
+      // Beyond 10 degrees but within the body's width, 0.18 m off the line;
+      // 3 m out the same angle is 0.55 m off.
+      {1, 10.5f, true}, {3, 10.5f, false},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      WorldState w;
+      w.cycle(100).self({0, 0});
+      Probe b;
+      const Ray ray(at(-20, 0), 180.0f);
+      const AbsPosition next = AbsPosition(ray.origin) +
+                               AbsPosition(RelCoordinates(c.dist, 180 - c.angle * s).polarToCartesian());
+      EXPECT_EQ(b.isStandingOnRay(ray, next), c.standing) << c.dist << " " << c.angle * s;
+    }
+  }
+}
+
 TEST(BlockPoint, GoalMouthShortcutStepsOntoTheRay) {
   // Level with P (within half a metre in x) in front of our goal (P.x at
   // most -44) and nearer the middle by 2.5 m or more: a quarter of the y gap

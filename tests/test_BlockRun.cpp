@@ -183,11 +183,12 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
 namespace {
 
 // Number 2 at `me` blocks opponent OPP, who holds the ball at (-40, 20 s)
-// running for our goal line (body 180); my strategic position is `home`.
+// running for our goal line (body 180, or hisBody s); my strategic position
+// is `home`.
 void cornerScene(WorldState& w, Block& b, AbsCoordinates me, float body, float s,
-                 AbsCoordinates home) {
+                 AbsCoordinates home, float hisBody = 180) {
   w.cycle(100).number(2).self(me).body(body).playOn();
-  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, 180);
+  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, hisBody * s);
   b.blockOppNO_ = OPP;
   b.strategicPos_ = at(static_cast<float>(home.x), static_cast<float>(home.y * s));
 }
@@ -200,10 +201,10 @@ float facingInsideHim(AbsCoordinates me, float s) {
 // The corner rule run in that scene places me on a corner point, `point` on
 // the +y wing mirrored for the other.
 void expectCornerPoint(AbsCoordinates me, float body, float s, AbsCoordinates home,
-                       AbsCoordinates point) {
+                       AbsCoordinates point, float hisBody = 180) {
   WorldState w;
   Block b;
-  cornerScene(w, b, me, body, s, home);
+  cornerScene(w, b, me, body, s, home, hisBody);
   Command cmd;
   ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
   EXPECT_TRUE(b.isOpponentCorner_);
@@ -226,12 +227,18 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
     AbsCoordinates me;  // on the +y wing, mirrored for the other
     AbsCoordinates home;
     AbsCoordinates point;
+    float hisBody = 180;
   };
   const Case cases[] = {
       // 180 - 10, then -90 - 180 off his run: at -100.
       {"away from home: square off his run", {-40, 12.5f}, {0, 0}, {-42.897f, 17.046f}},
       // Within 5 of home the offset leans 80 only: at -90.
       {"near home: less lean", {-40, 12.5f}, {-40, 15}, {-42.376f, 17}},
+      // His body at 170: his run 160, the offset -80 - 170 = 110 off it, so
+      // at -90 from where his dashes along 170 take him, (-42.340, 20.413).
+      {"near home: less lean, his run askew", {-40, 12.5f}, {-40, 15}, {-42.340f, 17.413f}, 170},
+      // Away from home the offset is -90 - 170 = 100 off his run: at -100.
+      {"away from home, his run askew", {-40, 12.5f}, {0, 0}, {-42.861f, 17.459f}, 170},
       // Behind P by more than 0.8: 45 towards the touch line, at -145. T is
       // 5.10 m off, still 6 dashes.
       {"behind P: towards the touch line", {-41, 12.5f}, {0, 0}, {-44.833f, 18.279f}},
@@ -243,7 +250,7 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       const AbsCoordinates me(c.me.x, c.me.y * s);
-      expectCornerPoint(me, facingInsideHim(me, s), s, c.home, c.point);
+      expectCornerPoint(me, facingInsideHim(me, s), s, c.home, c.point, c.hisBody);
     }
   }
 }
@@ -632,27 +639,34 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
     EXPECT_NEAR(B.y, c.point.y, 0.01) << c.what;
   }
   // A ball he runs onto, rolling ahead of him away from P: its next
-  // position when P lies between it and me, else his next position (I am
-  // more than a metre from P, so the ball is not mine to take at once).
+  // position when P lies strictly between it and me in y, else his next
+  // position (I am more than a metre from P, so the ball is not mine to take
+  // at once). Written for a ball rolling to -y, mirrored for +y.
   struct RunOnto {
     AbsCoordinates me;
     AbsCoordinates point;
   };
-  const RunOnto runs[] = {{{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}}};
+  const RunOnto runs[] = {
+      {{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}},
+      {{-18.9f, 0}, {-20, 0}},  // level with him
+  };
   for (const RunOnto& r : runs) {
-    WorldState w;
-    w.cycle(100).number(3).self(r.me).body(-90).playOn();
-    w.ball({-20, -1.5f}, {0, -0.5f}).opponent(OPP, {-20, 0}).body(-90);
-    situation.mostProbOpponentToBall = OPP;
-    situation.opponentInf[OPP].cycles = 0;
-    PlacementProbe b;
-    b.blockOppNO_ = OPP;
-    b.lastOppBody_ = INFINIT;
-    const AbsPosition P = b.getImportantPoint();
-    ASSERT_EQ(P.dist(at(-20, 0)), 0);
-    const AbsPosition B = b.seisBallPoint(P, AbsPosition(r.me));
-    EXPECT_NEAR(B.x, r.point.x, 0.01) << r.me.y;
-    EXPECT_NEAR(B.y, r.point.y, 0.01) << r.me.y;
+    for (float s : {1.0f, -1.0f}) {
+      WorldState w;
+      const AbsCoordinates me(static_cast<float>(r.me.x), static_cast<float>(r.me.y * s));
+      w.cycle(100).number(3).self(me).body(-90 * s).playOn();
+      w.ball({-20, -1.5f * s}, {0, -0.5f * s}).opponent(OPP, {-20, 0}).body(-90 * s);
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].cycles = 0;
+      PlacementProbe b;
+      b.blockOppNO_ = OPP;
+      b.lastOppBody_ = INFINIT;
+      const AbsPosition P = b.getImportantPoint();
+      ASSERT_EQ(P.dist(at(-20, 0)), 0);
+      const AbsPosition B = b.seisBallPoint(P, AbsPosition(me));
+      EXPECT_NEAR(B.x, r.point.x, 0.01) << me.y;
+      EXPECT_NEAR(B.y, r.point.y * s, 0.01) << me.y;
+    }
   }
 }
 

@@ -190,6 +190,8 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
       // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
       {"between, his body nearer R", {{-21, 0}, 100, {-41, 0}, -60}, -175},
       {"between, his body in the sector: straight back", {{-21, 0}, 100, {-41, 0}, -120}, 80},
+      // The sector's ends belong to it.
+      {"between, his body on the sector's end R", {{-21, 0}, 100, {-41, 0}, -90}, 80},
       {"between, his body far from R: R", {{-21, 0}, 100, {-41, 0}, 60}, 170},
       {"35 m: R", {{-21, 0}, 100, {-56, 0}, 0}, 170},
       // The ball down to our left along (-4, -3), 35 m from me: R =
