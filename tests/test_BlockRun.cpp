@@ -517,6 +517,13 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Nearer him, but still too far for the front rule.
       {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
        {-39.559f, 7.5f}},
+      // Inside him but deeper than he is: no cutting across. The foot of
+      // my position on the ray to our goal, (-42.68, 7.85), 1.1 m from me
+      // and 3.4 m from him, is raced and mine.
+      {"inside him, deeper than he is: the foot on the ray", {-40, 10}, INFINIT, {-42, 7}, 180,
+       {-42.683f, 7.854f}},
+      {"inside him, level with him in x: the foot on the ray", {-40, 10}, INFINIT, {-40, 7}, 180,
+       {-41.463f, 8.829f}},
       // Half a metre from that crossing by our goal line: P itself; 1.47 m
       // from it the crossing, as short of the goal line's bound -45.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
@@ -609,6 +616,8 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Behind him deep on the wing, wider than he is: beside our goal at
       // half his height.
       {"last resort: behind him on the wing", {-40, 20}, 180, {-30, 25}, 0, {-51, 10}},
+      // Not deep on the bound x -32, nothing else: his all-out dash.
+      {"last resort: behind him on the wing at x -32", {-32, 20}, 180, {-22, 25}, 0, {-32.6f, 20}},
       // Behind him near the middle, inside him: on our goal line at my
       // height.
       {"last resort: behind him inside", {-40, 6}, 180, {-38, 5.5f}, 0, {-51, 5.5f}},
