@@ -106,6 +106,11 @@ TEST(BlockReplan, TriggersOfANewPlan) {
        [](WorldState&, Block& b) { b.blockPoint_ = at(-21, -1); }, OPP, true},
       {"at the plan's point with the body off the ray",
        [](WorldState& w, Block&) { w.self({-25, 0}).body(90); }, OPP, true},
+      // The point counts as reached up to a metre from it.
+      {"a metre from the plan's point with the body off the ray",
+       [](WorldState& w, Block&) { w.self({-26, 0}).body(90); }, OPP, true},
+      {"1.1 m from the plan's point with the body off the ray",
+       [](WorldState& w, Block&) { w.self({-26.1f, 0}).body(90); }, OPP, false},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -255,6 +260,8 @@ TEST(BlockReplan, BackStates) {
   // is found on the straight-back ray.
   const Case cases[] = {
       {"in front of our goal", {0, 5}, {-40, 3}, 0, true, 4},
+      {"in front of our goal from stage 5", {0, 5}, {-40, 3}, 5, true, 4},
+      {"in front of our goal, already stage 4: nothing new", {0, 5}, {-40, 3}, 4, false, 9},
       {"past him on his side", {0, 5}, {-20, 10}, 2, true, 1},
       {"past him from stage 3", {0, 5}, {-20, 10}, 3, true, 1},
       {"stage 3 nearer the touchline than he", {0, 15}, {-20, 10}, 3, true, 2},
@@ -279,6 +286,7 @@ TEST(BlockReplan, BackStates) {
       {"stage 1, he runs back 6 m wide of me", {50, 4}, {-20, 10}, 1, true, 9, 180},
       {"stage 1, he runs back only 5 m wide of me", {50, 5}, {-20, 10}, 1, true, 2, 180},
       {"stage 1, he runs back, not quite away", {50, 4}, {-20, 10}, 1, true, 2, 160},
+      {"stage 1, he runs back at 170, not yet away", {50, 4}, {-20, 10}, 1, true, 2, 170},
       {"stage 1, he runs back, I am 6 m wider", {50, 16}, {-20, 10}, 1, true, 2, 180},
       // The ball not yet his: his record's 30 cycles come first, so he is
       // not at (-22.86, 10) before me and the stage holds.
@@ -487,6 +495,11 @@ TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
   // ray the block point is P itself, so only a player at P holds the race.
   const Case cases[] = {
       {"on the ray at P", {-20.4f, 0}, 180, false},
+      // A metre behind P, turned towards it, I need a dash, as he does from
+      // his all-out dash 0.6 m past it: a tie is no loss. From 1.25 m I need
+      // two.
+      {"on the ray a metre behind P: a cycle each", {-21, 0}, 180, false},
+      {"on the ray 1.25 m behind P: a cycle more", {-21.25f, 0}, 180, true},
       {"on the ray between him and our goal", {-26, 0}, 180, true},
       {"far up the field behind him", {10, 0}, 0, true},
   };
