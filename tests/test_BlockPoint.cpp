@@ -216,6 +216,12 @@ TEST(BlockPoint, TheRacedCandidates) {
       // angle rule's (-42.08, 0).
       {"deep: straight onto the ray one cycle short", {-40, 0}, 180, {-41.5f, 2}, 90, 2, true,
        {-41.5f, 0}},
+      // 4.27 m from P, facing the ray, the foot (-41.5, 0) is again a cycle
+      // short, 5 against his record's 3 raised to 4, but now too far from P
+      // for that; the angle rule's way at -138.9 meets the ray at (-46.08,
+      // 0), a turn and 7 against far more of his, nearest to P of the rest.
+      {"deep: one cycle short no longer does 4 m from P", {-40, 0}, 180, {-41.5f, 4}, -90, 3, true,
+       {-46.083f, 0}},
       // A square ray and the angle rule's way ahead of P, at -138.9 degrees
       // to (-20, 6.64): 7 dashes against his 8 raised to 10.
       {"the angle rule's way from ahead of P", {-20, 0}, 90, {-15, 11}, 45, 0, true,
