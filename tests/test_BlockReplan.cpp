@@ -262,6 +262,9 @@ TEST(BlockReplan, BackStates) {
       {"in front of our goal", {0, 5}, {-40, 3}, 0, true, 4},
       {"in front of our goal from stage 5", {0, 5}, {-40, 3}, 5, true, 4},
       {"in front of our goal, already stage 4: nothing new", {0, 5}, {-40, 3}, 4, false, 9},
+      // In front of our goal means behind x -36 and inside |y| 7.
+      {"level with x -36: not in front of our goal", {0, 5}, {-36, 3}, 0, false, 9},
+      {"at |y| 7: not in front of our goal", {0, 8}, {-40, 7}, 0, false, 9},
       {"past him on his side", {0, 5}, {-20, 10}, 2, true, 1},
       {"past him from stage 3", {0, 5}, {-20, 10}, 3, true, 1},
       {"stage 3 nearer the touchline than he", {0, 15}, {-20, 10}, 3, true, 2},

@@ -514,6 +514,9 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // ...or, my body line away from it, straight back to the ray at
       // (-43.75, 7): 6 dashes against his 6 raised to 8.
       {"inside him: straight back to the ray", {-40, 10}, INFINIT, {-38, 7}, 0, {-43.75f, 7}},
+      // On the deep bound x -36 the same: across at (-35.47, 7).
+      {"inside him on the deep bound: across his way", {-36, 10}, INFINIT, {-34, 7}, 180,
+       {-35.471f, 7}},
       // Nearer him, but still too far for the front rule.
       {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
        {-39.559f, 7.5f}},
@@ -676,6 +679,23 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       EXPECT_NEAR(B.x, r.point.x, 0.01) << me.y;
       EXPECT_NEAR(B.y, r.point.y * s, 0.01) << me.y;
     }
+  }
+  // The ball rolls on along his run (body 0), level with him in y, and I
+  // stand just in front of him on either side, my body line parallel to his
+  // run: P is not between us in y, so his next position.
+  for (float y : {1.2f, -1.2f}) {
+    WorldState w;
+    w.cycle(100).number(3).self({-19.5f, y}).body(0).playOn();
+    w.ball({-19.2f, 0}, {1.2f, 0}).opponent(OPP, {-20, 0}).body(0);
+    PlacementProbe b;
+    b.blockOppNO_ = OPP;
+    b.lastOppBody_ = INFINIT;
+    const AbsPosition P = b.getImportantPoint();
+    float hisBody = 0;
+    ASSERT_TRUE(b.ballWontKick(hisBody)) << "premise: he runs onto it";
+    const AbsPosition B = b.seisBallPoint(P, AbsPosition(AbsCoordinates(-19.5f, y)));
+    EXPECT_NEAR(B.x, -20, 0.01) << y;
+    EXPECT_NEAR(B.y, 0, 0.01) << y;
   }
 }
 

@@ -207,6 +207,12 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
        {{-20, 1}, 60,
         {-20 + 10 * std::cos(95 * 3.14159265f / 180), 10 * std::sin(95 * 3.14159265f / 180)}, 120},
        120},
+      // Just past 90 (A = 90.5) it wraps too, from 90.5 to -179.5.
+      {"the sector wrapping through 180 from just past 90",
+       {{-20, 1}, 60,
+        {-20 + 10 * std::cos(90.5f * 3.14159265f / 180), 10 * std::sin(90.5f * 3.14159265f / 180)},
+        120},
+       120},
   };
   for (const Case& c : cases) {
     markScene(c.scene);
