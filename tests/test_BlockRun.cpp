@@ -96,6 +96,20 @@ TEST(BlockRun, AKeptPlanDashesUnlessItWasTurning) {
   }
 }
 
+// A fresh plan that finds no point on the ray sends me back past him; far up
+// the field and facing away, I may turn for that point at once.
+TEST(BlockRun, AFreshPlanBackPastHimMayTurn) {
+  WorldState w;
+  Block b;
+  sweeperBlocksHolder(w, b, {0, 5}, 0, {-20, 10});
+  b.lastOppBody_ = INFINIT;
+  Command cmd = kick();
+  ASSERT_TRUE(b.run(OPP, cmd, at(-30, 0)));
+  EXPECT_TRUE(b.isBack1_);
+  EXPECT_LT(b.blockPoint_.x, 0);
+  EXPECT_EQ(cmd.action, DID_TURN);
+}
+
 TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
   // He tackled two cycles ago and the ball is away from him: go for it.
   WorldState w;
