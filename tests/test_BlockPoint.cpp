@@ -216,6 +216,12 @@ TEST(BlockPoint, TheRacedCandidates) {
       // angle rule's (-42.08, 0).
       {"deep: straight onto the ray one cycle short", {-40, 0}, 180, {-41.5f, 2}, 90, 2, true,
        {-41.5f, 0}},
+      // 4.27 m from P, facing the ray, the foot (-41.5, 0) is again a cycle
+      // short, 5 against his record's 3 raised to 4, but now too far from P
+      // for that; the angle rule's way at -138.9 meets the ray at (-46.08,
+      // 0), a turn and 7 against far more of his, nearest to P of the rest.
+      {"deep: one cycle short no longer does 4 m from P", {-40, 0}, 180, {-41.5f, 4}, -90, 3, true,
+       {-46.083f, 0}},
       // A square ray and the angle rule's way ahead of P, at -138.9 degrees
       // to (-20, 6.64): 7 dashes against his 8 raised to 10.
       {"the angle rule's way from ahead of P", {-20, 0}, 90, {-15, 11}, 45, 0, true,
@@ -274,6 +280,9 @@ TEST(BlockPoint, ChoiceByDistanceDeepOnTheLeftElseByCount) {
       {"signed y below 7.5: by distance", {-40, -10}, {true, true, false, false}, 3, 8, BC_POINT_M},
       {"y 10: by count", {-40, 10}, {true, true, false, false}, 3, 8, BC_POINT_90},
       {"ahead of -36: by count", {-35, -10}, {true, true, false, false}, 3, 8, BC_POINT_90},
+      {"at -36: by distance", {-36, -10}, {true, true, false, false}, 3, 8, BC_POINT_M},
+      {"y 7.4: by distance", {-40, 7.4f}, {true, true, false, false}, 3, 8, BC_POINT_M},
+      {"y 7.5: by count", {-40, 7.5f}, {true, true, false, false}, 3, 8, BC_POINT_90},
       {"only the later one set", {-40, 10}, {false, true, false, false}, 3, 8, BC_POINT_M},
       {"the first up to 10000", {-40, 10}, {true, false, false, false}, 10000, 8, BC_POINT_90},
       {"a later one only below 10000", {-40, 10}, {false, true, false, false}, 3, 10000, -1},
@@ -309,6 +318,10 @@ TEST(BlockPoint, FallBacksWhenNoCandidateWon) {
   // pointM at (-30, 0), blockPos1 at (-35, 0) on a ray of angle 180.
   const Case cases[] = {
       {"both, pointM no slower", true, true, true, 4, 5, 6, 20, true, {-30, 0}},
+      // Tied with blockPos1 pointM still wins; a cycle slower it needs the
+      // margins, here lost by its count of 20 against 9.
+      {"both, pointM as quick", true, true, true, 6, 20, 6, 9, true, {-30, 0}},
+      {"both, pointM a cycle slower", true, true, true, 7, 20, 6, 9, true, {-35, 0}},
       {"pointM, blockPos1 lost", true, false, true, 4, 5, 6, 3, true, {-30, 0}},
       {"pointM, blockPos1 not in the field", true, false, false, 9, 9, 2, 3, true, {-30, 0}},
       {"pointM, blockPos1 barely better", true, false, true, 9, 20, 7, 18, true, {-30, 0}},
@@ -424,6 +437,36 @@ TEST(BlockPoint, StandingOnTheRayOrOnHisBodyLine) {
       EXPECT_TRUE(found) << c.what;
       EXPECT_NEAR(point.x, -20, 1e-3) << c.what;
       EXPECT_NEAR(point.y, 0, 1e-3) << c.what;
+    }
+  }
+}
+
+// Standing on a ray: within 10 degrees of it seen from its origin, or ahead
+// within the body's width of its line, on either side of it.
+TEST(BlockPoint, StandingOnTheRayByAngleOrWidth) {
+  struct Probe : Block {
+    using Block::isStandingOnRay;
+  };
+  struct Case {
+    float dist;   // from the ray's origin
+    float angle;  // off the ray, towards +y
+    bool standing;
+  };
+  const Case cases[] = {
+      {10, 9.5f, true}, {10, 10.5f, false}, {10, 15, false},
+      // Beyond 10 degrees but within the body's width, 0.18 m off the line;
+      // 3 m out the same angle is 0.55 m off.
+      {1, 10.5f, true}, {3, 10.5f, false},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      WorldState w;
+      w.cycle(100).self({0, 0});
+      Probe b;
+      const Ray ray(at(-20, 0), 180.0f);
+      const AbsPosition next = AbsPosition(ray.origin) +
+                               AbsPosition(RelCoordinates(c.dist, 180 - c.angle * s).polarToCartesian());
+      EXPECT_EQ(b.isStandingOnRay(ray, next), c.standing) << c.dist << " " << c.angle * s;
     }
   }
 }

@@ -20,21 +20,6 @@ const int OTHER = 5;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
-// A sweeper stands on the straight-back ray of a holder at (-20, 0), 10 m
-// behind him and facing our goal; the plan made last cycle still fits.
-void steadyPlan(WorldState& w, Block& b) {
-  w.cycle(100).number(3).self({-30, 0}).body(180).playOn();
-  blockedHolder(w, {-20, 0});
-  b.blockOppNO_ = OPP;
-  b.oppNoUpdateType_ = SEE;
-  b.ballWithOpponent_ = true;
-  b.whenUpdate_ = 99;
-  b.blockRay_ = Ray(at(-20, 0), 180.0f);
-  b.blockPoint_ = at(-25, 0);
-  b.lastImportantPoint_ = at(-20, 0);
-  b.lastOppBody_ = INFINIT;
-}
-
 }  // namespace
 
 TEST(BlockReplan, TriggersOfANewPlan) {
@@ -121,6 +106,11 @@ TEST(BlockReplan, TriggersOfANewPlan) {
        [](WorldState&, Block& b) { b.blockPoint_ = at(-21, -1); }, OPP, true},
       {"at the plan's point with the body off the ray",
        [](WorldState& w, Block&) { w.self({-25, 0}).body(90); }, OPP, true},
+      // The point counts as reached up to a metre from it.
+      {"a metre from the plan's point with the body off the ray",
+       [](WorldState& w, Block&) { w.self({-26, 0}).body(90); }, OPP, true},
+      {"1.1 m from the plan's point with the body off the ray",
+       [](WorldState& w, Block&) { w.self({-26.1f, 0}).body(90); }, OPP, false},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -270,6 +260,11 @@ TEST(BlockReplan, BackStates) {
   // is found on the straight-back ray.
   const Case cases[] = {
       {"in front of our goal", {0, 5}, {-40, 3}, 0, true, 4},
+      {"in front of our goal from stage 5", {0, 5}, {-40, 3}, 5, true, 4},
+      {"in front of our goal, already stage 4: nothing new", {0, 5}, {-40, 3}, 4, false, 9},
+      // In front of our goal means behind x -36 and inside |y| 7.
+      {"level with x -36: not in front of our goal", {0, 5}, {-36, 3}, 0, false, 9},
+      {"at |y| 7: not in front of our goal", {0, 8}, {-40, 7}, 0, false, 9},
       {"past him on his side", {0, 5}, {-20, 10}, 2, true, 1},
       {"past him from stage 3", {0, 5}, {-20, 10}, 3, true, 1},
       {"stage 3 nearer the touchline than he", {0, 15}, {-20, 10}, 3, true, 2},
@@ -294,6 +289,7 @@ TEST(BlockReplan, BackStates) {
       {"stage 1, he runs back 6 m wide of me", {50, 4}, {-20, 10}, 1, true, 9, 180},
       {"stage 1, he runs back only 5 m wide of me", {50, 5}, {-20, 10}, 1, true, 2, 180},
       {"stage 1, he runs back, not quite away", {50, 4}, {-20, 10}, 1, true, 2, 160},
+      {"stage 1, he runs back at 170, not yet away", {50, 4}, {-20, 10}, 1, true, 2, 170},
       {"stage 1, he runs back, I am 6 m wider", {50, 16}, {-20, 10}, 1, true, 2, 180},
       // The ball not yet his: his record's 30 cycles come first, so he is
       // not at (-22.86, 10) before me and the stage holds.
@@ -502,6 +498,11 @@ TEST(BlockReplan, WorstCaseTheOpponentWinsTheRace) {
   // ray the block point is P itself, so only a player at P holds the race.
   const Case cases[] = {
       {"on the ray at P", {-20.4f, 0}, 180, false},
+      // A metre behind P, turned towards it, I need a dash, as he does from
+      // his all-out dash 0.6 m past it: a tie is no loss. From 1.25 m I need
+      // two.
+      {"on the ray a metre behind P: a cycle each", {-21, 0}, 180, false},
+      {"on the ray 1.25 m behind P: a cycle more", {-21.25f, 0}, 180, true},
       {"on the ray between him and our goal", {-26, 0}, 180, true},
       {"far up the field behind him", {10, 0}, 0, true},
   };
@@ -607,6 +608,39 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
   Block b;
   sweeperBlocksHolder(w, b, {-48, 3}, 90, {-30, 10});
   EXPECT_FALSE(b.isWorstConditionGoalie(Ray(at(-30, 10), 180.0f)));
+}
+
+TEST(BlockReplan, GoalkeepersDashThatCarriesHimOffHisPointsLine) {
+  struct Case {
+    const char* what;
+    float y;     // his y, 1 m from his point's y of 2
+    float vel;   // his speed along y
+    bool worst;
+  };
+  // Written for the +y wing: the keeper at (-48, y) faces -90 along the ray
+  // from a holder at (-48, -10) up to his defensive point (-48, 2), and the
+  // plan's point (-48, -5) lies behind him, so the trial is a full dash
+  // (0.6 m) away from the point's y. Worst when he is more than 0.2 off it
+  // and the dash takes him more than 0.5 further.
+  const Case cases[] = {
+      {"away by 2.1 from 1", 1, -0.5f, true},
+      {"away by 1.6 from 1", 1, 0, true},
+      {"away by 1.45 from 1", 1, 0.15f, false},
+      {"0.15 off the point's y", 1.85f, -0.5f, false},
+  };
+  for (const Case& c : cases) {
+    for (int s : {1, -1}) {
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-48, s * c.y}).vel({0, s * c.vel}).body(-90.0f * s).playOn();
+      blockedHolder(w, {-48, -10.0f * s});
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.defensivePositionForGoalie_ = at(-48, 2.0f * s);
+      b.blockPoint_ = at(-48, -5.0f * s);
+      EXPECT_EQ(b.isWorstConditionGoalie(Ray(at(-48, -10.0f * s), 90.0f * s)), c.worst)
+          << c.what << " wing " << s;
+    }
+  }
 }
 
 TEST(BlockReplan, GoalkeeperReplansAtHisPointWhenTurnedOffTheRay) {

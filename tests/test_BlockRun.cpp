@@ -73,6 +73,43 @@ TEST(BlockRun, AFreshPlanMovesThePlayerAndClosesTheRun) {
   EXPECT_TRUE(configurationData.fieldRect.isWithin(b.blockPoint_));
 }
 
+// A kept plan only dashes for its point, here backwards to (-25, 0) behind
+// me, unless the last planned move was a turn; the turn then goes on.
+TEST(BlockRun, AKeptPlanDashesUnlessItWasTurning) {
+  struct Case {
+    Actions last;
+    Actions action;
+  };
+  for (const Case& c : {Case{DID_DASH, DID_DASH}, Case{EMPTY, DID_DASH}, Case{DID_TURN, DID_TURN}}) {
+    WorldState w;
+    Block b;
+    steadyPlan(w, b);
+    b.lastCommand_ = c.last;
+    Command cmd = kick();
+    ASSERT_TRUE(b.run(OPP, cmd, at(-30, 0))) << c.last;
+    EXPECT_EQ(cmd.action, c.action) << c.last;
+    if (c.action == DID_DASH) {
+      EXPECT_LT(cmd.power, 0) << c.last;
+    }
+    EXPECT_EQ(b.lastCommand_, c.action) << c.last;
+    EXPECT_NEAR(b.blockPoint_.x, -25, 1e-4) << "the plan was kept";
+  }
+}
+
+// A fresh plan that finds no point on the ray sends me back past him; far up
+// the field and facing away, I may turn for that point at once.
+TEST(BlockRun, AFreshPlanBackPastHimMayTurn) {
+  WorldState w;
+  Block b;
+  sweeperBlocksHolder(w, b, {0, 5}, 0, {-20, 10});
+  b.lastOppBody_ = INFINIT;
+  Command cmd = kick();
+  ASSERT_TRUE(b.run(OPP, cmd, at(-30, 0)));
+  EXPECT_TRUE(b.isBack1_);
+  EXPECT_LT(b.blockPoint_.x, 0);
+  EXPECT_EQ(cmd.action, DID_TURN);
+}
+
 TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
   // He tackled two cycles ago and the ball is away from him: go for it.
   WorldState w;
@@ -160,11 +197,12 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
 namespace {
 
 // Number 2 at `me` blocks opponent OPP, who holds the ball at (-40, 20 s)
-// running for our goal line (body 180); my strategic position is `home`.
+// running for our goal line (body 180, or hisBody s); my strategic position
+// is `home`.
 void cornerScene(WorldState& w, Block& b, AbsCoordinates me, float body, float s,
-                 AbsCoordinates home) {
+                 AbsCoordinates home, float hisBody = 180) {
   w.cycle(100).number(2).self(me).body(body).playOn();
-  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, 180);
+  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, hisBody * s);
   b.blockOppNO_ = OPP;
   b.strategicPos_ = at(static_cast<float>(home.x), static_cast<float>(home.y * s));
 }
@@ -177,10 +215,10 @@ float facingInsideHim(AbsCoordinates me, float s) {
 // The corner rule run in that scene places me on a corner point, `point` on
 // the +y wing mirrored for the other.
 void expectCornerPoint(AbsCoordinates me, float body, float s, AbsCoordinates home,
-                       AbsCoordinates point) {
+                       AbsCoordinates point, float hisBody = 180) {
   WorldState w;
   Block b;
-  cornerScene(w, b, me, body, s, home);
+  cornerScene(w, b, me, body, s, home, hisBody);
   Command cmd;
   ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
   EXPECT_TRUE(b.isOpponentCorner_);
@@ -203,12 +241,18 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
     AbsCoordinates me;  // on the +y wing, mirrored for the other
     AbsCoordinates home;
     AbsCoordinates point;
+    float hisBody = 180;
   };
   const Case cases[] = {
       // 180 - 10, then -90 - 180 off his run: at -100.
       {"away from home: square off his run", {-40, 12.5f}, {0, 0}, {-42.897f, 17.046f}},
       // Within 5 of home the offset leans 80 only: at -90.
       {"near home: less lean", {-40, 12.5f}, {-40, 15}, {-42.376f, 17}},
+      // His body at 170: his run 160, the offset -80 - 170 = 110 off it, so
+      // at -90 from where his dashes along 170 take him, (-42.340, 20.413).
+      {"near home: less lean, his run askew", {-40, 12.5f}, {-40, 15}, {-42.340f, 17.413f}, 170},
+      // Away from home the offset is -90 - 170 = 100 off his run: at -100.
+      {"away from home, his run askew", {-40, 12.5f}, {0, 0}, {-42.861f, 17.459f}, 170},
       // Behind P by more than 0.8: 45 towards the touch line, at -145. T is
       // 5.10 m off, still 6 dashes.
       {"behind P: towards the touch line", {-41, 12.5f}, {0, 0}, {-44.833f, 18.279f}},
@@ -220,7 +264,7 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       const AbsCoordinates me(c.me.x, c.me.y * s);
-      expectCornerPoint(me, facingInsideHim(me, s), s, c.home, c.point);
+      expectCornerPoint(me, facingInsideHim(me, s), s, c.home, c.point, c.hisBody);
     }
   }
 }
@@ -254,20 +298,54 @@ TEST(BlockRun, CornerPointKeptWhenNearAndInside) {
   }
 }
 
+// The old point exactly 1.5 m straight inside the new one (to the last bit)
+// is still near enough to keep.
+TEST(BlockRun, CornerPointKeptAtExactlyTheKeepDistance) {
+  for (float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(testing::Message() << "wing " << s);
+    const AbsCoordinates me(-40, 16.7f * s);
+    AbsPosition fresh;
+    {
+      WorldState w;
+      Block b;
+      cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
+      Command cmd;
+      ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+      fresh = b.blockPoint_;
+    }
+    AbsPosition oldPoint = fresh;
+    oldPoint.y = fresh.y - 1.5 * s;
+    ASSERT_EQ(fresh.dist(oldPoint), 1.5f) << "premise";
+    WorldState w;
+    Block b;
+    cornerScene(w, b, me, facingInsideHim(me, s), s, {0, 0});
+    b.isOpponentCorner_ = true;
+    b.blockPoint_ = oldPoint;
+    Command cmd;
+    ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
+    EXPECT_EQ(b.blockPoint_.y, oldPoint.y);
+  }
+}
+
 // Facing 20 off his run (180 leant 10 away from me) the cut is taken only
-// while I reach his run no more than 3 cycles after him. He stands at P
-// (-40, 20 s); my body 150 s meets his run along y 20 s.
+// while I reach his run no more than 3 cycles after him; 15 off, always. He
+// stands at P (-40, 20 s); my body (150 s) meets his run along y 20 s.
 TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
   struct Case {
     const char* what;
     AbsCoordinates me;  // on the +y wing, mirrored for the other
     AbsCoordinates point;
+    float body = 150;
   };
   const Case cases[] = {
       // His run at (-41.46, 20): 4 m, 5 dashes for me, 1.46 m, 2 for him:
       // 3 more, the most that still wins.
       // The cut at -75 from P meets my line 2 m on.
       {"5 cycles against 2, the bound: the cut", {-38, 18}, {-39.732f, 19}},
+      // Facing 15 off his run the cut needs no race: my line meets his run
+      // at (-41.43, 20), 7.1 m on, 8 cycles or more against his 2; the cut
+      // at -75 from P meets my line at (-39.795, 19.236).
+      {"15 off his run, the race lost: still the cut", {-35, 17}, {-39.795f, 19.236f}, 155},
       // His run at (-40.20, 20): 6 m, 7 dashes for me, within his reach. A
       // turn of 24 and 6 dashes to T (-40, 17.5), cut by a third to 5: he
       // is taken 4 dashes on, at (-43.35, 20), and the point lies 4 m off
@@ -277,7 +355,7 @@ TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
   for (const Case& c : cases) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
-      expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), 150 * s, s, {0, 0}, c.point);
+      expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), c.body * s, s, {0, 0}, c.point);
     }
   }
 }
@@ -450,11 +528,28 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // ...or, my body line away from it, straight back to the ray at
       // (-43.75, 7): 6 dashes against his 6 raised to 8.
       {"inside him: straight back to the ray", {-40, 10}, INFINIT, {-38, 7}, 0, {-43.75f, 7}},
+      // On the deep bound x -36 the same: across at (-35.47, 7).
+      {"inside him on the deep bound: across his way", {-36, 10}, INFINIT, {-34, 7}, 180,
+       {-35.471f, 7}},
       // Nearer him, but still too far for the front rule.
       {"inside him, nearer: across his way", {-40, 10}, INFINIT, {-38.5f, 7.5f}, 180,
        {-39.559f, 7.5f}},
-      // Half a metre from that crossing by our goal line: P itself.
+      // Inside him but deeper than he is: no cutting across. The foot of
+      // my position on the ray to our goal, (-42.68, 7.85), 1.1 m from me
+      // and 3.4 m from him, is raced and mine.
+      {"inside him, deeper than he is: the foot on the ray", {-40, 10}, INFINIT, {-42, 7}, 180,
+       {-42.683f, 7.854f}},
+      {"inside him, level with him in x: the foot on the ray", {-40, 10}, INFINIT, {-40, 7}, 180,
+       {-41.463f, 8.829f}},
+      // Half a metre from that crossing by our goal line: P itself; 1.47 m
+      // from it the crossing, as short of the goal line's bound -45.
       {"inside him by the goal line", {-45.5f, 10}, INFINIT, {-44.7f, 7}, 180, {-45.5f, 10}},
+      {"inside him by the goal line, the crossing farther", {-45.5f, 10}, INFINIT, {-43.5f, 7}, 180,
+       {-44.971f, 7}},
+      {"inside him short of the goal line's bound", {-44, 10}, INFINIT, {-43.2f, 7}, 180,
+       {-43.471f, 7}},
+      // On the bound x -45, the crossing (-44.47, 7) 0.27 ahead of me: P.
+      {"inside him on the goal line's bound", {-45, 10}, INFINIT, {-44.2f, 7}, 180, {-45, 10}},
       // Half a metre nearer our goal the steep way crosses y 7 behind me:
       // straight back to the ray at (-47.25, 7), my 3 cycles against his 5
       // raised to 6, before the foot on the ray is raced.
@@ -538,6 +633,8 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // Behind him deep on the wing, wider than he is: beside our goal at
       // half his height.
       {"last resort: behind him on the wing", {-40, 20}, 180, {-30, 25}, 0, {-51, 10}},
+      // Not deep on the bound x -32, nothing else: his all-out dash.
+      {"last resort: behind him on the wing at x -32", {-32, 20}, 180, {-22, 25}, 0, {-32.6f, 20}},
       // Behind him near the middle, inside him: on our goal line at my
       // height.
       {"last resort: behind him inside", {-40, 6}, 180, {-38, 5.5f}, 0, {-51, 5.5f}},
@@ -568,27 +665,51 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
     EXPECT_NEAR(B.y, c.point.y, 0.01) << c.what;
   }
   // A ball he runs onto, rolling ahead of him away from P: its next
-  // position when P lies between it and me, else his next position (I am
-  // more than a metre from P, so the ball is not mine to take at once).
+  // position when P lies strictly between it and me in y, else his next
+  // position (I am more than a metre from P, so the ball is not mine to take
+  // at once). Written for a ball rolling to -y, mirrored for +y.
   struct RunOnto {
     AbsCoordinates me;
     AbsCoordinates point;
   };
-  const RunOnto runs[] = {{{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}}};
+  const RunOnto runs[] = {
+      {{-19.5f, 1}, {-20, -2}}, {{-19.5f, -1}, {-20, 0}},
+      {{-18.9f, 0}, {-20, 0}},  // level with him
+  };
   for (const RunOnto& r : runs) {
+    for (float s : {1.0f, -1.0f}) {
+      WorldState w;
+      const AbsCoordinates me(static_cast<float>(r.me.x), static_cast<float>(r.me.y * s));
+      w.cycle(100).number(3).self(me).body(-90 * s).playOn();
+      w.ball({-20, -1.5f * s}, {0, -0.5f * s}).opponent(OPP, {-20, 0}).body(-90 * s);
+      situation.mostProbOpponentToBall = OPP;
+      situation.opponentInf[OPP].cycles = 0;
+      PlacementProbe b;
+      b.blockOppNO_ = OPP;
+      b.lastOppBody_ = INFINIT;
+      const AbsPosition P = b.getImportantPoint();
+      ASSERT_EQ(P.dist(at(-20, 0)), 0);
+      const AbsPosition B = b.seisBallPoint(P, AbsPosition(me));
+      EXPECT_NEAR(B.x, r.point.x, 0.01) << me.y;
+      EXPECT_NEAR(B.y, r.point.y * s, 0.01) << me.y;
+    }
+  }
+  // The ball rolls on along his run (body 0), level with him in y, and I
+  // stand just in front of him on either side, my body line parallel to his
+  // run: P is not between us in y, so his next position.
+  for (float y : {1.2f, -1.2f}) {
     WorldState w;
-    w.cycle(100).number(3).self(r.me).body(-90).playOn();
-    w.ball({-20, -1.5f}, {0, -0.5f}).opponent(OPP, {-20, 0}).body(-90);
-    situation.mostProbOpponentToBall = OPP;
-    situation.opponentInf[OPP].cycles = 0;
+    w.cycle(100).number(3).self({-19.5f, y}).body(0).playOn();
+    w.ball({-19.2f, 0}, {1.2f, 0}).opponent(OPP, {-20, 0}).body(0);
     PlacementProbe b;
     b.blockOppNO_ = OPP;
     b.lastOppBody_ = INFINIT;
     const AbsPosition P = b.getImportantPoint();
-    ASSERT_EQ(P.dist(at(-20, 0)), 0);
-    const AbsPosition B = b.seisBallPoint(P, AbsPosition(r.me));
-    EXPECT_NEAR(B.x, r.point.x, 0.01) << r.me.y;
-    EXPECT_NEAR(B.y, r.point.y, 0.01) << r.me.y;
+    float hisBody = 0;
+    ASSERT_TRUE(b.ballWontKick(hisBody)) << "premise: he runs onto it";
+    const AbsPosition B = b.seisBallPoint(P, AbsPosition(AbsCoordinates(-19.5f, y)));
+    EXPECT_NEAR(B.x, -20, 0.01) << y;
+    EXPECT_NEAR(B.y, 0, 0.01) << y;
   }
 }
 
@@ -629,6 +750,37 @@ TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
     AbsPosition X;
     ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), 175.0f), X)) << "premise";
     EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, myX < -46.3f + 1) << b.blockPoint_.x;
+  }
+}
+
+// The keeper's direct placement keeps to the field. The opponent it is
+// handed (not the one the run checked) holds the ball by our goal line, the
+// keeper's ray running from him to the keeper's point (-50, 0); standing on
+// that ray the keeper's point is P itself, taken on the field and refused
+// behind our goal line, where no other point is found.
+TEST(BlockRun, GoalkeepersDirectPlacementStaysOnTheField) {
+  struct Case {
+    float hisX;
+    bool found;
+  };
+  for (const Case& c : {Case{-52, true}, Case{-53, false}}) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "he is at x " << c.hisX << ", wing " << s);
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-50, 0.2f * s}).body(0).playOn();
+      blockedHolder(w, {c.hisX, 0});
+      Block b;
+      b.defensivePositionForGoalie_ = at(-50, 0);
+      Command cmd = kick();
+      EXPECT_EQ(b.runSeisBallGoalie(OPP, cmd), c.found);
+      if (c.found) {
+        EXPECT_NEAR(b.blockPoint_.x, c.hisX, 1e-4);
+        EXPECT_NEAR(b.blockPoint_.y, 0, 1e-4);
+        EXPECT_NE(cmd.action, DID_KICK);
+      } else {
+        expectKick(cmd, "behind our goal line");
+      }
+    }
   }
 }
 

@@ -93,6 +93,9 @@ TEST(BlockState, ImportantPointAndBlockTypeOfAFieldPlayer) {
       {"far ball: his meeting point", {-5, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-15, 0}},
       {"he meets it now", {-5, 0}, -1, 0, {-15, 0}, GIVER_OWNER, {-20, 5}},
       {"the ball at the meeting point", {-14.5f, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-20, 5}},
+      // "At the meeting point" is nearer than 1 m.
+      {"the ball 0.99 m from the meeting point", {-14.01f, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-20, 5}},
+      {"the ball 1 m from the meeting point", {-14, 0}, -1, 3, {-15, 0}, GIVER_OWNER, {-15, 0}},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -109,16 +112,23 @@ TEST(BlockState, ImportantPointAndBlockTypeOfAFieldPlayer) {
     EXPECT_NEAR(P.x, c.P.x, 1e-3) << c.what;
     EXPECT_NEAR(P.y, c.P.y, 1e-3) << c.what;
   }
-  // The meeting point does not count when I stand on it myself.
-  WorldState w;
-  w.cycle(300).self({-15, 0.5f}).ball({-14.5f, 0});
-  w.opponent(OPP, {-20, 5});
-  situation.mostProbOpponentToBall = OPP;
-  situation.opponentInf[OPP].cycles = 3;
-  situation.opponentInf[OPP].point = at(-15, 0);
-  Block b;
-  b.blockOppNO_ = OPP;
-  EXPECT_NEAR(b.getImportantPoint().x, -15, 1e-3);
+  // The meeting point does not count when I stand nearer than 1 m to it
+  // myself.
+  struct Mine {
+    AbsCoordinates me;
+    float x;
+  };
+  for (const Mine& m : {Mine{{-15, 0.5f}, -15}, Mine{{-15, 0.99f}, -15}, Mine{{-15, 1}, -20}}) {
+    WorldState w;
+    w.cycle(300).self(m.me).ball({-14.5f, 0});
+    w.opponent(OPP, {-20, 5});
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].cycles = 3;
+    situation.opponentInf[OPP].point = at(-15, 0);
+    Block b;
+    b.blockOppNO_ = OPP;
+    EXPECT_NEAR(b.getImportantPoint().x, m.x, 1e-3) << m.me.y;
+  }
 }
 
 TEST(BlockState, GoalkeepersImportantPointIsTheBallAhead) {
@@ -187,24 +197,55 @@ TEST(BlockState, ZoneLineHysteresisOfOnePointFiveMetres) {
     bool initState;
     char zone;
   };
+  // Written for the corner zone 3 at +y; each row also runs mirrored onto
+  // the line of zone 4 at -y, with zones 3 and 4 swapped.
   const Case cases[] = {
       {1.45f, 1, 1, false, 1},  // fresh plan: keeps zone 1 near the line
       {1.55f, 1, 1, false, 3},  // clear of the line: re-zoned
       {1.45f, 3, 1, false, 3},  // already in zone 3
+      {1.45f, 4, 1, false, 4},  // the other corner's zone is kept, not taken for this one
       {1.45f, 1, 2, false, 3},  // stale plan
       {1.45f, 1, 1, true, 3},   // a new plan
       {1.45f, 1, 0, false, 1},
   };
+  auto mirrored = [](char zone) { return static_cast<char>(zone == 3 ? 4 : zone == 4 ? 3 : zone); };
   for (const Case& c : cases) {
-    WorldState w;
-    w.cycle(100).self({0, 0});
-    holder(w, outsideLine1(-40, c.d));
-    Block b;
-    b.blockOppNO_ = OPP;
-    b.state_ = c.previous;
-    b.whenUpdate_ = static_cast<short>(100 - c.age);
-    EXPECT_EQ(b.findBlockState(c.initState), c.zone)
-        << c.d << " previous " << int(c.previous) << " age " << c.age;
+    for (int s : {1, -1}) {
+      WorldState w;
+      w.cycle(100).self({0, 0});
+      const AbsPosition P = outsideLine1(-40, c.d);
+      holder(w, AbsCoordinates(static_cast<float>(P.x), static_cast<float>(s * P.y)));
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.state_ = s > 0 ? c.previous : mirrored(c.previous);
+      b.whenUpdate_ = static_cast<short>(100 - c.age);
+      EXPECT_EQ(b.findBlockState(c.initState), s > 0 ? c.zone : mirrored(c.zone))
+          << c.d << " previous " << int(b.state_) << " age " << c.age << " wing " << s;
+    }
+  }
+  // Exactly 1.5 m (to the float) from the line a point is not yet clear of
+  // it: a fresh plan keeps its zone on either side, on either wing.
+  struct Exact {
+    AbsCoordinates P;  // on the +y wing, mirrored for the other
+    char previous;     // mirrored too
+    char stale;        // the zone a stale plan gives, mirrored too
+  };
+  for (const Exact& e : {Exact{{-39.92f, 12.5639582f}, 3, 1}, Exact{{-39.98f, 15.8817387f}, 1, 3}}) {
+    for (int s : {1, -1}) {
+      WorldState w;
+      w.cycle(100).self({0, 0});
+      const AbsCoordinates P(static_cast<float>(e.P.x), static_cast<float>(e.P.y * s));
+      holder(w, P);
+      Block b;
+      b.blockOppNO_ = OPP;
+      const Line zoneLine{Segment(AbsCoordinates(-52.5f, 8.01f * s), AbsCoordinates(0, 34.0f * s))};
+      ASSERT_EQ(zoneLine.dist(P), 1.5f) << "premise";
+      b.state_ = s > 0 ? e.previous : mirrored(e.previous);
+      b.whenUpdate_ = 99;
+      EXPECT_EQ(b.findBlockState(false), b.state_) << P.y;
+      b.whenUpdate_ = 90;
+      EXPECT_EQ(b.findBlockState(false), s > 0 ? e.stale : mirrored(e.stale)) << P.y;
+    }
   }
   // On the other side of the line a point close to it keeps zone 3 while
   // the plan is fresh, since zone 1 wants it clear of both lines.

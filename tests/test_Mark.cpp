@@ -190,6 +190,8 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
       // |-60 - R| = 30: F = -60 - 30 x 15 / 30 = -75.
       {"between, his body nearer R", {{-21, 0}, 100, {-41, 0}, -60}, -175},
       {"between, his body in the sector: straight back", {{-21, 0}, 100, {-41, 0}, -120}, 80},
+      // The sector's ends belong to it.
+      {"between, his body on the sector's end R", {{-21, 0}, 100, {-41, 0}, -90}, 80},
       {"between, his body far from R: R", {{-21, 0}, 100, {-41, 0}, 60}, 170},
       {"35 m: R", {{-21, 0}, 100, {-56, 0}, 0}, 170},
       // The ball down to our left along (-4, -3), 35 m from me: R =
@@ -204,6 +206,12 @@ TEST(MarkState, TurnsToTheFacingWantedAtItsDistanceFromTheBall) {
       {"the sector wrapping through 180",
        {{-20, 1}, 60,
         {-20 + 10 * std::cos(95 * 3.14159265f / 180), 10 * std::sin(95 * 3.14159265f / 180)}, 120},
+       120},
+      // Just past 90 (A = 90.5) it wraps too, from 90.5 to -179.5.
+      {"the sector wrapping through 180 from just past 90",
+       {{-20, 1}, 60,
+        {-20 + 10 * std::cos(90.5f * 3.14159265f / 180), 10 * std::sin(90.5f * 3.14159265f / 180)},
+        120},
        120},
   };
   for (const Case& c : cases) {

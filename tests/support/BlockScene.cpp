@@ -12,3 +12,16 @@ void sweeperBlocksHolder(WorldState& w, Block& b, AbsCoordinates me, float body,
   blockedHolder(w, P);
   b.blockOppNO_ = BLOCKED_OPP;
 }
+
+void steadyPlan(WorldState& w, Block& b) {
+  w.cycle(100).number(3).self({-30, 0}).body(180).playOn();
+  blockedHolder(w, {-20, 0});
+  b.blockOppNO_ = BLOCKED_OPP;
+  b.oppNoUpdateType_ = SEE;
+  b.ballWithOpponent_ = true;
+  b.whenUpdate_ = 99;
+  b.blockRay_ = Ray(AbsPosition(AbsCoordinates(-20, 0)), 180.0f);
+  b.blockPoint_ = AbsPosition(AbsCoordinates(-25, 0));
+  b.lastImportantPoint_ = AbsPosition(AbsCoordinates(-20, 0));
+  b.lastOppBody_ = INFINIT;
+}

@@ -16,4 +16,9 @@ WorldState& blockedHolder(WorldState& w, AbsCoordinates P, bool bodyKnown = fals
 // opponent BLOCKED_OPP, who holds the ball at P with his body unknown.
 void sweeperBlocksHolder(WorldState& w, Block& b, AbsCoordinates me, float body, AbsCoordinates P);
 
+// A sweeper stands on the straight-back ray of a holder at (-20, 0), 10 m
+// behind him and facing our goal; the plan made last cycle, with its point
+// (-25, 0) behind him, still fits.
+void steadyPlan(WorldState& w, Block& b);
+
 #endif
