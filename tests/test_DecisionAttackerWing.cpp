@@ -410,14 +410,8 @@ TEST(AttackerWingZone6, AChanceAboveThreeQuartersIsShotBeforeTheCornerShot) {
   for (float side : {1.0f, -1.0f}) {
     SCOPED_TRACE(side);
     const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
-    Command shot, corner;
-    {
-      WithBallScene s(7, me);
-      s.w.opponent(1, goalie).theirGoalie(1);
-      ASSERT_FALSE(s.d->shotTest(0.8f)) << "premise";
-      ASSERT_TRUE(s.d->shotTest(0.75f)) << "premise";
-      shot = s.d->primaryCommand;
-    }
+    const Command shot = WithBallScene::probeShot(7, me, goalie, 0.75f, 0.8f);
+    Command corner;
     {
       WithBallScene s(7, me);
       s.w.opponent(1, goalie).theirGoalie(1);

@@ -512,14 +512,7 @@ TEST(WithBallSteps, NearTheirGoalAChanceAboveThreeQuartersIsShotBeforeAPass) {
   for (float side : {1.0f, -1.0f}) {
     SCOPED_TRACE(side);
     const AbsCoordinates me(45, 10 * side), goalie(48, 4 * side);
-    Command shot;
-    {
-      WithBallScene probe(11, me);
-      probe.w.opponent(1, goalie).theirGoalie(1);
-      ASSERT_FALSE(probe.d->shotTest(0.8f)) << "premise";
-      ASSERT_TRUE(probe.d->shotTest(0.75f)) << "premise";
-      shot = probe.d->primaryCommand;
-    }
+    const Command shot = WithBallScene::probeShot(11, me, goalie, 0.75f, 0.8f);
     WithBallScene s(11, me);
     s.w.opponent(1, goalie).theirGoalie(1);
     s.pass(0, 9, 0.76f, {40, 0});

@@ -133,6 +133,17 @@ class WithBallScene {
         << " " << b.power << " " << b.dir;
   }
 
+  // The shot test's kick for number `no` at `me` with their goalkeeper seen
+  // now at `goalie`; the premise that its chance lies in [low, high) is
+  // checked.
+  static Command probeShot(int no, AbsCoordinates me, AbsCoordinates goalie, float low, float high) {
+    WithBallScene probe(no, me);
+    probe.w.opponent(1, goalie).theirGoalie(1);
+    EXPECT_FALSE(probe.d->shotTest(high)) << "premise";
+    EXPECT_TRUE(probe.d->shotTest(low)) << "premise";
+    return probe.d->primaryCommand;
+  }
+
   bool dribbled() const { return with_ball::same(d->primaryCommand, with_ball::plannedDash()); }
 
   WorldState w;
