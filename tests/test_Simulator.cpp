@@ -349,6 +349,10 @@ TEST(SimulatorRules, ZoneChangeAndForwardGain) {
       {"forward beyond the farthest", PASS, 20, 10, -10, 1},
       {"back, half of the deepest", BACK_PASS, -5, 10, -10, 0.5f},
       {"back, the deepest", BACK_T_PASS, -10, 10, -10, 0},
+      // A back-pass run before any pass run, with no candidate deeper than
+      // the margin: the minimum is still its start value 0; a pass straight
+      // across counts in full.
+      {"back, no deeper candidate before any pass run", BACK_PASS, -0.5f, 10, 0, 1},
       {"forward without any forward candidate", PASS, 3, 0, -10, 0},
       // The farthest forward candidate 0.5 m behind the owner: gain 0.6.
       {"forward, the farthest short of a metre", PASS, -0.8f, 0.6f, -10, 0.5f},
