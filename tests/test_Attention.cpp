@@ -2,6 +2,7 @@
 // searches behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,53 @@ TEST(Attention, AdvisorOfABallOwner) {
   EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(1), 0);
   EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(12), 0);
   EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(0), 0);
+}
+
+// Every owner's list by its limits: each candidate, the others far away,
+// a quarter metre inside the limit is chosen and exactly at it is not (the
+// list's last entry then). The limit is 4 m shorter when the owner is not me,
+// for every candidate or only for a candidate that is me.
+TEST(Attention, EveryOwnersAdvisorListByItsLimits) {
+  struct Row {
+    int owner;
+    std::vector<int> candidates;
+    int last;
+    float limit;
+    bool shorterForEvery;
+  };
+  const Row rows[] = {
+      {2, {8}, 7, 35, false},           {3, {9, 6, 10, 8}, 7, 30, false},
+      {4, {6, 9, 10, 7}, 8, 30, false}, {5, {7}, 8, 35, false},
+      {6, {9, 10}, 11, 30, true},       {7, {9, 6, 10}, 8, 30, false},
+      {8, {6, 9, 10}, 7, 30, true},     {9, {6, 10}, 11, 30, true},
+      {10, {6}, 9, 30, true},           {11, {9}, 6, 30, true},
+  };
+  // Me, the candidate `c` at `dist` from the owner at the origin, everyone
+  // else far.
+  auto advisor = [](int me, int owner, int c, float dist) {
+    WorldState w;
+    w.cycle(10).number(me);
+    for (int no = 2; no < MAX_TEAM_AGENTS; no++) w.teammate(no, {60, 60});
+    w.teammate(owner, {0, 0}).teammate(c, {dist, 0});
+    return AuditoryProcess().findBestAttentionPlayerForAdvise(owner);
+  };
+  for (const Row& r : rows) {
+    // A player who is neither the owner nor on his list.
+    int other = 2;
+    while (other == r.owner || std::find(r.candidates.begin(), r.candidates.end(), other) !=
+                                   r.candidates.end())
+      other++;
+    for (int c : r.candidates) {
+      SCOPED_TRACE("owner " + std::to_string(r.owner) + ", candidate " + std::to_string(c));
+      EXPECT_EQ(advisor(r.owner, r.owner, c, r.limit - 0.25f), c) << "the owner himself";
+      EXPECT_EQ(advisor(r.owner, r.owner, c, r.limit), r.last) << "the owner himself";
+      const float forOther = r.shorterForEvery ? r.limit - 4 : r.limit;
+      EXPECT_EQ(advisor(other, r.owner, c, forOther - 0.25f), c) << "another, " << other;
+      EXPECT_EQ(advisor(other, r.owner, c, forOther), r.last) << "another, " << other;
+      EXPECT_EQ(advisor(c, r.owner, c, r.limit - 4.25f), c) << "the candidate himself";
+      EXPECT_EQ(advisor(c, r.owner, c, r.limit - 4), r.last) << "the candidate himself";
+    }
+  }
 }
 
 TEST(Attention, WithTheBallComingIListenToMyAdvisorWhateverAPassItemSaid) {
