@@ -310,6 +310,25 @@ TEST(TeamMessages, AdviceForMeIsStoredAndForOthersOnlyClearsMine) {
   adviser.InitSay();
   EXPECT_EQ(adviser.sayAdvise(), 0);
   EXPECT_EQ(adviser.msg.getTotalBits(), 0);
+
+  // Nor does a pass that is no longer valid (its action still pointed to),
+  // or one whose ball owner is no uniform number.
+  struct Stale {
+    bool valid;
+    int ballOwner;
+  };
+  for (const Stale& s : {Stale{false, 8}, Stale{true, 0}, Stale{true, 12}}) {
+    WorldState().cycle(10).number(6).teammate(8, {0, 0});
+    action.skillType = PASS;
+    action.absPos = at(20, -10);
+    situation.bestActionsMemory[0].simBaseAction = &action;
+    situation.bestActionsMemory[0].valid = s.valid;
+    situation.bestActionsMemory[0].ballOwner = s.ballOwner;
+    CBitAuditory stale;
+    stale.InitSay();
+    EXPECT_EQ(stale.sayAdvise(), 0) << s.valid << " " << s.ballOwner;
+    EXPECT_EQ(stale.msg.getTotalBits(), 0);
+  }
 }
 
 // ---------------------------------------------------------------------------
