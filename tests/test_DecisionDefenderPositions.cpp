@@ -65,6 +65,7 @@ TEST(DefenderReference, ExpectedBallPointWhenTheBallIsAboutToBeWon) {
       {"mate first, opponent 2 faster", 5, -20, 6, 3, 9, 1, 8, {-23, 3}},
       {"mate first, opponent 1 faster", 5, -20, 6, 3, 9, 2, 8, {-22, 2}},
       {"me first, no opponent", 5, -20, 0, 0, 0, 0, 5, {-20, 0}},
+      {"mate first, no opponent", 5, -20, 6, 3, 0, 0, 8, {-20, 0}},
       {"free too long", 8, -20, 0, 0, 9, 1, 5, {-20, 0}},
       {"ball 20 ahead", 5, -10, 0, 0, 9, 1, 5, {-10, 0}},
       {"ball 8 ahead", 5, -22, 0, 0, 9, 1, 5, {-22, 0}},
