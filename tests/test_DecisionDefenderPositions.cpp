@@ -65,6 +65,9 @@ TEST(DefenderReference, ExpectedBallPointWhenTheBallIsAboutToBeWon) {
       {"mate first, opponent 2 faster", 5, -20, 6, 3, 9, 1, 8, {-23, 3}},
       {"mate first, opponent 1 faster", 5, -20, 6, 3, 9, 2, 8, {-22, 2}},
       {"me first, no opponent", 5, -20, 0, 0, 0, 0, 5, {-20, 0}},
+      {"mate first, no opponent", 5, -20, 6, 3, 0, 0, 8, {-20, 0}},
+      // Our keeper counts as a teammate like any other.
+      {"keeper first, opponent 1 faster", 5, -20, 1, 3, 9, 2, 8, {-22, 2}},
       {"free too long", 8, -20, 0, 0, 9, 1, 5, {-20, 0}},
       {"ball 20 ahead", 5, -10, 0, 0, 9, 1, 5, {-10, 0}},
       {"ball 8 ahead", 5, -22, 0, 0, 9, 1, 5, {-22, 0}},
@@ -76,8 +79,10 @@ TEST(DefenderReference, ExpectedBallPointWhenTheBallIsAboutToBeWon) {
     situation.mostProbOpponentToBall = c.opp;
     situation.myInf.cycles = c.myCycles;
     situation.myInf.point = at(-21, -1);
-    situation.teammateInf[6].cycles = c.mateCycles;
-    situation.teammateInf[6].point = at(-22, 2);
+    if (c.mate != 0) {
+      situation.teammateInf[c.mate].cycles = c.mateCycles;
+      situation.teammateInf[c.mate].point = at(-22, 2);
+    }
     situation.opponentInf[9].cycles = c.oppCycles;
     situation.opponentInf[9].point = at(-23, 3);
     auto decision = std::make_unique<Decision>();

@@ -449,6 +449,38 @@ TEST(ZoneDecisions, ReceiverNotBeyondTheZoneLimitIsNotPassedTo) {
   }
 }
 
+// In the centre facing back with an opponent too near to turn, a midfielder
+// or forward (number 6 and up) may pass back; a defender (up to 5) looks
+// only ahead, and the receiver behind him is not chosen. From the centre
+// (zone 2) to the deep zone 1 the weight is 0.85: 0.83 gives 0.7055, over
+// the 0.7 the pass needs, 0.82 gives 0.697. Both wings.
+TEST(ZoneDecisions, OnlyNonDefendersPassBackFacingBackInTheCentre) {
+  struct Case {
+    int me;
+    float prob;
+    bool back;
+  };
+  const Case cases[] = {{6, 0.95f, true}, {5, 0.95f, false}, {6, 0.83f, true}, {6, 0.82f, false}};
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "number " << c.me << ", prob " << c.prob << ", side "
+                                      << side);
+      WorldState w;
+      w.cycle(NOW).number(c.me).self({0, 10 * side}).body(180);
+      w.ball({0.5f, 10 * side}).playOn();
+      w.opponent(5, {1, 9 * side});  // 1.41 m from me, off the line back
+      w.teammate(9, {-10, 15 * side});
+      Decision d;
+      d.receiversNum = 1;
+      d.receiversAndProbs[0][0] = 9;
+      d.receiversAndProbs[1][0] = c.prob;
+      d.location2Decision();
+      EXPECT_EQ(d.skillType == PASS, c.back);
+      EXPECT_EQ(d.passReceiverPlayerNO, c.back ? 9 : 0);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
