@@ -316,6 +316,11 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
       {"high with the ball in midfield: their goal", 10, {34, 0}, {10, 0}, FT_4222_NORMAL, 45, 0},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
       {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
+      // Only beyond y 30: on it the player faces the centre spot.
+      {"exactly 30 from the middle", 2, {-20, 30}, {0, -5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-30, 20) * 180 / M_PI)},
+      {"exactly 30 on the other wing", 2, {-20, -30}, {0, 5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(30, 20) * 180 / M_PI)},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
       {"kick-off formation, ball off the centre spot", 7, {-10, 0}, {0, 1.5f}, FT_INITIAL, 40,
        static_cast<float>(std::atan2(0, 10) * 180 / M_PI)},

@@ -52,6 +52,8 @@ TEST_F(CyclesToPoint, PointAlreadyWithinTheDistanceTakesNoCycles) {
   // nothing left to cover.
   seen(opponent(5), at(0, 0), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(1, 0), 1.0f, false), 0);
+  worldModel.selfModel_.bodyDir_ = 0;
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(1, 0), 1.0f, true), 0);
   // Kinds the estimators do not serve.
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(UNKNOWN, 0, at(30, 0), 1.0f, true), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(PLAYER, 0, at(30, 0), 1.0f, true), 0);
