@@ -248,6 +248,10 @@ TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(-3.814697265625e-06f, 20), 20.0f,
                                               at(0, 0), AbsVelocity(), Stamina(4000, 1, 1), true),
             1);
+  // The run along the body counts 66 dashes at most: 100 m straight ahead.
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(100, 0), 1.0f, at(0, 0), AbsVelocity(),
+                                              Stamina(4000, 1, 1), true),
+            66);
 }
 
 TEST_F(CyclesToPoint, OwnDashAtTopSpeedUsesTheTopSpeedPower) {

@@ -344,6 +344,9 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        DID_TURN, 180, {-48, 0}, 0, {0.3f, -0.4f}},
       {"moving, target 0.6 behind, a dash away", {-48.519615f, 0.3f}, {-40, -3}, 0, FAST, true,
        DID_TURN, -105, {-48, 0}, 0, {0.3f, -0.4f}},
+      // 120 off and its back (-60) both beyond one turn: the full turn towards it.
+      {"moving, both turns out of reach", {-48.3f, 0.5196152f}, {-40, -3}, 0, FAST, true,
+       DID_TURN, 180, {-48, 0}, 0, {0.3f, -0.4f}},
       // The sides are the keeper's own, not the field's: 2 m off the middle,
       // a ball at y 1 is on the other side of him, at y -1 on the same (a
       // target level with him counts as on his +y side).
