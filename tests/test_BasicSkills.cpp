@@ -205,6 +205,35 @@ TEST(FocusAndMove, AtSpeedTheFullTurnThatKeepsTheBallInView) {
   }
 }
 
+// Moving at 0.5 along x, the body 150 off a target 10 m ahead in x: facing it
+// (-150) is beyond one turn (51.4 degrees), its back (30, a moment of 105)
+// is not. A backward dash of 100 would leave the player at (1.0196, -0.3);
+// a ball 20 m from there, 60 degrees up, lies 60 degrees off after facing
+// the target and 120 after the back turn, exactly the edge of the view: the
+// back turn still keeps it. A hair farther round the full turn towards the
+// target is taken. The same on the other wing.
+TEST(FocusAndMove, TheBackTurnKeepsABallExactlyAtTheEdgeOfTheView) {
+  struct Case {
+    const char* what;
+    float body;
+    AbsCoordinates focus;
+    float moment;
+  };
+  const Case cases[] = {
+      {"exactly 120 off", 150, {11.0196152f, 17.0205116f}, 105},
+      {"a hair beyond", 150, {11.0196152f, 17.0205021f}, -180},
+      {"exactly 120 off, other wing", -150, {11.0196152f, -17.0205116f}, -105},
+      {"a hair beyond, other wing", -150, {11.0196152f, -17.0205021f}, 180},
+  };
+  for (const Case& c : cases) {
+    WorldState().self({0, 0}).body(c.body).vel({0.5f, 0});
+    Command cmd;
+    EXPECT_TRUE(skills.focusAndMove(at(c.focus.x, c.focus.y), at(10, 0), cmd, FAST)) << c.what;
+    EXPECT_EQ(cmd.action, DID_TURN) << c.what;
+    EXPECT_NEAR(cmd.dir, c.moment, 1e-3) << c.what;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The strategic position
 
@@ -316,6 +345,11 @@ TEST(StartGameBody, WantedDirectionByZonePlayerAndPlace) {
       {"high with the ball in midfield: their goal", 10, {34, 0}, {10, 0}, FT_4222_NORMAL, 45, 0},
       {"by the touchline", 2, {-20, 31}, {0, -5}, FT_4222_NORMAL, 40, -90},
       {"by the other touchline", 2, {-20, -31}, {0, 5}, FT_4222_NORMAL, 40, 90},
+      // Only beyond y 30: on it the player faces the centre spot.
+      {"exactly 30 from the middle", 2, {-20, 30}, {0, -5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(-30, 20) * 180 / M_PI)},
+      {"exactly 30 on the other wing", 2, {-20, -30}, {0, 5}, FT_4222_NORMAL, 40,
+       static_cast<float>(std::atan2(30, 20) * 180 / M_PI)},
       {"kick-off in our half", 7, {-10, 0}, {0, 0}, FT_INITIAL, 40, 180},
       {"kick-off formation, ball off the centre spot", 7, {-10, 0}, {0, 1.5f}, FT_INITIAL, 40,
        static_cast<float>(std::atan2(0, 10) * 180 / M_PI)},

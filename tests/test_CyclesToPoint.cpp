@@ -52,6 +52,8 @@ TEST_F(CyclesToPoint, PointAlreadyWithinTheDistanceTakesNoCycles) {
   // nothing left to cover.
   seen(opponent(5), at(0, 0), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(OPPONENT, 5, at(1, 0), 1.0f, false), 0);
+  worldModel.selfModel_.bodyDir_ = 0;
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(1, 0), 1.0f, true), 0);
   // Kinds the estimators do not serve.
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(UNKNOWN, 0, at(30, 0), 1.0f, true), 0);
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(PLAYER, 0, at(30, 0), 1.0f, true), 0);
@@ -246,6 +248,10 @@ TEST_F(CyclesToPoint, OwnStraightRunOnlyForAPointWithinNinetyDegreesOfTheBody) {
   EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(-3.814697265625e-06f, 20), 20.0f,
                                               at(0, 0), AbsVelocity(), Stamina(4000, 1, 1), true),
             1);
+  // The run along the body counts 66 dashes at most: 100 m straight ahead.
+  EXPECT_EQ(worldModel.predictNrCyclesToPoint(SELF, 0, at(100, 0), 1.0f, at(0, 0), AbsVelocity(),
+                                              Stamina(4000, 1, 1), true),
+            66);
 }
 
 TEST_F(CyclesToPoint, OwnDashAtTopSpeedUsesTheTopSpeedPower) {

@@ -307,6 +307,7 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
     float value;
     AbsCoordinates keeper{-48, 0};
     float body = 90;
+    AbsCoordinates vel{0, 0};
   };
   // The keeper at rest, at (-48, 0) facing 90 unless a row says otherwise;
   // tolerance (0.5, 0.5).
@@ -330,6 +331,22 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
        true,
        DID_TURN,
        -90},
+      // The back only while the ball has been free for at most a cycle.
+      {"beside, ball on the other side, free one cycle", {-40, 0.3f}, {-40, -3}, 1, FAST, true,
+       DID_TURN, 90},
+      {"beside, ball on the other side, free two cycles", {-40, 0.3f}, {-40, -3}, 2, FAST, true,
+       DID_TURN, -90},
+      // Moving at 0.5 a turn reaches 180 / 3.5 = 51.4 degrees: a target 150
+      // off needs the full moment, its back (-30) is exact at -105. 0.4 m
+      // away he is there at once (0 cycles, not more than the ball's 0), so
+      // he faces it; 0.6 m away takes a dash, so the back.
+      {"moving, target 0.4 behind, there at once", {-48.34641f, 0.2f}, {-40, -3}, 0, FAST, true,
+       DID_TURN, 180, {-48, 0}, 0, {0.3f, -0.4f}},
+      {"moving, target 0.6 behind, a dash away", {-48.519615f, 0.3f}, {-40, -3}, 0, FAST, true,
+       DID_TURN, -105, {-48, 0}, 0, {0.3f, -0.4f}},
+      // 120 off and its back (-60) both beyond one turn: the full turn towards it.
+      {"moving, both turns out of reach", {-48.3f, 0.5196152f}, {-40, -3}, 0, FAST, true,
+       DID_TURN, 180, {-48, 0}, 0, {0.3f, -0.4f}},
       // The sides are the keeper's own, not the field's: 2 m off the middle,
       // a ball at y 1 is on the other side of him, at y -1 on the same (a
       // target level with him counts as on his +y side).
@@ -351,7 +368,7 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
   };
   for (const Case& c : cases) {
     WorldState w;
-    keeper(w, c.keeper, c.body).ball(c.ball);
+    keeper(w, c.keeper, c.body).vel(c.vel).ball(c.ball);
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
     Command cmd;
     cmd.action = SENSE_BODY;  // untouched when nothing is written

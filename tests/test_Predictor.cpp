@@ -142,6 +142,8 @@ TEST_F(Predictor, StaminaAfterADashNearTheFloor) {
       {1100, 0.6f, 0.5f, 100, 1000 + 45 * 0.5f, 0.6f, 0.5f},
       // Nothing left: the stamina does not go below 0 before the recovery.
       {50, 0.8f, 0.9f, 100, 45 * 0.898f, 0.795f, 0.898f},
+      // Half a point left is kept.
+      {100.5f, 0.8f, 0.9f, 100, 0.5f + 45 * 0.898f, 0.795f, 0.898f},
       // Above 0.6 x 4000 the effort grows back, capped at effortMax.
       {3990, 0.995f, 1.0f, 0, 4000, 1.0f, 1.0f},
       {3000, 0.9f, 1.0f, 100, 2945, 0.91f, 1.0f},
