@@ -498,6 +498,39 @@ TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
   EXPECT_FLOAT_EQ(p.x, -15.5f) << "never behind -15.5";
 }
 
+// Our ball up past -18 and less than 5 m behind me clears the deep-ball
+// memory: from -17 up the normal formation follows. Their ball leaves it.
+TEST(WingAttackerPosition, OurBallUpAndNearClearsTheDeepBallMemory) {
+  struct Case {
+    const char* what;
+    float ballX, myX;
+    PlayerTeam team;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"exactly 5 m behind me", -15, -10, TEAMMATE_TEAM, true},
+      {"4.9 m behind me", -15, -10.1f, TEAMMATE_TEAM, false},
+      {"at -18", -18, -30, TEAMMATE_TEAM, true},
+      {"at -17.9", -17.9f, -30, TEAMMATE_TEAM, false},
+      {"their ball 4.9 m behind me", -15, -10.1f, OPPONENT_TEAM, true},
+  };
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      world(7, {c.myX, 20 * side}, {c.ballX, 0}, c.team);
+      formations.setFormation(FT_4231_DEFENSIVE);
+      std::unique_ptr<Decision> d(new Decision);
+      d->wingAttackerBallInDefenseAreaFlag = true;
+      ask(*d, WING);
+      EXPECT_EQ(d->wingAttackerBallInDefenseAreaFlag, c.keeps);
+      const FormationType expected = c.keeps               ? FT_4222_OFFENSIVE
+                                     : c.ballX >= -17 ? FT_4222_NORMAL
+                                                      : FT_4231_DEFENSIVE;
+      EXPECT_EQ(formations.getFormation(), expected);
+    }
+  }
+}
+
 // -------------------------------------------------------------------------
 // Play without the ball
 
