@@ -434,6 +434,43 @@ TEST(WingAttackerPosition, DefensiveRunAgainstTheirBall) {
   EXPECT_FALSE(d->wingAttackerDefenseFlag);
 }
 
+// Their ball past x 10 and at most 1 m behind me starts the run; a run on
+// goes until the ball is over 10 m behind me or I am below 2300 stamina.
+TEST(WingAttackerPosition, TheDefensiveRunStartsForTheirBallPastTenNotBehindMe) {
+  struct Case {
+    const char* what;
+    float bx, myX;
+    bool wasRunning, running;
+    float stamina = 4000;
+  };
+  const Case cases[] = {
+      {"1 m behind me", 20, 21, false, false},
+      {"0.9 m behind me", 20, 20.9f, false, true},
+      {"5 m behind me, no run yet", 20, 25, false, false},
+      {"5 m behind me, running", 20, 25, true, true},
+      {"10 m behind me, running", 20, 30, true, true},
+      {"10.1 m behind me, running", 20, 30.1f, true, false},
+      {"at x 10", 10, 5, false, false},
+      {"at x 10.1", 10.1f, 5, false, true},
+      {"2300 stamina", 20, 15, false, true, 2300},
+  };
+  for (float myY : {-20.0f, 20.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", my y " << myY);
+      world(7, {c.myX, myY}, {c.bx, 0}, OPPONENT_TEAM);
+      worldModel.setMyStamina(c.stamina);
+      std::unique_ptr<Decision> d(new Decision);
+      d->wingAttackerDefenseFlag = c.wasRunning;
+      const Answer a = ask(*d, WING);
+      EXPECT_EQ(d->wingAttackerDefenseFlag, c.running);
+      EXPECT_EQ(a.speed == FAST, c.running);
+      const AbsPosition expected = formationPoint(c.running ? FT_4222_DEFENSIVE : FT_4222_NORMAL);
+      EXPECT_NEAR(a.p.x, expected.x, 1e-4);
+      EXPECT_NEAR(a.p.y, expected.y, 1e-4);
+    }
+  }
+}
+
 // The defensive run ends once their ball is behind the halfway line; a ball
 // on it leaves the run on, and it carries on when the ball comes back to x 8
 // (below the x 10 that starts a run, 7 m behind me). Both wings.
@@ -496,6 +533,39 @@ TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
   const AbsPosition deep = formationPoint(FT_4222_DEFENSIVE);
   ASSERT_LT(deep.x, -15.5) << "premise";
   EXPECT_FLOAT_EQ(p.x, -15.5f) << "never behind -15.5";
+}
+
+// Our ball up past -18 and less than 5 m behind me clears the deep-ball
+// memory: from -17 up the normal formation follows. Their ball leaves it.
+TEST(WingAttackerPosition, OurBallUpAndNearClearsTheDeepBallMemory) {
+  struct Case {
+    const char* what;
+    float ballX, myX;
+    PlayerTeam team;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"exactly 5 m behind me", -15, -10, TEAMMATE_TEAM, true},
+      {"4.9 m behind me", -15, -10.1f, TEAMMATE_TEAM, false},
+      {"at -18", -18, -30, TEAMMATE_TEAM, true},
+      {"at -17.9", -17.9f, -30, TEAMMATE_TEAM, false},
+      {"their ball 4.9 m behind me", -15, -10.1f, OPPONENT_TEAM, true},
+  };
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      world(7, {c.myX, 20 * side}, {c.ballX, 0}, c.team);
+      formations.setFormation(FT_4231_DEFENSIVE);
+      std::unique_ptr<Decision> d(new Decision);
+      d->wingAttackerBallInDefenseAreaFlag = true;
+      ask(*d, WING);
+      EXPECT_EQ(d->wingAttackerBallInDefenseAreaFlag, c.keeps);
+      const FormationType expected = c.keeps               ? FT_4222_OFFENSIVE
+                                     : c.ballX >= -17 ? FT_4222_NORMAL
+                                                      : FT_4231_DEFENSIVE;
+      EXPECT_EQ(formations.getFormation(), expected);
+    }
+  }
 }
 
 // -------------------------------------------------------------------------

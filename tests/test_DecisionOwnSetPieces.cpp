@@ -133,6 +133,7 @@ TEST(PlaceKickTaker, OurGoalKickIsTheKeepersUntilItIsKickedAndLeft) {
       {"at rest in our goalie box, off its spot", {-50, -3}, {0, 0}, 0, false},
       {"at rest in our goalie box, +y", {-50, 3}, {0, 0}, 0, false},
       {"seen off its spot before the goal kick began", {-40, -10}, {0, 0}, 4, true},
+      {"seen off its spot as the goal kick began", {-40, -10}, {0, 0}, 3, false},
       {"rolling through our area, -y", {-40, -10}, {1.2f, -0.3f}, 0, true},
       {"rolling through our area, +y", {-40, 10}, {1.2f, 0.3f}, 0, true},
       {"rolling in our goalie box", {-50, -3}, {0.5f, 0}, 0, true},

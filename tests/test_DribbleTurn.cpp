@@ -692,20 +692,35 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
     bool done;
     AbsCoordinates me = {0, 0};
     AbsCoordinates ballVel = {0, 0};
+    AbsCoordinates ball = {0.5f, -0.2f};  // from me
+    float body = 0;
   };
   const Case cases[] = {
       {"front left, 6 m, ball front right", {5, 3.3f}, 0, true},
+      {"front right, 6 m, ball front left", {5, -3.3f}, 0, true, {0, 0}, {0, 0}, {0.5f, 0.2f}},
+      // The ball in front on his side already is out of his way.
+      {"front left, ball front left too", {5, 3.3f}, 0, false, {0, 0}, {0, 0}, {0.5f, 0.2f}},
+      {"front right, ball front right too", {5, -3.3f}, 0, false},
       // A full kick only slows the ball: it stays in front.
       {"front left, ball rushing away front right", {5, 3.3f}, 0, false, {0, 0}, {1.5f, -1.5f}},
       {"straight ahead", {6, 0}, 0, false},
       {"too near", {2.5f, 2}, 0, false},
+      {"front left, 4.1 m", {3.4f, 2.3f}, 0, true},
+      {"front left, 3.9 m", {3.2f, 2.2f}, 0, false},
+      // Facing 30 right of him, 4 m away: near enough still.
+      {"exactly 4 m", {4, 0}, 0, true, {0, 0}, {0, 0}, {0.33f, -0.42f}, -30},
+      // Within 20 degrees of my body he is straight ahead.
+      {"20.5 degrees left", {5.62f, 2.1f}, 0, true},
+      {"19.5 degrees left", {5.656f, 2.003f}, 0, false},
+      {"exactly 20 degrees left", {6, 0}, 0, true, {0, 0}, {0, 0}, {0.4f, -0.36f}, -20},
+      {"20.5 degrees right", {5.62f, -2.1f}, 0, true, {0, 0}, {0, 0}, {0.5f, 0.2f}},
       {"too soon after the last", {5, 3.3f}, NOW - 10, false},
       {"front left, away from the centre", {5, 3.3f}, 0, true, {20, -10}},
       {"straight ahead, away from the centre", {6, 0}, 0, false, {20, -10}},
   };
   for (const Case& c : cases) {
     WorldState w;
-    w.cycle(NOW).self(c.me).body(0).ball(c.me + AbsCoordinates(0.5f, -0.2f), c.ballVel);
+    w.cycle(NOW).self(c.me).body(c.body).ball(c.me + c.ball, c.ballVel);
     w.opponent(7, c.me + c.opponent).body(180);
     Dribble d;
     d.initialize(at(static_cast<float>(c.me.x) + 30, static_cast<float>(c.me.y)));
@@ -716,7 +731,8 @@ TEST(DribbleMislead, FeintAgainstAnOpponentInFrontAfterAPause) {
     }
     if (c.done) {
       // The ball goes behind me on his side.
-      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), 4) << c.what;
+      const int his = d.findObjectState(c.me + c.opponent, false);
+      EXPECT_EQ(d.findObjectState(d.ballNextPosition_, true), his == 1 ? 4 : 3) << c.what;
       EXPECT_EQ(d.misleadTime_, NOW);
     }
   }
