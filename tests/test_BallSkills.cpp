@@ -194,6 +194,22 @@ TEST(KickTo, NearTargetKicksAtOnceUpToALittleOverFullPower) {
   AbsPosition ball = ballAfter(cmd, 2);
   EXPECT_NEAR(ball.x, 0.56, 0.01);
   EXPECT_NEAR(ball.y, 0, 0.01);
+
+  // The kick adds to the ball's own motion: 2.52 - 0.5 from 0.9 m is about
+  // 92 % of full power, kicked at once; 2.52 + 0.5 from 0.65 m about 124 %,
+  // so the ball is re-placed and stays beside the body.
+  WorldState().self({0, 0}).body(0).ball({0.9f, 0}, {0.5f, 0});
+  cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(20.9f, 0), 1.2f, cmd));
+  expectKick(cmd, (1.2 / std::pow(0.94, 12) - 0.5) / rateAt(0.9), 0,
+             "rolling towards the target");
+
+  WorldState().self({0, 0}).body(0).ball({0.65f, 0}, {-0.5f, 0});
+  cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(20.65f, 0), 1.2f, cmd));
+  EXPECT_EQ(cmd.action, DID_KICK);
+  EXPECT_LT(ballAfter(cmd, 2).dist(worldModel.getMyAbsPosition()), 0.3 + 0.085 + 0.7)
+      << "rolling back from the target";
 }
 
 // ---------------------------------------------------------------------------
