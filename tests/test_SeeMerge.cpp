@@ -325,6 +325,9 @@ TEST_F(SeeMerge, StopForgetsTheClearedRecordsAndKeepsOurDirections) {
   EXPECT_EQ(opponent(4).absPosition_, AbsPosition());
   EXPECT_EQ(opponent(4).confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[2].confidence_, MIN_INFINITY);
+  // Number 1 too, on both sides.
+  EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
   EXPECT_EQ(opponent(6).confidence_, NOW);
   EXPECT_FLOAT_EQ(opponent(6).absPosition_.x, -3);
   EXPECT_FLOAT_EQ(worldModel.getMyHeadDir(), 40);
