@@ -94,6 +94,10 @@ TEST(WidestGap, FarSideOfTheirGoalkeeperNearTheirGoal) {
       {"below the middle, in their half's front quarter", {40, -5}, 1, true},
       {"above the middle", {40, 5}, 1, true},
       {"farther out than a quarter of the pitch", {20, -5}, 1, false},
+      {"on the quarter line", {26.25f, -5}, 1, false},
+      {"on the quarter line, above the middle", {26.25f, 5}, 1, false},
+      {"just past the quarter line", {26.3f, -5}, 1, true},
+      {"just past the quarter line, above the middle", {26.3f, 5}, 1, true},
       {"the player there is not their goalkeeper", {40, -5}, 2, false},
       {"no see has named him: number 1 is he", {40, -5}, 0, true},
       {"no see has named him, above the middle", {40, 5}, 0, true},
@@ -103,6 +107,8 @@ TEST(WidestGap, FarSideOfTheirGoalkeeperNearTheirGoal) {
       {"beyond the wanted distance, above the middle", {40, 5}, 1, false, 10, 10, 2, true},
       {"their goalkeeper just within the wanted distance", {40, -5}, 1, true, 10.3f, 10, 2, true},
       {"just within, above the middle", {40, 5}, 1, true, 10.3f, 10, 2, true},
+      {"their goalkeeper exactly at the wanted distance", {40, -5}, 1, false, 10, 6, 8, true},
+      {"exactly at it, above the middle", {40, 5}, 1, false, 10, 6, 8, true},
       // On their goal line the shooter is no longer in front of the goal;
       // the goalkeeper straight across.
       {"on their goal line", {52.5f, -5}, 1, false, 30, 0, 10},
