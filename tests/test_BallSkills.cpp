@@ -180,6 +180,32 @@ TEST(KickTo, KicksAtOnceStopsOrReplacesTheBall) {
   }
 }
 
+// A ball crossing the line exactly as fast as a full kick cancels can still
+// be put on it: from behind the body, rolling by at 2.6 along the line, it
+// keeps more than 0.85 of the top speed, so it is kicked at once. Crossing
+// 3 % faster it cannot, and is re-placed though it would keep 2.58 along.
+TEST(KickTo, CrossingAsFastAsAFullKickCancelsIsStillOnTheLine) {
+  WorldState().self({0, 0}).body(0).ball({-1, 0});
+  // A full kick's strength from 1 m behind the body (about 1.43), taken as
+  // the crossing speed to the last bit.
+  const float accel = getActualKickPowerRate() * configurationData.maxPower;
+  EXPECT_NEAR(accel, rateAt(1, 180) * 100, 5e-3);  // its direction cut to 179 or 180
+  // 40 m ending at 1.2: 18 cycles, 3.655 m/cycle wanted along the line.
+  const double wanted = 1.2 / std::pow(0.94, 18);
+
+  WorldState().self({0, 0}).body(0).ball({-1, 0}, {2.6f, accel}).playOn();
+  Command cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(39, 0), 1.2f, cmd));
+  expectKick(cmd, 100, deg(std::atan2(-accel, wanted - 2.6)), "crossing exactly at full strength");
+
+  WorldState().self({0, 0}).body(0).ball({-1, 0}, {2.58f, 1.03f * accel}).playOn();
+  cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(39, 0), 1.2f, cmd));
+  EXPECT_EQ(cmd.action, DID_KICK);
+  // Kicked at once it would leave at more than 0.85 of the top speed.
+  EXPECT_LT(ballAfter(cmd, 1).dist(at(-1, 0)), 0.85 * 3) << "crossing a little faster";
+}
+
 TEST(KickTo, NearTargetKicksAtOnceUpToALittleOverFullPower) {
   // 20 m at 1.2 wants 2.52 m/cycle: about 103 % of full power from 0.65 m,
   // about 114 % from 0.9 m.
@@ -194,6 +220,22 @@ TEST(KickTo, NearTargetKicksAtOnceUpToALittleOverFullPower) {
   AbsPosition ball = ballAfter(cmd, 2);
   EXPECT_NEAR(ball.x, 0.56, 0.01);
   EXPECT_NEAR(ball.y, 0, 0.01);
+
+  // The kick adds to the ball's own motion: 2.52 - 0.5 from 0.9 m is about
+  // 92 % of full power, kicked at once; 2.52 + 0.5 from 0.65 m about 124 %,
+  // so the ball is re-placed and stays beside the body.
+  WorldState().self({0, 0}).body(0).ball({0.9f, 0}, {0.5f, 0});
+  cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(20.9f, 0), 1.2f, cmd));
+  expectKick(cmd, (1.2 / std::pow(0.94, 12) - 0.5) / rateAt(0.9), 0,
+             "rolling towards the target");
+
+  WorldState().self({0, 0}).body(0).ball({0.65f, 0}, {-0.5f, 0});
+  cmd = untouched();
+  EXPECT_TRUE(skills.kickTo(at(20.65f, 0), 1.2f, cmd));
+  EXPECT_EQ(cmd.action, DID_KICK);
+  EXPECT_LT(ballAfter(cmd, 2).dist(worldModel.getMyAbsPosition()), 0.3 + 0.085 + 0.7)
+      << "rolling back from the target";
 }
 
 // ---------------------------------------------------------------------------

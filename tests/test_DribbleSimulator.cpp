@@ -140,6 +140,7 @@ TEST(NormalizeDribblePos, PullsAlongTheOwnersLineAndAlwaysEnds) {
   const Case cases[] = {
       {"inside stays", {10, 10}, {0, 0}, {10, 10}, true},
       {"on the box edge stays", {52.4f, -33.9f}, {0, 0}, {52.4f, -33.9f}, true},
+      {"on the opposite corner of the box stays", {-52.4f, 33.9f}, {0, 0}, {-52.4f, 33.9f}, true},
       {"13 m beyond the touch line", {5, 47}, {0, 30}, {1.1471f, 33.9f}, false},
       {"past the corner takes two pulls", {60, 40}, {40, 20}, {52.4f, 32.4f}, false},
       // Owner beyond the touch line, looking along it: the line never meets

@@ -82,24 +82,54 @@ TEST(WidestGap, FarSideOfTheirGoalkeeperNearTheirGoal) {
     AbsCoordinates base;
     int goalieNO;
     bool cut;
+    float desired = 30;
+    // Where the goalkeeper stands from the base: ahead, and across towards
+    // the middle.
+    float ahead = 10, across = 2;
+    // Opponent 6 half-way to him, so the range has someone near even when
+    // the goalkeeper is not.
+    bool between = false;
   };
   const Case cases[] = {
       {"below the middle, in their half's front quarter", {40, -5}, 1, true},
       {"above the middle", {40, 5}, 1, true},
       {"farther out than a quarter of the pitch", {20, -5}, 1, false},
+      {"on the quarter line", {26.25f, -5}, 1, false},
+      {"on the quarter line, above the middle", {26.25f, 5}, 1, false},
+      {"just past the quarter line", {26.3f, -5}, 1, true},
+      {"just past the quarter line, above the middle", {26.3f, 5}, 1, true},
       {"the player there is not their goalkeeper", {40, -5}, 2, false},
       {"no see has named him: number 1 is he", {40, -5}, 0, true},
       {"no see has named him, above the middle", {40, 5}, 0, true},
+      // He is 10.2 m away: nearer than the wanted distance he cuts, beyond
+      // it not, though opponent 6 still splits the range.
+      {"their goalkeeper beyond the wanted distance", {40, -5}, 1, false, 10, 10, 2, true},
+      {"beyond the wanted distance, above the middle", {40, 5}, 1, false, 10, 10, 2, true},
+      {"their goalkeeper just within the wanted distance", {40, -5}, 1, true, 10.3f, 10, 2, true},
+      {"just within, above the middle", {40, 5}, 1, true, 10.3f, 10, 2, true},
+      {"their goalkeeper exactly at the wanted distance", {40, -5}, 1, false, 10, 6, 8, true},
+      {"exactly at it, above the middle", {40, 5}, 1, false, 10, 6, 8, true},
+      // On their goal line the shooter is no longer in front of the goal;
+      // the goalkeeper straight across.
+      {"on their goal line", {52.5f, -5}, 1, false, 30, 0, 10},
+      {"on their goal line, above the middle", {52.5f, 5}, 1, false, 30, 0, 10},
+      {"just short of their goal line", {52.4f, -5}, 1, true, 30, 0, 10},
+      {"just short of it, above the middle", {52.4f, 5}, 1, true, 30, 0, 10},
   };
   for (const Case& c : cases) {
     WorldState w;
-    // The goalkeeper a little off the shooter's line to the goal centre.
-    AbsCoordinates goalie(c.base.x + 10, c.base.y > 0 ? c.base.y - 2 : c.base.y + 2);
+    // The goalkeeper off the shooter's line to the goal centre.
+    const float toMiddle = c.base.y > 0 ? -c.across : c.across;
+    AbsCoordinates goalie(c.base.x + c.ahead, c.base.y + toMiddle);
     w.cycle(50).playOn().theirGoalie(c.goalieNO).opponent(1, goalie);
+    if (c.between)
+      w.opponent(6, {static_cast<float>(c.base.x + c.ahead / 2),
+                     static_cast<float>(c.base.y + toMiddle / 2)});
     float g = dirFrom(c.base, goalie);
     float lo = g - 40, hi = g + 40;
     float width = 0;
-    float dir = getDirectionOfWidestAngleBetweenOpponent(AbsPosition(c.base), lo, hi, 30, &width);
+    float dir =
+        getDirectionOfWidestAngleBetweenOpponent(AbsPosition(c.base), lo, hi, c.desired, &width);
     if (!c.cut) {
       // Alone in the middle of the range he leaves the upper half as the gap.
       EXPECT_NEAR(dir, hi, 0.05) << c.what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ConfigurationData.h"
@@ -283,6 +284,39 @@ TEST_F(SeeMerge, NamedPlayersNeedADistanceToBeMerged) {
   EXPECT_NEAR(opponent(8).absVelocity_.angle(), 20, 1e-3);
 }
 
+// The changes of a see give the velocity in the head's frame: a direction
+// change sweeps across the line of sight, a distance change along it.
+TEST_F(SeeMerge, NamedPlayersVelocityFromTheSeenChanges) {
+  struct Case {
+    const char* what;
+    RelPosition rel;
+    RelVelocity changes;  // distance change, direction change in degrees
+    float vx, vy;
+  };
+  // 0.1 rad at 10 m: 1 m a cycle across the line of sight.
+  const float sweep = static_cast<float>(0.1 * 180 / M_PI);
+  const Case cases[] = {
+      {"on the left, direction falling: moving ahead", RelPosition(10, 90), RelVelocity(0, -sweep),
+       1, 0},
+      {"on the right, direction rising: moving ahead", RelPosition(10, -90), RelVelocity(0, sweep),
+       1, 0},
+      {"on the left, moving away", RelPosition(10, 90), RelVelocity(0.5f, 0), 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    temp = TemporaryWorldModel();
+    PlayerModel& seen = temp.opponentPlayersModel_[8];
+    seen.flag_ = 3;
+    seen.updateType_ = SEE;
+    seen.relPosition_ = c.rel;
+    seen.absPosition_ = c.rel.relToAbs(AbsPosition(), 0);
+    seen.relVelocity_ = c.changes;
+    worldModel.update(&temp);
+    EXPECT_NEAR(opponent(8).absVelocity_.x, c.vx, 1e-4) << c.what;
+    EXPECT_NEAR(opponent(8).absVelocity_.y, c.vy, 1e-4) << c.what;
+  }
+}
+
 TEST_F(SeeMerge, ATackleIsTimedFromItsFirstSighting) {
   // A tackle seen again within 9 cycles of its timing is the same tackle.
   struct Case {
@@ -325,6 +359,9 @@ TEST_F(SeeMerge, StopForgetsTheClearedRecordsAndKeepsOurDirections) {
   EXPECT_EQ(opponent(4).absPosition_, AbsPosition());
   EXPECT_EQ(opponent(4).confidence_, MIN_INFINITY);
   EXPECT_EQ(worldModel.teammatePlayersModel_[2].confidence_, MIN_INFINITY);
+  // Number 1 too, on both sides.
+  EXPECT_EQ(worldModel.teammatePlayersModel_[1].confidence_, MIN_INFINITY);
+  EXPECT_EQ(opponent(1).confidence_, MIN_INFINITY);
   EXPECT_EQ(opponent(6).confidence_, NOW);
   EXPECT_FLOAT_EQ(opponent(6).absPosition_.x, -3);
   EXPECT_FLOAT_EQ(worldModel.getMyHeadDir(), 40);
@@ -524,6 +561,36 @@ TEST_F(SeeMerge, BallFeltBehindUpToThreeMetresTakesItsDisplacement) {
     seenBall(at(-c.dist, 0), 2);
     worldModel.update(&temp);
     EXPECT_NEAR(ball.absVelocity_.x, c.near ? -0.2 * 0.94 : 0.5, 1e-4) << c.dist;
+  }
+}
+
+// A far ball seen without changes keeps its believed velocity, now seen
+// from where the head looks; a see without the ball leaves it all as it was.
+TEST_F(SeeMerge, FarBallWithoutChangesKeepsItsVelocityFromTheHeadNow) {
+  struct Case {
+    const char* what;
+    char flag;
+    RelVelocity rel;
+  };
+  const Case cases[] = {
+      {"seen 20 m away without changes", 2, RelVelocity(1, -90)},
+      {"not in the see", 0, RelVelocity(0.5f, 10)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    temp = TemporaryWorldModel();
+    worldModel.setMyHeadDir(90);
+    BallModel& ball = worldModel.ballModel_;
+    ball.absPosition_ = at(20, 0);
+    ball.absVelocity_ = AbsVelocity(1, 0);
+    ball.relVelocity_ = RelVelocity(0.5f, 10);  // from an older look
+    ball.confidence_ = NOW - 6;
+    ball.velConfidence_ = NOW - 6;
+    if (c.flag > 0) seenBall(at(20, 0), c.flag);
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absVelocity_.x, 1, 1e-5) << c.what;
+    EXPECT_NEAR(ball.relVelocity_.dist, c.rel.dist, 1e-4) << c.what;
+    EXPECT_NEAR(ball.relVelocity_.dir, c.rel.dir, 1e-3) << c.what;
   }
 }
 
