@@ -36,6 +36,11 @@ TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
   const Case cases[] = {{{0.3f, 0.9f}, 0.82f},   // 0.9 - 0.08
                         {{0.3f, -0.9f}, 0.82f},
                         {{0.5f, 0.6f}, 0.55f},   // below 0.7: the floor
+                        {{0.3f, 0.75f}, 0.69f},  // 0.75 - 0.06
+                        {{0.3f, -0.75f}, 0.69f},
+                        // Behind the body 0.11 comes off above 0.82, both wings.
+                        {{-0.3f, 0.9f}, 0.79f},
+                        {{-0.3f, -0.9f}, 0.79f},
                         {{0.3f, 0.9f}, 0.78f, {0, 0.85f}},
                         {{0.3f, -0.9f}, 0.78f, {0, -0.85f}},
                         {{0.3f, 0.9f}, 0.82f, {0, -0.85f}},
@@ -136,6 +141,21 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   }
 }
 
+// A plan cut to three positions by the neck (as above) is no long plan: the
+// short kick is planned instead.
+TEST(DribbleKick, APlanOfThreePositionsIsKickedShort) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).neck(30).stamina(4000).ball({0.3f, 0.6f});
+  w.offsideLine(40);
+  worldModel.setMyViewWidth(VW_NORMAL);
+  Dribble d;
+  d.initialize(at(30, 0));
+  DribbleType dt = DT_EMPTY;
+  EXPECT_FALSE(d.findBestKickForRunWithBall(dt, false));
+  EXPECT_EQ(d.dribbleCycles_, 3);
+  EXPECT_EQ(dt, DT_LESS_3_CYCLES_ALIGN);
+}
+
 // Far behind their line a plan ends where the admissible dash falls below
 // 80. From 1500 (recovery and effort falling below 2400) the kick cycle
 // brings 1544.9 and full dashes 1489.7, 1434.5, 1379.1 and 1323.7, where
@@ -174,6 +194,8 @@ TEST(DribbleKick, MultiCyclePlanLimitByStaminaPlaceAndBody) {
       {"stamina 1500", 1500, {0, 0}, 90, 0, false, 6},
       {"facing +y, 14.5 off", 4000, {0, 0}, 90, 14.5f, false, 6},
       {"facing +y, 15.5 off", 4000, {0, 0}, 90, 15.5f, false, 4},
+      {"facing 75, exactly 15 off", 4000, {0, 0}, 75, 15, false, 6},
+      {"facing -75, exactly 15 off", 4000, {0, 0}, -75, -15, false, 6},
       {"facing -y, 14.5 off", 4000, {0, 0}, -90, -14.5f, false, 6},
       {"facing -y, 15.5 off", 4000, {0, 0}, -90, -15.5f, false, 4},
       {"30 off, turning to dash", 4000, {0, 0}, 90, 30, true, 6},
