@@ -160,13 +160,16 @@ TEST(DribbleKick, APlanOfThreePositionsIsKickedShort) {
 // 80. From 1500 (recovery and effort falling below 2400) the kick cycle
 // brings 1544.9 and full dashes 1489.7, 1434.5, 1379.1 and 1323.7, where
 // only 73.7 is left above 1250: five positions. Near their line every dash
-// is planned, for six.
+// is planned, for six. From 1504.5 (recovery still whole) the kick cycle
+// brings 45 and each full dash takes 55: 1329.5 before the fifth dash, 79.5
+// above 1250, below 80: five. From 1505 exactly 80 is left: six.
 TEST(DribbleKick, MultiCyclePlanSavesStaminaFarFromTheirLine) {
   struct Case {
     float stamina, offside;
     int cycles;
   };
-  for (const Case& c : {Case{1500, 40, 5}, Case{1500, 5.2f, 6}, Case{4000, 40, 6}}) {
+  for (const Case& c : {Case{1500, 40, 5}, Case{1500, 5.2f, 6}, Case{4000, 40, 6},
+                        Case{1504.5f, 40, 5}, Case{1505, 40, 6}}) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).stamina(c.stamina).ball({0.3f, 0.6f});
     w.offsideLine(c.offside);
