@@ -36,6 +36,11 @@ TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
   const Case cases[] = {{{0.3f, 0.9f}, 0.82f},   // 0.9 - 0.08
                         {{0.3f, -0.9f}, 0.82f},
                         {{0.5f, 0.6f}, 0.55f},   // below 0.7: the floor
+                        {{0.3f, 0.75f}, 0.69f},  // 0.75 - 0.06
+                        {{0.3f, -0.75f}, 0.69f},
+                        // Behind the body 0.11 comes off above 0.82, both wings.
+                        {{-0.3f, 0.9f}, 0.79f},
+                        {{-0.3f, -0.9f}, 0.79f},
                         {{0.3f, 0.9f}, 0.78f, {0, 0.85f}},
                         {{0.3f, -0.9f}, 0.78f, {0, -0.85f}},
                         {{0.3f, 0.9f}, 0.82f, {0, -0.85f}},
@@ -136,22 +141,75 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   }
 }
 
+// A plan cut to three positions by the neck (as above) is no long plan: the
+// short kick is planned instead.
+TEST(DribbleKick, APlanOfThreePositionsIsKickedShort) {
+  WorldState w;
+  w.cycle(100).self({0, 0}).body(0).neck(30).stamina(4000).ball({0.3f, 0.6f});
+  w.offsideLine(40);
+  worldModel.setMyViewWidth(VW_NORMAL);
+  Dribble d;
+  d.initialize(at(30, 0));
+  DribbleType dt = DT_EMPTY;
+  EXPECT_FALSE(d.findBestKickForRunWithBall(dt, false));
+  EXPECT_EQ(d.dribbleCycles_, 3);
+  EXPECT_EQ(dt, DT_LESS_3_CYCLES_ALIGN);
+}
+
+// Turning to dash, a plan of three positions is long already; without the
+// turn four are needed (the body 15.5 degrees off allows no more).
+TEST(DribbleKick, LongPlanVerdictByLengthAndTurn) {
+  struct Case {
+    const char* what;
+    float neck, off;
+    bool turnDash;
+    int cycles;
+    bool over;
+  };
+  const Case cases[] = {
+      {"three positions, turning to dash", 30, 0, true, 3, true},
+      {"four positions", 0, 15.5f, false, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).self({0, 0}).body(0).neck(c.neck).stamina(4000).ball({0.3f, 0.6f});
+    w.offsideLine(40);
+    worldModel.setMyViewWidth(VW_NORMAL);
+    Dribble d;
+    d.initialize(AbsPosition(RelCoordinates(30, c.off).polarToCartesian()));
+    DribbleType dt = DT_EMPTY;
+    EXPECT_EQ(d.findBestKickForRunWithBall(dt, c.turnDash), c.over);
+    EXPECT_EQ(d.dribbleCycles_, c.cycles);
+    EXPECT_EQ(dt, DT_OVER_3_CYCLES);
+  }
+}
+
 // Far behind their line a plan ends where the admissible dash falls below
 // 80. From 1500 (recovery and effort falling below 2400) the kick cycle
 // brings 1544.9 and full dashes 1489.7, 1434.5, 1379.1 and 1323.7, where
 // only 73.7 is left above 1250: five positions. Near their line every dash
-// is planned, for six.
+// is planned, for six. From 1504.5 (recovery still whole) the kick cycle
+// brings 45 and each full dash takes 55: 1329.5 before the fifth dash, 79.5
+// above 1250, below 80: five. From 1505 exactly 80 is left: six. Stamina
+// is saved only with the watched opponent 3 m away or more (here behind me,
+// out of the ball's way).
 TEST(DribbleKick, MultiCyclePlanSavesStaminaFarFromTheirLine) {
   struct Case {
     float stamina, offside;
     int cycles;
+    float opponentBehind = 0;
   };
-  for (const Case& c : {Case{1500, 40, 5}, Case{1500, 5.2f, 6}, Case{4000, 40, 6}}) {
+  for (const Case& c : {Case{1500, 40, 5}, Case{1500, 5.2f, 6}, Case{4000, 40, 6},
+                        Case{1504.5f, 40, 5}, Case{1505, 40, 6}, Case{1500, 40, 6, 2.9f},
+                        Case{1500, 40, 5, 3.1f}}) {
     WorldState w;
     w.cycle(100).self({0, 0}).body(0).stamina(c.stamina).ball({0.3f, 0.6f});
     w.offsideLine(c.offside);
+    if (c.opponentBehind > 0) w.opponent(4, {-c.opponentBehind, 0}).body(180);
     Dribble d;
     d.initialize(at(30, 0));
+    if (c.opponentBehind > 0) d.opponentNO_ = 4;
     EXPECT_EQ(d.findBestCycleForDribble(false), c.cycles) << c.stamina << " line " << c.offside;
     EXPECT_EQ(d.skill, DRIBBLE);
   }
@@ -174,6 +232,8 @@ TEST(DribbleKick, MultiCyclePlanLimitByStaminaPlaceAndBody) {
       {"stamina 1500", 1500, {0, 0}, 90, 0, false, 6},
       {"facing +y, 14.5 off", 4000, {0, 0}, 90, 14.5f, false, 6},
       {"facing +y, 15.5 off", 4000, {0, 0}, 90, 15.5f, false, 4},
+      {"facing 75, exactly 15 off", 4000, {0, 0}, 75, 15, false, 6},
+      {"facing -75, exactly 15 off", 4000, {0, 0}, -75, -15, false, 6},
       {"facing -y, 14.5 off", 4000, {0, 0}, -90, -14.5f, false, 6},
       {"facing -y, 15.5 off", 4000, {0, 0}, -90, -15.5f, false, 4},
       {"30 off, turning to dash", 4000, {0, 0}, 90, 30, true, 6},

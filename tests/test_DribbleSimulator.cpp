@@ -193,6 +193,21 @@ TEST(FreePath, OpponentsFacingMeInTheBandAhead) {
   }
 }
 
+// A block needs the line and his body line nearer than 0.35 m. Facing back
+// (he faces +x, towards my body's way) his body line runs exactly along y.
+TEST(FreePath, ExactlyAtTheBlockDistanceIsNoBlock) {
+  struct Case {
+    float y;
+    bool free;
+  };
+  for (const Case& c : {Case{0.35f, true}, Case{-0.35f, true}, Case{0.349f, false},
+                        Case{-0.349f, false}}) {
+    WorldState().cycle(100).self({0, 0}).body(180).opponent(4, {5, c.y}).body(0);
+    DribbleSimulator ds;
+    EXPECT_EQ(ds.continuingPathIsSuccessful2(ME, 0), c.free) << c.y;
+  }
+}
+
 // Running back towards the centre spot, facing an opponent there: only the
 // numbers 1 to 11 are looked at, so with nobody seen the path is free even
 // though a record past 11 would read as a player on the spot facing me.

@@ -397,6 +397,9 @@ TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
       {"seen at the ball at our feet", {1.0f, 0}, {1.5f, 0}, 0, true},
       {"seen 1.3 from the ball at our feet", {1.0f, 0}, {1, 1.3f}, 0, true},
       {"seen 1.5 from the ball at our feet", {1.0f, 0}, {1, 1.5f}, 0, false},
+      // A ball exactly 1.5 away is no longer at our feet: only the view edge
+      // counts, 1.5 / sqrt(2) = 1.06 from the ball, inside the kickable 1.085.
+      {"not seen by a ball exactly 1.5 away", {1.5f, 0}, {2.0f, 0}, 2, true},
       {"not seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 2, false},
       {"seen by a ball well inside the view", {10, 0}, {10.5f, 0}, 0, true},
       // 0.8 / sqrt(2) = 0.57 from the edge line: he may be just outside it.

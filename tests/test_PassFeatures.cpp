@@ -348,6 +348,18 @@ TEST(ThroughPassPoints, EndPointAndTheFarthestOfEqualBestPoints) {
   }
 }
 
+// A teammate seen 5 cycles ago or earlier is no through-pass receiver.
+TEST(ThroughPassPoints, OnlyATeammateSeenWithinFourCyclesReceives) {
+  for (int age : {4, 5}) {
+    WorldState w;
+    w.cycle(NOW).self({36, 0}).body(0).ball({36.4f, 0}).playOn();
+    w.teammate(9, {40, 9.9f}).body(0).seen(age);
+    Pass pass;
+    ASSERT_EQ(pass.throughPassPointRecognition(0.4f), 1);
+    EXPECT_EQ(pass.throughPassReceiversNum, age == 4 ? 1 : 0) << "seen " << age << " ago";
+  }
+}
+
 TEST(PassPointConfidence, NewestNeighbourCellAndNeverSeenOffTheGrid) {
   WorldState w;
   w.cycle(NOW);
