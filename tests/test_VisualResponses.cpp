@@ -123,6 +123,8 @@ TEST_F(VisualResponsesTest, PointRequest) {
       // Off the body, not off the x axis: 45 off a body at 90, 117 off one at 90.
       {"body 90, point at 45: the point", 10, ETC_SKILLS, {10, 10}, false, false, 90},
       {"body 90, point at -153: its window", 10, ETC_SKILLS, {-10, -5}, false, true, 90},
+      // Exactly 90 off is not past the limit.
+      {"point 90 off the body: still the point", 10, ETC_SKILLS, {10, 0}, false, false, 90},
   };
   for (const Case& c : cases) {
     WorldState w = world();
