@@ -187,6 +187,47 @@ TEST_F(ActionHandleTest, ACommandTextFitsWholeOrNotAtAll) {
   EXPECT_TRUE(sent_.empty());
 }
 
+// The datagram holds 299 characters: a part that would overrun them is left
+// out whole, and a shorter one after it may still go.
+TEST_F(ActionHandleTest, ADatagramPartFitsWholeOrIsLeftOut) {
+  auto pointTo = [](float distance, float dir) {
+    Command c;
+    c.action = DID_POINT;
+    c.distance = distance;
+    c.dir = dir;
+    c.setOff = false;
+    return c;
+  };
+  const std::string longPoint = "(pointto 99999998430674944.0 99999998430674944.0)";
+  ASSERT_EQ(longPoint.size(), 49u);
+  struct Case {
+    float lastDir;      // the sixth point's direction
+    std::string last;   // its text
+    bool lastFits;      // 255 characters before it
+  };
+  const Case cases[] = {
+      {1e12f, "(pointto 99999998430674944.0 999999995904.0)", true},    // ends at 299
+      {1e13f, "(pointto 99999998430674944.0 9999999827968.0)", false},  // would end at 300
+  };
+  for (const Case& c : cases) {
+    actionHandle = ActionHandle();
+    sent_.clear();
+    actionHandle.sendPrimaryCommand(command(DID_DASH, 1));
+    for (int i = 0; i < 6; i++) actionHandle.sendConcurrentCommand(pointTo(1e17f, 1e17f));
+    actionHandle.sendConcurrentCommand(pointTo(1e17f, c.lastDir));
+    Command score;
+    actionHandle.createCommand(SCORE, score);
+    actionHandle.sendConcurrentCommand(score);
+    actionHandle.sendServerData();
+    // Five long points fit after the dash; the sixth would end at 304.
+    std::string expected = "(dash 1.0)";
+    for (int i = 0; i < 5; i++) expected += longPoint;
+    expected += c.lastFits ? c.last : "(score)";
+    ASSERT_EQ(sent_.size(), 1u) << c.last;
+    EXPECT_EQ(sent_[0], expected) << c.last;
+  }
+}
+
 TEST_F(ActionHandleTest, ConcurrentCommandsWaitForAPrimary) {
   actionHandle.turnNeck(30);
   EXPECT_FALSE(actionHandle.sendServerData());

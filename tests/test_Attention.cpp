@@ -43,6 +43,11 @@ TEST(Attention, AdvisorOfABallOwner) {
       {"owner 8 himself, 6 at 30.5 m", 8, 8, {{6, {30.5f, 0}}}, 7},
       {"3 for owner 8: 26 m for every candidate", 3, 8, {{6, {26.5f, 0}}}, 7},
       {"4 for owner 11, 9 near", 4, 11, {{9, {25, 0}}}, 9},
+      {"3 for owner 8: 9 at 25 m", 3, 8, {{6, {40, 0}}, {9, {25, 0}}}, 9},
+      {"3 for owner 8: 10 at 25 m", 3, 8, {{6, {40, 0}}, {9, {40, 0}}, {10, {25, 0}}}, 10},
+      {"3 for owner 9: 6 at 25 m", 3, 9, {{6, {25, 0}}, {10, {40, 0}}}, 6},
+      {"3 for owner 9: 10 at 25 m", 3, 9, {{6, {40, 0}}, {10, {25, 0}}}, 10},
+      {"3 for owner 9: 10 at 26.5 m, past 26", 3, 9, {{6, {40, 0}}, {10, {26.5f, 0}}}, 11},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -242,6 +247,10 @@ TEST(Attention, WhoTellsAboutTheBall) {
       {"going forward: 1 m ahead of it", {0, 0}, {1, 0}, {{9, {1, 6}}, {6, {-8, 0}}}, 0, 0, 0, 9},
       {"going forward: 1.1 m ahead of it, -y", {0, 0}, {1, 0}, {{9, {1.1f, -6}}, {6, {-8, 0}}}, 0,
        0, 0, 6},
+      // From 2 m to 5 m off the ball he is busy with it and tells nothing.
+      {"going forward: 1.9 m from it", {0, 0}, {1, 0}, {{9, {-1.9f, 0}}, {6, {-8, 0}}}, 0, 0, 0,
+       9},
+      {"going forward: 2 m from it, -y", {0, 0}, {1, 0}, {{9, {0, -2}}, {6, {-8, 0}}}, 0, 0, 0, 6},
       {"nobody fits: by the ball's zone", {-30, 5}, {0, 0}, {}, 0, 0, 0, 3},
       {"nobody fits, zone 1A on the other wing", {-30, -5}, {0, 0}, {}, 0, 0, 0, 4},
       {"nobody fits, forward, zone 2", {10, -5}, {1, 0}, {}, 0, 0, 0, 8},

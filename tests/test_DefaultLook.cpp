@@ -264,6 +264,10 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
       // At 8 m the rule for up to 15 m: the third cycle of three is no ball look.
       {"8 m, third of three", {8, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", false},
       {"5 m, seen now", {5, 0}, STILL, 0, true, 9, GO, GO, 0, nullptr, "ball", true},
+      // Seen now, the round robin restarts at 1 whatever it held: at 10 m the
+      // look after it is its third cycle, no ball look.
+      {"10 m, seen now, first of three next", {10, 0}, STILL, 0, true, 9, GO, GO, 2, nullptr,
+       "bare", false},
       {"our place kick, 5 m, ball seen in the stop", {5, 0}, STILL, 1, true, 9, GO, GO, 0,
        placeKickSeen, "ball", true},
       // Nearer than 15 m at our place kick: not in the third cycle of three,
@@ -296,6 +300,32 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
     if (q[0].type == SKILL_CRT && q[0].skill == STAY_FOR_BALL) look = "stay";
     EXPECT_EQ(look, c.look) << c.name;
     EXPECT_EQ(contact.mustHaveSee_, c.mustSee) << c.name;
+  }
+}
+
+// A wide view asked for in an earlier cycle is kept only through our own
+// place kick; any other play drops it before the rules run.
+TEST(DefaultLook, AnEarlierWideViewLastsOnlyThroughOurPlaceKick) {
+  struct Case {
+    PlayMode mode;
+    bool wideBefore;
+    bool wideAfter;
+  };
+  const Case cases[] = {{PM_PLAY_ON, true, false},
+                        {PM_MY_FREE_KICK, true, true},
+                        {PM_MY_FREE_KICK, false, false},
+                        {PM_THEIR_FREE_KICK, true, false}};
+  for (const Case& c : cases) {
+    WorldState w;
+    w.cycle(NOW).ownCycle(OWN_NOW).number(6).self({0, 0}).body(0);
+    w.ball({20, 0}).seen(1).playMode(c.mode);
+    seeEarly();
+    situation.ballFree = true;
+    situation.ballFreeCycles = 9;
+    situation.skillType = GOTO_STRATEGIC_POSITION;
+    contact.mustWide_ = c.wideBefore;
+    decide();
+    EXPECT_EQ(contact.mustWide_, c.wideAfter) << c.mode << " wide before " << c.wideBefore;
   }
 }
 
@@ -422,12 +452,17 @@ TEST(DefaultLook, GoalLookNearTheirGoal) {
   const std::string align = "skill " + std::to_string(DRIBBLE_ALIGN_NECK_WITH_BODY);
   const std::string goalie = "point 49.000000,-3.000000";
   const std::string goalieNear = "point 47.000000,-3.000000";
+  const std::string goalieAt8 = "point 48.000000,-3.000000";
   const std::string goal = "point 51.000000,-0.500000";
   const Case cases[] = {
       {"narrow view, goalkeeper 9 m seen now", 9, 0, true,
        {align, goalie, "bare", align, goalie, "bare"}},
       {"normal view, goalkeeper 9 m seen now", 9, 0, false, {align, align, align, align}},
       {"goalkeeper 7 m seen now", 7, 0, true, {goalieNear, goalieNear, goalieNear, goalieNear}},
+      // Exactly 8 m is not near: the round robin, or its alignment with a normal view.
+      {"narrow view, goalkeeper 8 m seen now", 8, 0, true,
+       {align, goalieAt8, "bare", align, goalieAt8, "bare"}},
+      {"normal view, goalkeeper 8 m seen now", 8, 0, false, {align, align, align, align}},
       {"goalkeeper 9 m seen two cycles ago", 9, 2, true, {goal, goal, goal, goal}},
       {"goalkeeper 9 m seen a cycle ago", 9, 1, true, {align, goalie, "bare", align}},
       // Within 4 own cycles of the start the round robin goes on from its

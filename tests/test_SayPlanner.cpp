@@ -107,6 +107,11 @@ TEST(SayPlanner, ItemsByPlanAndSituation) {
        PM_PLAY_ON, {6, 2, 1}, 54},
       {"wing midfielder, ball across 2.9 m out", COMMON, false, 9, {10, 10}, {20, -2.9f}, 0,
        PM_PLAY_ON, {2, 1, 3}, 59},
+      // A wing attacker says the line for a ball across short of x = 10.
+      {"wing attacker, ball across at x 9.9", COMMON, false, 8, {0, -10}, {9.9f, 8}, 0,
+       PM_PLAY_ON, {6, 2, 1}, 54},
+      {"wing attacker, ball across at x 10", COMMON, false, 7, {0, 10}, {10, -8}, 0, PM_PLAY_ON,
+       {2, 1, 3}, 59},
       {"ball not seen now", COMMON, false, 10, {0, 0}, {10, 0}, 1, PM_PLAY_ON, {3}, 18},
       {"advisor, wing midfielder, ball across", COMMON, true, 9, {10, -10}, {20, 8}, 0, PM_PLAY_ON,
        {3, 6}, 31},

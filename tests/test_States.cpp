@@ -260,7 +260,9 @@ TEST_F(StatesTest, LooksWhereTheFieldIsStalest) {
     float body;
     float blobDir;
   } cases[] = {{90, 0, 60},   {90, 0, -60},   {45, 0, 30},    {45, 90, 150},
-               {180, 0, 150}, {180, 0, -120}, {90, 170, -160}};
+               {180, 0, 150}, {180, 0, -120}, {90, 170, -160},
+               // Out at either end of the neck's reach: the first or the last window.
+               {90, 0, 120},  {90, 0, -120},  {45, 0, 105},   {45, 0, -95},  {180, 0, 170}};
   for (const auto& c : cases) {
     s = std::make_unique<States>();
     Pt me(0.5f, 0.5f);

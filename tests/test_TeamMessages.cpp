@@ -606,6 +606,23 @@ TEST(TeamMessages, HeardTeammatePositionDefersToOurOwnRecentSight) {
   }
 }
 
+// A heard controller replaces the one before: a teammate, "none" (0) or
+// "nobody sure" (13); a number no writer says leaves the one before.
+TEST(TeamMessages, HeardControllerNumbers) {
+  struct Case {
+    int said;
+    int kept;
+  };
+  const Case cases[] = {{6, 6}, {0, 0}, {13, 13}, {1, 1}, {11, 11}, {12, 9}, {14, 9}};
+  for (const Case& c : cases) {
+    WorldState().cycle(10).number(7);
+    situation.hearBallController = 9;
+    CBitAuditory a;
+    a.processMsg(Fields().add(CAudio_ball_control, 4).add(c.said, 4).text().c_str(), 5);
+    EXPECT_EQ(situation.hearBallController, c.kept) << c.said;
+  }
+}
+
 TEST(TeamMessages, UnknownCodesAreSkippedAndEndOfMessageStopsReading) {
   WorldState().cycle(10).number(7);
   CBitAuditory a;

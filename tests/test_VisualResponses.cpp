@@ -113,27 +113,41 @@ TEST_F(VisualResponsesTest, PointRequest) {
     AbsCoordinates point;
     bool atBall;   // the late see turns the look to the ball
     bool sideways; // the point lies behind: a window that holds it, within reach
+    float body = 0;
   };
   const Case cases[] = {
       {"early see: the point", 10, ETC_SKILLS, {10, -10}, false, false},
       {"late see: the ball", 50, ETC_SKILLS, {10, -10}, true, false},
       {"late see while searching: the point", 50, SEARCH_BALL, {10, -10}, false, false},
       {"behind: its window", 10, ETC_SKILLS, {-10, -5}, false, true},
+      // Off the body, not off the x axis: 45 off a body at 90, 117 off one at 90.
+      {"body 90, point at 45: the point", 10, ETC_SKILLS, {10, 10}, false, false, 90},
+      {"body 90, point at -153: its window", 10, ETC_SKILLS, {-10, -5}, false, true, 90},
+      // Exactly 90 off is not past the limit.
+      {"point 90 off the body: still the point", 10, ETC_SKILLS, {10, 0}, false, false, 90},
   };
   for (const Case& c : cases) {
-    world();
+    WorldState w = world();
+    w.self({0, 0}).body(c.body);
     afterCommand();
     v->mustWide_ = true;  // a wide next view: late after millisecond 40
     seeAt(c.seeMs);
     ContactRequirement r = request(POINT_CRT, c.skill);
     r.absPosition = c.point;
     v->contactVisuallResponse(&r);
+    const float pointDir = dirNormalize(
+        static_cast<float>(std::atan2(c.point.y, c.point.x) * 180 / M_PI) - c.body);
     if (c.atBall)
       EXPECT_NEAR(v->finalNeckDir_, 45, 0.01) << c.name;
     else if (c.sideways)
-      EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(c.point)), 0.01) << c.name;
+      EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(c.point) - c.body), 0.01)
+          << c.name;
     else
-      EXPECT_NEAR(v->finalNeckDir_, -45, 0.01) << c.name;
+      EXPECT_NEAR(v->finalNeckDir_, pointDir, 0.01) << c.name;
+    // The window is not the point's own direction, or the rows could not tell them apart.
+    if (c.sideways) {
+      EXPECT_GT(std::fabs(dirNormalize(v->finalNeckDir_ - pointDir)), 1) << c.name;
+    }
     EXPECT_LE(std::fabs(v->finalNeckDir_), 180) << c.name;
   }
 }
