@@ -243,6 +243,11 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Nothing is found; its meeting with the ray, (-20, 18.5), is left.
       {"behind P on a square ray, away from the ray", {-20, 0}, 90, {-26, 1}, 90, 0, false,
        {-20, 18.5f}},
+      // Half a degree past square the ray leans back and the angle rule's way
+      // (70.6 degrees) is raced: it meets the ray at (-20.15, 17.58), a turn
+      // and 20 against his 19 raised to 25. The foot (-20.01, 1.05) he owns.
+      {"behind P on a ray just past square", {-20, 0}, 90.5f, {-26, 1}, 90, 0, true,
+       {-20.1534f, 17.5795f}},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -285,6 +285,10 @@ TEST(BlockState, BestRayByZoneAndPost) {
       {"sweeper further out", 7, 3, {-20, 3}, false, 0, AbsCoordinates(-32.5f, -3).angle()},
       {"wing defender: near-post midpoint", 7, 2, {-20, 10}, false, 0, toNearPost},
       {"wing defender in zone 3", 7, 2, {-45, 25}, false, 0, cornerToNearPost},
+      // Beside the corners his body exactly square still counts as ahead.
+      {"zone 3, his body at exactly 90", 7, 7, {-45, 25}, true, 90, 90},
+      {"zone 4, his body at exactly -90", 7, 7, {-25, -30}, true, -90, -90},
+      {"zone 4, his body just past -90", 7, 7, {-25, -30}, true, -91, 180},
   };
   for (const Case& c : cases) {
     WorldState w;
