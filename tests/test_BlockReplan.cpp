@@ -133,6 +133,31 @@ TEST(BlockReplan, TriggersOfANewPlan) {
   }
 }
 
+// By our goal line below the goal the new ray to the goal centre leans just
+// past square (90.29 degrees): an old ray at 100 lies on the same side of
+// square, one at 89.5 does not.
+TEST(BlockReplan, ARayJustPastSquareHasNotTurnedAcross) {
+  struct Case {
+    float oldAngle;
+    bool replan;
+  };
+  for (const Case& c : {Case{100, false}, Case{89.5f, true}}) {
+    WorldState w;
+    w.cycle(100).number(3).self({-52.45f, -10}).body(90).playOn();
+    blockedHolder(w, {-52.4f, -20});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.oppNoUpdateType_ = SEE;
+    b.ballWithOpponent_ = true;
+    b.whenUpdate_ = 99;
+    b.lastImportantPoint_ = at(-52.4f, -20);
+    b.blockRay_ = Ray(at(-52.4f, -20), c.oldAngle);
+    b.blockPoint_ = at(-52.45f, -10);
+    ASSERT_NEAR(b.getBlockRay(3).angle, 90.286, 0.01) << "premise";
+    EXPECT_EQ(b.isNecessaryUpdate(OPP), c.replan) << c.oldAngle;
+  }
+}
+
 TEST(BlockReplan, ARePlanRemembersTheImportantPoint) {
   WorldState w;
   Block b;
