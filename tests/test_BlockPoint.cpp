@@ -243,6 +243,15 @@ TEST(BlockPoint, TheRacedCandidates) {
       // Nothing is found; its meeting with the ray, (-20, 18.5), is left.
       {"behind P on a square ray, away from the ray", {-20, 0}, 90, {-26, 1}, 90, 0, false,
        {-20, 18.5f}},
+      // Half a degree past square the ray leans back and the angle rule's way
+      // (70.6 degrees) is raced: it meets the ray at (-20.15, 17.58), a turn
+      // and 20 against his 19 raised to 25. The foot (-20.01, 1.05) he owns.
+      {"behind P on a ray just past square", {-20, 0}, 90.5f, {-26, 1}, 90, 0, true,
+       {-20.1534f, 17.5795f}},
+      // Level with P in x counts as not behind it: the angle rule's way at
+      // -45 meets a ray at 45 at (-18.5, 1.5), a turn and 3 against his 3
+      // raised to 4.
+      {"level with P: the angle rule's way", {-20, 0}, 45, {-20, 3}, 90, 0, true, {-18.5f, 1.5f}},
   };
   for (const Case& c : cases) {
     WorldState w;

@@ -67,6 +67,13 @@ TEST(BlockReplan, TriggersOfANewPlan) {
        OPP, false},
       {"the ray turned across 90", [](WorldState&, Block& b) { b.blockRay_ = Ray(at(-20, 0), 0.0f); },
        OPP, true},
+      // Square (90) still points to their side; just past it, to ours.
+      {"the old ray square", [](WorldState&, Block& b) { b.blockRay_ = Ray(at(-20, 0), 90.0f); },
+       OPP, true},
+      {"the old ray just past square", [](WorldState&, Block& b) { b.blockRay_ = Ray(at(-20, 0), 90.5f); },
+       OPP, false},
+      {"the old ray just past square, -y",
+       [](WorldState&, Block& b) { b.blockRay_ = Ray(at(-20, 0), -90.5f); }, OPP, false},
       {"the ball ahead on my body line, away from him",
        [](WorldState& w, Block&) {
          w.self({-30, 0}).body(0);
@@ -126,6 +133,31 @@ TEST(BlockReplan, TriggersOfANewPlan) {
   }
 }
 
+// By our goal line below the goal the new ray to the goal centre leans just
+// past square (90.29 degrees): an old ray at 100 lies on the same side of
+// square, one at 89.5 does not.
+TEST(BlockReplan, ARayJustPastSquareHasNotTurnedAcross) {
+  struct Case {
+    float oldAngle;
+    bool replan;
+  };
+  for (const Case& c : {Case{100, false}, Case{89.5f, true}}) {
+    WorldState w;
+    w.cycle(100).number(3).self({-52.45f, -10}).body(90).playOn();
+    blockedHolder(w, {-52.4f, -20});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.oppNoUpdateType_ = SEE;
+    b.ballWithOpponent_ = true;
+    b.whenUpdate_ = 99;
+    b.lastImportantPoint_ = at(-52.4f, -20);
+    b.blockRay_ = Ray(at(-52.4f, -20), c.oldAngle);
+    b.blockPoint_ = at(-52.45f, -10);
+    ASSERT_NEAR(b.getBlockRay(3).angle, 90.286, 0.01) << "premise";
+    EXPECT_EQ(b.isNecessaryUpdate(OPP), c.replan) << c.oldAngle;
+  }
+}
+
 TEST(BlockReplan, ARePlanRemembersTheImportantPoint) {
   WorldState w;
   Block b;
@@ -158,6 +190,8 @@ TEST(BlockReplan, ABodyLinePlanGoesWhenHeTurns) {
       {INFINIT, false},  // not known last cycle: no turn can be measured
       {150, false, 150},   {175, true, 150},   {135, false, 150},
       {-150, false, -150}, {-175, true, -150}, {-135, false, -150},
+      // Turned exactly 20: not yet.
+      {160, false},        {-160, false},      {130, false, 150},    {-130, false, -150},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -640,6 +674,29 @@ TEST(BlockReplan, GoalkeepersDashThatCarriesHimOffHisPointsLine) {
       EXPECT_EQ(b.isWorstConditionGoalie(Ray(at(-48, -10.0f * s), 90.0f * s)), c.worst)
           << c.what << " wing " << s;
     }
+  }
+}
+
+// The field player's extra triggers are not the keeper's: at his plan's
+// point facing along an old square ray that the new straight-back one has
+// crossed, the keeper keeps his plan, a field player there re-plans.
+TEST(BlockReplan, TheKeeperSkipsTheFieldPlayersTriggers) {
+  for (bool keeper : {true, false}) {
+    WorldState w;
+    w.cycle(100).number(keeper ? 1 : 3);
+    if (keeper) w.goalie();
+    w.self({-48, 0}).body(90).playOn();
+    blockedHolder(w, {-30, 0});
+    Block b;
+    b.blockOppNO_ = OPP;
+    b.oppNoUpdateType_ = SEE;
+    b.ballWithOpponent_ = true;
+    b.whenUpdate_ = 99;
+    b.lastImportantPoint_ = at(-30, 0);
+    b.defensivePositionForGoalie_ = at(-50, 0);
+    b.blockRay_ = Ray(at(-30, 0), 90.0f);
+    b.blockPoint_ = at(-48, 0);
+    EXPECT_EQ(b.isNecessaryUpdate(OPP), !keeper) << (keeper ? "keeper" : "field player");
   }
 }
 

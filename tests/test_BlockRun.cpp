@@ -96,6 +96,33 @@ TEST(BlockRun, AKeptPlanDashesUnlessItWasTurning) {
   }
 }
 
+// A fresh plan's point behind me is backed onto from within 2 m; farther
+// off, I turn for it. On his straight-back ray from his meeting point P
+// (-20, 0), facing our goal, the plan's point is P.
+TEST(BlockRun, AFreshPlanBacksOntoAPointWithinTwoMetres) {
+  struct Case {
+    float myX;
+    Actions action;
+  };
+  for (const Case& c : {Case{-21.5f, DID_DASH}, Case{-21.9f, DID_DASH}, Case{-22.5f, DID_TURN}}) {
+    WorldState w;
+    w.cycle(100).number(3).self({c.myX, 0}).body(180).playOn();
+    w.ball({-10, 10}).opponent(OPP, {-15, 5}).updated(SEE, 2);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = at(-20, 0);
+    situation.opponentInf[OPP].cycles = 5;
+    Block b;
+    Command cmd = kick();
+    ASSERT_TRUE(b.run(OPP, cmd, at(-30, 0))) << c.myX;
+    EXPECT_NEAR(b.blockPoint_.x, -20, 1e-4) << c.myX;
+    EXPECT_FALSE(b.isBack1_) << c.myX;
+    EXPECT_EQ(cmd.action, c.action) << c.myX;
+    if (c.action == DID_DASH) {
+      EXPECT_LT(cmd.power, 0) << c.myX;
+    }
+  }
+}
+
 // A fresh plan that finds no point on the ray sends me back past him; far up
 // the field and facing away, I may turn for that point at once.
 TEST(BlockRun, AFreshPlanBackPastHimMayTurn) {
@@ -248,6 +275,7 @@ TEST(BlockRun, CornerPointAheadOnHisRunWhenNotFacingIt) {
       {"away from home: square off his run", {-40, 12.5f}, {0, 0}, {-42.897f, 17.046f}},
       // Within 5 of home the offset leans 80 only: at -90.
       {"near home: less lean", {-40, 12.5f}, {-40, 15}, {-42.376f, 17}},
+      {"home exactly 5 m off: less lean", {-40, 12.5f}, {-40, 17.5f}, {-42.376f, 17}},
       // His body at 170: his run 160, the offset -80 - 170 = 110 off it, so
       // at -90 from where his dashes along 170 take him, (-42.340, 20.413).
       {"near home: less lean, his run askew", {-40, 12.5f}, {-40, 15}, {-42.340f, 17.413f}, 170},

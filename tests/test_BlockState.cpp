@@ -285,6 +285,12 @@ TEST(BlockState, BestRayByZoneAndPost) {
       {"sweeper further out", 7, 3, {-20, 3}, false, 0, AbsCoordinates(-32.5f, -3).angle()},
       {"wing defender: near-post midpoint", 7, 2, {-20, 10}, false, 0, toNearPost},
       {"wing defender in zone 3", 7, 2, {-45, 25}, false, 0, cornerToNearPost},
+      // Beside the corners his body exactly square still counts as ahead.
+      {"zone 3, his body at exactly 90", 7, 7, {-45, 25}, true, 90, 90},
+      {"zone 4, his body at exactly -90", 7, 7, {-25, -30}, true, -90, -90},
+      {"zone 4, his body just past -90", 7, 7, {-25, -30}, true, -91, 180},
+      {"zone 3, his body just past 90", 7, 7, {-45, 25}, true, 90.5f,
+       AbsCoordinates(-52.5f + 45, -25).angle()},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -299,6 +305,24 @@ TEST(BlockState, BestRayByZoneAndPost) {
     const Ray r = b.getBlockRay(static_cast<char>(c.UNum));
     EXPECT_NEAR(r.angle, c.angle, 0.01) << c.what;
     EXPECT_NEAR(r.origin.x, c.P.x, 1e-3) << c.what;
+  }
+}
+
+// Beside the corners only a holder's body ahead squares the ray: with the
+// ball still free, P his meeting point, the ray runs to our goal.
+TEST(BlockState, AFreeBallsRayBesideTheCornersIgnoresHisBody) {
+  for (AbsCoordinates P : {AbsCoordinates(-45, 25), AbsCoordinates(-25, -30)}) {
+    WorldState w;
+    w.cycle(100).number(7).self({0, -33}).ball({-10, 10});
+    w.opponent(OPP, {static_cast<float>(P.x + 2), static_cast<float>(P.y)}).body(45);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = AbsPosition(P);
+    situation.opponentInf[OPP].cycles = 3;
+    Block b;
+    b.blockOppNO_ = OPP;
+    const Ray r = b.getBlockRay(7);
+    ASSERT_EQ(b.blockType_, GIVER_OWNER) << P.y;
+    EXPECT_NEAR(r.angle, AbsCoordinates(-52.5f - P.x, -P.y).angle(), 0.01) << P.y;
   }
 }
 

@@ -245,6 +245,9 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
       {"on to the line, ball ahead", {{-21.5f, 0.1f}, -5, {-10, 0}, 0},
        {-21.5f + 0.1f / std::tan(5 * 3.14159265f / 180), 0}, true, 0},
       // K 0.57 m ahead: less than a metre, a plain dash.
+      // K (-20.86, 0) 2.86 m off: a full dash, with no room to hurry.
+      {"back to the line ahead of the ball, far", {{-18, 0.05f}, -179, {-25, 0}, 180},
+       {-18 - 0.05f / std::tan(1 * 3.14159265f / 180), 0}, true, 0},
       {"the line just ahead", {{-21.5f, 0.1f}, -10, {-10, 0}, 0}, {0, 0}, false, 0},
       {"on to the line, ball behind me", {{-21.5f, 0.1f}, -5, {-30, 0}, 0}, {0, 0}, false, 0},
   };
@@ -258,6 +261,7 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
     EXPECT_EQ(marker.markState, Mark::MS_DASH) << c.what;
     EXPECT_EQ(cmd.action, DID_DASH) << c.what;
     EXPECT_NEAR(cmd.power, c.toK ? toK.power + c.boost : 30, 0.01) << c.what;
+    EXPECT_LE(cmd.power, 100) << c.what;
   }
 }
 
@@ -406,6 +410,7 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
     AbsCoordinates point;
     int prior = Mark::MS_NONE;
     AbsCoordinates ballVel = {0, 0};
+    AbsCoordinates hisVel = {0, 0};
   };
   const float u = 1 / std::sqrt(5.0f);  // (-30, 5) lies along (-2u, u) from him
   const float c40 = std::cos(40 * 3.14159265f / 180), s40 = std::sin(40 * 3.14159265f / 180);
@@ -433,6 +438,11 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
        Mark::MS_GOTO_POINT, {-21, 0}, Mark::MS_GOTO_POINT},
       {"running, 3 cycles from the point", {{-23.3f, 0.3f}, -7.43f, {-40, 0}, -7.43f},
        Mark::MS_GOTO_POINT, {-20.5f, 0}, Mark::MS_GOTO_POINT},
+      // He drifts up at 0.1 a cycle: seen now, he counts a cycle on at
+      // (-20, 0.1); my 3 cycles take him 2 on, to (-20, 0.14).
+      {"running, 3 cycles from the point, he drifts", {{-23.3f, 0.3f}, -7.43f, {-40, 0}, -7.43f},
+       Mark::MS_GOTO_POINT, {-20.5f, 0.14f - 0.5f * 0.14f / 20.0005f}, Mark::MS_GOTO_POINT, {0, 0},
+       {0, 0.1f}},
       // Following below the box near the ball: goal side (-20.5, 0). 0.5 m
       // from it, facing it, one cycle does and it stays; from 1.0 m it takes
       // 2 and the point is taken afresh towards the ball.
@@ -445,7 +455,8 @@ TEST(MarkMove, TheMarkPointAndTheMoveThere) {
        Mark::MS_NONE, {2, 0}},
   };
   for (const Case& c : cases) {
-    markScene(c.scene).ball(c.scene.ball, c.ballVel);
+    markScene(c.scene).ball(c.scene.ball, c.ballVel).opponent(3, {-20, 0}).body(c.scene.hisBody).vel(
+        c.hisVel);
     Mark marker;
     resumeAfter(marker, c.prior);
     Command cmd;
