@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "Block.h"
 #include "ConfigurationData.h"
@@ -636,6 +637,11 @@ TEST(BlockReplan, GoalkeepersOwnWorstCases) {
     const AbsPosition P = b.getImportantPoint();
     const Ray ray(P, AbsCoordinates(b.defensivePositionForGoalie_ - P));
     EXPECT_EQ(b.isWorstConditionGoalie(ray), c.worst) << c.what;
+    // Inside the post his own check passes, and the race to his point 2 m
+    // away against a holder 18 m out he wins: no worst case at all.
+    if (c.what == std::string("drawn out, he inside the post")) {
+      EXPECT_FALSE(b.isWorstCondition(ray)) << c.what;
+    }
   }
   // A field player has none.
   WorldState w;

@@ -535,6 +535,39 @@ TEST(WingAttackerPosition, DeepBallKeepsTheOffensiveFormationAndTheFloor) {
   EXPECT_FLOAT_EQ(p.x, -15.5f) << "never behind -15.5";
 }
 
+// Their ball up past -23 on the far side, more than 3 m from the middle,
+// clears the deep-ball memory; exactly 3 m out or on my side it stays.
+TEST(WingAttackerPosition, TheFarSideClearsTheDeepBallMemoryBeyondThreeMetres) {
+  struct Case {
+    const char* what;
+    float ballY;  // for me on the +y side; mirrored for the -y side
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"far side, 3.1 m out", -3.1f, false},
+      {"far side, exactly 3 m out", -3, true},
+      {"my side, 3.1 m out", 3.1f, true},
+  };
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      world(7, {0, 20 * side}, {-19.5f, c.ballY * side}, OPPONENT_TEAM);
+      std::unique_ptr<Decision> d(new Decision);
+      d->wingAttackerBallInDefenseAreaFlag = true;
+      ask(*d, WING);
+      EXPECT_EQ(d->wingAttackerBallInDefenseAreaFlag, c.keeps);
+    }
+  }
+  // On the middle line myself, no side is the far one.
+  for (const float side : {-1.0f, 1.0f}) {
+    world(7, {0, 0}, {-19.5f, 3.1f * side}, OPPONENT_TEAM);
+    std::unique_ptr<Decision> d(new Decision);
+    d->wingAttackerBallInDefenseAreaFlag = true;
+    ask(*d, WING);
+    EXPECT_TRUE(d->wingAttackerBallInDefenseAreaFlag) << side;
+  }
+}
+
 // Our ball up past -18 and less than 5 m behind me clears the deep-ball
 // memory: from -17 up the normal formation follows. Their ball leaves it.
 TEST(WingAttackerPosition, OurBallUpAndNearClearsTheDeepBallMemory) {
