@@ -193,6 +193,7 @@ TEST(Attention, RaceByCyclesWithoutAnInterceptSkill) {
   const Case cases[] = {{GOTO_STRATEGIC_POSITION, 5, 8, 0, true},
                         {GOTO_STRATEGIC_POSITION, 5, 15, 0, false},
                         {GOTO_STRATEGIC_POSITION, 5, 0, 0, false},
+                        {GOTO_STRATEGIC_POSITION, 5, 8, 1, true},
                         {GOTO_STRATEGIC_POSITION, 5, 8, 2, false},
                         {INTERCEPT, 5, 15, 0, true},
                         {BLOCK, 5, 0, 2, true}};
@@ -232,6 +233,8 @@ TEST(Attention, WhoTellsAboutTheBall) {
   const Case cases[] = {
       {"coming back: nearest clear of it", {0, 0}, {0, 0}, {{10, {3, 0}}, {9, {6, 0}}, {6, {-4, 0}}},
        0, 0, 0, 9},
+      {"coming back: our goalkeeper tells too", {0, 0}, {0, 0}, {{1, {-1.5f, 0}}, {9, {6, 0}}}, 0,
+       0, 0, 1},
       {"coming back: the racer may be close", {0, 0}, {0, 0}, {{10, {3, 0}}, {9, {6, 0}}}, 10, 5, 0,
        10},
       // Behind a ball coming back only the racer nearer than 3 m still tells:

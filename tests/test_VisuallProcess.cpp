@@ -107,6 +107,8 @@ TEST_F(VisualProcessTest, LostBall) {
       // Missed by this cycle's see: too close to miss, or its cell in view.
       {"close and unseen", {2, 0}, 1, true, false, true, 9, false, false, NO_STAMP, true},
       {"close enough to miss", {2.2f, 0}, 1, true, false, true, 9, false, false, NO_STAMP, false},
+      {"exactly at the feel distance", {0, -2.1f}, 1, true, false, true, 9, false, false, NO_STAMP,
+       false},
       {"its place seen now", {10, 0}, 1, true, false, true, 9, false, false, NOW, true},
       {"its place seen before", {10, 0}, 1, true, false, true, 9, false, false, NOW - 1, false},
       {"no see this cycle", {10, 0}, 1, false, false, true, 9, false, false, NOW, false},
