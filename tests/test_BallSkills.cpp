@@ -248,6 +248,8 @@ TEST(KickForShoot, FullPowerAlongTheShotLineOrReplace) {
     float minSpeed;
     bool shot;
     double dir;
+    // The float-exact rows hold only in the unturned scene.
+    bool turnable = true;
   };
   const double A = rateAt(0.5) * 100;
   // What a full kick gives the ball at rest, in the float arithmetic of the
@@ -255,36 +257,51 @@ TEST(KickForShoot, FullPowerAlongTheShotLineOrReplace) {
   const float fullKick = 0.027f * (1 - 0.25f * (0.5f - 0.3f - 0.085f) / 0.7f) * 100;
   const Case cases[] = {
       {"ball at rest", {0, 0}, 2.0f, true, 0},
-      {"ball at rest, asked exactly a full kick's speed", {0, 0}, fullKick, true, 0},
-      {"ball at rest, asked a hair more", {0, 0}, std::nextafter(fullKick, 3.0f), false, 0},
+      {"ball at rest, asked exactly a full kick's speed", {0, 0}, fullKick, true, 0, false},
+      {"ball at rest, asked a hair more", {0, 0}, std::nextafter(fullKick, 3.0f), false, 0,
+       false},
       {"ball crossing: the kick cancels the cross motion",
        {0, 1},
        2.0f,
        true,
        deg(std::atan2(-1, std::sqrt(A * A - 1)))},
+      {"ball crossing the other way", {0, -1}, 2.0f, true, deg(std::atan2(1, std::sqrt(A * A - 1)))},
+      // Rolling 0.6 ahead and 0.8 across: the kick takes the cross motion
+      // out and adds along the line what is left of A.
+      {"ball rolling on at a slant",
+       {0.6f, 0.8f},
+       2.0f,
+       true,
+       deg(std::atan2(-0.8, std::sqrt(A * A - 0.64)))},
       // The ball rolling away from the goal is turned round, not kicked on
       // away from it: A - 1 m/cycle towards the goal.
       {"ball rolling away, fast enough", {-1, 0}, 1.5f, true, 0},
       {"ball rolling away, too slow", {-1, 0}, 1.7f, false, 0},
       {"ball faster than a full kick", {0, -2.7f}, 0.5f, false, 0},
   };
-  for (const Case& c : cases) {
-    WorldState().self({0, 0}).body(0).ball({0.5f, 0}, c.ballVel).cycle(50);
-    Command cmd = untouched();
-    bool replaced = skills.kickForShoot(at(52.5f, 0), c.minSpeed, cmd);
-    EXPECT_EQ(replaced, !c.shot) << c.what;
-    EXPECT_EQ(cmd.action, DID_KICK) << c.what;
-    if (c.shot) {
-      expectKick(cmd, 100, c.dir, c.what);
-      EXPECT_EQ(cmd.time_, 50) << c.what;
-      // The ball leaves along the shot line, towards the goal.
-      AbsPosition next = ballAfter(cmd, 1);
-      EXPECT_NEAR(next.y, 0, 0.01) << c.what;
-      EXPECT_GT(next.x, 0.5) << c.what;
-    } else if (std::hypot(c.ballVel.x, c.ballVel.y) < A) {
-      // Re-placed one cycle on, beside the body ahead.
-      AbsPosition next = ballAfter(cmd, 1);
-      EXPECT_NEAR(next.dist(at(0.56f, 0)), 0, 0.05) << c.what;
+  // The same scenes turned about the player, the shot line and the body
+  // with them: nothing changes relative to the body.
+  for (float turn : {0.0f, 35.0f, -120.0f}) {
+    for (const Case& c : cases) {
+      if (turn != 0 && !c.turnable) continue;
+      const AbsCoordinates O(0, 0);
+      const AbsCoordinates vel = AbsCoordinates(c.ballVel).rotate(turn);
+      WorldState().self(O).body(turn).ball(polar(O, 0.5f, turn), vel).cycle(50);
+      Command cmd = untouched();
+      bool replaced = skills.kickForShoot(polar(O, 52.5f, turn), c.minSpeed, cmd);
+      EXPECT_EQ(replaced, !c.shot) << c.what << " turned " << turn;
+      EXPECT_EQ(cmd.action, DID_KICK) << c.what << " turned " << turn;
+      AbsCoordinates next = AbsCoordinates(ballAfter(cmd, 1)).rotate(-turn);
+      if (c.shot) {
+        expectKick(cmd, 100, c.dir, c.what);
+        EXPECT_EQ(cmd.time_, 50) << c.what;
+        // The ball leaves along the shot line, towards the goal.
+        EXPECT_NEAR(next.y, 0, 0.01) << c.what << " turned " << turn;
+        EXPECT_GT(next.x, 0.5) << c.what << " turned " << turn;
+      } else if (std::hypot(c.ballVel.x, c.ballVel.y) < A) {
+        // Re-placed one cycle on, beside the body ahead.
+        EXPECT_NEAR(next.dist(AbsCoordinates(0.56f, 0)), 0, 0.05) << c.what << " turned " << turn;
+      }
     }
   }
 }

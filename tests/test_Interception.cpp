@@ -248,6 +248,7 @@ struct NearestCase {
   AbsCoordinates mate;
   int seenAgo;
   bool nearest;
+  int no = 8;
 };
 
 TEST(NearestToBall, OnlyATeammateStrictlyNearerSeenLately) {
@@ -255,10 +256,13 @@ TEST(NearestToBall, OnlyATeammateStrictlyNearerSeenLately) {
                                {{0, 4}, 0, false},    // nearer
                                {{0, 4}, 2, false},    // nearer, seen 2 ago
                                {{0, 4}, 3, true},     // nearer but too old
-                               {{0, 20}, 0, true}};   // farther
+                               {{0, 20}, 0, true},    // farther
+                               {{0, 4}, 0, false, 1},    // our goalkeeper nearer
+                               {{0, 4}, 0, false, 11}};  // the last number nearer
   for (const NearestCase& c : cases) {
-    WorldState().cycle(10).self({5, 0}).ball({0, 0}).teammate(8, c.mate).seen(c.seenAgo);
-    EXPECT_EQ(amINearestToBall(), c.nearest) << c.mate.y << " seen " << c.seenAgo;
+    WorldState().cycle(10).self({5, 0}).ball({0, 0}).teammate(c.no, c.mate).seen(c.seenAgo);
+    EXPECT_EQ(amINearestToBall(), c.nearest)
+        << "number " << c.no << " at " << c.mate.y << " seen " << c.seenAgo;
   }
 }
 

@@ -246,6 +246,7 @@ struct FreeSpaceCase {
   float ballX;
   float strategicX;
   float space;
+  FormationType formation = FT_INITIAL;
 };
 
 TEST(DefenderFreeSpace, GrowsTowardsTheHalfwayLine) {
@@ -256,10 +257,18 @@ TEST(DefenderFreeSpace, GrowsTowardsTheHalfwayLine) {
       {"wing defender at -23", 2, 20, -23, 2.5f + 4.5f * 22 / 45},
       {"wing defender held at -46", 2, -40, -46, 2.5f},
       {"midfielder behind the half-way line", 10, 20, -3, 10},
+      // In the all-out attack 3 stands at -26 + 0.55 ball x and 2 at
+      // -20 + 0.6 ball x: just past the half-way line the room is the far
+      // value, not the ramp carried on past it.
+      {"sweeper just past the half-way line", 3, 48, 0.4f, 10, FT_4222_OFFENSIVE_1},
+      {"sweeper just short of it", 3, 47, -0.15f, 3 + 7 * 44.85f / 45, FT_4222_OFFENSIVE_1},
+      {"wing defender just past the half-way line", 2, 34, 0.4f, 7, FT_4222_OFFENSIVE_1},
+      {"wing defender just short of it", 2, 33, -0.2f, 2.5f + 4.5f * 44.8f / 45,
+       FT_4222_OFFENSIVE_1},
   };
   for (const FreeSpaceCase& c : cases) {
     WorldState w;
-    w.cycle(40).playOn().ball({c.ballX, 0});
+    w.cycle(40).playOn().formation(c.formation).ball({c.ballX, 0});
     // Our offside line well ahead lets the post go where it wants.
     situation.setOffsideSegment(Segment(AbsCoordinates(40, -34), AbsCoordinates(40, 34)));
     ASSERT_NEAR(worldModel.getStrategicPosition(static_cast<char>(c.NO)).x, c.strategicX, 1e-4)

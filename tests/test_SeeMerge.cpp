@@ -543,6 +543,40 @@ TEST_F(SeeMerge, FastNearBallDisplacementBlendsAndOutOfPlayStops) {
   }
 }
 
+// A near ball's displacement velocity is averaged with the belief only when
+// faster than 0.15 a cycle: a step whose decayed float value is 0.15 exactly
+// is taken as it is, the next float step up is averaged with the believed
+// 0.25 (0.1 apart, within the 0.12 that blends).
+TEST_F(SeeMerge, NearBallDisplacementOfExactlyTheBlendSpeedIsNotAveraged) {
+  ASSERT_FLOAT_EQ(configurationData.ballDecay, 0.94f);
+  float step = 0.15f / 0.94f;
+  for (int k = 0; k < 8 && static_cast<float>(static_cast<double>(step) * 0.94f) > 0.15f; k++)
+    step = std::nextafter(step, 0.0f);
+  for (int k = 0; k < 8 && static_cast<float>(static_cast<double>(step) * 0.94f) < 0.15f; k++)
+    step = std::nextafter(step, 1.0f);
+  ASSERT_EQ(static_cast<float>(static_cast<double>(step) * 0.94f), 0.15f);
+  struct Case {
+    float step;
+    double vx;
+  };
+  const float above = std::nextafter(step, 1.0f);
+  const Case cases[] = {{step, 0.15}, {above, (above * 0.94 + 0.25) / 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    SetUp();
+    temp = TemporaryWorldModel();
+    worldModel.setSystemNoise(at(0, 0));
+    BallModel& ball = worldModel.ballModel_;
+    ball.prevAbsPosition_ = at(0, 1);
+    ball.absPosition_ = at(c.step, 1);
+    ball.absVelocity_ = AbsVelocity(0.25, 0);
+    seenBall(at(c.step, 1), 2);
+    worldModel.update(&temp);
+    EXPECT_NEAR(ball.absVelocity_.x, c.vx, 1e-6);
+    EXPECT_NEAR(ball.absVelocity_.y, 0, 1e-6);
+  }
+}
+
 // A ball felt behind the player without changes: the server reports it up
 // to 3 m inclusive, and a ball 2.86 to 3 m away at the quantised 3. Within
 // that its displacement gives the velocity; beyond it the velocity stays.
