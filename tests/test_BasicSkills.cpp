@@ -263,6 +263,8 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"centre back 3, ball deep", 3, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
       {"centre back 4, ball deep", 4, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
       {"centre back 3, ball higher", 3, {-25, 0}, {-35, 0}, {-20, 0}, true, false, DID_DASH},
+      {"centre back 4, ball exactly at x -36", 4, {-25, 0}, {-36, 0}, {-20, 0}, true, false,
+       DID_DASH},
       {"wing back 2, ball deep", 2, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_DASH},
   };
   for (const Case& c : cases) {
@@ -381,6 +383,14 @@ TEST(StartGameBody, WithinFiveDegreesIsSuitable) {
   WorldState().number(8).self({20, -10}).body(84).ball({30, -25}).offsideLine(40);
   EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(cmd));
   EXPECT_NEAR(cmd.dir, 6, 1e-3);
+  // Exactly 5 off, either way, still turns.
+  for (float body : {85.0f, 95.0f}) {
+    WorldState().number(8).self({20, -10}).body(body).ball({30, -25}).offsideLine(40);
+    Command turn;
+    EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(turn)) << body;
+    EXPECT_EQ(turn.action, DID_TURN) << body;
+    EXPECT_NEAR(turn.dir, 90 - body, 1e-3) << body;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -408,6 +418,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent far, ball 3 ahead below, our ball", {3, -10}, {0, 0}, {0, -40}, 0, true, -90},
       {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
+      // A path behind, along y, crosses only the line straight back (both wings).
+      {"opponent far, cut the path behind above", {-10, 10}, {0, -1}, {30, 30}, 5, false, 180},
+      {"opponent far, cut the path behind below", {-10, -10}, {0, 1}, {30, -30}, 5, false, 180},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
       {"opponent close, both ahead on the +y side", {10, 3}, {0, 0}, {5, 2}, 0, false, 90},
       {"opponent close ahead on -y, ball on +y", {10, 3}, {0, 0}, {5, -2}, 0, false, 0},

@@ -45,7 +45,8 @@ TEST(NormalizeTo, WholeDegreeAfterOneTurnAtMost) {
 }
 
 TEST(Normalize, UnitsFiveToNineGoUpToTheNextSector) {
-  const IntAngleCase cases[] = {{17, 22}, {14.9f, 15}, {357, 2}, {-3, 2}, {5, 10}, {4.6f, 5}};
+  const IntAngleCase cases[] = {{17, 22}, {14.9f, 15}, {357, 2}, {-3, 2}, {5, 10}, {4.6f, 5},
+                                {0.49999f, 0}};
   for (const IntAngleCase& c : cases) EXPECT_EQ(normalize(c.in), c.out) << c.in;
   EXPECT_EQ(normalize(17) / 10, 2);
   EXPECT_EQ(normalize(14.9f) / 10, 1);
