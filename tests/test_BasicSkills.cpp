@@ -509,6 +509,15 @@ TEST(MovementVariants, StopRunAndSingleDistanceMove) {
   EXPECT_EQ(cmd.action, DID_TURN);
   EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 1, 30), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
+  // 10 m away the line allows 20 - 7 e^-1.5 = 18.438 degrees: a point exactly
+  // that far off is still dashed to, a hair farther round is turned to; both wings.
+  for (float wing : {1.0f, -1.0f}) {
+    WorldState().self({0, 0}).body(0);
+    EXPECT_TRUE(skills.moveToPos(at(9.48666f, wing * 3.16279793f), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_DASH) << wing;
+    EXPECT_TRUE(skills.moveToPos(at(9.48666f, wing * 3.1629f), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_TURN) << wing;
+  }
   EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
 }

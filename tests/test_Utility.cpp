@@ -172,6 +172,13 @@ TEST(InsertionSort, ColumnsMoveWholeByTheKeyRow) {
     EXPECT_FLOAT_EQ(table[rows - 1][c], order[c]) << c;
     EXPECT_FLOAT_EQ(table[1][c], keys[static_cast<int>(order[c])]) << c;
   }
+  // A row past the counted ones is not part of the table and stays.
+  float part[3][SORT_TABLE_COLUMNS] = {{2, 1}, {0, 1}, {7, 8}};
+  insertionSort(part, 2, 2, 1);
+  EXPECT_FLOAT_EQ(part[0][0], 1);
+  EXPECT_FLOAT_EQ(part[1][0], 1);
+  EXPECT_FLOAT_EQ(part[2][0], 7);
+  EXPECT_FLOAT_EQ(part[2][1], 8);
 }
 
 TEST(Search, FirstIndexStrictlyInsideTheBounds) {
