@@ -517,6 +517,10 @@ TEST(MovementVariants, StopRunAndSingleDistanceMove) {
     EXPECT_EQ(cmd.action, DID_DASH) << wing;
     EXPECT_TRUE(skills.moveToPos(at(9.48666f, wing * 3.1629f), 2.0f, cmd));
     EXPECT_EQ(cmd.action, DID_TURN) << wing;
+    // Exactly at the distance given no turn is worth it, however far off.
+    WorldState().self({0, 0}).body(0);
+    EXPECT_TRUE(skills.moveToPos(at(0, wing * 2), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_DASH) << wing;
   }
   EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
