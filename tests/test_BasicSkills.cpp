@@ -259,6 +259,13 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"centre midfielder, ball deep", 10, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_TURN},
       {"centre midfielder, ball higher", 10, {-5, 0}, {-14, 0}, {5, 0}, false, false, DID_DASH},
       {"wing midfielder, ball deep", 9, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_DASH},
+      // The striker (11) watches a ball beyond x = 36, far or not.
+      {"striker, ball beyond x 36", 11, {45, 0}, {37, 0}, {50, 0}, true, false, DID_TURN, 3000},
+      {"striker, ball exactly at x 36", 11, {45, 0}, {36, 0}, {50, 0}, true, false, DID_DASH,
+       3000},
+      {"striker, ball in midfield", 11, {45, 0}, {30, 0}, {50, 0}, true, false, DID_DASH, 3000},
+      {"centre midfielder, ball beyond x 36", 10, {45, 0}, {37, 0}, {50, 0}, true, false,
+       DID_DASH, 3000},
       // The centre backs (3 and 4) watch a far ball behind x = -36.
       {"centre back 3, ball deep", 3, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
       {"centre back 4, ball deep", 4, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
