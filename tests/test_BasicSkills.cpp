@@ -259,10 +259,19 @@ TEST(GotoStrategicPosition, WhoWatchesTheBall) {
       {"centre midfielder, ball deep", 10, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_TURN},
       {"centre midfielder, ball higher", 10, {-5, 0}, {-14, 0}, {5, 0}, false, false, DID_DASH},
       {"wing midfielder, ball deep", 9, {-5, 0}, {-16, 0}, {5, 0}, false, false, DID_DASH},
+      // The striker (11) watches a ball beyond x = 36, far or not.
+      {"striker, ball beyond x 36", 11, {45, 0}, {37, 0}, {50, 0}, true, false, DID_TURN, 3000},
+      {"striker, ball exactly at x 36", 11, {45, 0}, {36, 0}, {50, 0}, true, false, DID_DASH,
+       3000},
+      {"striker, ball in midfield", 11, {45, 0}, {30, 0}, {50, 0}, true, false, DID_DASH, 3000},
+      {"centre midfielder, ball beyond x 36", 10, {45, 0}, {37, 0}, {50, 0}, true, false,
+       DID_DASH, 3000},
       // The centre backs (3 and 4) watch a far ball behind x = -36.
       {"centre back 3, ball deep", 3, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
       {"centre back 4, ball deep", 4, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_TURN},
       {"centre back 3, ball higher", 3, {-25, 0}, {-35, 0}, {-20, 0}, true, false, DID_DASH},
+      {"centre back 4, ball exactly at x -36", 4, {-25, 0}, {-36, 0}, {-20, 0}, true, false,
+       DID_DASH},
       {"wing back 2, ball deep", 2, {-25, 0}, {-40, 0}, {-20, 0}, true, false, DID_DASH},
   };
   for (const Case& c : cases) {
@@ -381,6 +390,14 @@ TEST(StartGameBody, WithinFiveDegreesIsSuitable) {
   WorldState().number(8).self({20, -10}).body(84).ball({30, -25}).offsideLine(40);
   EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(cmd));
   EXPECT_NEAR(cmd.dir, 6, 1e-3);
+  // Exactly 5 off, either way, still turns.
+  for (float body : {85.0f, 95.0f}) {
+    WorldState().number(8).self({20, -10}).body(body).ball({30, -25}).offsideLine(40);
+    Command turn;
+    EXPECT_FALSE(skills.isBodyDirSuitableForStartGame(turn)) << body;
+    EXPECT_EQ(turn.action, DID_TURN) << body;
+    EXPECT_NEAR(turn.dir, 90 - body, 1e-3) << body;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -408,6 +425,9 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
       {"opponent far, ball 3 ahead below, our ball", {3, -10}, {0, 0}, {0, -40}, 0, true, -90},
       {"opponent far, cut the ball's path", {10, 10}, {0, -1}, {30, 30}, 5, false, 0},
       {"opponent far, path not free long", {10, 10}, {0, -1}, {30, 30}, 0, false, 90},
+      // A path behind, along y, crosses only the line straight back (both wings).
+      {"opponent far, cut the path behind above", {-10, 10}, {0, -1}, {30, 30}, 5, false, 180},
+      {"opponent far, cut the path behind below", {-10, -10}, {0, 1}, {30, -30}, 5, false, 180},
       {"opponent close, both ahead and above", {10, -3}, {0, 0}, {5, -2}, 0, false, -90},
       {"opponent close, both ahead on the +y side", {10, 3}, {0, 0}, {5, 2}, 0, false, 90},
       {"opponent close ahead on -y, ball on +y", {10, 3}, {0, 0}, {5, -2}, 0, false, 0},
@@ -496,6 +516,19 @@ TEST(MovementVariants, StopRunAndSingleDistanceMove) {
   EXPECT_EQ(cmd.action, DID_TURN);
   EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 1, 30), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
+  // 10 m away the line allows 20 - 7 e^-1.5 = 18.438 degrees: a point exactly
+  // that far off is still dashed to, a hair farther round is turned to; both wings.
+  for (float wing : {1.0f, -1.0f}) {
+    WorldState().self({0, 0}).body(0);
+    EXPECT_TRUE(skills.moveToPos(at(9.48666f, wing * 3.16279793f), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_DASH) << wing;
+    EXPECT_TRUE(skills.moveToPos(at(9.48666f, wing * 3.1629f), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_TURN) << wing;
+    // Exactly at the distance given no turn is worth it, however far off.
+    WorldState().self({0, 0}).body(0);
+    EXPECT_TRUE(skills.moveToPos(at(0, wing * 2), 2.0f, cmd));
+    EXPECT_EQ(cmd.action, DID_DASH) << wing;
+  }
   EXPECT_TRUE(skills.moveToPos(polarPoint(AbsCoordinates(0, 0), 10, 5), 2.0f, cmd));
   EXPECT_EQ(cmd.action, DID_DASH);
 }

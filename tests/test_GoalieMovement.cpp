@@ -234,12 +234,12 @@ TEST(MoveToDefensivePosition, InPlaceOnlyTurnsToTheBodyDirection) {
 
 TEST(MoveToDefensivePosition, InPlaceBeyondOneTurnMayTurnTheBack) {
   // Moving at 0.25 one turn reaches at most 80 degrees: 120 is not exact,
-  // its back (-60) is, and a ball soon free takes that.
+  // its back (-60) is, and a ball free for one cycle at most takes that.
   struct Case {
     int freeCycles;
     float moment;
   };
-  const Case cases[] = {{1, -135}, {5, 180}};
+  const Case cases[] = {{1, -135}, {2, 180}, {5, 180}};
   for (const Case& c : cases) {
     WorldState w;
     keeper(w, {-48, 0}, 0).vel({0.25f, 0}).ball({-30, 0});

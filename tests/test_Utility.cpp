@@ -45,7 +45,8 @@ TEST(NormalizeTo, WholeDegreeAfterOneTurnAtMost) {
 }
 
 TEST(Normalize, UnitsFiveToNineGoUpToTheNextSector) {
-  const IntAngleCase cases[] = {{17, 22}, {14.9f, 15}, {357, 2}, {-3, 2}, {5, 10}, {4.6f, 5}};
+  const IntAngleCase cases[] = {{17, 22}, {14.9f, 15}, {357, 2}, {-3, 2}, {5, 10}, {4.6f, 5},
+                                {0.49999f, 0}};
   for (const IntAngleCase& c : cases) EXPECT_EQ(normalize(c.in), c.out) << c.in;
   EXPECT_EQ(normalize(17) / 10, 2);
   EXPECT_EQ(normalize(14.9f) / 10, 1);
@@ -171,6 +172,13 @@ TEST(InsertionSort, ColumnsMoveWholeByTheKeyRow) {
     EXPECT_FLOAT_EQ(table[rows - 1][c], order[c]) << c;
     EXPECT_FLOAT_EQ(table[1][c], keys[static_cast<int>(order[c])]) << c;
   }
+  // A row past the counted ones is not part of the table and stays.
+  float part[3][SORT_TABLE_COLUMNS] = {{2, 1}, {0, 1}, {7, 8}};
+  insertionSort(part, 2, 2, 1);
+  EXPECT_FLOAT_EQ(part[0][0], 1);
+  EXPECT_FLOAT_EQ(part[1][0], 1);
+  EXPECT_FLOAT_EQ(part[2][0], 7);
+  EXPECT_FLOAT_EQ(part[2][1], 8);
 }
 
 TEST(Search, FirstIndexStrictlyInsideTheBounds) {
