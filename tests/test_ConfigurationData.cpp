@@ -235,6 +235,10 @@ TEST(ConfigurationDataZones, FirstZoneInTestOrderWithEdgesIncluded) {
       {54.5f, -40, NEW, FL_A3},
       {-54.5f, 40, NEW, FL_D1},
       {30, 20, NEW, FL_D3},
+      {18, -25, NEW, FL_A3},     // just inside the attacking row's left edge
+      {18, -5, NEW, FL_B3},
+      {18, 5, NEW, FL_C3},
+      {18, 25, NEW, FL_D3},
       {40, 0, OLD, FL_6},
       {37, 0, OLD, FL_2},        // the FL_2/FL_6 edge
       {-52.5f, -35, OLD, FL_1},
