@@ -253,6 +253,9 @@ TEST(ConfigurationDataZones, FirstZoneInTestOrderWithEdgesIncluded) {
       {60, 0, NEW, FL_A1},
       {0, -41, NEW, FL_A1},
       {0, 50, OLD, FL_A1},
+      {-30, 40.5f, NEW, FL_A1},  // just beyond the top of the wing zones
+      {30, 40.5f, NEW, FL_A1},
+      {-53, 0, OLD, FL_A1},      // behind our goal line
   };
   for (const ZoneCase& z : cases)
     EXPECT_EQ(c.getLocationEnum(AbsCoordinates(z.x, z.y), z.scheme), z.expected)
