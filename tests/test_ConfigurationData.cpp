@@ -235,6 +235,10 @@ TEST(ConfigurationDataZones, FirstZoneInTestOrderWithEdgesIncluded) {
       {54.5f, -40, NEW, FL_A3},
       {-54.5f, 40, NEW, FL_D1},
       {30, 20, NEW, FL_D3},
+      {18, -25, NEW, FL_A3},     // just inside the attacking row's left edge
+      {18, -5, NEW, FL_B3},
+      {18, 5, NEW, FL_C3},
+      {18, 25, NEW, FL_D3},
       {40, 0, OLD, FL_6},
       {37, 0, OLD, FL_2},        // the FL_2/FL_6 edge
       {-52.5f, -35, OLD, FL_1},
@@ -249,10 +253,46 @@ TEST(ConfigurationDataZones, FirstZoneInTestOrderWithEdgesIncluded) {
       {60, 0, NEW, FL_A1},
       {0, -41, NEW, FL_A1},
       {0, 50, OLD, FL_A1},
+      {-30, 40.5f, NEW, FL_A1},  // just beyond the top of the wing zones
+      {30, 40.5f, NEW, FL_A1},
+      {-53, 0, OLD, FL_A1},      // behind our goal line
+      {-5.5f, 0, OLD, FL_1},     // just inside our half's zone, and beyond its sides
+      {-30, 35.5f, OLD, FL_A1},
+      {-30, -35.5f, OLD, FL_A1},
   };
   for (const ZoneCase& z : cases)
     EXPECT_EQ(c.getLocationEnum(AbsCoordinates(z.x, z.y), z.scheme), z.expected)
         << "(" << z.x << ", " << z.y << ") " << (z.scheme == NEW ? "NEW" : "OLD");
+}
+
+// The new scheme's twelve zones: three columns (x -54.5, -17.5, 17.5, 54.5)
+// by four rows (y -40, -15, 0, 15, 40). A point 0.25 m inside any edge of a
+// zone is in it; one 0.25 m beyond the scheme's outer edges is in none.
+TEST(ConfigurationDataZones, EachNewZoneHoldsThePointsJustInsideItsEdges) {
+  ConfigurationData c;
+  const float xs[] = {-54.5f, -17.5f, 17.5f, 54.5f};
+  const float ys[] = {-40, -15, 0, 15, 40};
+  const float in = 0.25f;
+  for (int col = 0; col < 3; col++) {
+    for (int row = 0; row < 4; row++) {
+      const FieldLocation zone = static_cast<FieldLocation>(FL_A1 + 4 * col + row);
+      const float midX = (xs[col] + xs[col + 1]) / 2, midY = (ys[row] + ys[row + 1]) / 2;
+      const AbsCoordinates inside[] = {{xs[col] + in, midY}, {xs[col + 1] - in, midY},
+                                       {midX, ys[row] + in}, {midX, ys[row + 1] - in}};
+      for (AbsCoordinates p : inside)
+        EXPECT_EQ(c.getLocationEnum(p, NEW), zone) << "(" << p.x << ", " << p.y << ")";
+    }
+  }
+  for (int col = 0; col < 3; col++) {
+    const float midX = (xs[col] + xs[col + 1]) / 2;
+    for (float y : {-40 - in, 40 + in})
+      EXPECT_EQ(c.getLocationEnum(AbsCoordinates(midX, y), NEW), FL_A1) << midX << ", " << y;
+  }
+  for (int row = 0; row < 4; row++) {
+    const float midY = (ys[row] + ys[row + 1]) / 2;
+    for (float x : {-54.5f - in, 54.5f + in})
+      EXPECT_EQ(c.getLocationEnum(AbsCoordinates(x, midY), NEW), FL_A1) << x << ", " << midY;
+  }
 }
 
 TEST(ConfigurationDataZones, RectangleOfTheZone) {

@@ -750,21 +750,31 @@ TEST(KickRecord, AStopEmptiesItAfterThatCyclesTouches) {
 // nobody near it, touched nothing the referee counts: the record stays as it
 // was, not in doubt. The post stands at x -52.44 (the line less its radius),
 // y +-7.07. A path 0.29 m from it passes it; one 0.34 m off does not, and a
-// change there names nobody seen near: in doubt.
+// change there names nobody seen near: in doubt. Our 4 within his kick reach
+// (0.9 m) of where the ball was made the change whatever post it passed: his
+// touch, named.
 TEST(KickRecord, ABallTurnedAtAGoalPostTouchedNobody) {
   struct Case {
     float pathX;  // the ball rolls along x = pathX towards the goal line's post
+    bool mate;    // our 4 stood 0.9 m beyond where the ball was
+    int last;
     bool doubt;
-  } cases[] = {{-52.15f, false}, {-52.10f, true}};
+    OtherTouch touch;
+  } cases[] = {{-52.15f, false, EARLIER, false, OTHER_TOUCH_NONE},
+               {-52.10f, false, EARLIER, true, OTHER_TOUCH_UNNAMED},
+               {-52.15f, true, 4, false, OTHER_TOUCH_NAMED},
+               {-52.10f, true, 4, false, OTHER_TOUCH_NAMED}};
   for (float side : {1.0f, -1.0f}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(c.pathX) + (side > 0 ? ", +y post" : ", -y post"));
+      SCOPED_TRACE(std::to_string(c.pathX) + (c.mate ? ", our 4 at it" : "") +
+                   (side > 0 ? ", +y post" : ", -y post"));
       Judged j({-50.5f, 5.0f * side}, {c.pathX, 8.5f * side}, {0, -1.5f * side});
-      j.next().ball({c.pathX + 0.15f, 7.4f * side}, {0.2f, 0.4f * side});
+      WorldState& w = j.next().ball({c.pathX + 0.15f, 7.4f * side}, {0.2f, 0.4f * side});
+      if (c.mate) w.teammate(4, {c.pathX, 9.4f * side});
       j.judge();
-      EXPECT_EQ(j.record().last, EARLIER);
+      EXPECT_EQ(j.record().last, c.last);
       EXPECT_EQ(j.record().doubt, c.doubt);
+      EXPECT_EQ(j.record().otherTouch, c.touch);
     }
   }
 }
-

@@ -75,6 +75,11 @@ TEST_F(ObjectTable, OtherKindsAndNumbersOutsideTheTablesAddressNothing) {
   EXPECT_TRUE(w.setObjectsAbsPosition(OPPONENT, -1, 9.0f, 9.0f));
   EXPECT_TRUE(w.setObjectsAbsPosition(UNKNOWN, 22, 9.0f, 9.0f));
   EXPECT_EQ(w.getPlayerPointer(TEAMMATE, 99), nullptr);
+  EXPECT_EQ(w.getPlayerPointer(TEAMMATE, 12), nullptr);
+  EXPECT_EQ(w.getPlayerPointer(OPPONENT, 12), nullptr);
+  EXPECT_EQ(w.getPlayerPointer(UNKNOWN, 22), nullptr);
+  EXPECT_EQ(w.getPlayerPointer(OPPONENT, 11), &w.opponentPlayersModel_[11]);
+  EXPECT_EQ(w.getPlayerPointer(UNKNOWN, 21), &w.unknownPlayersModel_[21]);
   EXPECT_EQ(w.getPlayerPointer(BALL, 0), nullptr);
   EXPECT_EQ(w.getPlayerPointer(TEAMMATE, 7), &w.teammatePlayersModel_[7]);
 
