@@ -126,6 +126,11 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
       // after three positions and asks to align the neck.
       {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
       {4000, 30, VW_WIDE, 40, true, DRIBBLE},
+      // The neck may be 10 degrees off with a narrow view, 45 with a wide one.
+      {4000, 9.5f, VW_NARROW, 40, true, DRIBBLE},
+      {4000, 10.5f, VW_NARROW, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 44.5f, VW_WIDE, 40, true, DRIBBLE},
+      {4000, 45.5f, VW_WIDE, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
       // Only with the ball more than 3 m behind the offside x, their line
       // less its 2 m margin.
       {4000, 30, VW_NORMAL, 5.4f, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
