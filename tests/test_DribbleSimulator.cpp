@@ -216,6 +216,28 @@ TEST(FreePath, ExactlyAtTheBlockDistanceIsNoBlock) {
 // Running back towards the centre spot, facing an opponent there: only the
 // numbers 1 to 11 are looked at, so with nobody seen the path is free even
 // though a record past 11 would read as a player on the spot facing me.
+// Facing is taken against my body: dribbling along it towards +y or -y, an
+// opponent 5 m ahead, 0.3 m off the line, blocks within 45 degrees of
+// facing me.
+TEST(FreePath, FacingMeIsMeasuredFromMyBody) {
+  struct Case {
+    float myBody, oppBody;
+    bool free;
+  };
+  const Case cases[] = {
+      {90, -90, false}, {90, -45, false}, {90, -135, false}, {90, -44, true}, {90, -136, true},
+      {-90, 90, false}, {-90, 45, false}, {-90, 135, false}, {-90, 44, true}, {-90, 136, true},
+  };
+  for (const Case& c : cases) {
+    const float side = c.myBody > 0 ? 1.0f : -1.0f;
+    WorldState().cycle(100).self({0, 0}).body(c.myBody).opponent(4, {0.3f * side, 5 * side})
+        .body(c.oppBody);
+    DribbleSimulator ds;
+    EXPECT_EQ(ds.continuingPathIsSuccessful2(ME, c.myBody), c.free)
+        << "me " << c.myBody << " him " << c.oppBody;
+  }
+}
+
 TEST(FreePath, OnlyNumbersOneToElevenCanBlock) {
   struct Case {
     const char* what;
