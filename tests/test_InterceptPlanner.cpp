@@ -612,3 +612,26 @@ TEST(InterceptPlanner, AOneCycleBackwardPlanIsCorrectedForCollision) {
 }
 
 }  // namespace
+
+// A standing ball beside where one full dash ends, exactly the kickable
+// distance off the run line, is a near miss still; a hair farther is none.
+TEST(InterceptPlanner, ABallExactlyAtTheKickableDistanceAfterTheDashIsANearMiss) {
+  WorldState().self({0, 0}).body(0).ball({5, 1}).playOn();
+  const float x1 = afterDash(100, 0).x;
+  const float k = configurationData.kickableArea;
+  const float beyond = std::nextafter(k, 10.0f);
+  struct Case {
+    float y;
+    bool nearMiss;
+  };
+  for (const Case& c : {Case{k, true}, Case{-k, true}, Case{beyond, false}, Case{-beyond, false}}) {
+    WorldState().self({0, 0}).body(0).ball({x1, c.y}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.forward(1), INFINIT) << c.y;
+    EXPECT_EQ(plan.my.valid, c.nearMiss) << c.y;
+    if (c.nearMiss) {
+      EXPECT_EQ(plan.my.dist, k) << c.y;
+      EXPECT_EQ(plan.command.getAction(), DID_DASH) << c.y;
+    }
+  }
+}
