@@ -635,3 +635,37 @@ TEST(InterceptPlanner, ABallExactlyAtTheKickableDistanceAfterTheDashIsANearMiss)
     }
   }
 }
+
+// Our keeper meeting the ball inside our area records a near miss within
+// his catch, 2 m, though beyond his foot; a field player does not.
+TEST(InterceptPlanner, AKeepersNearMissReachesAsFarAsHisCatch) {
+  struct Case {
+    const char* what;
+    bool keeper;
+    float ahead, side;  // of where one full dash ends
+    bool nearMiss;
+  };
+  const Case cases[] = {
+      {"keeper, 1.96 m", true, 1.9f, 0.5f, true},
+      {"keeper, 1.96 m on the other side", true, 1.9f, -0.5f, true},
+      {"keeper, 2.16 m", true, 2.1f, 0.5f, false},
+      {"keeper, 2.16 m on the other side", true, 2.1f, -0.5f, false},
+      {"field player, 1.96 m", false, 1.9f, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.self({-45, 0}).body(0).ball({-40, 1}).playOn();
+    if (c.keeper) w.goalie();
+    const float x1 = afterDash(100, 0).x;
+    WorldState w2;
+    w2.self({-45, 0}).body(0).ball({x1 + c.ahead, c.side}).playOn();
+    if (c.keeper) w2.goalie();
+    Plan plan;
+    EXPECT_EQ(plan.forward(1), INFINIT);
+    EXPECT_EQ(plan.my.valid, c.nearMiss);
+    if (c.nearMiss) {
+      EXPECT_NEAR(plan.my.dist, std::hypot(c.ahead, c.side), 0.01);
+    }
+  }
+}
