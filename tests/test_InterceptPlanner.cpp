@@ -669,3 +669,28 @@ TEST(InterceptPlanner, AKeepersNearMissReachesAsFarAsHisCatch) {
     }
   }
 }
+
+// Running backward the ball must end strictly within the kickable distance
+// of where the full backward dash ends. The ball is placed a few float
+// steps either side of the kickable distance off the run line, both wings;
+// among them lie placements exactly at it, which are no near miss.
+TEST(InterceptPlanner, ABackwardNearMissNeedsTheBallStrictlyWithinTheKickableDistance) {
+  WorldState().self({0, 0}).body(0).ball({-5, 1}).playOn();
+  const AbsPosition end = afterDash(-100, 0);
+  const float k = configurationData.kickableArea;
+  for (float side : {1.0f, -1.0f}) {
+    float y = k;
+    for (int i = 0; i < 8; i++) y = std::nextafter(y, 0.0f);
+    int ties = 0;
+    for (int i = 0; i < 16; i++, y = std::nextafter(y, 10.0f)) {
+      const AbsPosition ball = at(end.x, side * y);
+      const float dist = static_cast<float>(end.dist(ball));
+      if (dist == k) ties++;
+      WorldState().self({0, 0}).body(0).ball(ball).playOn();
+      Plan plan;
+      EXPECT_EQ(plan.backward(1), INFINIT);
+      EXPECT_EQ(plan.my.valid, dist < k) << side * y << " ends " << dist << " away";
+    }
+    EXPECT_GT(ties, 0) << side;
+  }
+}
