@@ -694,3 +694,28 @@ TEST(InterceptPlanner, ABackwardNearMissNeedsTheBallStrictlyWithinTheKickableDis
     EXPECT_GT(ties, 0) << side;
   }
 }
+
+// Our keeper's near miss reaches strictly within his 2 m catch: the ball is
+// placed a few float steps either side of 2 m from where his full dash ends
+// (1.7 ahead of it, about 1.05 off the run line, both wings).
+TEST(InterceptPlanner, AKeepersNearMissNeedsTheBallStrictlyWithinHisCatch) {
+  WorldState().self({-45, 0}).body(0).goalie().ball({-40, 1}).playOn();
+  const AbsPosition end = afterDash(100, 0);
+  const float reach = configurationData.catchableArea_L;
+  const float ahead = end.x + 1.7f;
+  for (float side : {1.0f, -1.0f}) {
+    float y = static_cast<float>(std::sqrt(reach * reach - (ahead - end.x) * (ahead - end.x)));
+    for (int i = 0; i < 16; i++) y = std::nextafter(y, 0.0f);
+    int ties = 0;
+    for (int i = 0; i < 32; i++, y = std::nextafter(y, 10.0f)) {
+      const AbsPosition ball = at(ahead, side * y);
+      const float dist = static_cast<float>(end.dist(ball));
+      if (dist == reach) ties++;
+      WorldState().self({-45, 0}).body(0).goalie().ball(ball).playOn();
+      Plan plan;
+      EXPECT_EQ(plan.forward(1), INFINIT);
+      EXPECT_EQ(plan.my.valid, dist < reach) << side * y << " ends " << dist << " away";
+    }
+    EXPECT_GT(ties, 0) << side;
+  }
+}
