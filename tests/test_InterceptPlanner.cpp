@@ -719,3 +719,17 @@ TEST(InterceptPlanner, AKeepersNearMissNeedsTheBallStrictlyWithinHisCatch) {
     EXPECT_GT(ties, 0) << side;
   }
 }
+
+// A standing ball 0.875 or 0.9 off the run line (+y), 0.3 ahead: a
+// half-power dash ends beside it, and the longer plans meet it no nearer;
+// the first, one-cycle near miss is kept.
+TEST(InterceptPlanner, AnEquallyNearMissOfALongerPlanDoesNotReplaceTheFirst) {
+  for (float side : {0.9f, 0.875f}) {
+    WorldState().self({0, 0}).body(0).ball({0.3f, side}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.forward(3), INFINIT) << side;
+    ASSERT_TRUE(plan.my.valid) << side;
+    EXPECT_EQ(plan.my.cycles, 1) << side;
+    EXPECT_NEAR(plan.my.dist, side, 0.001) << side;
+  }
+}
