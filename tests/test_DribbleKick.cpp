@@ -114,14 +114,23 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
     float offside;  // their line; the ball is at x 0.3
     bool overThree;
     SkillsType skill;
+    float opponentBehind = 0;  // a watched opponent this far behind me
   };
   const Case cases[] = {
       {4000, 0, VW_NORMAL, 40, true, DRIBBLE},
+      // The neck is aligned only with the watched opponent 3 m away or more.
+      {4000, 30, VW_NORMAL, 40, true, DRIBBLE, 2.9f},
+      {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY, 3.1f},
       {1400, 0, VW_NORMAL, 40, false, DRIBBLE},
       // Looking 30 degrees off the body with a normal view: the plan stops
       // after three positions and asks to align the neck.
       {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
       {4000, 30, VW_WIDE, 40, true, DRIBBLE},
+      // The neck may be 10 degrees off with a narrow view, 45 with a wide one.
+      {4000, 9.5f, VW_NARROW, 40, true, DRIBBLE},
+      {4000, 10.5f, VW_NARROW, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
+      {4000, 44.5f, VW_WIDE, 40, true, DRIBBLE},
+      {4000, 45.5f, VW_WIDE, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
       // Only with the ball more than 3 m behind the offside x, their line
       // less its 2 m margin.
       {4000, 30, VW_NORMAL, 5.4f, false, DRIBBLE_ALIGN_NECK_WITH_BODY},
@@ -132,8 +141,10 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
     w.cycle(100).self({0, 0}).body(0).neck(c.neck).stamina(c.stamina).ball({0.3f, 0.6f});
     w.offsideLine(c.offside);
     worldModel.setMyViewWidth(c.width);
+    if (c.opponentBehind > 0) w.opponent(4, {-c.opponentBehind, 0}).body(180);
     Dribble d;
     d.initialize(at(30, 0));
+    if (c.opponentBehind > 0) d.opponentNO_ = 4;
     int cycles = d.findBestCycleForDribble(false);
     EXPECT_EQ(cycles > 3, c.overThree) << c.stamina << " neck " << c.neck << " got " << cycles;
     EXPECT_EQ(d.skill, c.skill) << c.stamina << " neck " << c.neck;

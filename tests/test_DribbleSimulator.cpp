@@ -180,6 +180,11 @@ TEST(FreePath, OpponentsFacingMeInTheBandAhead) {
       {"5 m ahead, 0.3 m off the line on the -y side", {5, -0.3f}, 180, 0, false},
       {"behind me does not count", {-5, 0.3f}, 180, 0, true},
       {"facing my way does not count", {5, 0.3f}, 0, 0, true},
+      // Within 45 degrees of facing me, on both sides.
+      {"exactly 45 off facing me counts", {5, 0.3f}, 135, 0, false},
+      {"exactly -45 off facing me counts", {5, 0.3f}, -135, 0, false},
+      {"46 off facing me does not count", {5, 0.3f}, 134, 0, true},
+      {"-46 off facing me does not count", {5, 0.3f}, -134, 0, true},
       {"seen 3 cycles ago does not count", {5, 0.3f}, 180, 3, true},
       {"seen 2 cycles ago counts", {5, 0.3f}, 180, 2, false},
       {"1 m off the line, his body line misses me", {5, 1}, 180, 0, true},
@@ -211,6 +216,28 @@ TEST(FreePath, ExactlyAtTheBlockDistanceIsNoBlock) {
 // Running back towards the centre spot, facing an opponent there: only the
 // numbers 1 to 11 are looked at, so with nobody seen the path is free even
 // though a record past 11 would read as a player on the spot facing me.
+// Facing is taken against my body: dribbling along it towards +y or -y, an
+// opponent 5 m ahead, 0.3 m off the line, blocks within 45 degrees of
+// facing me.
+TEST(FreePath, FacingMeIsMeasuredFromMyBody) {
+  struct Case {
+    float myBody, oppBody;
+    bool free;
+  };
+  const Case cases[] = {
+      {90, -90, false}, {90, -45, false}, {90, -135, false}, {90, -44, true}, {90, -136, true},
+      {-90, 90, false}, {-90, 45, false}, {-90, 135, false}, {-90, 44, true}, {-90, 136, true},
+  };
+  for (const Case& c : cases) {
+    const float side = c.myBody > 0 ? 1.0f : -1.0f;
+    WorldState().cycle(100).self({0, 0}).body(c.myBody).opponent(4, {0.3f * side, 5 * side})
+        .body(c.oppBody);
+    DribbleSimulator ds;
+    EXPECT_EQ(ds.continuingPathIsSuccessful2(ME, c.myBody), c.free)
+        << "me " << c.myBody << " him " << c.oppBody;
+  }
+}
+
 TEST(FreePath, OnlyNumbersOneToElevenCanBlock) {
   struct Case {
     const char* what;
@@ -291,6 +318,9 @@ TEST(EndOfDanger, WhenTheDribbleOpponentHasFallenBehind) {
       {"still ahead", 4, {4, 2}, false},
       {"level beside me", 4, {0, 3}, false},
       {"half a metre behind", 4, {-0.5f, 3}, false},
+      {"exactly a metre behind", 4, {-1, 3}, true},
+      {"exactly a metre behind on the other side", 4, {-1, -3}, true},
+      {"0.99 m behind", 4, {-0.99f, -3}, false},
       {"three metres behind", 4, {-3, 1}, true},
       {"no dribble opponent", 0, {4, 0}, true},
   };

@@ -612,3 +612,124 @@ TEST(InterceptPlanner, AOneCycleBackwardPlanIsCorrectedForCollision) {
 }
 
 }  // namespace
+
+// A standing ball beside where one full dash ends, exactly the kickable
+// distance off the run line, is a near miss still; a hair farther is none.
+TEST(InterceptPlanner, ABallExactlyAtTheKickableDistanceAfterTheDashIsANearMiss) {
+  WorldState().self({0, 0}).body(0).ball({5, 1}).playOn();
+  const float x1 = afterDash(100, 0).x;
+  const float k = configurationData.kickableArea;
+  const float beyond = std::nextafter(k, 10.0f);
+  struct Case {
+    float y;
+    bool nearMiss;
+  };
+  for (const Case& c : {Case{k, true}, Case{-k, true}, Case{beyond, false}, Case{-beyond, false}}) {
+    WorldState().self({0, 0}).body(0).ball({x1, c.y}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.forward(1), INFINIT) << c.y;
+    EXPECT_EQ(plan.my.valid, c.nearMiss) << c.y;
+    if (c.nearMiss) {
+      EXPECT_EQ(plan.my.dist, k) << c.y;
+      EXPECT_EQ(plan.command.getAction(), DID_DASH) << c.y;
+    }
+  }
+}
+
+// Our keeper meeting the ball inside our area records a near miss within
+// his catch, 2 m, though beyond his foot; a field player does not.
+TEST(InterceptPlanner, AKeepersNearMissReachesAsFarAsHisCatch) {
+  struct Case {
+    const char* what;
+    bool keeper;
+    float ahead, side;  // of where one full dash ends
+    bool nearMiss;
+  };
+  const Case cases[] = {
+      {"keeper, 1.96 m", true, 1.9f, 0.5f, true},
+      {"keeper, 1.96 m on the other side", true, 1.9f, -0.5f, true},
+      {"keeper, 2.16 m", true, 2.1f, 0.5f, false},
+      {"keeper, 2.16 m on the other side", true, 2.1f, -0.5f, false},
+      {"field player, 1.96 m", false, 1.9f, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.self({-45, 0}).body(0).ball({-40, 1}).playOn();
+    if (c.keeper) w.goalie();
+    const float x1 = afterDash(100, 0).x;
+    WorldState w2;
+    w2.self({-45, 0}).body(0).ball({x1 + c.ahead, c.side}).playOn();
+    if (c.keeper) w2.goalie();
+    Plan plan;
+    EXPECT_EQ(plan.forward(1), INFINIT);
+    EXPECT_EQ(plan.my.valid, c.nearMiss);
+    if (c.nearMiss) {
+      EXPECT_NEAR(plan.my.dist, std::hypot(c.ahead, c.side), 0.01);
+    }
+  }
+}
+
+// Running backward the ball must end strictly within the kickable distance
+// of where the full backward dash ends. The ball is placed a few float
+// steps either side of the kickable distance off the run line, both wings;
+// among them lie placements exactly at it, which are no near miss.
+TEST(InterceptPlanner, ABackwardNearMissNeedsTheBallStrictlyWithinTheKickableDistance) {
+  WorldState().self({0, 0}).body(0).ball({-5, 1}).playOn();
+  const AbsPosition end = afterDash(-100, 0);
+  const float k = configurationData.kickableArea;
+  for (float side : {1.0f, -1.0f}) {
+    float y = k;
+    for (int i = 0; i < 8; i++) y = std::nextafter(y, 0.0f);
+    int ties = 0;
+    for (int i = 0; i < 16; i++, y = std::nextafter(y, 10.0f)) {
+      const AbsPosition ball = at(end.x, side * y);
+      const float dist = static_cast<float>(end.dist(ball));
+      if (dist == k) ties++;
+      WorldState().self({0, 0}).body(0).ball(ball).playOn();
+      Plan plan;
+      EXPECT_EQ(plan.backward(1), INFINIT);
+      EXPECT_EQ(plan.my.valid, dist < k) << side * y << " ends " << dist << " away";
+    }
+    EXPECT_GT(ties, 0) << side;
+  }
+}
+
+// Our keeper's near miss reaches strictly within his 2 m catch: the ball is
+// placed a few float steps either side of 2 m from where his full dash ends
+// (1.7 ahead of it, about 1.05 off the run line, both wings).
+TEST(InterceptPlanner, AKeepersNearMissNeedsTheBallStrictlyWithinHisCatch) {
+  WorldState().self({-45, 0}).body(0).goalie().ball({-40, 1}).playOn();
+  const AbsPosition end = afterDash(100, 0);
+  const float reach = configurationData.catchableArea_L;
+  const float ahead = end.x + 1.7f;
+  for (float side : {1.0f, -1.0f}) {
+    float y = static_cast<float>(std::sqrt(reach * reach - (ahead - end.x) * (ahead - end.x)));
+    for (int i = 0; i < 16; i++) y = std::nextafter(y, 0.0f);
+    int ties = 0;
+    for (int i = 0; i < 32; i++, y = std::nextafter(y, 10.0f)) {
+      const AbsPosition ball = at(ahead, side * y);
+      const float dist = static_cast<float>(end.dist(ball));
+      if (dist == reach) ties++;
+      WorldState().self({-45, 0}).body(0).goalie().ball(ball).playOn();
+      Plan plan;
+      EXPECT_EQ(plan.forward(1), INFINIT);
+      EXPECT_EQ(plan.my.valid, dist < reach) << side * y << " ends " << dist << " away";
+    }
+    EXPECT_GT(ties, 0) << side;
+  }
+}
+
+// A standing ball 0.875 or 0.9 off the run line (+y), 0.3 ahead: a
+// half-power dash ends beside it, and the longer plans meet it no nearer;
+// the first, one-cycle near miss is kept.
+TEST(InterceptPlanner, AnEquallyNearMissOfALongerPlanDoesNotReplaceTheFirst) {
+  for (float side : {0.9f, 0.875f}) {
+    WorldState().self({0, 0}).body(0).ball({0.3f, side}).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.forward(3), INFINIT) << side;
+    ASSERT_TRUE(plan.my.valid) << side;
+    EXPECT_EQ(plan.my.cycles, 1) << side;
+    EXPECT_NEAR(plan.my.dist, side, 0.001) << side;
+  }
+}

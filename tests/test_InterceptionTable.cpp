@@ -225,6 +225,8 @@ TEST(InterceptionTable, NewBallReinitialises) {
       {"kept rolling", {1, 0}, {0.95f, 0.1f}, false},
       {"kicked aside", {1, 0}, {0, 1}, true},
       {"turned slowly", {0.1f, 0}, {0, 0.15f}, false},
+      {"turned at exactly the least speed", {1, 0}, {0, 0.2f}, false},
+      {"turned just over the least speed", {1, 0}, {0, 0.201f}, true},
       {"crossed the back direction", {-1, 0.02f}, {-1, -0.02f}, true},
   };
   for (const Case& c : cases) {

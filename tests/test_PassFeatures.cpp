@@ -97,6 +97,24 @@ TEST(PassCounters, PlacedPlayersCountOnBothRaysWithStrictBounds) {
         {"rciverAllDistLessThan12AngLessThan24NO", 1},
         {"rciverAllDistLessThan12AngLessThan12NO", 1},
         {"passerAllDistLessThan12AngLessThan8NO", 1}}},
+      // Only an opponent's 12 m / 8 degree receiver counter moves: a
+      // teammate there (on the other wing) keeps his.
+      {"teammate near the receiver",
+       false,
+       offRay(receiver, sender, 10, -5),
+       0,
+       {{"rciverOurDistLessThan24AngLessThan24NO", 1},
+        {"rciverOurDistLessThan24AngLessThan12NO", 1},
+        {"rciverOurDistLessThan24AngLessThan8NO", 1},
+        {"rciverOurDistLessThan12AngLessThan24NO", 1},
+        {"rciverOurDistLessThan12AngLessThan12NO", 1},
+        {"rciverOurDistLessThan12AngLessThan8NO", 1},
+        {"rciverAllDistLessThan24AngLessThan24NO", 1},
+        {"rciverAllDistLessThan24AngLessThan12NO", 1},
+        {"rciverAllDistLessThan24AngLessThan8NO", 1},
+        {"rciverAllDistLessThan12AngLessThan24NO", 1},
+        {"rciverAllDistLessThan12AngLessThan12NO", 1},
+        {"rciverAllDistLessThan12AngLessThan8NO", 1}}},
       // Exactly 24 m from the sender on the line: no passer counter; 16 m
       // from the receiver straight on his ray.
       {"teammate on the line 24 m out",
