@@ -269,6 +269,18 @@ TEST(TeammateInValidLocation, ZonePairs) {
       {{25, 20}, {45, 0}, true},    // 4B to 6
       {{45, 0}, {40, 20}, false},   // 6 to 5B
       {{53, 0}, {45, 0}, false},    // from no zone
+      // Each wing's third passes up its own wing and into 6 only.
+      {{0, 20}, {0, 25}, true},      // 3B to 3B
+      {{0, 20}, {25, 20}, true},     // 3B to 4B
+      {{0, 20}, {40, 20}, true},     // 3B to 5B
+      {{0, 20}, {45, 0}, true},      // 3B to 6
+      {{0, 20}, {25, -20}, false},   // 3B to 4A
+      {{0, -20}, {40, -20}, true},   // 3A to 5A
+      {{0, -20}, {45, 0}, true},     // 3A to 6
+      {{0, -20}, {40, 20}, false},   // 3A to 5B
+      {{25, -20}, {40, -20}, true},  // 4A to 5A
+      {{40, 20}, {25, 20}, true},    // 5B to 4B
+      {{45, 0}, {46, 2}, true},      // 6 to 6
   };
   for (const Case& c : cases) {
     WorldState w;
