@@ -279,6 +279,9 @@ TEST(TeammateInValidLocation, ZonePairs) {
       {{0, -20}, {45, 0}, true},     // 3A to 6
       {{0, -20}, {40, 20}, false},   // 3A to 5B
       {{25, -20}, {40, -20}, true},  // 4A to 5A
+      {{25, -20}, {45, 0}, true},    // 4A to 6
+      {{40, -20}, {45, 0}, true},    // 5A to 6
+      {{40, -20}, {40, 20}, false},  // 5A to 5B
       {{40, 20}, {25, 20}, true},    // 5B to 4B
       {{45, 0}, {46, 2}, true},      // 6 to 6
   };
