@@ -19,13 +19,26 @@ std::string attentionCommand(int no) {
   return "(turn 0.0)(attentionto our " + std::to_string(no) + ")";
 }
 
+using Placed = std::vector<std::pair<int, AbsCoordinates>>;
+
+// The advisor of `owner`, who stands at the origin, as player `me` finds
+// him: the teammates in `mates` where given, every other one far away.
+int advisorFor(int me, int owner, const Placed& mates) {
+  WorldState w;
+  w.cycle(10).number(me).teammate(owner, {0, 0});
+  for (int no = 2; no < MAX_TEAM_AGENTS; no++)
+    if (no != owner) w.teammate(no, {60, 60});  // far from everyone
+  for (const auto& m : mates) w.teammate(m.first, m.second);
+  return AuditoryProcess().findBestAttentionPlayerForAdvise(owner);
+}
+
 TEST(Attention, AdvisorOfABallOwner) {
   struct Case {
     const char* what;
     int me;
     int owner;
     // Where the candidates stand; the owner is at the origin.
-    std::vector<std::pair<int, AbsCoordinates>> mates;
+    Placed mates;
     int advisor;
   };
   const Case cases[] = {
@@ -49,15 +62,8 @@ TEST(Attention, AdvisorOfABallOwner) {
       {"3 for owner 9: 10 at 25 m", 3, 9, {{6, {40, 0}}, {10, {25, 0}}}, 10},
       {"3 for owner 9: 10 at 26.5 m, past 26", 3, 9, {{6, {40, 0}}, {10, {26.5f, 0}}}, 11},
   };
-  for (const Case& c : cases) {
-    WorldState w;
-    w.cycle(10).number(c.me).teammate(c.owner, {0, 0});
-    for (int no = 2; no < MAX_TEAM_AGENTS; no++)
-      if (no != c.owner) w.teammate(no, {60, 60});  // far from everyone
-    for (const auto& m : c.mates) w.teammate(m.first, m.second);
-    AuditoryProcess talk;
-    EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(c.owner), c.advisor) << c.what;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(advisorFor(c.me, c.owner, c.mates), c.advisor) << c.what;
   WorldState().number(4);
   AuditoryProcess talk;
   EXPECT_EQ(talk.findBestAttentionPlayerForAdvise(1), 0);
@@ -84,14 +90,9 @@ TEST(Attention, EveryOwnersAdvisorListByItsLimits) {
       {8, {6, 9, 10}, 7, 30, true},     {9, {6, 10}, 11, 30, true},
       {10, {6}, 9, 30, true},           {11, {9}, 6, 30, true},
   };
-  // Me, the candidate `c` at `dist` from the owner at the origin, everyone
-  // else far.
+  // The candidate `c` at `dist` from the owner, everyone else far.
   auto advisor = [](int me, int owner, int c, float dist) {
-    WorldState w;
-    w.cycle(10).number(me);
-    for (int no = 2; no < MAX_TEAM_AGENTS; no++) w.teammate(no, {60, 60});
-    w.teammate(owner, {0, 0}).teammate(c, {dist, 0});
-    return AuditoryProcess().findBestAttentionPlayerForAdvise(owner);
+    return advisorFor(me, owner, {{c, {dist, 0}}});
   };
   for (const Row& r : rows) {
     // A player who is neither the owner nor on his list.

@@ -611,8 +611,6 @@ TEST(InterceptPlanner, AOneCycleBackwardPlanIsCorrectedForCollision) {
   }
 }
 
-}  // namespace
-
 // A standing ball beside where one full dash ends, exactly the kickable
 // distance off the run line, is a near miss still; a hair farther is none.
 TEST(InterceptPlanner, ABallExactlyAtTheKickableDistanceAfterTheDashIsANearMiss) {
@@ -733,3 +731,5 @@ TEST(InterceptPlanner, AnEquallyNearMissOfALongerPlanDoesNotReplaceTheFirst) {
     EXPECT_NEAR(plan.my.dist, side, 0.001) << side;
   }
 }
+
+}  // namespace
