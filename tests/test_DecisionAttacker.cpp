@@ -395,6 +395,33 @@ TEST(AttackerWithBall, Zone5EndsInTheDepthPassTo43) {
                     passKick({43, 0}, NORMAL_PASS));
 }
 
+// Beside their goal the first step shoots from a chance of 0.7 on, before
+// the planned dribble. From (49.5, +-15.5), 15.8 m from their goal, the
+// chance is 0.706 with their goalkeeper at (48, 0) and 0.695 with him at
+// (48.5, -+1).
+TEST(AttackerWithBall, Zone5ShotFromAChanceOfSevenTenths) {
+  struct Case {
+    AbsCoordinates goalie;  // y mirrored with mine
+    bool shoots;
+  };
+  const Case cases[] = {{{48, 0}, true}, {{48.5f, -1}, false}};
+  for (float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "side " << side << ", goalie y " << c.goalie.y * side);
+      const AbsCoordinates me(49.5f, 15.5f * side), goalie(c.goalie.x, c.goalie.y * side);
+      const Command shot = c.shoots ? WithBallScene::probeShot(11, me, goalie, 0.7f, 0.71f)
+                                    : WithBallScene::probeShot(11, me, goalie, 0.69f, 0.7f);
+      WithBallScene s(11, me);
+      s.w.opponent(1, goalie).theirGoalie(1);
+      s.plan(RUN);
+      s.d->attackerLocation5DecisionWithBall();
+      EXPECT_EQ(s.d->skillType, c.shoots ? SHOOT : DRIBBLE);
+      EXPECT_EQ(s.dribbled(), !c.shoots);
+      if (c.shoots) WithBallScene::expectSame(s.d->primaryCommand, shot, "the shot test's kick");
+    }
+  }
+}
+
 TEST(AttackerWithBall, Zone6PassesAfterTheDribbles) {
   // Blocked, no plan and their goalkeeper 6 m off the ball: the passes of
   // steps 7 and 8 decide, else the final corner shot.

@@ -309,6 +309,9 @@ TEST(ZoneDecisions, FirstStepTakenPerSituation) {
        ETC_SKILLS, EMPTY},
       {"deep, facing back and free: turn with the ball", {-30, 0}, 180, [](WorldState&) {}, 0,
        &Decision::location1Decision, TURN, DID_TURN},
+      {"deep, facing back with an opponent 2.1 m away: turn with the ball", {-30, 0}, 180,
+       [](WorldState& w) { w.opponent(5, {-30, 2.1f}); }, 0, &Decision::location1Decision, TURN,
+       DID_TURN},
       {"deep, facing back with an opponent 2 m away: on to the pass", {-30, 0}, 180,
        [](WorldState& w) { w.opponent(5, {-32, 0}).teammate(9, {-29, 10}); }, 0.9f,
        &Decision::location1Decision, PASS, DID_KICK},
@@ -676,6 +679,48 @@ TEST(ZoneDecisions, BeforeTheirGoalTheLastShotGoesAtTheTargetOrACorner) {
     EXPECT_TRUE(sameCommand(d.primaryCommand, expected))
         << d.primaryCommand.action << " " << d.primaryCommand.power << " " << d.primaryCommand.dir
         << " expected " << expected.action << " " << expected.power << " " << expected.dir;
+  }
+}
+
+}  // namespace
+namespace {
+
+// Before their goal with nobody to pass to, beyond 18 m from the middle the
+// dribble heads for the corner of their goal line on the other wing; at 18
+// itself the play goes on to the last shot. Out there the shot test does not
+// run (more than 16 m from their goal). Both wings.
+TEST(ZoneDecisions, BeforeTheirGoalOnlyBeyond18TheDribbleCrossesToTheFarCorner) {
+  struct Case {
+    float y;  // mirrored for the other wing
+    bool dribbles;
+  };
+  const Case cases[] = {{18, false}, {18.5f, true}};
+  for (float s : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "y " << c.y * s);
+      const AbsCoordinates me(45, c.y * s);
+      auto scene = [&me](WorldState& w) {
+        w.cycle(NOW).number(7).self(me).body(0);
+        w.ball({static_cast<float>(me.x) + 0.5f, static_cast<float>(me.y)}).playOn();
+        ballSpeed(0);
+      };
+      Command toCorner;
+      {
+        WorldState w;
+        scene(w);
+        ASSERT_TRUE(Decision().Dribble::run(toCorner, AbsPosition(AbsCoordinates(52.5f, -27 * s)),
+                                            false));
+      }
+      WorldState w;
+      scene(w);
+      Decision d;
+      d.receiversNum = 0;
+      d.location6Decision();
+      EXPECT_EQ(d.skillType, c.dribbles ? DRIBBLE : SHOOT);
+      EXPECT_EQ(sameCommand(d.primaryCommand, toCorner), c.dribbles)
+          << d.primaryCommand.action << " " << d.primaryCommand.power << " "
+          << d.primaryCommand.dir;
+    }
   }
 }
 

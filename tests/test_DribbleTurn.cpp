@@ -190,6 +190,43 @@ TEST(DribbleTurn, TurnDashTurnsOnlyBeyondTheThreshold) {
   }
 }
 
+// Before their goal (x beyond 37 within 15 of the axis) the turn dash, like
+// the plain turn, counts up to 16 degrees as aligned, but only out of danger:
+// in danger, or just short of x 37, 6 at rest. No turn lately, so a
+// difference not counted as aligned is turned; the ball rolls the
+// dribble's way, so the turn dash can follow it. Both wings.
+TEST(DribbleTurn, TurnDashAlignsWiderBeforeTheirGoalOnlyOutOfDanger) {
+  struct Case {
+    const char* what;
+    float x, off;
+    bool danger, turn;
+  };
+  const Case cases[] = {
+      {"10 off at x 40", 40, 10, false, false},       {"15.5 off at x 40", 40, 15.5f, false, false},
+      {"16.5 off at x 40", 40, 16.5f, false, true},   {"10 off at x 40, in danger", 40, 10, true, true},
+      {"10 off at x 36.5", 36.5f, 10, false, true},
+  };
+  for (const float side : {1.0f, -1.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", side " << side);
+      const AbsCoordinates me(c.x, 5 * side);
+      WorldState w;
+      w.cycle(NOW).self(me).body(0).ball(towards(me, 0.5f, 0),
+                                         RelCoordinates(0.3f, c.off * side).polarToCartesian());
+      situation.inStateDanger = c.danger;
+      Dribble d;
+      d.initialize(towards(me, 10, c.off * side));
+      d.time_ = NOW - 5;
+      EXPECT_EQ(d.turnWithBall(d.targetPoint_, true), c.turn);
+      EXPECT_EQ(d.dribbleType_ == DT_TD_TURN, c.turn);
+      if (!c.turn) {
+        EXPECT_EQ(d.time_, DRIBBLE_TURN_ALIGNED);
+      }
+    }
+  }
+  situation.inStateDanger = false;
+}
+
 // A fresh turn dash turns to the way the ball rolls; right after a turn-dash
 // turn or kick it keeps the turn to the target. Standing, the moment is the
 // angle.
