@@ -424,6 +424,10 @@ TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
   const Case cases[] = {
       {"seen now", SEE, 3, 0, false, false, 3, {keeps, 0}},
       {"merged unnamed, moving", UNKNOWN_RECOGNITION, 3, 0.3f, false, false, 3, {keeps, 0}},
+      {"merged unnamed, just over 0.21", UNKNOWN_RECOGNITION, 3, 0.22f, false, false, 3,
+       {keeps, 0}},
+      {"merged unnamed, 0.2: the ball in 2", UNKNOWN_RECOGNITION, 3, 0.2f, false, false, 3,
+       {1.94f, 0}},
       {"merged unnamed, slow, far: the ball in 2", UNKNOWN_RECOGNITION, 3, 0, false, false, 3,
        {1.94f, 0}},
       {"heard, 2 m: the ball in 1", HEAR, 3, 0, false, false, 2, {1, 0}},
@@ -438,7 +442,9 @@ TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
     SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).self({-4, 0}).body(0).ball({0, 0}, {1, 0});
-    w.opponent(6, {0, -c.d + 0.06f}).body(-90).vel({c.speed, 0}).updated(c.kind, c.seeDetail);
+    // Moving along x he starts as far behind as he moves: Q stays (0, -d).
+    w.opponent(6, {-c.speed, -c.d + 0.06f}).body(-90).vel({c.speed, 0});
+    w.updated(c.kind, c.seeDetail);
     situation.prevBallPos = at(3, 1);
     if (c.kicked) situation.prevCommand.action = DID_KICK;
     Dribble d;

@@ -409,6 +409,23 @@ TEST(DribbleKick, LateralCorrectionOnlyOfAFullKickOverCyclesWithinOneKicksReach)
     }
   }
 
+  // Just within one kick's reach the sideways part takes nearly all of it
+  // and the forward part is what is left. The ball 0.45 off my body line at
+  // (0.5, 0.45): 0.6727 away at 41.99 degrees (41 whole), so one kick
+  // reaches 100 x 0.027 x (1 - 0.25 x 41 / 180 - 0.25 x 0.2877 / 0.7) =
+  // 2.2688. Running out at 2.25, the kick cancels it, forward
+  // sqrt(2.2688^2 - 2.25^2) = 0.2918: at atan2(-2.25, 0.2918) = -82.61.
+  // Both wings.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    WorldState().cycle(100).self({0, 0}).body(0).ball({0.5f, 0.45f * side}, {0, 2.25f * side});
+    Dribble d;
+    d.kickToBestPosition(at(15, 5 * side), 3, false, true, at(0, 0), 0.45f);
+    ASSERT_EQ(d.command_.action, DID_KICK);
+    EXPECT_NEAR(d.command_.power, 100, 0.01);
+    EXPECT_NEAR(d.command_.dir, -82.61f * side, 0.1);
+  }
+
   // Off the asked lateral distance by exactly 0.1 is not off by more: a
   // standing ball 0.015625 + 0.1 off the body line kicked straight along it
   // is met there, and the kick is sent as planned for 0.015625. At 0.105
