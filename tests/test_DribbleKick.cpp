@@ -41,6 +41,10 @@ TEST(DribbleKick, ShortKickAnglesByLateralDistance) {
                         // Behind the body 0.11 comes off above 0.82, both wings.
                         {{-0.3f, 0.9f}, 0.79f},
                         {{-0.3f, -0.9f}, 0.79f},
+                        // and 0.06 above 0.7; below it the floor.
+                        {{-0.3f, 0.75f}, 0.69f},
+                        {{-0.3f, -0.75f}, 0.69f},
+                        {{-0.3f, 0.68f}, 0.55f},
                         {{0.3f, 0.9f}, 0.78f, {0, 0.85f}},
                         {{0.3f, -0.9f}, 0.78f, {0, -0.85f}},
                         {{0.3f, 0.9f}, 0.82f, {0, -0.85f}},
