@@ -472,6 +472,20 @@ TEST(DribbleReach, AssumedStartStateOfAnOpponent) {
       EXPECT_NEAR(backward.y, -run.y, 1e-3);
     }
   }
+
+  // Merged unnamed at exactly 0.21 (a speed no float holds, so set whole):
+  // not above it, he faces the ball in 2 cycles from Q = (0, -3).
+  WorldState w;
+  w.cycle(100).self({-4, 0}).body(0).ball({0, 0}, {1, 0});
+  AbsCoordinates v(0, 0);
+  v.x = 0.21;
+  w.opponent(6, {-0.21f, -2.94f}).body(-90).vel(v).updated(UNKNOWN_RECOGNITION, 3);
+  Dribble d;
+  float body = 0;
+  AbsVelocity forward, backward;
+  Stamina stamina;
+  d.getOpponentState(6, body, forward, backward, stamina, false);
+  EXPECT_NEAR(body, (AbsCoordinates(1.94f, 0) - AbsCoordinates(0, -3)).angle(), 0.05f);
 }
 
 // After a collision with the ball, a kick is replaced only when the ball
