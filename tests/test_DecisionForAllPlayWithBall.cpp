@@ -582,7 +582,8 @@ namespace {
 // Zone 5 with nobody to pass to: out wide (beyond 18 m from the middle) it
 // dribbles on, short of x 40 towards the corner of their goal line on my
 // wing, beyond 40 towards the front of their goal; at 40 itself or not wide
-// it clears. Both wings.
+// the clear is followed by the depth pass to (38, 0), whose kick is sent.
+// Both wings.
 TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
   enum Target { CORNER, FRONT, NEITHER };
   struct Case {
@@ -613,12 +614,20 @@ TEST(ZoneDecisions, WideInZoneFiveTheDribbleTargetChangesAtForty) {
         ASSERT_TRUE(Decision().Dribble::run(toFront, front, false));
       }
       ASSERT_FALSE(sameCommand(toCorner, toFront)) << "premise: the two targets differ";
+      Command depth;
+      {
+        WorldState w;
+        scene(w);
+        Decision().kickForPass(AbsPosition(AbsCoordinates(38, 0)), NORMAL_PASS, depth);
+      }
       WorldState w;
       scene(w);
       Decision d;
       d.receiversNum = 0;
       d.location5Decision();
       const Command& cmd = d.primaryCommand;
+      EXPECT_EQ(sameCommand(cmd, depth), c.target == NEITHER)
+          << cmd.action << " " << cmd.power << " " << cmd.dir;
       EXPECT_EQ(d.skillType == DRIBBLE, c.target != NEITHER);
       EXPECT_EQ(sameCommand(cmd, toCorner), c.target == CORNER)
           << cmd.action << " " << cmd.power << " " << cmd.dir;
