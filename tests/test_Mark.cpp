@@ -256,6 +256,16 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
       {"the line a metre ahead, +y", {{-21, 1}, 0, {-20, 8}, 0}, {-20, 1}, true, 0},
       {"the line a metre ahead, -y", {{-21, -1}, 0, {-20, -8}, 0}, {-20, -1}, true, 0},
       {"the line 0.95 m ahead", {{-20.95f, 1}, 0, {-20, 8}, 0}, {0, 0}, false, 0},
+      // My body straight across his line y = 0 to the ball at (-10, 0): K
+      // level with me in x is neither behind me nor ahead, a plain dash.
+      {"the line level with me, +y", {{-21, 1}, -90, {-10, 0}, -90}, {0, 0}, false, 0},
+      {"the line level with me, -y", {{-21, -1}, 90, {-10, 0}, 90}, {0, 0}, false, 0},
+      // K 1.85 m ahead but the ball level with me at (-22, 20) or (-22,
+      // -20), 18.5 m off (tolerance 2.5): a plain dash.
+      {"the line ahead, the ball level with me, +y", {{-22, 1.5f}, 0, {-22, 20}, 0}, {0, 0}, false,
+       0},
+      {"the line ahead, the ball level with me, -y", {{-22, -1.5f}, 0, {-22, -20}, 0}, {0, 0},
+       false, 0},
       {"on to the line, ball behind me", {{-21.5f, 0.1f}, -5, {-30, 0}, 0}, {0, 0}, false, 0},
   };
   for (const Case& c : cases) {
