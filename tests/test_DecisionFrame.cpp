@@ -455,15 +455,32 @@ TEST_F(DecisionFrame, AdvisorTestsBeforeTheOwnersChoice) {
   }
 }
 
+// With the ball at my feet, or rolling into my reach by the next cycle, I
+// play it and advise nobody; a ball stopping short of my reach leaves me
+// free to advise.
 TEST_F(DecisionFrame, NoAdviceWithTheBallAtMyFeet) {
-  WorldState w;
-  w.cycle(100).ownCycle(NOW).self({10, 0}).ball({10.3f, 0}).playOn();
-  w.teammate(9, {12, 0});
-  situation.mostProbTeammateToBall = 9;
-  situation.teammateInf[9] = entry(1);
-  situation.myInf = entry(5);
-  Decision decision;
-  EXPECT_FALSE(decision.mayAdvise());
+  struct Case {
+    const char* what;
+    AbsCoordinates ball, vel;
+    bool mayAdvise;
+  } cases[] = {
+      {"at my feet", {10.3f, 0}, {0, 0}, false},
+      {"rolling back into reach", {11.5f, 0}, {-0.8f, 0}, false},
+      {"rolling up from -y into reach", {10, -1.5f}, {0, 0.8f}, false},
+      {"rolling back, short of reach", {12, 0}, {-0.5f, 0}, true},
+      {"rolling up from -y, short of reach", {10, -2}, {0, 0.5f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).self({10, 0}).ball(c.ball, c.vel).playOn();
+    w.teammate(9, {13, 1});
+    situation.mostProbTeammateToBall = 9;
+    situation.teammateInf[9] = entry(1);
+    situation.myInf = entry(5);
+    Decision decision;
+    EXPECT_EQ(decision.mayAdvise(), c.mayAdvise);
+  }
 }
 
 TEST_F(DecisionFrame, PassChanceFromTheTeammateOnTheBallFromTheSecondServerCycle) {

@@ -283,6 +283,12 @@ TEST(TeammateInValidLocation, ZonePairs) {
       {{40, -20}, {45, 0}, true},    // 5A to 6
       {{40, -20}, {40, 20}, false},  // 5A to 5B
       {{40, 20}, {25, 20}, true},    // 5B to 4B
+      {{25, 20}, {40, 20}, true},    // 4B to 5B
+      {{25, 20}, {25, -20}, false},  // 4B to 4A
+      {{40, 20}, {0, 20}, false},    // 5B back to 3B
+      {{25, -20}, {25, 20}, false},  // 4A to 4B
+      {{40, -20}, {25, -20}, true},  // 5A to 4A
+      {{40, -20}, {0, -20}, false},  // 5A back to 3A
       {{45, 0}, {46, 2}, true},      // 6 to 6
   };
   for (const Case& c : cases) {

@@ -446,6 +446,45 @@ TEST(TakerCycles, TheGuardLooksAlongTheBallsPath) {
   }
 }
 
+// The barred taker standing at (20, y0) with his body along the ball's
+// path, the ball 2 m off rolling at 0.5 m a cycle to pass him 0.2 m to one
+// side: a dash along his body stays in its way, so he turns across the path
+// to the side away from the ball (a 90 turn either way from rest) and
+// dashes next cycle. Along +y on the -y wing, along -y on the +y wing.
+TEST(TakerCycles, TheBarredTakerTurnsAcrossThePathAwayFromTheBall) {
+  const float decay = configurationData.ballDecay;
+  struct Case {
+    const char* what;
+    AbsCoordinates me;
+    float body;
+    AbsCoordinates ball, vel;  // as seen in the cycle decided
+    float turn;
+  } cases[] = {
+      {"-y wing, rolling +y, passing on his +x side: turns to 180", {20, -10}, 90, {20.2f, -12},
+       {0, 0.5f}, 90},
+      {"-y wing, rolling +y, passing on his -x side: turns to 0", {20, -10}, 90, {19.8f, -12},
+       {0, 0.5f}, -90},
+      {"+y wing, rolling -y, passing on his +x side: turns to 180", {20, 10}, -90, {20.2f, 12},
+       {0, -0.5f}, -90},
+      {"+y wing, rolling -y, passing on his -x side: turns to 0", {20, 10}, -90, {19.8f, 12},
+       {0, -0.5f}, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakerPlay play(7, c.me, c.body, c.ball - c.vel / decay, PM_MY_FREE_KICK);
+    play.kicked(c.ball - c.vel / decay, c.vel / decay);
+    const Command stay = command(DID_DASH, 0);
+    play.step(&stay);
+    play.step();
+    Decision& d = play.d;
+    ASSERT_TRUE(d.kickTaker.mustLeaveBall());
+    d.primaryCommand = command(DID_TURN, 0);
+    d.leaveBallIfTaker();
+    EXPECT_EQ(d.primaryCommand.action, DID_TURN);
+    EXPECT_NEAR(d.primaryCommand.dir, c.turn, 0.5f);
+  }
+}
+
 // In the cycle after his kick the taker leaves a ball that is leaving him:
 // it is his kick on its way, and a second kick would undo it. A ball his
 // kick left at his feet he may kick again (the compound kick).

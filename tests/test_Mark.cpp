@@ -249,6 +249,23 @@ TEST(MarkState, DashAlongMyBodyToTheOpponentBallLine) {
       {"back to the line ahead of the ball, far", {{-18, 0.05f}, -179, {-25, 0}, 180},
        {-18 - 0.05f / std::tan(1 * 3.14159265f / 180), 0}, true, 0},
       {"the line just ahead", {{-21.5f, 0.1f}, -10, {-10, 0}, 0}, {0, 0}, false, 0},
+      // The ball level with him at (-20, 8) or (-20, -8): his line is x =
+      // -20 and my body along x meets it at K (-20, y). A metre ahead
+      // exactly is enough for the dash to K, on either side of him; 0.95
+      // is not.
+      {"the line a metre ahead, +y", {{-21, 1}, 0, {-20, 8}, 0}, {-20, 1}, true, 0},
+      {"the line a metre ahead, -y", {{-21, -1}, 0, {-20, -8}, 0}, {-20, -1}, true, 0},
+      {"the line 0.95 m ahead", {{-20.95f, 1}, 0, {-20, 8}, 0}, {0, 0}, false, 0},
+      // My body straight across his line y = 0 to the ball at (-10, 0): K
+      // level with me in x is neither behind me nor ahead, a plain dash.
+      {"the line level with me, +y", {{-21, 1}, -90, {-10, 0}, -90}, {0, 0}, false, 0},
+      {"the line level with me, -y", {{-21, -1}, 90, {-10, 0}, 90}, {0, 0}, false, 0},
+      // K 1.85 m ahead but the ball level with me at (-22, 20) or (-22,
+      // -20), 18.5 m off (tolerance 2.5): a plain dash.
+      {"the line ahead, the ball level with me, +y", {{-22, 1.5f}, 0, {-22, 20}, 0}, {0, 0}, false,
+       0},
+      {"the line ahead, the ball level with me, -y", {{-22, -1.5f}, 0, {-22, -20}, 0}, {0, 0},
+       false, 0},
       {"on to the line, ball behind me", {{-21.5f, 0.1f}, -5, {-30, 0}, 0}, {0, 0}, false, 0},
   };
   for (const Case& c : cases) {
@@ -384,6 +401,19 @@ TEST(MarkState, ChoiceByPlaceAndBody) {
        DID_DASH},
       {"between the box and him", {{-19.5f, -0.7f}, 90, {-21.5f, -1.2f}, 90}, Mark::MS_FOLLOW,
        MOVE},
+      // On his line to the ball, my body across it and as his: K is where
+      // I stand, so P too. Behind him with the ball at (-30, 0) 8.5 m off
+      // the tolerance is 1.5; ahead with it at (-7, 0) 11 m off, 2.0. At
+      // the tolerance exactly I dash; beyond it I follow, behind him short
+      // of the mark point (-20.5, 0), ahead of him beyond it.
+      {"on his line behind him at the tolerance", {{-21.5f, 0}, 90, {-30, 0}, 90}, Mark::MS_DASH,
+       DID_DASH},
+      {"on his line behind him beyond the tolerance", {{-21.6f, 0}, 90, {-30, 0}, 90},
+       Mark::MS_FOLLOW, MOVE},
+      {"on his line ahead at the tolerance", {{-18, 0}, -90, {-7, 0}, -90}, Mark::MS_DASH,
+       DID_DASH},
+      {"on his line ahead beyond the tolerance", {{-17.9f, 0}, -90, {-7, 0}, -90},
+       Mark::MS_FOLLOW, EMPTY},
   };
   for (const Case& c : cases) {
     markScene(c.scene).updated(SEE, c.hisSeeDetail).self(c.scene.me).vel(c.myVel);
