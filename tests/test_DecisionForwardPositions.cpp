@@ -639,7 +639,9 @@ TEST(ForwardWithoutBall, StepsBackFromOffside) {
   };
   const Case cases[] = {{CENTRE, TEAMMATE_TEAM, 1, true},   {ATTACKER, OPPONENT_TEAM, 1, true},
                         {WING, TEAMMATE_TEAM, 1, true},     {ATTACKER, TEAMMATE_TEAM, -0.5f, false},
-                        {CENTRE, OPPONENT_TEAM, -0.5f, false}};
+                        {CENTRE, OPPONENT_TEAM, -0.5f, false},
+                        // Level with the line is onside.
+                        {ATTACKER, TEAMMATE_TEAM, 0, false}, {WING, OPPONENT_TEAM, 0, false}};
   for (const Case& c : cases) {
     // The ball deep enough that everyone may rest, tired as they are.
     WorldState w = world(c.post == CENTRE ? 10 : c.post == ATTACKER ? 11 : 7, {0, 0}, {1, 5},
@@ -660,7 +662,7 @@ TEST(ForwardWithoutBall, StepsBackFromOffside) {
   }
   // With the line deep in our half the halfway line counts: a player just
   // ahead of it steps back, one just behind it does not.
-  for (float x : {0.5f, -0.5f}) {
+  for (float x : {0.5f, 0.0f, -0.5f}) {
     WorldState w = world(11, {x, 0}, {-10, 0}, OPPONENT_TEAM);
     w.offsideLine(-10).stamina(2000);
     std::unique_ptr<Decision> d(new Decision);

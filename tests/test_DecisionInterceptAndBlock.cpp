@@ -222,6 +222,12 @@ TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
       {"race, ball 7 m off: too far", {-23, 0}, {-24, 0}, 4, 8, false, false, false, false},
       {"race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 8, false, false, false, true},
       {"race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 8, false, false, false, false},
+      // Out of the race the ball may be up to 9 m off, the opponent still under 7.
+      {"no race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 9, false, false, false,
+       true},
+      {"no race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 9, false, false, false, false},
+      {"no race, ball 8.9 m off: block", {-21.1f, 0}, {-26, 0}, 4, 9, false, false, false, true},
+      {"no race, ball 9 m off: too far", {-21, 0}, {-26, 0}, 4, 9, false, false, false, false},
   };
   for (const BlockCase& c : cases) runBlock(c);
 }
@@ -308,17 +314,21 @@ TEST(BlockVerdict, SweeperInTheCornerOfOurGoalLine) {
     const char* what;
     AbsCoordinates Q;
     bool intercept, block;
+    int no = 3;
   } cases[] = {
       {"in the corner, near the post", {-48, 10}, true, false},
       {"in the corner, wide", {-48, 13}, false, false},
       {"short of the goal line", {-47, 10}, false, true},
       {"level with the goal", {-48, 6.5f}, false, true},
+      // The corner rule is the sweeper's: a wing defender goes on to block.
+      {"wing defender 2 in the corner", {-48, 10}, false, true, 2},
+      {"wing defender 5 in the other corner", {-48, -10}, false, true, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const float y = static_cast<float>(c.Q.y);
     WorldState w;
-    w.cycle(100).ownCycle(NOW).number(3).self({-45, y - 2}).ball(c.Q).playOn();
+    w.cycle(100).ownCycle(NOW).number(c.no).self({-45, y - 2}).ball(c.Q).playOn();
     w.opponent(4, {-47.5f, y});
     table(0, 0, 4, 2, 9, AbsPosition(c.Q));
     situation.opponentInf[4].point = AbsPosition(c.Q);
@@ -389,6 +399,23 @@ TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
     Decision decision;
     decision.analyseBlockModeForDeffender();
     EXPECT_EQ(decision.blockFlag, c.block);
+  }
+  // In a race (opponent 4 cycles ahead) the same: I am 4 m from him.
+  const Case race[] = {
+      {"race, exactly a metre nearer", {-26, 3}, false},
+      {"race, just under a metre nearer", {-26, 3.1f}, true},
+      {"race, exactly a metre nearer, other wing", {-26, -3}, false},
+  };
+  for (const Case& c : race) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({-30, 0}).ball({-25, 0}).playOn();
+    w.opponent(4, {-26, 0});
+    w.teammate(5, c.mate);
+    table(0, 0, 4, 4, 8);
+    situation.opponentInf[4].point = at(-25, 0);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
   }
 }
 
