@@ -179,6 +179,19 @@ TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
         << no;
   }
 
+  // Out beyond me on my side he leaves me where I am: an outward gap does
+  // not count with a central ball, and the link only pulls me in.
+  for (int no : {2, 5}) {
+    const float s = no == 2 ? 1.0f : -1.0f;
+    const int partner = no == 2 ? 3 : 4;
+    wingSituation(no, 0);
+    worldModel.setObjectsAbsPosition(TEAMMATE, static_cast<char>(partner),
+                                     static_cast<float>(post(partner, {-30, 0}, -30).x), 20 * s);
+    EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y,
+                post(no, {-30, 0}, -30).y - 2.5 * s, 1e-4)
+        << no;
+  }
+
   // Seen too long ago he counts as on his post.
   WorldState().cycle(100).ownCycle(10);
   wingSituation(2, -10);

@@ -662,7 +662,7 @@ TEST(ForwardWithoutBall, StepsBackFromOffside) {
   }
   // With the line deep in our half the halfway line counts: a player just
   // ahead of it steps back, one just behind it does not.
-  for (float x : {0.5f, 0.0f, -0.5f}) {
+  for (float x : {0.5f, 0.05f, 0.0f, -0.5f}) {
     WorldState w = world(11, {x, 0}, {-10, 0}, OPPONENT_TEAM);
     w.offsideLine(-10).stamina(2000);
     std::unique_ptr<Decision> d(new Decision);

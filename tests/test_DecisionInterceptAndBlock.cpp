@@ -320,6 +320,8 @@ TEST(BlockVerdict, SweeperInTheCornerOfOurGoalLine) {
       {"in the corner, wide", {-48, 13}, false, false},
       {"short of the goal line", {-47, 10}, false, true},
       {"level with the goal", {-48, 6.5f}, false, true},
+      {"at the goal's width itself", {-48, 6.8f}, false, true},
+      {"on x -47.2 itself", {-47.2f, 10}, false, true},
       // The corner rule is the sweeper's: a wing defender goes on to block.
       {"wing defender 2 in the corner", {-48, 10}, false, true, 2},
       {"wing defender 5 in the other corner", {-48, -10}, false, true, 5},
@@ -414,6 +416,30 @@ TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
     w.teammate(5, c.mate);
     table(0, 0, 4, 4, 8);
     situation.opponentInf[4].point = at(-25, 0);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
+  }
+  // A teammate a metre from him takes him in a race, except one nearer than
+  // 4 m to me with the ball in our penalty area behind x -40.
+  struct Box {
+    const char* what;
+    AbsCoordinates me, ball, opp;
+    bool block;
+  } box[] = {
+      {"3 m off, ball at x -41", {-44, 5}, {-41, 5}, {-41, 5}, true},
+      {"3 m off, other side", {-44, -5}, {-41, -5}, {-41, -5}, true},
+      {"4 m off", {-44, 5}, {-41, 5}, {-40, 5}, false},
+      {"3 m off, ball at x -40", {-43, 5}, {-40, 5}, {-40, 5}, false},
+      {"3 m off, ball outside the area", {-44, 21}, {-41, 21}, {-41, 21}, false},
+  };
+  for (const Box& c : box) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self(c.me).ball(c.ball).playOn();
+    w.opponent(4, c.opp);
+    w.teammate(5, AbsCoordinates(static_cast<float>(c.opp.x), static_cast<float>(c.opp.y) + 1));
+    table(0, 0, 4, 4, 8);
+    situation.opponentInf[4].point = AbsPosition(c.ball);
     situation.ballFree = true;
     expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
   }
