@@ -480,6 +480,11 @@ TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
       {"3, 4 7 m ahead of his post", 3, 0, {-23, 5}, {-32.6f, 19}, 0, {-26.6f, -7}, 0, false,
        {-33.6f, 5.5f}},
       {"3, both behind", 3, 10, {-36, 9}, {-39.6f, 21}, 0, {-42.6f, -4}, 0, false, {-36.6f, 9.5f}},
+      // A gap within 2 m pulls nothing, nor does a wing partner on his post.
+      {"3, 2 on his post, 4 1 m behind", 3, 10, {-30, 9}, {-32.6f, 21}, 0, {-34.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+      {"4, 5 on his post, 3 1 m behind", 4, -10, {-30, -9}, {-32.6f, -21}, 0, {-34.6f, 4}, 0, false,
+       {-33.6f, -9.5f}},
       // The ball 2.1 m out on my side (its y lifts 3's post to 7.63, 4's to
       // -6.37): already my side, so the other sweeper's 3 m outward gap
       // counts as it is, 1.05, with the base of 0.5.

@@ -432,6 +432,23 @@ TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
       {"3 m off, ball at x -40", {-43, 5}, {-40, 5}, {-40, 5}, false},
       {"3 m off, ball outside the area", {-44, 21}, {-41, 21}, {-41, 21}, false},
   };
+  // Out of a race likewise, except one nearer than 4 m to me with the ball
+  // behind x 25: me 1.5 m from the ball, 2.5 m from him, a teammate 1 m from him.
+  struct Up {
+    float ballX, y;
+    bool block;
+  } up[] = {{24.9f, 5, true}, {24.9f, -5, true}, {25, 5, false}, {25, -5, false}};
+  for (const Up& c : up) {
+    SCOPED_TRACE(testing::Message() << "ball x " << c.ballX << ", y " << c.y);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({c.ballX - 1.5f, c.y}).ball({c.ballX, c.y}).playOn();
+    w.opponent(4, {c.ballX + 1, c.y});
+    w.teammate(5, {c.ballX + 1, c.y + 1});
+    table(0, 0, 4, 2, 9);
+    situation.opponentInf[4].point = at(c.ballX, c.y);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
+  }
   for (const Box& c : box) {
     SCOPED_TRACE(c.what);
     WorldState w;
