@@ -485,6 +485,12 @@ TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
        {-33.6f, 9.5f}},
       {"4, 5 on his post, 3 1 m behind", 4, -10, {-30, -9}, {-32.6f, -21}, 0, {-34.6f, 4}, 0, false,
        {-33.6f, -9.5f}},
+      // Both within 2 m behind, both pulls are negative and the larger counts:
+      // 4's metre gives -0.5, 2's half metre -0.75, so I move 0.5 up.
+      {"3, both within 2 m behind", 3, 10, {-30, 9}, {-33.1f, 21}, 0, {-34.6f, -4}, 0, false,
+       {-33.1f, 9.5f}},
+      {"4, both within 2 m behind", 4, -10, {-30, -9}, {-33.1f, -21}, 0, {-34.6f, 4}, 0, false,
+       {-33.1f, -9.5f}},
       // The ball 2.1 m out on my side (its y lifts 3's post to 7.63, 4's to
       // -6.37): already my side, so the other sweeper's 3 m outward gap
       // counts as it is, 1.05, with the base of 0.5.

@@ -433,17 +433,20 @@ TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
       {"3 m off, ball outside the area", {-44, 21}, {-41, 21}, {-41, 21}, false},
   };
   // Out of a race likewise, except one nearer than 4 m to me with the ball
-  // behind x 25: me 1.5 m from the ball, 2.5 m from him, a teammate 1 m from him.
+  // behind x 25: me 1.5 m from the ball, him oppAhead beyond it, a teammate
+  // 1 m from him.
   struct Up {
-    float ballX, y;
+    float ballX, y, oppAhead;
     bool block;
-  } up[] = {{24.9f, 5, true}, {24.9f, -5, true}, {25, 5, false}, {25, -5, false}};
+  } up[] = {{24.9f, 5, 1, true},  {24.9f, -5, 1, true}, {25, 5, 1, false},
+            {25, -5, 1, false},   {20, 5, 2.4f, true},  {20, -5, 2.5f, false}};
   for (const Up& c : up) {
-    SCOPED_TRACE(testing::Message() << "ball x " << c.ballX << ", y " << c.y);
+    SCOPED_TRACE(testing::Message() << "ball x " << c.ballX << ", y " << c.y << ", him "
+                                    << c.oppAhead << " beyond");
     WorldState w;
     w.cycle(100).ownCycle(NOW).number(2).self({c.ballX - 1.5f, c.y}).ball({c.ballX, c.y}).playOn();
-    w.opponent(4, {c.ballX + 1, c.y});
-    w.teammate(5, {c.ballX + 1, c.y + 1});
+    w.opponent(4, {c.ballX + c.oppAhead, c.y});
+    w.teammate(5, {c.ballX + c.oppAhead, c.y + 1});
     table(0, 0, 4, 2, 9);
     situation.opponentInf[4].point = at(c.ballX, c.y);
     situation.ballFree = true;
