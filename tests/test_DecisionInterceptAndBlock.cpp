@@ -705,6 +705,7 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"wing, deep ahead, tired: not 5.5", 6, {35, 0}, 2400, 5.5f, false},
       {"wing, deep ahead: 6 m", 6, {35, 0}, 3000, 5.5f, true},
       {"wing, deep ahead: not 6.5", 6, {35, 0}, 3000, 6.5f, false},
+      {"wing, deep ahead, stamina 2500: 6 m", 6, {35, 0}, 2500, 5.5f, true},
       // Deep in our half the front three leave the block to the others; the
       // wing midfielders block there with their widest reach.
       {"wing midfielder 6 at x -25: 10 m", 6, {-25, 0}, 4000, 7.8f, true},
@@ -717,6 +718,9 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
       {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
       {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
+      // Short of breath with the ball at x 26 or beyond he is not tired.
+      {"central short of breath, the ball at x 26: 5 m", 10, {23, 0}, 2800, 4.5f, true},
+      {"central short of breath, the ball at x 25.9: not 1.5", 10, {22.9f, 0}, 2800, 1.5f, false},
       {"central: not 5 exactly", 10, {-15, 0}, 4000, 5, false},
       {"central: his point far, he within 3 m", 10, {-15, 0}, 4000, 8, true, {2, 2}},
       {"their goalkeeper is not blocked", 10, {-15, 0}, 4000, 1, false, {20, 20}, 1},
