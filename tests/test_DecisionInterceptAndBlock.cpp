@@ -718,6 +718,7 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
       {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
       {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
+      {"central at stamina 2900 is not tired: 5 m", 10, {-15, 0}, 2900, 4.5f, true},
       // Short of breath with the ball at x 26 or beyond he is not tired.
       {"central short of breath, the ball at x 26: 5 m", 10, {23, 0}, 2800, 4.5f, true},
       {"central short of breath, the ball at x 25.9: not 1.5", 10, {22.9f, 0}, 2800, 1.5f, false},
