@@ -90,14 +90,21 @@ TEST(DefenderReference, ExpectedBallPointWhenTheBallIsAboutToBeWon) {
     EXPECT_NEAR(p.x, c.expected.x - 1.5, 1e-4) << c.name;
     EXPECT_NEAR(p.y, c.expected.y, 1e-4) << c.name;
   }
-  // A fast ball free for two cycles counts too.
-  WorldState().cycle(100).playOn().number(2).self({-30, 0}).ball({-40, 0}, {1.3f, 0});
-  situation.ballFreeCycles = 2;
-  situation.mostProbOpponentToBall = 9;
-  situation.opponentInf[9].cycles = 1;
-  situation.opponentInf[9].point = at(-23, 3);
-  situation.myInf.cycles = 5;
-  EXPECT_NEAR(std::make_unique<Decision>()->defenderReferenceBall().x, -24.5, 1e-4);
+  // A fast ball free for two cycles counts too: faster than 1.2 overall.
+  struct Fast {
+    AbsCoordinates vel;
+    float x;
+  };
+  const Fast fast[] = {{{1.3f, 0}, -24.5f}, {{1.2f, 0}, -41.5f}, {{-1.3f, 0}, -24.5f}};
+  for (const Fast& f : fast) {
+    WorldState().cycle(100).playOn().number(2).self({-30, 0}).ball({-40, 0}, f.vel);
+    situation.ballFreeCycles = 2;
+    situation.mostProbOpponentToBall = 9;
+    situation.opponentInf[9].cycles = 1;
+    situation.opponentInf[9].point = at(-23, 3);
+    situation.myInf.cycles = 5;
+    EXPECT_NEAR(std::make_unique<Decision>()->defenderReferenceBall().x, f.x, 1e-4) << f.vel.x;
+  }
 }
 
 // A defender far behind a ball at x -30 (no push of the reference point, no
@@ -156,6 +163,34 @@ TEST(WingDefender, PartnerOutOfPlaceAndPartnerChasingTheBall) {
   const AbsPosition mine = post(2, {-30, -10}, -30);
   auto decision = std::make_unique<Decision>();
   EXPECT_NEAR(decision->getStrategicPositionForDefenderWing().y, mine.y - 2.5 - 2.5, 1e-4);
+
+  // The sweeper 17 m in from his post with a central ball: the link pulls
+  // me to 8 m from him, on either side.
+  for (int no : {2, 5}) {
+    const float s = no == 2 ? 1.0f : -1.0f;
+    const int partner = no == 2 ? 3 : 4;
+    wingSituation(no, 0);
+    const float hisY = -10 * s;
+    ASSERT_NEAR(post(partner, {-30, 0}, -30).y, 7 * s, 1e-3) << "premise";
+    worldModel.setObjectsAbsPosition(TEAMMATE, static_cast<char>(partner),
+                                     static_cast<float>(post(partner, {-30, 0}, -30).x), hisY);
+    EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y,
+                hisY + 8 * s, 1e-4)
+        << no;
+  }
+
+  // Out beyond me on my side he leaves me where I am: an outward gap does
+  // not count with a central ball, and the link only pulls me in.
+  for (int no : {2, 5}) {
+    const float s = no == 2 ? 1.0f : -1.0f;
+    const int partner = no == 2 ? 3 : 4;
+    wingSituation(no, 0);
+    worldModel.setObjectsAbsPosition(TEAMMATE, static_cast<char>(partner),
+                                     static_cast<float>(post(partner, {-30, 0}, -30).x), 20 * s);
+    EXPECT_NEAR(std::make_unique<Decision>()->getStrategicPositionForDefenderWing().y,
+                post(no, {-30, 0}, -30).y - 2.5 * s, 1e-4)
+        << no;
+  }
 
   // Seen too long ago he counts as on his post.
   WorldState().cycle(100).ownCycle(10);
@@ -328,6 +363,11 @@ TEST(DefenderStep, StepUpAndFallBack) {
       // 2 m behind his point: 6 m up, along the body when it faces forward.
       {"behind, facing forward", 5, 0, {-2, 0}, 10, 4, FROM_ME, {c10, s10}},
       {"behind, facing aside", 5, 0, {-2, 0}, 30, 4, FROM_ME, {6, 0}},
+      // Along the body only strictly within 15 degrees of forward.
+      {"behind, facing 15 to the -y side", 5, 0, {-2, 0}, -15, 4, FROM_ME, {6, 0}},
+      {"behind, facing 15 to the +y side", 2, 0, {-2, 0}, 15, 4, FROM_ME, {6, 0}},
+      {"behind, facing 14 to the -y side", 2, 0, {-2, 0}, -14, 4, FROM_ME,
+       {6 * std::cos(14 * 3.141593f / 180), -6 * std::sin(14 * 3.141593f / 180)}},
       {"behind, ball free too long", 5, 0, {-2, 0}, 0, 6, MY_POINT, none},
       // A sweeper steps up only when level with his point in y.
       {"sweeper behind and 4 m aside", 4, 0, {-2, 4}, 0, 4, MY_POINT, none},
@@ -440,6 +480,17 @@ TEST(SweeperAdjustment, ShiftTowardTheMiddleAndPullBackBehindPartners) {
       {"3, 4 7 m ahead of his post", 3, 0, {-23, 5}, {-32.6f, 19}, 0, {-26.6f, -7}, 0, false,
        {-33.6f, 5.5f}},
       {"3, both behind", 3, 10, {-36, 9}, {-39.6f, 21}, 0, {-42.6f, -4}, 0, false, {-36.6f, 9.5f}},
+      // A gap within 2 m pulls nothing, nor does a wing partner on his post.
+      {"3, 2 on his post, 4 1 m behind", 3, 10, {-30, 9}, {-32.6f, 21}, 0, {-34.6f, -4}, 0, false,
+       {-33.6f, 9.5f}},
+      {"4, 5 on his post, 3 1 m behind", 4, -10, {-30, -9}, {-32.6f, -21}, 0, {-34.6f, 4}, 0, false,
+       {-33.6f, -9.5f}},
+      // Both within 2 m behind, both pulls are negative and the larger counts:
+      // 4's metre gives -0.5, 2's half metre -0.75, so I move 0.5 up.
+      {"3, both within 2 m behind", 3, 10, {-30, 9}, {-33.1f, 21}, 0, {-34.6f, -4}, 0, false,
+       {-33.1f, 9.5f}},
+      {"4, both within 2 m behind", 4, -10, {-30, -9}, {-33.1f, -21}, 0, {-34.6f, 4}, 0, false,
+       {-33.1f, -9.5f}},
       // The ball 2.1 m out on my side (its y lifts 3's post to 7.63, 4's to
       // -6.37): already my side, so the other sweeper's 3 m outward gap
       // counts as it is, 1.05, with the base of 0.5.

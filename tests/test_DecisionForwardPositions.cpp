@@ -353,6 +353,15 @@ TEST(AttackerPosition, MakesRoomBesideTheCentreMidOnTheBall) {
     EXPECT_NEAR(a.p.y, plain.p.y - (kickable ? 3 : 0), 1e-4) << kickable;
     EXPECT_FLOAT_EQ(a.noiseX, 0.5f) << "ball at 22.5: the attackers' 0.5 either way";
     EXPECT_FLOAT_EQ(a.noiseY, kickable ? 0.5f : 0.7f) << kickable;
+    // Seen 3 cycles ago he is still trusted, 4 ago no longer.
+    for (int ago : {3, 4}) {
+      world(11, {20, 0}, {22.5f, 1}, TEAMMATE_TEAM)
+          .teammate(10, kickable ? AbsCoordinates(22.5f, 1.5f) : AbsCoordinates(22, 3))
+          .seen(ago);
+      std::unique_ptr<Decision> e(new Decision);
+      EXPECT_NEAR(ask(*e, ATTACKER).p.y, plain.p.y - (kickable && ago == 3 ? 3 : 0), 1e-4)
+          << kickable << " seen " << ago << " ago";
+    }
   }
 }
 
@@ -400,9 +409,19 @@ TEST(WingAttackerPosition, SideOfTheBallIsKeptNearTheMiddle) {
   worldModel.ballModel_.absPosition_ = AbsCoordinates(25, -2);
   ask(*d, WING);
   EXPECT_TRUE(d->wingAttackerBallAttrFlag) << "within 3 m of the middle: kept";
+  worldModel.ballModel_.absPosition_ = AbsCoordinates(25, -3);
+  ask(*d, WING);
+  EXPECT_TRUE(d->wingAttackerBallAttrFlag) << "exactly 3 m: kept";
   worldModel.ballModel_.absPosition_ = AbsCoordinates(25, -4);
   ask(*d, WING);
   EXPECT_FALSE(d->wingAttackerBallAttrFlag);
+  // The other way round: my side's flag is kept at 3 m on the far side.
+  worldModel.ballModel_.absPosition_ = AbsCoordinates(25, 3);
+  ask(*d, WING);
+  EXPECT_FALSE(d->wingAttackerBallAttrFlag) << "exactly 3 m on the far side: kept";
+  worldModel.ballModel_.absPosition_ = AbsCoordinates(25, 4);
+  ask(*d, WING);
+  EXPECT_TRUE(d->wingAttackerBallAttrFlag);
 }
 
 TEST(WingAttackerPosition, DefensiveRunAgainstTheirBall) {
@@ -639,7 +658,9 @@ TEST(ForwardWithoutBall, StepsBackFromOffside) {
   };
   const Case cases[] = {{CENTRE, TEAMMATE_TEAM, 1, true},   {ATTACKER, OPPONENT_TEAM, 1, true},
                         {WING, TEAMMATE_TEAM, 1, true},     {ATTACKER, TEAMMATE_TEAM, -0.5f, false},
-                        {CENTRE, OPPONENT_TEAM, -0.5f, false}};
+                        {CENTRE, OPPONENT_TEAM, -0.5f, false},
+                        // Level with the line is onside.
+                        {ATTACKER, TEAMMATE_TEAM, 0, false}, {WING, OPPONENT_TEAM, 0, false}};
   for (const Case& c : cases) {
     // The ball deep enough that everyone may rest, tired as they are.
     WorldState w = world(c.post == CENTRE ? 10 : c.post == ATTACKER ? 11 : 7, {0, 0}, {1, 5},
@@ -660,7 +681,7 @@ TEST(ForwardWithoutBall, StepsBackFromOffside) {
   }
   // With the line deep in our half the halfway line counts: a player just
   // ahead of it steps back, one just behind it does not.
-  for (float x : {0.5f, -0.5f}) {
+  for (float x : {0.5f, 0.05f, 0.0f, -0.5f}) {
     WorldState w = world(11, {x, 0}, {-10, 0}, OPPONENT_TEAM);
     w.offsideLine(-10).stamina(2000);
     std::unique_ptr<Decision> d(new Decision);

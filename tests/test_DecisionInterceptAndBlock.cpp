@@ -222,6 +222,12 @@ TEST(BlockVerdict, DefenderRaceIsFourCyclesAhead) {
       {"race, ball 7 m off: too far", {-23, 0}, {-24, 0}, 4, 8, false, false, false, false},
       {"race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 8, false, false, false, true},
       {"race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 8, false, false, false, false},
+      // Out of the race the ball may be up to 9 m off, the opponent still under 7.
+      {"no race, opponent 6.9 m off: block", {-25, 0}, {-23.1f, 0}, 4, 9, false, false, false,
+       true},
+      {"no race, opponent 7 m off: too far", {-25, 0}, {-23, 0}, 4, 9, false, false, false, false},
+      {"no race, ball 8.9 m off: block", {-21.1f, 0}, {-26, 0}, 4, 9, false, false, false, true},
+      {"no race, ball 9 m off: too far", {-21, 0}, {-26, 0}, 4, 9, false, false, false, false},
   };
   for (const BlockCase& c : cases) runBlock(c);
 }
@@ -308,17 +314,23 @@ TEST(BlockVerdict, SweeperInTheCornerOfOurGoalLine) {
     const char* what;
     AbsCoordinates Q;
     bool intercept, block;
+    int no = 3;
   } cases[] = {
       {"in the corner, near the post", {-48, 10}, true, false},
       {"in the corner, wide", {-48, 13}, false, false},
       {"short of the goal line", {-47, 10}, false, true},
       {"level with the goal", {-48, 6.5f}, false, true},
+      {"at the goal's width itself", {-48, 6.8f}, false, true},
+      {"on x -47.2 itself", {-47.2f, 10}, false, true},
+      // The corner rule is the sweeper's: a wing defender goes on to block.
+      {"wing defender 2 in the corner", {-48, 10}, false, true, 2},
+      {"wing defender 5 in the other corner", {-48, -10}, false, true, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const float y = static_cast<float>(c.Q.y);
     WorldState w;
-    w.cycle(100).ownCycle(NOW).number(3).self({-45, y - 2}).ball(c.Q).playOn();
+    w.cycle(100).ownCycle(NOW).number(c.no).self({-45, y - 2}).ball(c.Q).playOn();
     w.opponent(4, {-47.5f, y});
     table(0, 0, 4, 2, 9, AbsPosition(c.Q));
     situation.opponentInf[4].point = AbsPosition(c.Q);
@@ -389,6 +401,67 @@ TEST(BlockVerdict, ANearerTeammateTakesTheOpponent) {
     Decision decision;
     decision.analyseBlockModeForDeffender();
     EXPECT_EQ(decision.blockFlag, c.block);
+  }
+  // In a race (opponent 4 cycles ahead) the same: I am 4 m from him.
+  const Case race[] = {
+      {"race, exactly a metre nearer", {-26, 3}, false},
+      {"race, just under a metre nearer", {-26, 3.1f}, true},
+      {"race, exactly a metre nearer, other wing", {-26, -3}, false},
+  };
+  for (const Case& c : race) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({-30, 0}).ball({-25, 0}).playOn();
+    w.opponent(4, {-26, 0});
+    w.teammate(5, c.mate);
+    table(0, 0, 4, 4, 8);
+    situation.opponentInf[4].point = at(-25, 0);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
+  }
+  // A teammate a metre from him takes him in a race, except one nearer than
+  // 4 m to me with the ball in our penalty area behind x -40.
+  struct Box {
+    const char* what;
+    AbsCoordinates me, ball, opp;
+    bool block;
+  } box[] = {
+      {"3 m off, ball at x -41", {-44, 5}, {-41, 5}, {-41, 5}, true},
+      {"3 m off, other side", {-44, -5}, {-41, -5}, {-41, -5}, true},
+      {"4 m off", {-44, 5}, {-41, 5}, {-40, 5}, false},
+      {"3 m off, ball at x -40", {-43, 5}, {-40, 5}, {-40, 5}, false},
+      {"3 m off, ball outside the area", {-44, 21}, {-41, 21}, {-41, 21}, false},
+  };
+  // Out of a race likewise, except one nearer than 4 m to me with the ball
+  // behind x 25: me 1.5 m from the ball, him oppAhead beyond it, a teammate
+  // 1 m from him.
+  struct Up {
+    float ballX, y, oppAhead;
+    bool block;
+  } up[] = {{24.9f, 5, 1, true},  {24.9f, -5, 1, true}, {25, 5, 1, false},
+            {25, -5, 1, false},   {20, 5, 2.4f, true},  {20, -5, 2.5f, false}};
+  for (const Up& c : up) {
+    SCOPED_TRACE(testing::Message() << "ball x " << c.ballX << ", y " << c.y << ", him "
+                                    << c.oppAhead << " beyond");
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self({c.ballX - 1.5f, c.y}).ball({c.ballX, c.y}).playOn();
+    w.opponent(4, {c.ballX + c.oppAhead, c.y});
+    w.teammate(5, {c.ballX + c.oppAhead, c.y + 1});
+    table(0, 0, 4, 2, 9);
+    situation.opponentInf[4].point = at(c.ballX, c.y);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
+  }
+  for (const Box& c : box) {
+    SCOPED_TRACE(c.what);
+    WorldState w;
+    w.cycle(100).ownCycle(NOW).number(2).self(c.me).ball(c.ball).playOn();
+    w.opponent(4, c.opp);
+    w.teammate(5, AbsCoordinates(static_cast<float>(c.opp.x), static_cast<float>(c.opp.y) + 1));
+    table(0, 0, 4, 4, 8);
+    situation.opponentInf[4].point = AbsPosition(c.ball);
+    situation.ballFree = true;
+    expectVerdicts(&Decision::analyseBlockModeForDeffender, false, false, c.block);
   }
 }
 
@@ -632,6 +705,7 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"wing, deep ahead, tired: not 5.5", 6, {35, 0}, 2400, 5.5f, false},
       {"wing, deep ahead: 6 m", 6, {35, 0}, 3000, 5.5f, true},
       {"wing, deep ahead: not 6.5", 6, {35, 0}, 3000, 6.5f, false},
+      {"wing, deep ahead, stamina 2500: 6 m", 6, {35, 0}, 2500, 5.5f, true},
       // Deep in our half the front three leave the block to the others; the
       // wing midfielders block there with their widest reach.
       {"wing midfielder 6 at x -25: 10 m", 6, {-25, 0}, 4000, 7.8f, true},
@@ -644,6 +718,10 @@ TEST(BlockVerdict, MidfieldersBlockingReachByPostAndPlace) {
       {"number 10 behind x -10 does", 10, {-15, 0}, 4000, 1, true},
       {"central tired: 1 m", 10, {-15, 0}, 2800, 0.5f, true},
       {"central tired: not 1.5", 10, {-15, 0}, 2800, 1.5f, false},
+      {"central at stamina 2900 is not tired: 5 m", 10, {-15, 0}, 2900, 4.5f, true},
+      // Short of breath with the ball at x 26 or beyond he is not tired.
+      {"central short of breath, the ball at x 26: 5 m", 10, {23, 0}, 2800, 4.5f, true},
+      {"central short of breath, the ball at x 25.9: not 1.5", 10, {22.9f, 0}, 2800, 1.5f, false},
       {"central: not 5 exactly", 10, {-15, 0}, 4000, 5, false},
       {"central: his point far, he within 3 m", 10, {-15, 0}, 4000, 8, true, {2, 2}},
       {"their goalkeeper is not blocked", 10, {-15, 0}, 4000, 1, false, {20, 20}, 1},

@@ -204,6 +204,35 @@ TEST(WingMidPoint, EachSideMirrorsTheOther) {
   }
 }
 
+// Their ball wide in our end, the all-out formation current: number 6 at
+// y 12 + 0.4 * by, halved beyond 14.25 to 12 + 0.2 * by (number 9 the
+// mirror). Wider than 18 with the ball ahead of x -32 he steps 4 m out, not
+// past the ball; else he narrows to the normal formation's sweeper of his
+// side, at 8 + 0.25 * by halved to 8 + 0.125 * by.
+TEST(WingMidPoint, WideOnHisSideStepsOutWithTheBallAheadOfX32) {
+  struct Case {
+    const char* what;
+    AbsCoordinates ball;  // for number 6; number 9 gets it mirrored
+    float y;              // of number 6; number 9's is its mirror
+  };
+  const Case cases[] = {
+      {"exactly 18 wide: narrows", {-31, 30}, 11.75f},
+      {"18.4 wide, ball at x -31: steps out", {-31, 32}, 22.4f},
+      {"18.4 wide, ball at x -32: narrows", {-32, 32}, 12},
+  };
+  for (const Case& c : cases) {
+    for (const int number : {6, 9}) {
+      const float side = number == 6 ? 1.0f : -1.0f;
+      const std::string what = std::string(c.what) + ", number " + std::to_string(number);
+      world(number, {-45, 0}, {static_cast<float>(c.ball.x), side * static_cast<float>(c.ball.y)},
+            OPPONENT_TEAM);
+      std::unique_ptr<Decision> d(new Decision);
+      formations.setFormation(FT_4222_OFFENSIVE_1);
+      EXPECT_NEAR(d->getStrategicPositionForMidFielderWing().y, side * c.y, 1e-4) << what;
+    }
+  }
+}
+
 TEST(WingMidPoint, PlainWhenNobodyThreatens) {
   struct Case {
     const char* what;
