@@ -281,6 +281,8 @@ TEST(GoalieAngleHalving, OnTheLinesAndLevelWithTheKeeper) {
       {"level, just wide, normal line", {-47, 10.5f}, 4.5f, false, {-48, 6.5f}, 0},
       {"level, just wide, other wing", {-47, -10.5f}, 4.5f, false, {-48, -6.5f}, 0},
       {"level, not wide enough", {-47, 9}, 4.5f, false, {-48, 6.5f}, 90},
+      {"level, exactly 10 wide: not wide", {-47, 10}, 4.5f, false, {-48, 6.5f}, 90},
+      {"level, exactly 10 wide: not wide, other wing", {-47, -10}, 4.5f, false, {-48, -6.5f}, -90},
       // Level means less than 3 off the line in x, in front or behind; deep in
       // the area the point is at the post limit all the same (both wings).
       {"3 in front: not level", {-45, 12}, 4.5f, false, {-48, 6.5f}, 90},
