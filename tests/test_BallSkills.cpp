@@ -604,6 +604,11 @@ TEST(CanTackle, OnlyWhenTheGameCallsForIt) {
       {"the same at |y| 24.1, +y", 7, {-35, 24.1f}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
       {"the same just within 27 of our goal, -y", 7, {-32.5f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
        0.5f, true},
+      // 27.0 to the float from the post at (-52.5, -7.01): not nearer than 27.
+      {"the same exactly 27 from our goal, -y", 7, {-32.366447f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, false},
+      {"the same exactly 27 from our goal, +y", 7, {-32.366447f, 25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, false},
       {"the same just beyond 27 of our goal, -y", 7, {-32.2f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
        0.5f, false},
       {"the same just beyond 27 of our goal, +y", 7, {-32.2f, 25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f,
