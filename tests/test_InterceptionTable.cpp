@@ -139,6 +139,25 @@ TEST(InterceptionTable, EntriesAgeWhileTheBallRollsOn) {
   EXPECT_EQ(situation.teammateInf[7].cycles, 5);
 }
 
+TEST(InterceptionTable, CountingDownStopsAtZero) {
+  // An entry a cycle away comes to 0 and stands; one at 0 stays there, for
+  // both teams.
+  WorldState w = freeBall();
+  w.teammate(9, {25, 0}).seen(2).teammate(10, {25, 5}).seen(2);
+  w.opponent(5, {30, 0}).seen(2).opponent(6, {30, 5}).seen(2);
+  situation.teammateInf[9] = entry(1, SEE, 1);
+  situation.teammateInf[10] = entry(0, SEE, 1);
+  situation.opponentInf[5] = entry(1, SEE, 1);
+  situation.opponentInf[6] = entry(0, SEE, 1);
+  Intercept().setInterceptionInfo();
+  for (const InterceptionInfo* inf : {&situation.teammateInf[9], &situation.teammateInf[10],
+                                      &situation.opponentInf[5], &situation.opponentInf[6]}) {
+    EXPECT_TRUE(inf->valid);
+    EXPECT_EQ(inf->cycles, 0);
+    EXPECT_EQ(inf->time, NOW - 1);
+  }
+}
+
 TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
   // Estimated anew when seen last cycle, or this cycle when the decision
   // waited for the see; never under a low view quality. Otherwise counted
