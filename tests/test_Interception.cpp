@@ -155,6 +155,17 @@ TEST(Interception, RunawayBallIsNotValid) {
   EXPECT_EQ(inf.point, coastBall(at(2, 0), &v, INTERCEPT_MAX_CYCLES));
 }
 
+TEST(Interception, ARunawayBallIsNotMetWhereItWasEarly) {
+  // Moving at 0.9 across his body the tired player coasts to (1.5, 0), 0.85
+  // from where the ball is after a cycle; he needs more than two cycles for
+  // it, and none later, so it is no candidate: the ball at the horizon.
+  WorldState().self({0, 0}).body(90).vel({0.9f, 0}).stamina(1000).ball({-2.5f, 0.85f}, {4, 0});
+  InterceptionInfo inf = ownEstimate(false);
+  EXPECT_FALSE(inf.valid);
+  AbsVelocity v(4, 0);
+  EXPECT_EQ(inf.point, coastBall(at(-2.5f, 0.85f), &v, INTERCEPT_MAX_CYCLES));
+}
+
 TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {
   WorldState().self({10, 0}).body(180).ball({0, 0}, {1.5f, 0});
   InterceptionInfo inf = ownEstimate(false);
