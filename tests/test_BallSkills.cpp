@@ -597,6 +597,22 @@ TEST(CanTackle, OnlyWhenTheGameCallsForIt) {
       {"number 6, ball at x -25.25", 6, {-26.5f, 10}, 1.25f, 0, 0, 3, 0, 0, 3, 2, 5, false},
       {"their player has it beside our box", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
       {"the same nearer the middle", 7, {-35, -23}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
+      // The zone starts beyond |y| 24 and ends 27 from our goal (x -32.37 at
+      // |y| 25), on both wings.
+      {"the same at |y| 24, -y", 7, {-35, -24}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
+      {"the same at |y| 24, +y", 7, {-35, 24}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, false},
+      {"the same at |y| 24.1, +y", 7, {-35, 24.1f}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f, true},
+      {"the same just within 27 of our goal, -y", 7, {-32.5f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, true},
+      // 27.0 to the float from the post at (-52.5, -7.01): not nearer than 27.
+      {"the same exactly 27 from our goal, -y", 7, {-32.366447f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, false},
+      {"the same exactly 27 from our goal, +y", 7, {-32.366447f, 25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, false},
+      {"the same just beyond 27 of our goal, -y", 7, {-32.2f, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2,
+       0.5f, false},
+      {"the same just beyond 27 of our goal, +y", 7, {-32.2f, 25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.5f,
+       false},
       {"the same, opponent off the ball", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.9f, false},
       {"the same, opponent exactly 0.8 m off", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.8f, false},
       {"the same, opponent just within 0.8 m", 7, {-35, -25}, 1.2f, 0, 0, 2, 0, 0, 3, 2, 0.79f, true},

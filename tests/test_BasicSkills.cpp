@@ -447,10 +447,45 @@ TEST(TurnBodyCorrectly, BetweenOpponentAndBall) {
        static_cast<float>(std::atan2(8, 1) * 180 / M_PI + 90)},
       {"opponent close, ball rolling back past us", {1, 5}, {-0.2f, 0}, {2, 3}, 0, false, 180},
       {"opponent close, ball rolling back slowly", {1, 5}, {-0.1f, 0}, {2, 3}, 0, false, 0},
+      // Rolling back at exactly 0.15 is not faster than the bound (both wings).
+      {"opponent close above, ball rolling back at 0.15", {1, 5}, {-0.15f, 0}, {2, 3}, 0, false, 0},
+      {"opponent close below, ball rolling back at 0.15", {1, -5}, {-0.15f, 0}, {2, -3}, 0, false,
+       0},
+      // Level with me in x the opponent has not passed me: the ball just
+      // behind is not passed either (both wings).
+      {"opponent close and level in x above, ball 1 behind", {-1, 5}, {0, 0}, {0, 3}, 0, false, 0},
+      {"opponent close and level in x below, ball 1 behind", {-1, -5}, {0, 0}, {0, -3}, 0, false,
+       0},
+      {"opponent close, a hair behind in x, ball 1 behind", {-1, 5}, {0, 0}, {-0.1f, 3}, 0, false,
+       180},
       {"opponent close, ball more than 2 behind", {-2.2f, 5}, {0, 0}, {1, 3}, 0, false, 180},
+      {"opponent close, ball exactly 2 behind", {-2, 5}, {0, 0}, {1, 3}, 0, false, 0},
+      // Rolling back fast from exactly 2 ahead (after the cycle) it has not
+      // passed us; a hair nearer it has (both wings).
+      {"opponent close above, ball rolling back to 2 ahead", {2.25f, 5}, {-0.25f, 0}, {1, 3}, 0,
+       false, 0},
+      {"opponent close below, ball rolling back to 2 ahead", {2.25f, -5}, {-0.25f, 0}, {1, -3}, 0,
+       false, 0},
+      {"opponent close, ball rolling back to 1.95 ahead", {2.2f, 5}, {-0.25f, 0}, {1, 3}, 0, false,
+       180},
+      // The ball level with me in x is not behind me, even with the opponent
+      // behind (both wings).
+      {"opponent close behind above, ball level in x", {0, 5}, {0, 0}, {-1, 3}, 0, false, 0},
+      {"opponent close behind below, ball level in x", {0, -5}, {0, 0}, {-1, -3}, 0, false, 0},
       {"opponent close, both behind, our ball 5 behind", {-5, 2}, {0, 0}, {-4, 0.5f}, 0, true, 180},
       {"opponent nearer, ball 25 away nearly straight ahead", {25, 1.5f}, {0, 0}, {3, 0}, 0, false,
        -90},
+      // An opponent as far as the ball counts as close (both wings); the far
+      // rule would square to the ball's side.
+      {"opponent as far as the ball above", {3, 4}, {0, 0}, {4, 3}, 0, false, 0},
+      {"opponent as far as the ball below", {3, -4}, {0, 0}, {4, -3}, 0, false, 0},
+      {"opponent a hair farther than the ball above", {3, 4}, {0, 0}, {4, 3.01f}, 0, false, 90},
+      // The ball exactly 20 away is not near: the far rule squares to its side;
+      // a hair nearer the near rule stands across the split (both wings).
+      {"opponent nearer, ball exactly 20 away below", {12, -16}, {0, 0}, {5, 2}, 0, false, -90},
+      {"opponent nearer, ball exactly 20 away above", {12, 16}, {0, 0}, {5, -2}, 0, false, 90},
+      {"opponent nearer, ball 19.9 away below", {12, -15.9f}, {0, 0}, {5, 2}, 0, false, 0},
+      {"opponent nearer, ball 19.9 away above", {12, 15.9f}, {0, 0}, {5, -2}, 0, false, 0},
   };
   // Only the places relative to the marker count: the same at the centre
   // spot and 30 m towards our goal.

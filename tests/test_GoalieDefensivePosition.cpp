@@ -45,6 +45,9 @@ TEST(GoalieDistFromGoal, ByReferencePointKeeperAndFreeBall) {
       {"outside the area on our half", {-30, 0}, -48, 10, 4.5f},
       {"side band, keeper well out", {-46, 12}, -50, 10, 2},
       {"side band, keeper near the close line holds", {-46, 12}, -50.4f, 3, 2.1f},
+      {"side band, keeper near the close line, ball free 4 holds", {-46, 12}, -50.4f, 4, 2.1f},
+      {"side band on -y, keeper near the close line, ball free 4 holds", {-46, -12}, -50.4f, 4,
+       2.1f},
       {"side band, keeper near the close line, ball free long", {-46, 12}, -50.4f, 5, 2},
       {"side band, keeper deep and ball soon free keeps", {-46, 12}, -51, 2, 1.5f},
       {"wide of the band", {-46, 24}, -50, 10, 4.5f},
@@ -82,17 +85,20 @@ TEST(GoalieDistFromGoal, AKeeperBlockingTheLikelyOpponentHoldsJustBeyondTheLine)
     char lastBlockOpp;
     int freeCycles;
     float g;
+    float keeperX = -47.2f;
   };
-  const Case cases[] = {
-      {BLOCK, 5, 1, 5.3f}, {BLOCK, 6, 1, 4.5f}, {BLOCK, 5, 2, 4.5f}, {MARK, 5, 1, 4.5f}};
+  // He holds while less than 1 beyond the normal line (x -48), not at 1.
+  const Case cases[] = {{BLOCK, 5, 1, 5.3f},          {BLOCK, 6, 1, 4.5f},
+                        {BLOCK, 5, 2, 4.5f},          {MARK, 5, 1, 4.5f},
+                        {BLOCK, 5, 1, 5.45f, -47.05f}, {BLOCK, 5, 1, 4.5f, -47}};
   for (const Case& c : cases) {
     WorldState w;
-    keeper(w, -47.2f, 0, 0);
+    keeper(w, c.keeperX, 0, 0);
     situation.mostProbOpponentToBall = 5;
     situation.lastSkillType = c.lastSkill;
     situation.ballFreeCycles = static_cast<short>(c.freeCycles);
     EXPECT_NEAR(skills.calculateGoalieDistFromGoal(false, at(-45, 3), c.lastBlockOpp), c.g, 1e-4)
-        << c.lastSkill << " " << int(c.lastBlockOpp) << " " << c.freeCycles;
+        << c.lastSkill << " " << int(c.lastBlockOpp) << " " << c.freeCycles << " " << c.keeperX;
   }
 }
 
@@ -278,6 +284,15 @@ TEST(GoalieAngleHalving, OnTheLinesAndLevelWithTheKeeper) {
       {"level, just wide, normal line", {-47, 10.5f}, 4.5f, false, {-48, 6.5f}, 0},
       {"level, just wide, other wing", {-47, -10.5f}, 4.5f, false, {-48, -6.5f}, 0},
       {"level, not wide enough", {-47, 9}, 4.5f, false, {-48, 6.5f}, 90},
+      {"level, exactly 10 wide: not wide", {-47, 10}, 4.5f, false, {-48, 6.5f}, 90},
+      {"level, exactly 10 wide: not wide, other wing", {-47, -10}, 4.5f, false, {-48, -6.5f}, -90},
+      // Level means less than 3 off the line in x, in front or behind; deep in
+      // the area the point is at the post limit all the same (both wings).
+      {"3 in front: not level", {-45, 12}, 4.5f, false, {-48, 6.5f}, 90},
+      {"3 in front: not level, other wing", {-45, -12}, 4.5f, false, {-48, -6.5f}, -90},
+      {"3 behind: not level", {-51, 12}, 4.5f, false, {-48, 6.5f}, 90},
+      {"a hair less than 3 in front: level", {-45.1f, 12}, 4.5f, false, {-48, 6.5f}, 0},
+      {"a hair less than 3 behind: level, other wing", {-50.9f, -12}, 4.5f, false, {-48, -6.5f}, 0},
       {"not level", {-43, 15}, 4.5f, false, {-48, 5.25f}, 90},
       {"level, wide, close line", {-49, 15}, 2, false, {-50.5f, 5.75f}, 90},
   };

@@ -315,6 +315,12 @@ TEST(GoalieMoveToPos, AxesGoodEnoughAreNotMovedAlong) {
       // x within 0.5: the keeper's own x is taken, straight ahead: a dash
       // (the target itself lies 27 degrees off and would need a turn).
       {"x good enough, moves in y only", {-47.6f, 0.8f}, {-40, 3}, 0, FAST, true, DID_DASH, 100},
+      // Exactly 0.5 off in x is good enough too (both wings); 0.6 off is not
+      // and the target 37 degrees off is turned to.
+      {"x exactly 0.5 off, +x", {-47.5f, 0.8f}, {-40, 3}, 0, FAST, true, DID_DASH, 100},
+      {"x exactly 0.5 off, -x", {-48.5f, 0.8f}, {-40, 3}, 0, FAST, true, DID_DASH, 100},
+      {"x 0.6 off, +x", {-47.4f, 0.8f}, {-40, 3}, 0, FAST, true, DID_TURN, -36.869898f},
+      {"x 0.6 off, -x", {-48.6f, 0.8f}, {-40, 3}, 0, FAST, true, DID_TURN, 36.869898f},
       {"inside the box", {-47.7f, 0.3f}, {-40, 3}, 0, FAST, false, SENSE_BODY, 0},
       {"ahead, normal urgency twice", {-48, 10}, {-40, 3}, 0, NORMAL, true, DID_DASH, 64.8f},
       // Beside it (its y is good enough, so the keeper's own): the turn faces

@@ -126,6 +126,24 @@ TEST(Interception, SlowBallThatStopsIsMetWhereItLies) {
   EXPECT_FLOAT_EQ(inf.rapidness, 1.2f);
 }
 
+TEST(Interception, ABallExactlyAtTheStoppedSpeedHasStopped) {
+  // 0.074468084 decays to 0.07 to the float in one cycle: stopped there, the
+  // teammate meets it after that cycle; a float faster it rolls one more.
+  struct Case {
+    float speed;
+    int stopCycle;
+  };
+  const Case cases[] = {{0.074468084f, 1}, {0.07446809f, 2}};
+  for (const Case& c : cases) {
+    WorldState().cycle(50).ball({0, 0}, {c.speed, 0}).teammate(9, {12.216f, 0}).seen(3);
+    InterceptionInfo inf;
+    getInterceptionInfo(inf, true, TEAMMATE, 9, at(0, 0), AbsVelocity(c.speed, 0), false);
+    AbsVelocity v(c.speed, 0);
+    EXPECT_EQ(inf.point, coastBall(at(0, 0), &v, c.stopCycle)) << c.speed;
+    EXPECT_TRUE(inf.valid) << c.speed;
+  }
+}
+
 TEST(Interception, RunawayBallIsNotValid) {
   // A tired player (dashes of 10) and a ball still faster than 0.07 after 64
   // cycles: the estimate runs to the horizon.
@@ -135,6 +153,17 @@ TEST(Interception, RunawayBallIsNotValid) {
   EXPECT_GE(inf.cycles, INTERCEPT_MAX_CYCLES);
   AbsVelocity v(4, 0);
   EXPECT_EQ(inf.point, coastBall(at(2, 0), &v, INTERCEPT_MAX_CYCLES));
+}
+
+TEST(Interception, ARunawayBallIsNotMetWhereItWasEarly) {
+  // Moving at 0.9 across his body the tired player coasts to (1.5, 0), 0.85
+  // from where the ball is after a cycle; he needs more than two cycles for
+  // it, and none later, so it is no candidate: the ball at the horizon.
+  WorldState().self({0, 0}).body(90).vel({0.9f, 0}).stamina(1000).ball({-2.5f, 0.85f}, {4, 0});
+  InterceptionInfo inf = ownEstimate(false);
+  EXPECT_FALSE(inf.valid);
+  AbsVelocity v(4, 0);
+  EXPECT_EQ(inf.point, coastBall(at(-2.5f, 0.85f), &v, INTERCEPT_MAX_CYCLES));
 }
 
 TEST(Interception, FastBallTowardsThePlayerIsMetOnTheWay) {

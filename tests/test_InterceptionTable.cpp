@@ -89,6 +89,20 @@ TEST(InterceptionTable, HeardThatNoTeammateControlsTheBall) {
   }
 }
 
+TEST(InterceptionTable, AHeardControllerLeavesOurOwnEntryAtTheBall) {
+  // Hearing a teammate at the ball, or nobody of ours at it, clears the
+  // table's entries at the ball, not our own estimate beside the table.
+  for (int heard : {9, static_cast<int>(NO_TEAMMATE_CONTROLLER_CODE)}) {
+    SCOPED_TRACE(heard);
+    WorldState w = freeBall();
+    w.ball({0.5f, 0}).seen(1).teammate(9, {25, 0}).seen(2);
+    situation.hearBallController = heard;
+    Intercept().setInterceptionInfo();
+    EXPECT_TRUE(situation.myInf.valid);
+    EXPECT_EQ(situation.myInf.cycles, 0);
+  }
+}
+
 TEST(InterceptionTable, HeardInterceptionOnlyForFieldNumbers) {
   freeBall();
   situation.teammateInf[4] = entry(3);
@@ -137,6 +151,25 @@ TEST(InterceptionTable, EntriesAgeWhileTheBallRollsOn) {
   EXPECT_EQ(situation.teammateInf[3].cycles, 4);
   EXPECT_FALSE(situation.teammateInf[4].valid);
   EXPECT_EQ(situation.teammateInf[7].cycles, 5);
+}
+
+TEST(InterceptionTable, CountingDownStopsAtZero) {
+  // An entry a cycle away comes to 0 and stands; one at 0 stays there, for
+  // both teams.
+  WorldState w = freeBall();
+  w.teammate(9, {25, 0}).seen(2).teammate(10, {25, 5}).seen(2);
+  w.opponent(5, {30, 0}).seen(2).opponent(6, {30, 5}).seen(2);
+  situation.teammateInf[9] = entry(1, SEE, 1);
+  situation.teammateInf[10] = entry(0, SEE, 1);
+  situation.opponentInf[5] = entry(1, SEE, 1);
+  situation.opponentInf[6] = entry(0, SEE, 1);
+  Intercept().setInterceptionInfo();
+  for (const InterceptionInfo* inf : {&situation.teammateInf[9], &situation.teammateInf[10],
+                                      &situation.opponentInf[5], &situation.opponentInf[6]}) {
+    EXPECT_TRUE(inf->valid);
+    EXPECT_EQ(inf->cycles, 0);
+    EXPECT_EQ(inf->time, NOW - 1);
+  }
 }
 
 TEST(InterceptionTable, OnlyFreshPlayersAreEstimatedWhileTheBallRollsOn) {
@@ -398,6 +431,9 @@ TEST(InterceptionTable, OpponentAtTheBallMustBeThereWhenWeSeeIt) {
       {"not seen by a ball at our feet", {1.0f, 0}, {1.5f, 0}, 2, false},
       {"seen at the ball at our feet", {1.0f, 0}, {1.5f, 0}, 0, true},
       {"seen 1.3 from the ball at our feet", {1.0f, 0}, {1, 1.3f}, 0, true},
+      {"seen exactly 1.4 from the ball at our feet", {1.0f, 0}, {1, 1.4f}, 0, true},
+      {"seen exactly 1.4 from the ball at our feet, -y", {1.0f, 0}, {1, -1.4f}, 0, true},
+      {"seen 1.41 from the ball at our feet, -y", {1.0f, 0}, {1, -1.41f}, 0, false},
       {"seen 1.5 from the ball at our feet", {1.0f, 0}, {1, 1.5f}, 0, false},
       // A ball exactly 1.5 away is no longer at our feet: only the view edge
       // counts, 1.5 / sqrt(2) = 1.06 from the ball, inside the kickable 1.085.
