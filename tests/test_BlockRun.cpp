@@ -677,6 +677,16 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // half his height; level with the corner, his all-out dash, 0.6 on.
       {"at P just in front of the corner", {-42.5f, 15}, 180, {-42, 15.5f}, 0, {-51, 7.5f}},
       {"at P level with the corner", {-45, 11}, 180, {-44.5f, 11.5f}, 0, {-45.6f, 11}},
+      // With a ray back towards our goal the front rule needs me within 1.5
+      // of P and the ball (0.3 ahead of P here) at y 6.5 or more, signed, or
+      // at x -32 or more. He runs at our goal (180) and I stand 0.9 deeper,
+      // on his body line: the front rule gives where my line crosses his
+      // run, 0.9 from him; past it his body line gives his next position.
+      {"front rule: the ball at y 6.5", {-34, 6.5f}, 180, {-34.9f, 6.6f}, -90, {-34.9f, 6.5f}},
+      {"front rule: the ball at y 6.4", {-34, 6.4f}, 180, {-34.9f, 6.5f}, -90, {-34, 6.4f}},
+      {"front rule: the ball at y -6.5", {-34, -6.5f}, 180, {-34.9f, -6.6f}, 90, {-34, -6.5f}},
+      {"front rule: the ball at x -31.7", {-32, 3}, 180, {-32.9f, 3.1f}, -90, {-32.9f, 3}},
+      {"front rule: the ball at x -32.2", {-32.5f, 3}, 180, {-33.4f, 3.1f}, -90, {-32.5f, 3}},
   };
   for (const Case& c : cases) {
     WorldState w;
