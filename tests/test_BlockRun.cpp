@@ -685,7 +685,7 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       {"front rule: the ball at y 6.5", {-34, 6.5f}, 180, {-34.9f, 6.6f}, -90, {-34.9f, 6.5f}},
       {"front rule: the ball at y 6.4", {-34, 6.4f}, 180, {-34.9f, 6.5f}, -90, {-34, 6.4f}},
       {"front rule: the ball at y -6.5", {-34, -6.5f}, 180, {-34.9f, -6.6f}, 90, {-34, -6.5f}},
-      {"front rule: the ball at x -31.7", {-32, 3}, 180, {-32.9f, 3.1f}, -90, {-32.9f, 3}},
+      {"front rule: the ball at x -32", {-32.3f, 3}, 180, {-33.2f, 3.1f}, -90, {-33.2f, 3}},
       {"front rule: the ball at x -32.2", {-32.5f, 3}, 180, {-33.4f, 3.1f}, -90, {-32.5f, 3}},
   };
   for (const Case& c : cases) {

@@ -595,20 +595,21 @@ TEST(InterceptPlanner, CollisionCorrection) {
 
   // A ball square to the body still counts as in front, keeping 0.14 of the
   // reach (0.945 left); a hair behind square it keeps the side's 0.2 (0.885).
-  // From (0, 0.74 s) M is 0.953 off: the body line meets the reach at x
-  // 0.588, and M is within the slack. From (-0.01, 0.74 s) M is 0.959 off,
-  // beyond 0.885 + 0.04; the line meets the smaller reach at x 0.475.
+  // Facing -90 (or 90) with the ball 0.74 to the side, along the body at 0:
+  // M is 0.953 off, the body line meets the reach 0.588 along, and M is
+  // within the slack. 0.01 behind, M is 0.959 off, beyond 0.885 + 0.04; the
+  // line meets the smaller reach 0.475 along.
   const struct {
-    float x;
+    float along;
     bool kept;
     float end;
   } square[] = {{0, true, 0.5877f}, {-0.01f, false, 0.4754f}};
   for (const auto& c : square) {
     for (float side : {1.0f, -1.0f}) {
-      WorldState().self({0, 0}).body(0).ball({c.x, 0.74f * side}).playOn();
+      WorldState().self({0, 0}).body(-90 * side).ball({0.74f, -c.along * side}).playOn();
       actionHandle.createCommand(DID_DASH, 100, dash);
-      EXPECT_EQ(skill.solveCollision(dash), c.kept) << c.x << " " << side;
-      EXPECT_NEAR(afterDash(dash.power, 0).x, c.end, 0.002) << c.x << " " << side;
+      EXPECT_EQ(skill.solveCollision(dash), c.kept) << c.along << " " << side;
+      EXPECT_NEAR(-side * afterDash(dash.power, 0).y, c.end, 0.002) << c.along << " " << side;
     }
   }
 }
