@@ -135,6 +135,23 @@ TEST(BlockRun, AFreshPlanBackPastHimMayTurn) {
   EXPECT_TRUE(b.isBack1_);
   EXPECT_LT(b.blockPoint_.x, 0);
   EXPECT_EQ(cmd.action, DID_TURN);
+
+  // Deeper than he is but 20 m wide of him, the close play behind him is not
+  // mine: the plan's point lies on his straight-back ray behind him, and I
+  // turn for it from where I stand (both wings).
+  for (float s : {1.0f, -1.0f}) {
+    WorldState ws;
+    Block wide;
+    sweeperBlocksHolder(ws, wide, {-22, 30 * s}, 0, {-20, 10 * s});
+    wide.lastOppBody_ = INFINIT;
+    Command turn = kick();
+    ASSERT_TRUE(wide.run(OPP, turn, at(-30, 0))) << s;
+    EXPECT_NEAR(wide.blockPoint_.y, 10 * s, 1e-3) << s;
+    EXPECT_LT(wide.blockPoint_.x, -20) << s;
+    ASSERT_EQ(turn.action, DID_TURN) << s;
+    const float toPoint = (wide.blockPoint_ - AbsPosition(AbsCoordinates(-22, 30 * s))).angle();
+    EXPECT_NEAR(turn.dir, toPoint, 0.01) << s;
+  }
 }
 
 TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
@@ -433,6 +450,10 @@ TEST(BlockRun, TacklePowerByBodyAndZone) {
   const Case cases[] = {
       {45, 4, -100}, {45, 1, 100},   {45, 3, 100},  {-45, 3, -100},
       {-45, 4, 100}, {120, 1, -100}, {-120, 2, -100},
+      // The bounds: 0 and 90 with the upper half, -90 with the lower; a
+      // half degree past either side is behind.
+      {0, 4, -100},  {0, 3, 100},    {90, 1, 100},  {90.5f, 1, -100},
+      {-90, 1, 100}, {-90, 3, -100}, {-90.5f, 1, -100},
   };
   for (const Case& c : cases) {
     WorldState w;

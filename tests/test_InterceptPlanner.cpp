@@ -149,24 +149,33 @@ TEST(InterceptPlanner, BallBehindIsFoundOnlyBackward) {
 }
 
 TEST(InterceptPlanner, ABackwardPlanOneCycleQuickerBeatsTheForwardOne) {
-  // The ball comes from 5 m behind along the body line at 1.8: after 2
+  // The ball comes from behind along the body line. From 5 m at 1.8: after 2
   // cycles it is at 5 - 1.8 - 1.8 * 0.94 = 1.508 m behind, met by backing
-  // up; after 3 it is 0.08 m ahead, met by the forward plan. The quicker
-  // backward plan is taken although the forward one follows a cycle later.
-  // Facing either way.
-  for (const float body : {0.0f, 180.0f}) {
-    SCOPED_TRACE(body);
-    const float back = body == 0 ? -1.0f : 1.0f;
-    WorldState().self({0, 0}).body(body).ball({5 * back, 0}, {-1.8f * back, 0}).playOn();
-    Plan forward, backward;
-    ASSERT_EQ(forward.forward(), 3) << "premise";
-    ASSERT_EQ(backward.backward(), 2) << "premise";
-    Intercept skill;
-    ASSERT_TRUE(skill.simpleIntercept());
-    EXPECT_EQ(situation.myInf.cycles, 2);
-    EXPECT_NEAR(situation.myInf.point.x, 1.508f * back, 1e-3);
-    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
-    EXPECT_LT(skill.primaryCommand.power, 0);
+  // up; after 3 it is 0.08 m ahead, met by the forward plan. From 4.07 m at
+  // 2.87 it is 1.2 m behind after one cycle and 1.50 m ahead after two: a
+  // forward plan that short is taken at once only when the backward one is
+  // not quicker. The quicker backward plan is taken although the forward one
+  // follows a cycle later. Facing either way.
+  const struct {
+    float from, speed;
+    int forward, backward;
+    float point;
+  } cases[] = {{5, 1.8f, 3, 2, 1.508f}, {4.07f, 2.87f, 2, 1, 1.2f}};
+  for (const auto& c : cases) {
+    for (const float body : {0.0f, 180.0f}) {
+      SCOPED_TRACE(testing::Message() << c.from << " body " << body);
+      const float back = body == 0 ? -1.0f : 1.0f;
+      WorldState().self({0, 0}).body(body).ball({c.from * back, 0}, {-c.speed * back, 0}).playOn();
+      Plan forward, backward;
+      ASSERT_EQ(forward.forward(), c.forward) << "premise";
+      ASSERT_EQ(backward.backward(), c.backward) << "premise";
+      Intercept skill;
+      ASSERT_TRUE(skill.simpleIntercept());
+      EXPECT_EQ(situation.myInf.cycles, c.backward);
+      EXPECT_NEAR(situation.myInf.point.x, c.point * back, 1e-3);
+      ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+      EXPECT_LT(skill.primaryCommand.power, 0);
+    }
   }
 }
 
