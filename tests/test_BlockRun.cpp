@@ -904,3 +904,30 @@ TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {
     }
   }
 }
+
+// Close play behind him is for a ball at his feet. Here the ball lies free
+// 3 m ahead of him and 2.24 m from our keeper, who blocks at it: his plan
+// meets the block ray from the ball along his body line (x -44), and facing
+// away from that point he backs up for it. Both wings.
+TEST(BlockRun, AFreeBallNearTheKeeperIsNoCloseDuel) {
+  for (float s : {1.0f, -1.0f}) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-44, 4 * s}).body(-90 * s).playOn();
+    w.ball({-42, 5 * s}).opponent(OPP, {-45, 5 * s}).body(0);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = at(-44.5f, 5 * s);
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.lastOppBody_ = INFINIT;
+    Command cmd = kick();
+    ASSERT_TRUE(b.run(OPP, cmd, at(-50, 0))) << s;
+    ASSERT_EQ(b.getImportantPoint().dist(at(-42, 5 * s)), 0) << "premise " << s;
+    EXPECT_FALSE(b.isBack1_) << s;
+    EXPECT_EQ(b.whenUpdate_, 100) << s;
+    EXPECT_NEAR(b.blockPoint_.x, -44, 1e-3) << s;
+    EXPECT_NEAR(Line(b.blockRay_).dist(b.blockPoint_), 0, 1e-3) << s;
+    EXPECT_GT(b.blockPoint_.y * s, 5) << s;
+    EXPECT_EQ(cmd.action, DID_DASH) << s;
+    EXPECT_LT(cmd.power, 0) << s;
+  }
+}
