@@ -788,15 +788,20 @@ TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
 }
 
 // He runs at our goal onto the ball rolling ahead of him; I, the keeper,
-// stand within 2.5 m of P facing as he does (5 off, a plain difference).
-// Not more than a metre behind P in x, my point is where my body line meets
-// the block ray; farther ahead of him the block ray's own search decides.
+// stand within 2.5 m of P facing nearly as he does: my body less than 10
+// off his, a plain difference (175 and 170.5; 170 is not). Not more than a
+// metre behind P in x, my point is where my body line meets the block ray;
+// farther ahead of him, or not aligned, the block ray's own search decides.
 TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
-  for (float myX : {-46.5f, -45.2f}) {
-    SCOPED_TRACE(myX);
-    const AbsCoordinates me(myX, -1.5f);
+  const struct {
+    float myX, body;
+    bool alongBody;
+  } cases[] = {{-46.5f, 175, true}, {-45.2f, 175, false}, {-46.5f, 170.5f, true}, {-46.5f, 170, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.myX << " body " << c.body);
+    const AbsCoordinates me(c.myX, -1.5f);
     WorldState w;
-    w.cycle(100).number(1).goalie().self(me).body(175).playOn();
+    w.cycle(100).number(1).goalie().self(me).body(c.body).playOn();
     w.ball({-47.2f, 0}, {-0.5f, 0});
     w.opponent(OPP, {-46, 0}).body(180).vel({-0.3f, 0});
     situation.mostProbOpponentToBall = OPP;
@@ -807,8 +812,8 @@ TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
     ASSERT_TRUE(b.runSeisBallGoalie(OPP, cmd));
     ASSERT_NEAR(b.getImportantPoint().x, -46.3, 1e-3) << "premise: P is his next place";
     AbsPosition X;
-    ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), 175.0f), X)) << "premise";
-    EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, myX < -46.3f + 1) << b.blockPoint_.x;
+    ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), c.body), X)) << "premise";
+    EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, c.alongBody) << b.blockPoint_.x;
   }
 }
 

@@ -87,6 +87,28 @@ TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
   }
 }
 
+// Our keeper in play has the ball within his catch less its margin, 1.85 m:
+// 1.5 m off in our area it is his already. Outside play (our free kick) his
+// foot distance, 0.81, counts: two dashes (0.6 m, then 0.84) bring him
+// there. So they do a field player in play.
+TEST(InterceptPlanner, TheKeepersCatchMakesTheBallHisOnlyInPlay) {
+  const struct {
+    bool keeper;
+    PlayMode mode;
+    bool his;
+  } cases[] = {{true, PM_PLAY_ON, true}, {true, PM_MY_FREE_KICK, false}, {false, PM_PLAY_ON, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keeper << " mode " << c.mode);
+    WorldState w;
+    w.self({-45, 0}).body(0).ball({-43.5f, 0}).playMode(c.mode);
+    if (c.keeper) w.goalie();
+    Intercept skill;
+    EXPECT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(skill.primaryCommand.getAction(), c.his ? EMPTY : DID_DASH);
+    EXPECT_EQ(situation.myInf.cycles, c.his ? 0 : 2);
+  }
+}
+
 TEST(InterceptPlanner, BallRollingAtUsIsMetByAShrinkingForwardDash) {
   // The farther the ball still is when it comes, the harder we dash to it.
   float previous = 1000;
@@ -573,6 +595,14 @@ TEST(InterceptPlanner, CollisionCorrection) {
   EXPECT_TRUE(skill.solveCollision(dash));
   EXPECT_LT(dash.power, 100);
   EXPECT_NEAR(afterDash(dash.power, 0).x, 1.0f - 0.55f, 0.01);
+
+  // A full dash that ends past a ball beside me, 0.58 from it: within the
+  // reach, clear of the collision circle, though my body line crosses that
+  // circle behind me and ahead. Nothing to correct: the dash stays.
+  WorldState().self({0, 0}).body(0).ball({0.1f, 0.3f}).playOn();
+  actionHandle.createCommand(DID_DASH, 100, dash);
+  EXPECT_TRUE(skill.solveCollision(dash));
+  EXPECT_EQ(dash.power, 100);
 
   // A dash that ends far from the ball cannot be corrected and stays.
   WorldState().self({0, 0}).body(0).ball({5, 0}).playOn();
