@@ -412,10 +412,10 @@ TEST(BlockBackPoint, BackStateOneForAReceiverWhoIsFarFromTheBall) {
   }
 }
 
-// A receiver far from the ball, stood wider than me while I am wider than
-// his meeting point P (so the first rule of back state 1 fails whatever the
-// post): back state 1 while I am no wider than he is, else 2, and the same
-// on both sides of the field.
+// A receiver far from the ball at y 5 s, while I am wider than his meeting
+// point P (so the first rule of back state 1 fails whatever the post): back
+// state 1 while I am no wider than he is, level with him too, else 2, and
+// the same on both sides of the field.
 TEST(BlockBackPoint, BackStateOfAReceiverIsTheSameOnBothSidesOfTheField) {
   struct Case {
     int own;
@@ -423,6 +423,7 @@ TEST(BlockBackPoint, BackStateOfAReceiverIsTheSameOnBothSidesOfTheField) {
     int backState;
   };
   const Case cases[] = {{3, 3.5f, 1}, {3, 4.5f, 1}, {7, 3.5f, 1}, {7, 4.5f, 1},
+                        {3, 5.0f, 1}, {7, 5.0f, 1},  // level with him
                         {3, 5.5f, 2}, {7, 5.5f, 2}};
   for (const Case& c : cases) {
     for (float side : {1.0f, -1.0f}) {

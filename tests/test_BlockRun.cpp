@@ -135,6 +135,23 @@ TEST(BlockRun, AFreshPlanBackPastHimMayTurn) {
   EXPECT_TRUE(b.isBack1_);
   EXPECT_LT(b.blockPoint_.x, 0);
   EXPECT_EQ(cmd.action, DID_TURN);
+
+  // Deeper than he is but 20 m wide of him, the close play behind him is not
+  // mine: the plan's point lies on his straight-back ray behind him, and I
+  // turn for it from where I stand (both wings).
+  for (float s : {1.0f, -1.0f}) {
+    WorldState ws;
+    Block wide;
+    sweeperBlocksHolder(ws, wide, {-22, 30 * s}, 0, {-20, 10 * s});
+    wide.lastOppBody_ = INFINIT;
+    Command turn = kick();
+    ASSERT_TRUE(wide.run(OPP, turn, at(-30, 0))) << s;
+    EXPECT_NEAR(wide.blockPoint_.y, 10 * s, 1e-3) << s;
+    EXPECT_LT(wide.blockPoint_.x, -20) << s;
+    ASSERT_EQ(turn.action, DID_TURN) << s;
+    const float toPoint = (wide.blockPoint_ - AbsPosition(AbsCoordinates(-22, 30 * s))).angle();
+    EXPECT_NEAR(turn.dir, toPoint, 0.01) << s;
+  }
 }
 
 TEST(BlockRun, ATacklingOpponentFreesTheBallForMe) {
@@ -433,6 +450,10 @@ TEST(BlockRun, TacklePowerByBodyAndZone) {
   const Case cases[] = {
       {45, 4, -100}, {45, 1, 100},   {45, 3, 100},  {-45, 3, -100},
       {-45, 4, 100}, {120, 1, -100}, {-120, 2, -100},
+      // The bounds: 0 and 90 with the upper half, -90 with the lower; a
+      // half degree past either side is behind.
+      {0, 4, -100},  {0, 3, 100},    {90, 1, 100},  {90.5f, 1, -100},
+      {-90, 1, 100}, {-90, 3, -100}, {-90.5f, 1, -100},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -677,6 +698,16 @@ TEST(BlockRun, DirectPlacementNextToTheHolder) {
       // half his height; level with the corner, his all-out dash, 0.6 on.
       {"at P just in front of the corner", {-42.5f, 15}, 180, {-42, 15.5f}, 0, {-51, 7.5f}},
       {"at P level with the corner", {-45, 11}, 180, {-44.5f, 11.5f}, 0, {-45.6f, 11}},
+      // With a ray back towards our goal the front rule needs me within 1.5
+      // of P and the ball (0.3 ahead of P here) at y 6.5 or more, signed, or
+      // at x -32 or more. He runs at our goal (180) and I stand 0.9 deeper,
+      // on his body line: the front rule gives where my line crosses his
+      // run, 0.9 from him; past it his body line gives his next position.
+      {"front rule: the ball at y 6.5", {-34, 6.5f}, 180, {-34.9f, 6.6f}, -90, {-34.9f, 6.5f}},
+      {"front rule: the ball at y 6.4", {-34, 6.4f}, 180, {-34.9f, 6.5f}, -90, {-34, 6.4f}},
+      {"front rule: the ball at y -6.5", {-34, -6.5f}, 180, {-34.9f, -6.6f}, 90, {-34, -6.5f}},
+      {"front rule: the ball at x -32", {-32.3f, 3}, 180, {-33.2f, 3.1f}, -90, {-33.2f, 3}},
+      {"front rule: the ball at x -32.2", {-32.5f, 3}, 180, {-33.4f, 3.1f}, -90, {-32.5f, 3}},
   };
   for (const Case& c : cases) {
     WorldState w;
@@ -757,15 +788,20 @@ TEST(BlockRun, GoalkeepersDirectPlacementOnTheRay) {
 }
 
 // He runs at our goal onto the ball rolling ahead of him; I, the keeper,
-// stand within 2.5 m of P facing as he does (5 off, a plain difference).
-// Not more than a metre behind P in x, my point is where my body line meets
-// the block ray; farther ahead of him the block ray's own search decides.
+// stand within 2.5 m of P facing nearly as he does: my body less than 10
+// off his, a plain difference (175 and 170.5; 170 is not). Not more than a
+// metre behind P in x, my point is where my body line meets the block ray;
+// farther ahead of him, or not aligned, the block ray's own search decides.
 TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
-  for (float myX : {-46.5f, -45.2f}) {
-    SCOPED_TRACE(myX);
-    const AbsCoordinates me(myX, -1.5f);
+  const struct {
+    float myX, body;
+    bool alongBody;
+  } cases[] = {{-46.5f, 175, true}, {-45.2f, 175, false}, {-46.5f, 170.5f, true}, {-46.5f, 170, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.myX << " body " << c.body);
+    const AbsCoordinates me(c.myX, -1.5f);
     WorldState w;
-    w.cycle(100).number(1).goalie().self(me).body(175).playOn();
+    w.cycle(100).number(1).goalie().self(me).body(c.body).playOn();
     w.ball({-47.2f, 0}, {-0.5f, 0});
     w.opponent(OPP, {-46, 0}).body(180).vel({-0.3f, 0});
     situation.mostProbOpponentToBall = OPP;
@@ -776,8 +812,8 @@ TEST(BlockRun, GoalkeeperAlignedWithARunnerOntoTheBallMeetsTheRayAlongHisBody) {
     ASSERT_TRUE(b.runSeisBallGoalie(OPP, cmd));
     ASSERT_NEAR(b.getImportantPoint().x, -46.3, 1e-3) << "premise: P is his next place";
     AbsPosition X;
-    ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), 175.0f), X)) << "premise";
-    EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, myX < -46.3f + 1) << b.blockPoint_.x;
+    ASSERT_TRUE(b.getBlockRay(1).intersection(Ray(AbsPosition(me), c.body), X)) << "premise";
+    EXPECT_EQ(b.blockPoint_.dist(X) < 1e-3, c.alongBody) << b.blockPoint_.x;
   }
 }
 
@@ -871,5 +907,32 @@ TEST(BlockRun, NearOpponentRunsAlongHisWayToOurNearPost) {
     if (c.action == DID_TURN) {
       EXPECT_NEAR(cmd.dir, c.turn, 0.01);
     }
+  }
+}
+
+// Close play behind him is for a ball at his feet. Here the ball lies free
+// 3 m ahead of him and 2.24 m from our keeper, who blocks at it: his plan
+// meets the block ray from the ball along his body line (x -44), and facing
+// away from that point he backs up for it. Both wings.
+TEST(BlockRun, AFreeBallNearTheKeeperIsNoCloseDuel) {
+  for (float s : {1.0f, -1.0f}) {
+    WorldState w;
+    w.cycle(100).number(1).goalie().self({-44, 4 * s}).body(-90 * s).playOn();
+    w.ball({-42, 5 * s}).opponent(OPP, {-45, 5 * s}).body(0);
+    situation.mostProbOpponentToBall = OPP;
+    situation.opponentInf[OPP].point = at(-44.5f, 5 * s);
+    situation.opponentInf[OPP].cycles = 0;
+    Block b;
+    b.lastOppBody_ = INFINIT;
+    Command cmd = kick();
+    ASSERT_TRUE(b.run(OPP, cmd, at(-50, 0))) << s;
+    ASSERT_EQ(b.getImportantPoint().dist(at(-42, 5 * s)), 0) << "premise " << s;
+    EXPECT_FALSE(b.isBack1_) << s;
+    EXPECT_EQ(b.whenUpdate_, 100) << s;
+    EXPECT_NEAR(b.blockPoint_.x, -44, 1e-3) << s;
+    EXPECT_NEAR(Line(b.blockRay_).dist(b.blockPoint_), 0, 1e-3) << s;
+    EXPECT_GT(b.blockPoint_.y * s, 5) << s;
+    EXPECT_EQ(cmd.action, DID_DASH) << s;
+    EXPECT_LT(cmd.power, 0) << s;
   }
 }

@@ -406,6 +406,34 @@ TEST(BlockState, PerRunPreparationSetsTheKeepersPoint) {
   }
 }
 
+// The keeper's point answers for the opponent he blocks while that one is
+// named; only an unnamed one gives way to the likeliest opponent. Our keeper
+// at (-44, 0) blocks our OPP, who holds the ball at (-21, 10 s), 31.6 m from
+// our goal: farther than 30 m the keeper stays where he is. The likeliest
+// opponent 5, seen this cycle, meets the ball at (-23, 10 s), 29.65 m from
+// our goal: within 30 m, so the keeper's point moves off his place.
+TEST(BlockState, TheKeepersPointFollowsTheNamedOpponent) {
+  for (float s : {1.0f, -1.0f}) {
+    for (char named : {static_cast<char>(OPP), static_cast<char>(0)}) {
+      WorldState w;
+      w.cycle(100).number(1).goalie().self({-44, 0}).body(90);
+      holder(w, {-21, 10 * s});
+      w.opponent(5, {-25, 12 * s});
+      situation.mostProbOpponentToBall = 5;
+      situation.opponentInf[5].point = at(-23, 10 * s);
+      situation.opponentInf[5].cycles = 2;
+      Block b;
+      b.blockOppNO_ = OPP;
+      b.initializeInEvreyCycle(named);
+      const float moved = static_cast<float>(b.defensivePositionForGoalie_.dist(at(-44, 0)));
+      if (named == OPP)
+        EXPECT_NEAR(moved, 0, 1e-4) << s;
+      else
+        EXPECT_GT(moved, 0.5f) << s;
+    }
+  }
+}
+
 // The keeper standing between his defensive point and P, on P's side and
 // within 0.6 m of the point in y, takes the point level with himself. The
 // point without that is read with him on the other side of the goal.

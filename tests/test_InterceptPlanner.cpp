@@ -87,6 +87,28 @@ TEST(InterceptPlanner, BallAtTheFeetNeedsNoCommand) {
   }
 }
 
+// Our keeper in play has the ball within his catch less its margin, 1.85 m:
+// 1.5 m off in our area it is his already. Outside play (our free kick) his
+// foot distance, 0.81, counts: two dashes (0.6 m, then 0.84) bring him
+// there. So they do a field player in play.
+TEST(InterceptPlanner, TheKeepersCatchMakesTheBallHisOnlyInPlay) {
+  const struct {
+    bool keeper;
+    PlayMode mode;
+    bool his;
+  } cases[] = {{true, PM_PLAY_ON, true}, {true, PM_MY_FREE_KICK, false}, {false, PM_PLAY_ON, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keeper << " mode " << c.mode);
+    WorldState w;
+    w.self({-45, 0}).body(0).ball({-43.5f, 0}).playMode(c.mode);
+    if (c.keeper) w.goalie();
+    Intercept skill;
+    EXPECT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(skill.primaryCommand.getAction(), c.his ? EMPTY : DID_DASH);
+    EXPECT_EQ(situation.myInf.cycles, c.his ? 0 : 2);
+  }
+}
+
 TEST(InterceptPlanner, BallRollingAtUsIsMetByAShrinkingForwardDash) {
   // The farther the ball still is when it comes, the harder we dash to it.
   float previous = 1000;
@@ -149,24 +171,33 @@ TEST(InterceptPlanner, BallBehindIsFoundOnlyBackward) {
 }
 
 TEST(InterceptPlanner, ABackwardPlanOneCycleQuickerBeatsTheForwardOne) {
-  // The ball comes from 5 m behind along the body line at 1.8: after 2
+  // The ball comes from behind along the body line. From 5 m at 1.8: after 2
   // cycles it is at 5 - 1.8 - 1.8 * 0.94 = 1.508 m behind, met by backing
-  // up; after 3 it is 0.08 m ahead, met by the forward plan. The quicker
-  // backward plan is taken although the forward one follows a cycle later.
-  // Facing either way.
-  for (const float body : {0.0f, 180.0f}) {
-    SCOPED_TRACE(body);
-    const float back = body == 0 ? -1.0f : 1.0f;
-    WorldState().self({0, 0}).body(body).ball({5 * back, 0}, {-1.8f * back, 0}).playOn();
-    Plan forward, backward;
-    ASSERT_EQ(forward.forward(), 3) << "premise";
-    ASSERT_EQ(backward.backward(), 2) << "premise";
-    Intercept skill;
-    ASSERT_TRUE(skill.simpleIntercept());
-    EXPECT_EQ(situation.myInf.cycles, 2);
-    EXPECT_NEAR(situation.myInf.point.x, 1.508f * back, 1e-3);
-    ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
-    EXPECT_LT(skill.primaryCommand.power, 0);
+  // up; after 3 it is 0.08 m ahead, met by the forward plan. From 4.07 m at
+  // 2.87 it is 1.2 m behind after one cycle and 1.50 m ahead after two: a
+  // forward plan that short is taken at once only when the backward one is
+  // not quicker. The quicker backward plan is taken although the forward one
+  // follows a cycle later. Facing either way.
+  const struct {
+    float from, speed;
+    int forward, backward;
+    float point;
+  } cases[] = {{5, 1.8f, 3, 2, 1.508f}, {4.07f, 2.87f, 2, 1, 1.2f}};
+  for (const auto& c : cases) {
+    for (const float body : {0.0f, 180.0f}) {
+      SCOPED_TRACE(testing::Message() << c.from << " body " << body);
+      const float back = body == 0 ? -1.0f : 1.0f;
+      WorldState().self({0, 0}).body(body).ball({c.from * back, 0}, {-c.speed * back, 0}).playOn();
+      Plan forward, backward;
+      ASSERT_EQ(forward.forward(), c.forward) << "premise";
+      ASSERT_EQ(backward.backward(), c.backward) << "premise";
+      Intercept skill;
+      ASSERT_TRUE(skill.simpleIntercept());
+      EXPECT_EQ(situation.myInf.cycles, c.backward);
+      EXPECT_NEAR(situation.myInf.point.x, c.point * back, 1e-3);
+      ASSERT_EQ(skill.primaryCommand.getAction(), DID_DASH);
+      EXPECT_LT(skill.primaryCommand.power, 0);
+    }
   }
 }
 
@@ -565,6 +596,14 @@ TEST(InterceptPlanner, CollisionCorrection) {
   EXPECT_LT(dash.power, 100);
   EXPECT_NEAR(afterDash(dash.power, 0).x, 1.0f - 0.55f, 0.01);
 
+  // A full dash that ends past a ball beside me, 0.58 from it: within the
+  // reach, clear of the collision circle, though my body line crosses that
+  // circle behind me and ahead. Nothing to correct: the dash stays.
+  WorldState().self({0, 0}).body(0).ball({0.1f, 0.3f}).playOn();
+  actionHandle.createCommand(DID_DASH, 100, dash);
+  EXPECT_TRUE(skill.solveCollision(dash));
+  EXPECT_EQ(dash.power, 100);
+
   // A dash that ends far from the ball cannot be corrected and stays.
   WorldState().self({0, 0}).body(0).ball({5, 0}).playOn();
   actionHandle.createCommand(DID_DASH, 100, dash);
@@ -590,6 +629,26 @@ TEST(InterceptPlanner, CollisionCorrection) {
     EXPECT_EQ(skill.solveCollision(dash), c.kept) << c.dist << " " << c.side;
     if (c.kept) {
       EXPECT_NEAR(afterDash(dash.power, 0).x, 0.5586f, 0.002) << c.side;
+    }
+  }
+
+  // A ball square to the body still counts as in front, keeping 0.14 of the
+  // reach (0.945 left); a hair behind square it keeps the side's 0.2 (0.885).
+  // Facing -90 (or 90) with the ball 0.74 to the side, along the body at 0:
+  // M is 0.953 off, the body line meets the reach 0.588 along, and M is
+  // within the slack. 0.01 behind, M is 0.959 off, beyond 0.885 + 0.04; the
+  // line meets the smaller reach 0.475 along.
+  const struct {
+    float along;
+    bool kept;
+    float end;
+  } square[] = {{0, true, 0.5877f}, {-0.01f, false, 0.4754f}};
+  for (const auto& c : square) {
+    for (float side : {1.0f, -1.0f}) {
+      WorldState().self({0, 0}).body(-90 * side).ball({0.74f, -c.along * side}).playOn();
+      actionHandle.createCommand(DID_DASH, 100, dash);
+      EXPECT_EQ(skill.solveCollision(dash), c.kept) << c.along << " " << side;
+      EXPECT_NEAR(-side * afterDash(dash.power, 0).y, c.end, 0.002) << c.along << " " << side;
     }
   }
 }
