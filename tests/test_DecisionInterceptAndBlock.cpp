@@ -422,8 +422,8 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
       {"4 cycles away", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 5}, 0, {0, 5}, 4},
       {"3 cycles away", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 5}, 0, {0, 5}, 3},
       {"3 cycles, from the centre spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, true, {10, 5}, 0, {0, 0}, 3},
-      {"3 cycles, 0.89 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, true, {10, 5}, 0, {-0.8f, -0.4f}, 3},
-      {"3 cycles, 1.12 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, false, {10, 5}, 0, {-1, -0.5f}, 3},
+      {"3 cycles, 0.96 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, true, {10, 5}, 0, {-0.86f, -0.43f}, 3},
+      {"3 cycles, 1.05 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, false, {10, 5}, 0, {-0.94f, -0.47f}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
