@@ -241,12 +241,12 @@ TEST(BlockRun, CornerRuleStandsOnPWhenHeRunsSquareDeep) {
 namespace {
 
 // Number 2 at `me` blocks opponent OPP, who holds the ball at (-40, 20 s)
-// running for our goal line (body 180, or hisBody s); my strategic position
-// is `home`.
+// (or (hisX, 20 s)) running for our goal line (body 180, or hisBody s); my
+// strategic position is `home`.
 void cornerScene(WorldState& w, Block& b, AbsCoordinates me, float body, float s,
-                 AbsCoordinates home, float hisBody = 180) {
+                 AbsCoordinates home, float hisBody = 180, float hisX = -40) {
   w.cycle(100).number(2).self(me).body(body).playOn();
-  blockedHolder(w, AbsCoordinates(-40, 20 * s), true, hisBody * s);
+  blockedHolder(w, AbsCoordinates(hisX, 20 * s), true, hisBody * s);
   b.blockOppNO_ = OPP;
   b.strategicPos_ = at(static_cast<float>(home.x), static_cast<float>(home.y * s));
 }
@@ -259,10 +259,10 @@ float facingInsideHim(AbsCoordinates me, float s) {
 // The corner rule run in that scene places me on a corner point, `point` on
 // the +y wing mirrored for the other.
 void expectCornerPoint(AbsCoordinates me, float body, float s, AbsCoordinates home,
-                       AbsCoordinates point, float hisBody = 180) {
+                       AbsCoordinates point, float hisBody = 180, float hisX = -40) {
   WorldState w;
   Block b;
-  cornerScene(w, b, me, body, s, home, hisBody);
+  cornerScene(w, b, me, body, s, home, hisBody, hisX);
   Command cmd;
   ASSERT_TRUE(b.cornerOfField(OPP, cmd, false));
   EXPECT_TRUE(b.isOpponentCorner_);
@@ -401,6 +401,27 @@ TEST(BlockRun, CornerCutNearlyAlignedNeedsTheRace) {
     for (float s : {1.0f, -1.0f}) {
       SCOPED_TRACE(testing::Message() << c.what << ", wing " << s);
       expectCornerPoint(AbsCoordinates(c.me.x, c.me.y * s), c.body * s, s, {0, 0}, c.point);
+    }
+  }
+}
+
+// Facing his run the cut inside him leaves P 75 off his run, and more
+// steeply, at 60, once he is behind x -43. I stand 4 m ahead of him and 3 m
+// inside, facing 170 s: his run of 180 leant 10 away from me.
+TEST(BlockRun, CornerCutIsSteeperBehindX43) {
+  struct Case {
+    float hisX;
+    AbsCoordinates point;
+  } cases[] = {
+      // My line meets the cut at -75 from P 3.406 m on.
+      {-43, {-42.355f, 17.592f}},
+      // And the cut at -60 2.564 m on.
+      {-43.1f, {-41.625f, 17.445f}},
+  };
+  for (const Case& c : cases) {
+    for (float s : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << "P at x " << c.hisX << ", wing " << s);
+      expectCornerPoint(AbsCoordinates(c.hisX + 4, 17 * s), 170 * s, s, {0, 0}, c.point, 180, c.hisX);
     }
   }
 }

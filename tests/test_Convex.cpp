@@ -522,14 +522,36 @@ TEST(ConvexRows, AnswersAsThePolygonOnEveryCellCorner) {
     Convex c;
     c.createConvex(w.centre, w.radius, w.from, w.to);
     SCOPED_TRACE(testing::Message() << "wedge " << w.from << " to " << w.to);
+    // Prepared, or the rows would only be compared with the polygon itself.
+    EXPECT_TRUE(ConvexRows(c).prepared());
     const double r = w.radius + 2;
     expectRowsAgree(c, std::floor(w.centre.x - r), w.centre.x + r, std::floor(w.centre.y - r),
                     w.centre.y + r, 1.0);
   }
   // A square's level top and bottom edges, and a fine grid that lands
   // within the band of its sides.
+  EXPECT_TRUE(ConvexRows(square(-1, -1, 1, 1)).prepared());
   expectRowsAgree(square(-1, -1, 1, 1), -2, 2, -2, 2, 0.25);
   expectRowsAgree(square(-1, -1, 1, 1), 0.9999, 1.0001, -0.5, 0.5, 0.00002);
+}
+
+TEST(ConvexRows, ChainsOfExactlyTheRoomArePreparedOneMoreEdgeIsNot) {
+  // Regular polygons with a vertex on top and one at the bottom: 2n
+  // vertices give two chains of n edges.
+  for (int perChain : {ConvexRows::MAX_EDGES, ConvexRows::MAX_EDGES + 1}) {
+    SCOPED_TRACE(perChain);
+    std::vector<Pt> pts;
+    for (int k = 0; k < 2 * perChain; k++) {
+      const float a = 3.14159265f / 2 + 3.14159265f * k / perChain;
+      pts.push_back(Pt(5 * std::cos(a), 5 * std::sin(a)));
+    }
+    Convex c(pts.data(), static_cast<short>(pts.size()));
+    ASSERT_EQ(c.rightPointList.size(), perChain + 1) << "premise";
+    ASSERT_EQ(c.leftPointList.size(), perChain + 1) << "premise";
+    const ConvexRows rows(c);
+    EXPECT_EQ(rows.prepared(), perChain == ConvexRows::MAX_EDGES);
+    expectRowsAgree(c, -6, 6, -6, 6, 0.5);
+  }
 }
 
 TEST(ConvexRows, APolygonWithMoreEdgesThanFitIsTestedAsItIs) {

@@ -475,6 +475,7 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
     AbsCoordinates myPoint = {10, 5};
     float seen = 0;  // the ball's stored relative distance, when a message moved it since
     AbsCoordinates ball = {0, 5};
+    int myCycles = 8;
   } cases[] = {
       {"pass along our line", false, TEAMMATE_TEAM, {1.5f, 0}, true},
       {"a race", true, TEAMMATE_TEAM, {1.5f, 0}, false},
@@ -489,13 +490,20 @@ TEST(StayVerdict, MidfielderWaitsOnTheBallsPath) {
       // teammate's message has moved it since.
       {"heard 10 m off, seen at 2.5 m", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 5}, 2.5f},
       {"heard 2 m off, seen at 10 m", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 5}, 10, {8, 5}},
+      // Standing on the line I wait when I reach the ball only after more
+      // than 3 cycles; from within 1 m of the centre spot, after more than 2.
+      {"4 cycles away", false, TEAMMATE_TEAM, {1.5f, 0}, true, {10, 5}, 0, {0, 5}, 4},
+      {"3 cycles away", false, TEAMMATE_TEAM, {1.5f, 0}, false, {10, 5}, 0, {0, 5}, 3},
+      {"3 cycles, from the centre spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, true, {10, 5}, 0, {0, 0}, 3},
+      {"3 cycles, 0.96 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, true, {10, 5}, 0, {-0.86f, -0.43f}, 3},
+      {"3 cycles, 1.05 m off the spot", false, TEAMMATE_TEAM, {1.5f, 0.75f}, false, {10, 5}, 0, {-0.94f, -0.47f}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldState w;
     w.cycle(100).ownCycle(NOW).number(10).self({10, 5}).ball(c.ball, c.ballVel).playOn();
     if (c.seen > 0) ballLastSeenAt(c.seen);
-    table(0, 0, 0, 0, 8, AbsPosition(c.myPoint));
+    table(0, 0, 0, 0, c.myCycles, AbsPosition(c.myPoint));
     situation.ballControllerTeam = c.control;
     situation.lastBallControllerTeam = c.control;
     situation.raceIntercept = c.race;

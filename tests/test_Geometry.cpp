@@ -384,6 +384,10 @@ TEST(Circle, TwoCircles) {
   ASSERT_EQ(unit.getIntersectionPoints(Circle(Pt(1, 0), 1), &p1, &p2), 2);
   expectPoint(p1, 0.5, std::copysign(0.8660254, p1.y));
   expectPoint(p2, 0.5, -p1.y);
+  // Centres one above the other: the chord lies across, halfway up.
+  ASSERT_EQ(unit.getIntersectionPoints(Circle(Pt(0, 1), 1), &p1, &p2), 2);
+  expectPoint(p1, std::copysign(0.8660254, p1.x), 0.5);
+  expectPoint(p2, -p1.x, 0.5);
   ASSERT_EQ(unit.getIntersectionPoints(Circle(Pt(2, 0), 1), &p1, &p2), 1);
   expectPoint(p1, 1, 0);
   EXPECT_EQ(unit.getIntersectionPoints(Circle(Pt(3, 0), 1), &p1, &p2), 0);

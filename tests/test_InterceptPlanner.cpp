@@ -201,6 +201,25 @@ TEST(InterceptPlanner, ABackwardPlanOneCycleQuickerBeatsTheForwardOne) {
   }
 }
 
+TEST(InterceptPlanner, AThreeCycleForwardPlanGivesWayToAQuickerTurn) {
+  // The ball crosses our body line 0.5 m ahead, from 2 m to the side at 0.5:
+  // 1.5, then 1.03 m off the line after two cycles, beyond the wanted 0.81,
+  // so the forward plan meets it only in 3. Turning to where it is then,
+  // atan(1.03 / 0.5) = 64.11 degrees, and one dash of 0.6 take 2: a forward
+  // plan of 3 is not taken at once. Either wing.
+  for (const float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s);
+    WorldState().self({0, 0}).body(0).ball({0.5f, 2 * s}, {0, -0.5f * s}).playOn();
+    Plan forward;
+    ASSERT_EQ(forward.forward(), 3) << "premise";
+    Intercept skill;
+    ASSERT_TRUE(skill.simpleIntercept());
+    EXPECT_EQ(situation.myInf.cycles, 2);
+    ASSERT_EQ(skill.primaryCommand.getAction(), DID_TURN);
+    EXPECT_NEAR(skill.primaryCommand.dir, 64.11f * s, 0.01);
+  }
+}
+
 TEST(InterceptPlanner, BallPassingBesideTheRunLineGivesOnlyANearMiss) {
   // 0.9 off the line is beyond the wanted 0.81 but within the kickable area.
   WorldState().self({0, 0}).body(0).ball({3, 0.9f}, {-0.6f, 0}).playOn();

@@ -248,6 +248,9 @@ TEST(KickRecord, ATackleFlagIsATouchOnlyWhereItCouldHaveSucceeded) {
       {"mine, the ball 1.5 m ahead", SELF, {-1.5f, 0}, 0, true, 1},
       {"mine, the ball 1.5 m ahead, unchanged", SELF, {-1.5f, 0}, 0, false, EARLIER},
       {"mine, the ball 0.7 m behind", SELF, {0.7f, 0}, 0, true, EARLIER},
+      // On the edge of my area the tackle cannot succeed.
+      {"mine, the ball exactly 2 m ahead", SELF, {-2, 0}, 0, true, EARLIER},
+      {"mine, the ball exactly 0.5 m behind", SELF, {0.5f, 0}, 0, true, EARLIER},
   };
   const AbsCoordinates ball(-40, 0);
   for (const Case& c : cases) {

@@ -71,6 +71,15 @@ TEST_F(HostileInput, OverLongNamesAreBounded) {
   EXPECT_EQ(run("(see 1 ((f " + std::string(500, 'c') + ") 1 1) ((f c) 2 2))"), SEE_MSG);
   ASSERT_EQ(fixed.markerNO, 1);
   EXPECT_EQ(fixed.marker[0].marker, FLAG_C);
+  // Names whose words join to just more than the room of a name (16 with
+  // its end), also after a word too long on its own: skipped, nothing
+  // written past the room.
+  const std::string justOver[] = {"f c 123456789012", "f c " + std::string(40, 'w') + " 123456789012"};
+  for (const std::string& name : justOver) {
+    EXPECT_EQ(run("(see 1 ((" + name + ") 1 1) ((f c) 2 2))"), SEE_MSG) << name;
+    ASSERT_EQ(fixed.markerNO, 1) << name;
+    EXPECT_EQ(fixed.marker[0].marker, FLAG_C) << name;
+  }
 
   // A heard text is cut to the room of a teammate's message.
   EXPECT_EQ(run("(hear 1 10 our 3 \"" + std::string(5000, 'x') + "\")"), PLAYER_MSG);

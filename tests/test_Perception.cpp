@@ -199,6 +199,40 @@ TEST_F(BallPerceptionTest, BothTeamsOnTheBallIsContested) {
   EXPECT_EQ(situation.ballControllerTeam, OPPONENT_TEAM);
 }
 
+// A held ball is ours (1) while no opponent is on it, contested (0.5) when
+// one is and so are we, whether I or a teammate, and theirs (0) when only
+// they are. An opponent a few cycles away is not on it.
+TEST_F(BallPerceptionTest, TeamControlOfAHeldBall) {
+  struct Case {
+    const char* what;
+    bool meOnIt, mateOnIt;
+    int oppCycles;
+    float control;
+  } cases[] = {
+      {"I hold it, he is 3 cycles off", true, false, 3, 1.0f},
+      {"a teammate holds it, he is 3 cycles off", false, true, 3, 1.0f},
+      {"a teammate and he are on it", false, true, 0, 0.5f},
+      {"only he is on it", false, false, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.meOnIt) placeBall(0.5f, 0);
+    const float bx = c.meOnIt ? 0.5f : 30;
+    const float by = c.meOnIt ? 0 : 30;
+    if (c.mateOnIt) {
+      seePlayer(TEAMMATE, 7, bx + 0.5f, by);
+      plan(situation.teammateInf[7], 0);
+    }
+    seePlayer(OPPONENT, 9, bx - (c.oppCycles == 0 ? 0.5f : 4), by);
+    plan(situation.opponentInf[9], c.oppCycles);
+    plan(situation.myInf, c.meOnIt ? 0 : 5);
+    perception.determineBallSituation();
+    ASSERT_FALSE(situation.ballFree);
+    EXPECT_FLOAT_EQ(situation.teamController, c.control);
+  }
+}
+
 TEST_F(BallPerceptionTest, OnlyAHeardControllerMakesTheBallOurs) {
   situation.ballControllerTeam = OPPONENT_TEAM;
   perception.determineBallSituation();

@@ -432,6 +432,8 @@ TEST_F(SeeMerge, FarBallSeenMovingOnItsWayBlendsItsPosition) {
   const Case cases[] = {
       {"0.2 faster", RelVelocity(1.2f, 0), 0, 10, 10.15f},
       {"0.13 faster: within the noise", RelVelocity(1.13f, 0), 0, 10, 10.3f},
+      {"0.165 faster: just beyond the noise", RelVelocity(1.165f, 0), 0, 10, 10.15f},
+      {"0.155 faster: just within the noise", RelVelocity(1.155f, 0), 0, 10, 10.3f},
       {"15 degrees off", RelVelocity(1.2f, 15), 0, 10, 10.15f},
       {"25 degrees off", RelVelocity(1.2f, 25), 0, 10, 10.3f},
       {"believed velocity 3 cycles old", RelVelocity(1.2f, 0), -3, 10, 10.3f},
