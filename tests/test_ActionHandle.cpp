@@ -416,6 +416,16 @@ TEST_F(ActionHandleTest, HoleCounter) {
   EXPECT_EQ(actionHandle.checkActionHandleHole(), 1);
   senseBody(3, DID_DASH, 1, 1);
   EXPECT_EQ(actionHandle.checkActionHandleHole(), 2);
+  // The last body command is now the turn: the dash confirmed earlier no
+  // longer covers the cycle.
+  actionHandle.sendPrimaryCommand(command(DID_DASH, 80));
+  actionHandle.sendServerData();
+  senseBody(4, DID_DASH, 1, 2);
+  actionHandle.turn(30);
+  actionHandle.sendServerData();
+  EXPECT_EQ(actionHandle.checkActionHandleHole(), 3);
+  senseBody(5, DID_TURN, 0, 1);
+  EXPECT_EQ(actionHandle.checkActionHandleHole(), 3);
 }
 
 }  // namespace
