@@ -416,6 +416,28 @@ TEST_F(ActionHandleTest, HoleCounter) {
   EXPECT_EQ(actionHandle.checkActionHandleHole(), 1);
   senseBody(3, DID_DASH, 1, 1);
   EXPECT_EQ(actionHandle.checkActionHandleHole(), 2);
+  // Each body kind becomes the last body command: the dash confirmed before
+  // it no longer covers the cycle, its own confirmation does.
+  int holes = 2;
+  short cycle = 4;
+  for (Actions kind : {DID_TURN, DID_KICK, DID_TACKLE, DID_CATCH, DID_MOVE}) {
+    SCOPED_TRACE(kind);
+    actionHandle.sendPrimaryCommand(command(DID_DASH, 80));
+    actionHandle.sendServerData();
+    senseBody(cycle++, DID_DASH, 0, 1);
+    Command body;
+    if (kind == DID_KICK)
+      actionHandle.createCommand(DID_KICK, 50, 10, body);
+    else if (kind == DID_MOVE)
+      actionHandle.createCommand(DID_MOVE, AbsPosition(AbsCoordinates(-10, 5)), body);
+    else
+      body = command(kind, 30);
+    actionHandle.sendPrimaryCommand(body);
+    actionHandle.sendServerData();
+    EXPECT_EQ(actionHandle.checkActionHandleHole(), ++holes);
+    senseBody(cycle++, kind, 0, 1);
+    EXPECT_EQ(actionHandle.checkActionHandleHole(), holes);
+  }
 }
 
 }  // namespace

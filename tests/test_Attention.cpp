@@ -182,6 +182,13 @@ TEST(Attention, RaceForTheBall) {
   situation.teammateInf[5].valid = false;
   situation.teammateInf[6].cycles = 12;
   EXPECT_EQ(talk.attentionForIntercept(), 6);
+  // Of two other racers equally quick the lower number; a quicker higher
+  // number wins.
+  situation.teammateInf[9].valid = true;
+  situation.teammateInf[9].cycles = 12;
+  EXPECT_EQ(talk.attentionForIntercept(), 6);
+  situation.teammateInf[9].cycles = 11;
+  EXPECT_EQ(talk.attentionForIntercept(), 9);
 }
 
 TEST(Attention, RaceByCyclesWithoutAnInterceptSkill) {
@@ -409,15 +416,23 @@ TEST(Attention, TheBallOwnerListFollowsTheZoneOfNumbersTenAndEleven) {
   struct Case {
     int number;
     AbsCoordinates me;
-    int first;
+    int list[5];
   };
-  const Case cases[] = {{10, {-30, 0}, 6}, {10, {10, 0}, 11}, {11, {-10, 0}, 6},
-                        {11, {40, 0}, 11}, {4, {0, 0}, 10},   {1, {-50, 0}, 3}};
+  // Numbers below 10 have one list wherever they stand.
+  const Case cases[] = {{1, {-50, 0}, {3, 4, 5, 2, 7}},   {2, {-30, 20}, {7, 10, 3, 6, 8}},
+                        {3, {-30, -20}, {10, 7, 8, 6, 4}}, {4, {0, 0}, {10, 7, 8, 9, 3}},
+                        {5, {40, 0}, {8, 10, 4, 9, 7}},    {6, {0, 20}, {10, 11, 7, 8, 2}},
+                        {7, {0, -20}, {10, 6, 11, 8, 2}},  {8, {-40, 0}, {11, 9, 10, 7, 5}},
+                        {9, {20, 0}, {11, 10, 8, 7, 5}},   {10, {-30, 0}, {6, 9, 11, 7, 8}},
+                        {10, {10, 0}, {11, 6, 9, 7, 8}},   {11, {-10, 0}, {6, 9, 10, 7, 8}},
+                        {11, {40, 0}, {11, 9, 6, 8, 7}}};
   for (const Case& c : cases) {
     WorldState().number(c.number).self(c.me);
     AuditoryProcess talk;
     talk.initializeAttention();
-    EXPECT_EQ(talk.bO_AttentionPlayerNO[0], c.first) << c.number << " at " << c.me.x;
+    for (int k = 0; k < 5; k++)
+      EXPECT_EQ(talk.bO_AttentionPlayerNO[k], c.list[k])
+          << c.number << " at " << c.me.x << ", candidate " << k;
   }
   // Filled during the first eleven choices only.
   WorldState().number(10).self({-30, 0});

@@ -43,8 +43,14 @@ TEST(ContactManagerCapacity, PointAndBareRequestsLeaveTheLastSlot) {
 
 // Handed-out requests stay live, so the pending count has room while no slot
 // is free: the new request must be refused, not written over slot 0.
+// Zeros lie right after the table, so a search that ran one slot past its end
+// would take them for a free slot instead of refusing.
 TEST(ContactManagerCapacity, AllSlotsLiveRefusesInsteadOfOverwriting) {
-  ContactManager table;
+  struct Guarded {
+    ContactManager table;
+    unsigned char after[sizeof(ContactRequirement)] = {};
+  } guarded;
+  ContactManager& table = guarded.table;
   fillWithSkills(table, MAX_CONTACT_REQUIREMENTS);
   ASSERT_NE(table.getContactRequirement(), nullptr);
   ASSERT_NE(table.getContactRequirement(), nullptr);

@@ -245,6 +245,9 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
        lastTheirs, "ball", true},
       {"free in 3, 20 m, an opponent controls it", {20, 0}, STILL, 1, true, 3, GO, GO, 1,
        theirController, "ball", true},
+      // At 30 m the rule for up to 40 m: the third cycle of three is no ball look.
+      {"free in 3, 30 m, last controller theirs", {30, 0}, STILL, 1, true, 3, GO, GO, 1,
+       lastTheirs, "bare", false},
       // Otherwise two of three cycles.
       {"free in 3, 20 m, first of three", {20, 0}, STILL, 1, true, 3, GO, GO, 0, nullptr, "ball",
        true},
@@ -253,6 +256,11 @@ TEST(DefaultLook, FirstRuleThatAppliesDecides) {
       // The central midfielder watches it every cycle.
       {"central midfielder, free in 3, 20 m, third of three", {20, 0}, STILL, 1, true, 3, GO, GO,
        1, centralMidfielder, "ball", true},
+      {"central midfielder, free in 3, 30 m, third of three", {30, 0}, STILL, 1, true, 3, GO, GO,
+       1, centralMidfielder, "bare", false},
+      // At 30 m the look of the rule for up to 40 m wants no see.
+      {"free in 3, 30 m, first of three", {30, 0}, STILL, 1, true, 3, GO, GO, 0, nullptr, "ball",
+       false},
       // Within the visible distance, one cycle of three.
       {"2.5 m, third of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 1, nullptr, "bare", true},
       {"2.5 m, first of three", {2.5f, 0}, STILL, 1, true, 9, GO, GO, 2, nullptr, "ball", true},

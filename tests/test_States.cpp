@@ -197,6 +197,9 @@ TEST_F(StatesTest, SectorWeightIsTheStalenessOfItsCells) {
   int never = s->getWeightForSector(18, 15);
   EXPECT_EQ(never % 40, 0);
   EXPECT_GT(never, 40 * 15);
+  // Sectors off the circle weigh nothing, though every cell is stale.
+  EXPECT_EQ(s->getWeightForSector(-1, 15), 0);
+  EXPECT_EQ(s->getWeightForSector(SECTOR_NUM, 15), 0);
   fillGrid(40);
   EXPECT_EQ(s->getWeightForSector(18, 15), 0);
 }
@@ -324,6 +327,13 @@ TEST_F(StatesTest, LookThatKeepsAPointInView) {
   // stale patch wins.
   EXPECT_EQ(s->getSeeDirection(towards(me, -20, 10)), 10);
   EXPECT_EQ(s->getSeeDirection(towards(me, 55, 10)), 30);
+  // The first window holds the point's sector second from its end: a patch
+  // behind it on the other side still wins.
+  fillGrid(100);
+  staleBlob(towards(me, -15, 8), 1.8);
+  EXPECT_EQ(s->getSeeDirection(towards(me, 55, 10)), 20);
+  fillGrid(100);
+  staleBlob(towards(me, 60, 8), 1.8);
 
   // A point at the very edge of the reach: the view still holds it, it does
   // not swing away to the stale patch.

@@ -334,8 +334,23 @@ TEST(TeamMessages, AdviceForMeIsStoredAndForOthersOnlyClearsMine) {
 // ---------------------------------------------------------------------------
 // Writers and the budget
 
+// Advice of `skill` from player 4 to the ball owner 8, for a pass to 11.
+int adviseOwner8(CBitAuditory& a, SkillsType skill) {
+  static SimBaseAction action;
+  action.skillType = skill;
+  action.absPos = at(20, -10);
+  action.value = 0.5f;
+  BestActionMemory& best = situation.bestActionsMemory[0];
+  best.simBaseAction = &action;
+  best.valid = true;
+  best.ballOwner = 8;
+  best.NO = 11;
+  return a.sayAdvise();
+}
+
 TEST(TeamMessages, AWriterThatDoesNotFitWritesNothing) {
-  WorldState().cycle(10).number(4).self({10, 10}).ball({20, 0}).opponent(5, {30, 0});
+  WorldState().cycle(10).number(4).self({10, 10}).ball({20, 0}).opponent(5, {30, 0})
+      .teammate(8, {0, 0});
   situation.passToPPoint = at(1, 1);
   struct Case {
     const char* what;
@@ -351,6 +366,11 @@ TEST(TeamMessages, AWriterThatDoesNotFitWritesNothing) {
       {"interception", 49, [](CBitAuditory& a) { return a.sayIntercept(3, false); }, 12},
       {"offside", 48, [](CBitAuditory& a) { return a.sayOffside(); }, 13},
       {"pass", 39, [](CBitAuditory& a) { return a.sayPass(3); }, 22},
+      // Advice: a head of 10 bits and a value of 8 around each kind's body.
+      {"dribble advice", 39, [](CBitAuditory& a) { return adviseOwner8(a, DRIBBLE); }, 22},
+      {"pass advice", 29, [](CBitAuditory& a) { return adviseOwner8(a, PASS); }, 32},
+      {"through pass advice", 25, [](CBitAuditory& a) { return adviseOwner8(a, THROUGH_PASS); }, 36},
+      {"back pass advice", 29, [](CBitAuditory& a) { return adviseOwner8(a, BACK_T_PASS); }, 32},
   };
   for (const Case& c : cases) {
     situation.ballFreeCycles = 0;

@@ -362,26 +362,32 @@ TEST_F(VisualResponsesTest, WingAttackerLooksForElevenWithTheBallNear) {
     float ballDist;
     int seen11;  // cycles since seen
     enum { MATE, AHEAD, STALEST } look;
+    float wide = 10;  // my distance from the middle
   };
+  // At 8.74 m (for 7) and 8.63 m (for 8) off the middle the point 5 m ahead
+  // on it lies a fifth of a degree past a look sector's edge: a point beside
+  // the middle would fall into the next sector.
   const Case cases[] = {
       {"ball 19.5 m off, 11 seen 4 ago", 19.5f, 4, Case::MATE},
       {"ball 19.5 m off, 11 seen 5 ago", 19.5f, 5, Case::AHEAD},
       {"ball 20 m off", 20, 4, Case::STALEST},
+      {"ball 19.5 m off, 11 seen 5 ago, middle at a sector's edge", 19.5f, 5, Case::AHEAD, 0},
   };
   for (int me : {7, 8}) {
     const float side = me == 7 ? 1.0f : -1.0f;
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << me << ": " << c.name);
+      const float y = side * (c.wide != 0 ? c.wide : me == 7 ? 8.74f : 8.63f);
       WorldState w = world();
       ASSERT_EQ(formations.getPlayerType(me - 1), PT_ATTACKER_WING);
-      w.number(me).self({0, 10 * side}).body(0).ball({c.ballDist, 10 * side}).seen(0);
-      w.teammate(11, {10, 10 * side}).seen(c.seen11);
+      w.number(me).self({0, y}).body(0).ball({c.ballDist, y}).seen(0);
+      w.teammate(11, {10, y}).seen(c.seen11);
       afterCommand();
       ContactRequirement r = request(ETC_CRT);
       v->contactVisuallResponse(&r);
-      // 11 straight ahead, the middle 5 m ahead 63.4 degrees to the middle's
-      // side: the one looked for is in the next view.
-      const AbsCoordinates mate(10, 10 * side), ahead(5, 0);
+      // 11 straight ahead, the middle 5 m ahead 60 to 63.4 degrees to the
+      // middle's side: the one looked for is in the next view.
+      const AbsCoordinates mate(10, y), ahead(5, 0);
       const float half = v->myNextViewWidth_ / 2.0f;
       switch (c.look) {
         case Case::MATE:
@@ -390,7 +396,7 @@ TEST_F(VisualResponsesTest, WingAttackerLooksForElevenWithTheBallNear) {
           break;
         case Case::AHEAD:
           EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection(ahead)), 0.01);
-          EXPECT_LE(std::fabs(v->finalNeckDir_ + 63.43f * side), half);
+          EXPECT_LE(std::fabs(v->finalNeckDir_ - std::atan2(-y, 5.0f) * 180 / M_PI), half);
           break;
         case Case::STALEST:
           EXPECT_NEAR(v->finalNeckDir_, dirNormalize(v->getSeeDirection()), 0.01);

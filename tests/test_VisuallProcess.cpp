@@ -175,6 +175,7 @@ TEST_F(VisualProcessTest, ViewChoice) {
       {"must see, late", false, false, true, 50, 20, VW_NARROW, VQ_HIGH},
       {"near ball, in time", false, false, false, 8, 0, VW_NORMAL, VQ_HIGH},
       {"near ball, late", false, false, false, 8, 30, VW_NARROW, VQ_HIGH},
+      {"near ball, see at 50", false, false, false, 8, 50, VW_NARROW, VQ_HIGH},
       // The normal optimiser for a ball up to 35 m away.
       {"normal at 19", false, false, false, 35, 19, VW_NORMAL, VQ_HIGH},
       {"normal at 20", false, false, false, 35, 20, VW_NARROW, VQ_HIGH},
