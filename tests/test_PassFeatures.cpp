@@ -322,6 +322,17 @@ TEST(ThroughPassPoints, SecureRule) {
     Pass pass;
     EXPECT_EQ(pass.throughPassPointSecure(c.point, 9), c.secure) << c.what;
   }
+  // Whatever his number, a field player waiting beside the point wins it
+  // (their keeper seen wearing 4).
+  for (int no : {1, 11}) {
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.4f, 0}).playOn();
+    w.teammate(9, {9, 0}).body(0);
+    w.opponent(no, {15, 1.5f});
+    w.theirGoalie(4);
+    Pass pass;
+    EXPECT_FALSE(pass.throughPassPointSecure(AbsCoordinates(15, 0), 9)) << "opponent " << no;
+  }
 }
 
 TEST(ThroughPassPoints, InsecurePointLeavesTheFeaturesAlone) {
