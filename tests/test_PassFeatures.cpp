@@ -247,6 +247,11 @@ TEST(PassCandidates, DirectReceiversAboveTheThreshold) {
   int best = -1;
   EXPECT_EQ(pass.extractMaxPassProb(best), 0.9416667f);
   EXPECT_EQ(best, 9);  // the first of equal chances
+  // A chance equal to the threshold is enough; just above it is not.
+  pass.receiversRecognition(0.9416667f);
+  EXPECT_EQ(pass.receiversNum, 2);
+  pass.receiversRecognition(std::nextafter(0.9416667f, 1.0f));
+  EXPECT_EQ(pass.receiversNum, 0);
 
   // Only the long pass is left: nobody reaches the threshold.
   WorldState again;
