@@ -506,16 +506,29 @@ TEST_F(SeeMerge, BallVelocityBlendsThePredictionOnlyInsideTheQuantisationBox) {
   }
 }
 
+// The displacement is taken from where the ball was, moved by this see's
+// correction of our own position.
 TEST_F(SeeMerge, NearBallWithoutChangesTakesItsDisplacement) {
-  BallModel& ball = worldModel.ballModel_;
-  ball.prevAbsPosition_ = at(1, 1);
-  ball.absPosition_ = at(1.1f, 1);  // after the dead reckoning
-  ball.absVelocity_ = AbsVelocity(0.1, 0);
-  seenBall(at(1.12f, 1), 2);
-  worldModel.update(&temp);
-  EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
-  EXPECT_NEAR(ball.absVelocity_.x, 0.12 * 0.94, 1e-5);
-  EXPECT_EQ(ball.velConfidence_, NOW);
+  struct Case {
+    float noiseX, noiseY;
+    double vx, vy;
+  } cases[] = {{0, 0, 0.12 * 0.94, 0}, {0.05f, -0.02f, 0.07 * 0.94, 0.02 * 0.94}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.noiseX);
+    SetUp();
+    temp = TemporaryWorldModel();
+    worldModel.setSystemNoise(at(c.noiseX, c.noiseY));
+    BallModel& ball = worldModel.ballModel_;
+    ball.prevAbsPosition_ = at(1, 1);
+    ball.absPosition_ = at(1.1f, 1);  // after the dead reckoning
+    ball.absVelocity_ = AbsVelocity(0.1, 0);
+    seenBall(at(1.12f, 1), 2);
+    worldModel.update(&temp);
+    EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
+    EXPECT_NEAR(ball.absVelocity_.x, c.vx, 1e-5);
+    EXPECT_NEAR(ball.absVelocity_.y, c.vy, 1e-5);
+    EXPECT_EQ(ball.velConfidence_, NOW);
+  }
 }
 
 TEST_F(SeeMerge, FastNearBallDisplacementBlendsAndOutOfPlayStops) {
