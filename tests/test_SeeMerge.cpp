@@ -383,17 +383,21 @@ TEST_F(SeeMerge, SetPlayStopsTheBallEvenUnseen) {
 
 // In play too a see without the ball leaves it as old as it was; one that
 // shows it (only its direction, detail 1) stamps it.
+// Any sight stamps the ball; its distance too stamps it as seen, its
+// changes too its velocity.
 TEST_F(SeeMerge, OnlyASeeThatShowsTheBallStampsIt) {
-  for (char flag : {0, 1}) {
+  for (char flag : {0, 1, 2, 3}) {
     SCOPED_TRACE(int(flag));
     SetUp();
     worldModel.ballModel_.confidence_ = NOW - 6;
     worldModel.ballModel_.velConfidence_ = NOW - 6;
+    worldModel.ballModel_.timeInfoChangeUsingSee_ = NOW - 6;
     temp = TemporaryWorldModel();
     if (flag) seenBall(at(10, 0), flag);
     worldModel.update(&temp);
     EXPECT_EQ(worldModel.ballModel_.confidence_, flag ? NOW : NOW - 6);
-    EXPECT_EQ(worldModel.ballModel_.velConfidence_, NOW - 6);
+    EXPECT_EQ(worldModel.ballModel_.timeInfoChangeUsingSee_, flag > 1 ? NOW : NOW - 6);
+    EXPECT_EQ(worldModel.ballModel_.velConfidence_, flag > 2 ? NOW : NOW - 6);
   }
 }
 
