@@ -305,6 +305,26 @@ TEST_F(Localisation, HandOverSetsNoiseVelocityAndBodyDirection) {
   EXPECT_EQ(temp.getMyRelPosition().dist, found.cartesianToPolar().dist);
 }
 
+// The see's ball is placed from the own position and head; a see without it
+// leaves the place an earlier see gave it (the ball merge's bump rule reads it).
+TEST_F(Localisation, OnlyABallTheSeeShowedIsPlaced) {
+  struct Case {
+    char flag;
+    float x, y;
+  } cases[] = {{0, 5, 5}, {1, 10, -2}, {2, 10, -2}};
+  for (const Case& c : cases) {
+    temp = TemporaryWorldModel();
+    temp.setMyHeadDir(90);
+    BallModel& ball = *temp.getBallPointer();
+    ball.flag_ = c.flag;
+    ball.relPosition_ = RelPosition(2, 0);
+    ball.absPosition_ = AbsPosition(AbsCoordinates(5, 5));
+    temp.setAbsVariables(AbsPosition(AbsCoordinates(10, -4)));
+    EXPECT_NEAR(ball.absPosition_.x, c.x, 1e-5) << int(c.flag);
+    EXPECT_NEAR(ball.absPosition_.y, c.y, 1e-5) << int(c.flag);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The real server's sees after a move before the kick-off
 

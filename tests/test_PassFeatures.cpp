@@ -247,6 +247,11 @@ TEST(PassCandidates, DirectReceiversAboveTheThreshold) {
   int best = -1;
   EXPECT_EQ(pass.extractMaxPassProb(best), 0.9416667f);
   EXPECT_EQ(best, 9);  // the first of equal chances
+  // A chance equal to the threshold is enough; just above it is not.
+  pass.receiversRecognition(0.9416667f);
+  EXPECT_EQ(pass.receiversNum, 2);
+  pass.receiversRecognition(std::nextafter(0.9416667f, 1.0f));
+  EXPECT_EQ(pass.receiversNum, 0);
 
   // Only the long pass is left: nobody reaches the threshold.
   WorldState again;
@@ -321,6 +326,17 @@ TEST(ThroughPassPoints, SecureRule) {
     if (c.goalie) w.theirGoalie(4);
     Pass pass;
     EXPECT_EQ(pass.throughPassPointSecure(c.point, 9), c.secure) << c.what;
+  }
+  // Whatever his number, a field player waiting beside the point wins it
+  // (their keeper seen wearing 4).
+  for (int no : {1, 11}) {
+    WorldState w;
+    w.cycle(NOW).self({0, 0}).body(0).ball({0.4f, 0}).playOn();
+    w.teammate(9, {9, 0}).body(0);
+    w.opponent(no, {15, 1.5f});
+    w.theirGoalie(4);
+    Pass pass;
+    EXPECT_FALSE(pass.throughPassPointSecure(AbsCoordinates(15, 0), 9)) << "opponent " << no;
   }
 }
 

@@ -383,17 +383,21 @@ TEST_F(SeeMerge, SetPlayStopsTheBallEvenUnseen) {
 
 // In play too a see without the ball leaves it as old as it was; one that
 // shows it (only its direction, detail 1) stamps it.
+// Any sight stamps the ball; its distance too stamps it as seen, its
+// changes too its velocity.
 TEST_F(SeeMerge, OnlyASeeThatShowsTheBallStampsIt) {
-  for (char flag : {0, 1}) {
+  for (char flag : {0, 1, 2, 3}) {
     SCOPED_TRACE(int(flag));
     SetUp();
     worldModel.ballModel_.confidence_ = NOW - 6;
     worldModel.ballModel_.velConfidence_ = NOW - 6;
+    worldModel.ballModel_.timeInfoChangeUsingSee_ = NOW - 6;
     temp = TemporaryWorldModel();
     if (flag) seenBall(at(10, 0), flag);
     worldModel.update(&temp);
     EXPECT_EQ(worldModel.ballModel_.confidence_, flag ? NOW : NOW - 6);
-    EXPECT_EQ(worldModel.ballModel_.velConfidence_, NOW - 6);
+    EXPECT_EQ(worldModel.ballModel_.timeInfoChangeUsingSee_, flag > 1 ? NOW : NOW - 6);
+    EXPECT_EQ(worldModel.ballModel_.velConfidence_, flag > 2 ? NOW : NOW - 6);
   }
 }
 
@@ -508,16 +512,29 @@ TEST_F(SeeMerge, BallVelocityBlendsThePredictionOnlyInsideTheQuantisationBox) {
   }
 }
 
+// The displacement is taken from where the ball was, moved by this see's
+// correction of our own position.
 TEST_F(SeeMerge, NearBallWithoutChangesTakesItsDisplacement) {
-  BallModel& ball = worldModel.ballModel_;
-  ball.prevAbsPosition_ = at(1, 1);
-  ball.absPosition_ = at(1.1f, 1);  // after the dead reckoning
-  ball.absVelocity_ = AbsVelocity(0.1, 0);
-  seenBall(at(1.12f, 1), 2);
-  worldModel.update(&temp);
-  EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
-  EXPECT_NEAR(ball.absVelocity_.x, 0.12 * 0.94, 1e-5);
-  EXPECT_EQ(ball.velConfidence_, NOW);
+  struct Case {
+    float noiseX, noiseY;
+    double vx, vy;
+  } cases[] = {{0, 0, 0.12 * 0.94, 0}, {0.05f, -0.02f, 0.07 * 0.94, 0.02 * 0.94}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.noiseX);
+    SetUp();
+    temp = TemporaryWorldModel();
+    worldModel.setSystemNoise(at(c.noiseX, c.noiseY));
+    BallModel& ball = worldModel.ballModel_;
+    ball.prevAbsPosition_ = at(1, 1);
+    ball.absPosition_ = at(1.1f, 1);  // after the dead reckoning
+    ball.absVelocity_ = AbsVelocity(0.1, 0);
+    seenBall(at(1.12f, 1), 2);
+    worldModel.update(&temp);
+    EXPECT_FLOAT_EQ(ball.absPosition_.x, 1.12f);
+    EXPECT_NEAR(ball.absVelocity_.x, c.vx, 1e-5);
+    EXPECT_NEAR(ball.absVelocity_.y, c.vy, 1e-5);
+    EXPECT_EQ(ball.velConfidence_, NOW);
+  }
 }
 
 TEST_F(SeeMerge, FastNearBallDisplacementBlendsAndOutOfPlayStops) {

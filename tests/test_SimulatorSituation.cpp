@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ActionValueInLoc.h"
@@ -26,6 +27,8 @@ int entryIndex(const BestActionMemory& entry, const Candidates& c) {
 }
 }  // namespace
 
+// Each kind keeps its own two best; a candidate beaten by both is dropped
+// and leaves the memories next to it (and the heard advice) alone.
 TEST(SimulatorSituationBest, KeepsTheTwoHighestInOrder) {
   const BestCase cases[] = {
       {{0.5f}, 0, -1},
@@ -36,17 +39,37 @@ TEST(SimulatorSituationBest, KeepsTheTwoHighestInOrder) {
       {{0.2f, 0.3f, 0.4f, 0.1f}, 2, 1},
       {{0.6f, 0.6f}, 0, 1},
   };
-  for (const BestCase& bc : cases) {
-    Candidates c(bc.offered);
-    SimulatorSituation memory;
-    memory.initilaizeBestActionsMemory(PASS);
-    for (size_t i = 0; i < c.actions.size(); i++)
-      memory.checkForBestAction(&c.actions[i], MYSELF_SIM, PASS, static_cast<int>(i) + 2, 9);
-    SCOPED_TRACE(::testing::PrintToString(bc.offered));
-    EXPECT_EQ(entryIndex(memory.bestPassActionsMemory[0], c), bc.front);
-    EXPECT_EQ(entryIndex(memory.bestPassActionsMemory[1], c), bc.second);
-    EXPECT_EQ(memory.bestPassActionsMemory[0].NO, bc.front + 2);
-    EXPECT_EQ(memory.bestPassActionsMemory[0].ballOwner, 9);
+  using Memory = BestActionMemory (SimulatorSituation::*)[BEST_ACTIONS_KEPT];
+  const struct {
+    SkillsType skill;
+    Memory memory;
+  } kinds[] = {{PASS, &SimulatorSituation::bestPassActionsMemory},
+               {BACK_PASS, &SimulatorSituation::bestBackPassActionsMemory},
+               {DRIBBLE, &SimulatorSituation::bestDribbleActionsMemory}};
+  for (const auto& kind : kinds) {
+    for (const BestCase& bc : cases) {
+      Candidates c(bc.offered);
+      SimulatorSituation memory;
+      memory.initilaizeBestActionsMemory(kind.skill);
+      for (size_t i = 0; i < c.actions.size(); i++)
+        memory.checkForBestAction(&c.actions[i], MYSELF_SIM, kind.skill, static_cast<int>(i) + 2,
+                                  9);
+      SCOPED_TRACE(::testing::PrintToString(bc.offered) + " kind " + std::to_string(kind.skill));
+      const BestActionMemory* own = memory.*kind.memory;
+      EXPECT_EQ(entryIndex(own[0], c), bc.front);
+      EXPECT_EQ(entryIndex(own[1], c), bc.second);
+      EXPECT_EQ(own[0].NO, bc.front + 2);
+      EXPECT_EQ(own[0].ballOwner, 9);
+      for (const auto& other : kinds) {
+        if (other.memory == kind.memory) continue;
+        EXPECT_FALSE((memory.*other.memory)[0].valid) << other.skill;
+        EXPECT_FALSE((memory.*other.memory)[1].valid) << other.skill;
+      }
+      EXPECT_FALSE(memory.bestActionsMemory[0].valid);
+      EXPECT_EQ(memory.hearAdiseMemory[0].NO, 0);
+      EXPECT_EQ(memory.hearAdiseMemory[0].simBaseAction.value, 0);
+      EXPECT_FALSE(memory.hearAdiseMemory[0].valid);
+    }
   }
 }
 

@@ -186,6 +186,12 @@ TEST_F(WorldQueries, FreeSlotIsTheLongestLostOrOldest) {
   EXPECT_EQ(worldModel.getEmptySpaceForSet(OPPONENT_TEAM), 8);
   place(OPPONENT, 10, at(0, 0), 2, -10);
   EXPECT_EQ(worldModel.getEmptySpaceForSet(OPPONENT_TEAM), 10);
+  // Seen 10 or more cycles ago a slot is free at once; seen 9 ago it is only
+  // the oldest so far.
+  place(OPPONENT, 4, at(0, 0), 2, -9);
+  EXPECT_EQ(worldModel.getEmptySpaceForSet(OPPONENT_TEAM), 10);
+  place(OPPONENT, 4, at(0, 0), 2, -10);
+  EXPECT_EQ(worldModel.getEmptySpaceForSet(OPPONENT_TEAM), 4);
   EXPECT_EQ(worldModel.getEmptySpaceForSet(UNKNOWN_TEAM), -1);
   place(TEAMMATE, 3, at(0, 0), 2, -2);
   EXPECT_FLOAT_EQ(worldModel.maxTraveledDist(TEAMMATE_TEAM, 3), 2 * 1.2f);
