@@ -122,8 +122,9 @@ TEST(DribbleKick, MultiCyclePlanLengthByStaminaAndNeck) {
   };
   const Case cases[] = {
       {4000, 0, VW_NORMAL, 40, true, DRIBBLE},
-      // The neck is aligned only with the watched opponent 3 m away or more.
+      // The neck is aligned only with the watched opponent more than 3 m away.
       {4000, 30, VW_NORMAL, 40, true, DRIBBLE, 2.9f},
+      {4000, 30, VW_NORMAL, 40, true, DRIBBLE, 3},
       {4000, 30, VW_NORMAL, 40, false, DRIBBLE_ALIGN_NECK_WITH_BODY, 3.1f},
       {1400, 0, VW_NORMAL, 40, false, DRIBBLE},
       // Looking 30 degrees off the body with a normal view: the plan stops
