@@ -269,10 +269,21 @@ TEST_F(VisualProcessTest, NeckTowardsTheBallOrUnchangedOutOfReach) {
     EXPECT_LE(std::fabs(head), 90 + SECTOR_DEGREES) << c.ballDir;
   }
 
-  // A sentinel set by hand never reaches the text: the neck stays put.
-  world();
-  v->finalNeckDir_ = INFINIT;
-  EXPECT_EQ(datagram(), "(dash 50.0)");
+  // A sentinel set by hand never reaches the text: the neck stays put. A
+  // half turn either way is still a turn.
+  const struct {
+    float neck;
+    const char* text;
+  } edges[] = {{INFINIT, "(dash 50.0)"},
+               {180, "(dash 50.0)(turn_neck 180.0)"},
+               {-180, "(dash 50.0)(turn_neck -180.0)"},
+               {180.5f, "(dash 50.0)"},
+               {-180.5f, "(dash 50.0)"}};
+  for (const auto& e : edges) {
+    world();
+    v->finalNeckDir_ = e.neck;
+    EXPECT_EQ(datagram(), e.text) << e.neck;
+  }
 }
 
 TEST_F(VisualProcessTest, SearchTurn) {

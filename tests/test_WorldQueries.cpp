@@ -406,6 +406,15 @@ TEST_F(WorldQueries, FormationNeighbourSkipsOurKeeperUnlessAsked) {
 TEST_F(WorldQueries, MaxAllowableXAndPriority) {
   situation.setOffsideSegment(Segment(at(20, 0), at(20, 34)));
   EXPECT_FLOAT_EQ(worldModel.calculateMaxAllowableXPos(), 18);
+  // A line that would keep us behind the halfway line holds us at -2; one
+  // on it or beyond it stands.
+  const struct {
+    float line, maxX;
+  } halfway[] = {{2, 0}, {2.5f, 0.5f}, {1.9f, -2}};
+  for (const auto& h : halfway) {
+    situation.setOffsideSegment(Segment(at(h.line, 0), at(h.line, 34)));
+    EXPECT_FLOAT_EQ(worldModel.calculateMaxAllowableXPos(), h.maxX) << h.line;
+  }
   situation.setPlayMode(PM_THEIR_GOAL_KICK);
   situation.setOffsideSegment(Segment(at(40, 0), at(40, 34)));
   EXPECT_FLOAT_EQ(worldModel.calculateMaxAllowableXPos(), 26);
