@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ConfigurationData.h"
 #include "Formations.h"
 #include "Situation.h"
 #include "Utility.h"
@@ -118,6 +119,17 @@ TEST(FreePointSearch, FindsAPointTowardTheirGoalWithItsValue) {
   EXPECT_EQ(static_cast<int>(dir) % 30, 0);
   // It gains ground toward their goal.
   EXPECT_GT(p.x, me.x);
+  // Its value: the pass chance there times 0.45 (gain + 12) / 24, plus 0.4
+  // for nobody near, plus 0.15 over the ring.
+  const int ring = static_cast<int>(std::lround(r));
+  ASSERT_FLOAT_EQ(s.findOpponentEffect(dir, Circle(me, static_cast<float>(ring)), p, me), 1)
+      << "premise: nobody counts";
+  s.passDataGrabber(worldModel.ballPosition(), p, situation.mostProbTeammateToBall,
+                    worldModel.getMyUniformNO(), worldModel.getObjectsConfidence(BALL, 0), PASS);
+  const float chance = s.successProbEvaluation();
+  const AbsPosition goal = configurationData.theirGoalPoint;
+  const float gain = static_cast<float>(me.dist(goal) - p.dist(goal));
+  EXPECT_NEAR(ret, chance * (0.45f * (gain + 12) / 24 + 0.4f + 0.15f / ring), 1e-4);
 }
 
 TEST(FreePointSearch, FirstStepAtOrBeyondTheOffsideLineIsSkipped) {
