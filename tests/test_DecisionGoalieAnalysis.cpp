@@ -186,7 +186,8 @@ struct Verdict {
   bool block, intercept;
 };
 
-Verdict judge(const Scene& s) {
+// wholeCycle: the cycle's whole analysis instead of the keeper's block step.
+Verdict judge(const Scene& s, bool wholeCycle = false) {
   WorldState w;
   w.cycle(100).ownCycle(OWN).number(s.goalie ? 1 : 4).self(s.me).body(0);
   w.ball({static_cast<float>(s.opp.x + 0.5), static_cast<float>(s.opp.y)}, s.ballVel);
@@ -213,7 +214,10 @@ Verdict judge(const Scene& s) {
   d->interceptFlag = s.intercept;
   d->blockFlag = s.lastBlock;
   d->blockOppNO_ = static_cast<char>(s.blockOpp);
-  d->analyseBlockModeForGoalie();
+  if (wholeCycle)
+    d->analyseInterceptAndBlockMode();
+  else
+    d->analyseBlockModeForGoalie();
   return Verdict{d->blockFlag, d->interceptFlag};
 }
 
@@ -294,6 +298,35 @@ TEST(GoalieBlock, WhoseTurnItIsToBlock) {
     const Verdict v = judge(s);
     EXPECT_EQ(v.block, c.block);
     EXPECT_EQ(v.intercept, c.intercept);
+  }
+}
+
+// The cycle's analysis first forgets a block carried over only when the ball
+// is held by us and by none of theirs: a ball not free that nobody, or only
+// their player, is listed with leaves the block standing, even with him
+// outside my area. (With the ball ours I never block.)
+TEST(GoalieBlock, ACarriedBlockIsForgottenOnlyWithTheBallOurs) {
+  struct Case {
+    const char* what;
+    bool ballFree;
+    short ours, theirs;
+    bool block;
+  } cases[] = {
+      {"not free, nobody listed with it", false, 0, 0, true},
+      {"not free, ours", false, 1, 0, false},
+      {"not free, theirs", false, 0, 1, true},
+      {"free", true, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    s.opp = {-34, 3};
+    s.oppPoint = at(-34, 3);
+    s.lastBlock = true;
+    s.ballFree = c.ballFree;
+    s.ours = c.ours;
+    s.theirs = c.theirs;
+    EXPECT_EQ(judge(s, true).block, c.block);
   }
 }
 
