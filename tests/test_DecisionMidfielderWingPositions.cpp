@@ -148,6 +148,19 @@ TEST(WingMidPoint, PulledTowardsTheDefendersWithTheirBall) {
   }
 }
 
+// Their ball at `ball` for number 6 (+y) and mirrored for number 9 (-y), me
+// at (-45, 0): check(number, side sign, scene name) for each.
+template <class Check>
+void forBothWingMids(const char* scene, AbsCoordinates ball, Check check) {
+  for (const int number : {6, 9}) {
+    const float side = number == 6 ? 1.0f : -1.0f;
+    const std::string what = std::string(scene) + ", number " + std::to_string(number);
+    world(number, {-45, 0}, {static_cast<float>(ball.x), side * static_cast<float>(ball.y)},
+          OPPONENT_TEAM);
+    check(number, side, what);
+  }
+}
+
 // The wing midfielders of the two sides, 6 (+y) and 9 (-y), in mirrored
 // scenes of their ball give mirrored points: each takes the width of the
 // sweeper of his side and keeps to his side of the width.
@@ -189,18 +202,14 @@ TEST(WingMidPoint, EachSideMirrorsTheOther) {
       {"ball at x 30, his point 2 m off the middle", {30, -20}, {1, 2}},
   };
   for (const Case& c : cases) {
-    for (const int number : {6, 9}) {
-      const float side = number == 6 ? 1.0f : -1.0f;
-      const std::string what = std::string(c.what) + ", number " + std::to_string(number);
-      world(number, {-45, 0}, {static_cast<float>(c.ball.x), side * static_cast<float>(c.ball.y)},
-            OPPONENT_TEAM);
+    forBothWingMids(c.what, c.ball, [&c](int number, float side, const std::string& what) {
       ASSERT_EQ(formations.getHomePositionForPlayerNO(number - 1).y > 0, number == 6)
           << "premise: " << what;
       std::unique_ptr<Decision> d(new Decision);
       const AbsPosition S = d->getStrategicPositionForMidFielderWing();
       EXPECT_NEAR(S.x, c.point.x, 1e-4) << what;
       EXPECT_NEAR(S.y, side * c.point.y, 1e-4) << what;
-    }
+    });
   }
 }
 
@@ -221,15 +230,11 @@ TEST(WingMidPoint, WideOnHisSideStepsOutWithTheBallAheadOfX32) {
       {"18.4 wide, ball at x -32: narrows", {-32, 32}, 12},
   };
   for (const Case& c : cases) {
-    for (const int number : {6, 9}) {
-      const float side = number == 6 ? 1.0f : -1.0f;
-      const std::string what = std::string(c.what) + ", number " + std::to_string(number);
-      world(number, {-45, 0}, {static_cast<float>(c.ball.x), side * static_cast<float>(c.ball.y)},
-            OPPONENT_TEAM);
+    forBothWingMids(c.what, c.ball, [&c](int, float side, const std::string& what) {
       std::unique_ptr<Decision> d(new Decision);
       formations.setFormation(FT_4222_OFFENSIVE_1);
       EXPECT_NEAR(d->getStrategicPositionForMidFielderWing().y, side * c.y, 1e-4) << what;
-    }
+    });
   }
 }
 
