@@ -746,54 +746,56 @@ TEST(InterceptPlanner, AKeepersNearMissReachesAsFarAsHisCatch) {
   }
 }
 
-// Running backward the ball must end strictly within the kickable distance
-// of where the full backward dash ends. The ball is placed a few float
-// steps either side of the kickable distance off the run line, both wings;
-// among them lie placements exactly at it, which are no near miss.
-TEST(InterceptPlanner, ABackwardNearMissNeedsTheBallStrictlyWithinTheKickableDistance) {
-  WorldState().self({0, 0}).body(0).ball({-5, 1}).playOn();
-  const AbsPosition end = afterDash(-100, 0);
-  const float k = configurationData.kickableArea;
+// Places the ball at x, `steps` float steps below y and as many above it,
+// on both wings, and expects nearMiss(ball) exactly where the ball lies
+// strictly within `reach` of `end`; among the placements some lie exactly
+// at it, which are no near miss.
+template <class NearMiss>
+void expectNearMissOnlyStrictlyWithin(const AbsPosition& end, float reach, float x, float y0,
+                                      int steps, NearMiss nearMiss) {
   for (float side : {1.0f, -1.0f}) {
-    float y = k;
-    for (int i = 0; i < 8; i++) y = std::nextafter(y, 0.0f);
+    float y = y0;
+    for (int i = 0; i < steps; i++) y = std::nextafter(y, 0.0f);
     int ties = 0;
-    for (int i = 0; i < 16; i++, y = std::nextafter(y, 10.0f)) {
-      const AbsPosition ball = at(end.x, side * y);
+    for (int i = 0; i < 2 * steps; i++, y = std::nextafter(y, 10.0f)) {
+      const AbsPosition ball = at(x, side * y);
       const float dist = static_cast<float>(end.dist(ball));
-      if (dist == k) ties++;
-      WorldState().self({0, 0}).body(0).ball(ball).playOn();
-      Plan plan;
-      EXPECT_EQ(plan.backward(1), INFINIT);
-      EXPECT_EQ(plan.my.valid, dist < k) << side * y << " ends " << dist << " away";
+      if (dist == reach) ties++;
+      EXPECT_EQ(nearMiss(ball), dist < reach) << side * y << " ends " << dist << " away";
     }
     EXPECT_GT(ties, 0) << side;
   }
 }
 
-// Our keeper's near miss reaches strictly within his 2 m catch: the ball is
-// placed a few float steps either side of 2 m from where his full dash ends
-// (1.7 ahead of it, about 1.05 off the run line, both wings).
+// Running backward the ball must end strictly within the kickable distance
+// of where the full backward dash ends, off the run line.
+TEST(InterceptPlanner, ABackwardNearMissNeedsTheBallStrictlyWithinTheKickableDistance) {
+  WorldState().self({0, 0}).body(0).ball({-5, 1}).playOn();
+  const AbsPosition end = afterDash(-100, 0);
+  const float k = configurationData.kickableArea;
+  expectNearMissOnlyStrictlyWithin(end, k, static_cast<float>(end.x), k, 8,
+                                   [](const AbsPosition& ball) {
+                                     WorldState().self({0, 0}).body(0).ball(ball).playOn();
+                                     Plan plan;
+                                     EXPECT_EQ(plan.backward(1), INFINIT);
+                                     return plan.my.valid;
+                                   });
+}
+
+// Our keeper's near miss reaches strictly within his 2 m catch of where his
+// full dash ends (the ball 1.7 ahead of it, about 1.05 off the run line).
 TEST(InterceptPlanner, AKeepersNearMissNeedsTheBallStrictlyWithinHisCatch) {
   WorldState().self({-45, 0}).body(0).goalie().ball({-40, 1}).playOn();
   const AbsPosition end = afterDash(100, 0);
   const float reach = configurationData.catchableArea_L;
   const float ahead = end.x + 1.7f;
-  for (float side : {1.0f, -1.0f}) {
-    float y = static_cast<float>(std::sqrt(reach * reach - (ahead - end.x) * (ahead - end.x)));
-    for (int i = 0; i < 16; i++) y = std::nextafter(y, 0.0f);
-    int ties = 0;
-    for (int i = 0; i < 32; i++, y = std::nextafter(y, 10.0f)) {
-      const AbsPosition ball = at(ahead, side * y);
-      const float dist = static_cast<float>(end.dist(ball));
-      if (dist == reach) ties++;
-      WorldState().self({-45, 0}).body(0).goalie().ball(ball).playOn();
-      Plan plan;
-      EXPECT_EQ(plan.forward(1), INFINIT);
-      EXPECT_EQ(plan.my.valid, dist < reach) << side * y << " ends " << dist << " away";
-    }
-    EXPECT_GT(ties, 0) << side;
-  }
+  const float y = static_cast<float>(std::sqrt(reach * reach - (ahead - end.x) * (ahead - end.x)));
+  expectNearMissOnlyStrictlyWithin(end, reach, ahead, y, 16, [](const AbsPosition& ball) {
+    WorldState().self({-45, 0}).body(0).goalie().ball(ball).playOn();
+    Plan plan;
+    EXPECT_EQ(plan.forward(1), INFINIT);
+    return plan.my.valid;
+  });
 }
 
 // A standing ball 0.875 or 0.9 off the run line (+y), 0.3 ahead: a

@@ -381,10 +381,9 @@ TEST_F(SeeMerge, SetPlayStopsTheBallEvenUnseen) {
 // ---------------------------------------------------------------------------
 // Ball
 
-// In play too a see without the ball leaves it as old as it was; one that
-// shows it (only its direction, detail 1) stamps it.
-// Any sight stamps the ball; its distance too stamps it as seen, its
-// changes too its velocity.
+// In play too a see without the ball leaves it as old as it was. Any sight
+// of it (only its direction, detail 1) stamps it; its distance too stamps
+// when it was seen, its changes too its velocity.
 TEST_F(SeeMerge, OnlyASeeThatShowsTheBallStampsIt) {
   for (char flag : {0, 1, 2, 3}) {
     SCOPED_TRACE(int(flag));
