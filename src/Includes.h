@@ -83,6 +83,29 @@ const int PLAYER_CONF_PATH_SIZE = 150;
 const int PLAYER_CONF_LINE_SIZE = 150;  // 149 characters and the NUL
 const int OPP_TACKLE_COUNT_LIMIT = 25;
 
+// The values the server's parameter messages and sense_body may carry: what
+// its player-type generation gives from its current and its classic
+// parameters, with a margin. A value outside is refused and the one before
+// stays. Every bound keeps the arithmetic on it finite (no speed, decay,
+// rate, effort or size of 0; a decay below 1).
+struct ValueRange {
+  float lowest;
+  float highest;
+  bool holds(float v) const { return v >= lowest && v <= highest; }
+};
+const ValueRange TYPE_SPEED_MAX_RANGE = {0.2f, 3.0f};        // 1.05 now, 1.2 classic
+const ValueRange TYPE_STAMINA_INC_RANGE = {0.0f, 300.0f};    // 40 to 53, classic 25 to 45
+const ValueRange TYPE_DECAY_RANGE = {0.05f, 0.95f};          // 0.3 to 0.5, classic 0.4 to 0.6
+const ValueRange TYPE_INERTIA_RANGE = {0.0f, 50.0f};         // 2.5 to 7.5, classic 5 to 10
+const ValueRange TYPE_DASH_RATE_RANGE = {0.001f, 0.05f};     // 0.0048 to 0.0068, classic to 0.008
+const ValueRange TYPE_SIZE_RANGE = {0.05f, 1.0f};            // 0.3, classic 0.1 to 0.3
+const ValueRange TYPE_KICKABLE_MARGIN_RANGE = {0.1f, 1.5f};  // 0.6 to 0.8, classic 0.7 to 0.9
+const ValueRange TYPE_KICK_RAND_RANGE = {0.0f, 1.0f};        // 0 to 0.2
+const ValueRange TYPE_EXTRA_STAMINA_RANGE = {0.0f, 1000.0f}; // 50 to 100, classic 0 to 100
+const ValueRange EFFORT_RANGE = {0.1f, 1.5f};                // 0.4 to 1, for a type and in play
+const ValueRange SENSED_STAMINA_RANGE = {0.0f, 16000.0f};    // at most 8000 now, 4000 classic
+const ValueRange SLOW_DOWN_FACTOR_RANGE = {1.0f, 100.0f};    // 1 in a match; 10 s cycles at most
+
 // Command output.
 const int MAX_SIZE = 10;             // slots of a command queue (one stays free)
 const int OUT_OF_RANGE = 100;        // the move effect when no move was confirmed

@@ -45,6 +45,7 @@ int fail(const char* what, int fd) {
 int Connection::estabilishConnection(const char* host, int port) {
   closeConnection();
   heardServer_ = false;
+  portTaken_ = false;
   in_addr address{};
   if (!resolveHost(host, address)) {
     std::fprintf(stderr, "Cannot resolve the server host '%s'\n", host);
@@ -75,6 +76,8 @@ int Connection::estabilishConnection(const char* host, int port) {
   socket1.serv_addr.sin_family = AF_INET;
   socket1.serv_addr.sin_addr = address;
   socket1.serv_addr.sin_port = htons(static_cast<unsigned short>(port));
+  registrationPort_ = socket1.serv_addr.sin_port;
+  lastSenderPort_ = registrationPort_;
   return 1;
 }
 
@@ -111,14 +114,32 @@ int Connection::receiveMessage(char* buf) {
       return -1;
     }
     buf[n] = '\0';
-    // Only the server's host may talk to the player; its port may change
-    // (the server answers the init from a new one).
-    if (from.sin_family != AF_INET || from.sin_addr.s_addr != socket1.serv_addr.sin_addr.s_addr)
-      continue;
-    socket1.serv_addr.sin_port = from.sin_port;
+    if (!admits(from, buf)) continue;
+    lastSenderPort_ = from.sin_port;
     heardServer_ = true;
     return n > 0 ? 1 : 0;
   }
+}
+
+namespace {
+bool startsWith(const char* text, const char* head) {
+  return std::strncmp(text, head, std::strlen(head)) == 0;
+}
+}  // namespace
+
+// The server refuses a registration from the port it went to and answers it
+// from a new port of its own, which it keeps for the match.
+bool Connection::admits(const sockaddr_in& from, const char* text) const {
+  if (from.sin_family != AF_INET || from.sin_addr.s_addr != socket1.serv_addr.sin_addr.s_addr)
+    return false;
+  if (portTaken_) return from.sin_port == socket1.serv_addr.sin_port;
+  if (from.sin_port == registrationPort_) return startsWith(text, "(error");
+  return startsWith(text, "(init ") || startsWith(text, "(reconnect ");
+}
+
+void Connection::takeServerPort() {
+  socket1.serv_addr.sin_port = lastSenderPort_;
+  portTaken_ = true;
 }
 
 int Connection::waitMessage(char* buf) {

@@ -27,9 +27,17 @@ class Connection {
   int estabilishConnection(const char* host, int port);
   // Sends text with its NUL; only texts that begin with "(" are sent.
   int sendMessage(const char* text);
-  // Reads one datagram from the server's host into buf (at most MAXMESG bytes
-  // and a NUL). 1 when one was read, 0 when none is waiting, -1 on an error.
+  // Reads one datagram from the server into buf (at most MAXMESG bytes and a
+  // NUL). 1 when one was read, 0 when none is waiting, -1 on an error.
+  // Until the server's port is taken, only the server's answers to the
+  // registration come through: an error from the port the registration went
+  // to, a reply from any other port of the server's host. From then on only
+  // that port is heard. Whatever else comes is dropped unread.
   int receiveMessage(char* buf);
+  // The registration's reply was the last datagram read: its port becomes
+  // the destination of every command and the only one heard from now on.
+  void takeServerPort();
+  bool hasServerPort() const { return portTaken_; }
   int waitMessage(char* buf);
   void closeConnection();
 
@@ -44,6 +52,12 @@ class Connection {
   SendHook sendHook_ = nullptr;
   void* sendHookContext_ = nullptr;
   bool heardServer_ = false;
+  bool portTaken_ = false;
+  // The port the registration went to, and the one the last datagram read
+  // came from (both in network order).
+  unsigned short registrationPort_ = 0;
+  unsigned short lastSenderPort_ = 0;
+  bool admits(const sockaddr_in& from, const char* text) const;
 };
 
 extern Connection connection;

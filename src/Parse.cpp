@@ -268,6 +268,8 @@ bool Parser::scanFloat(float& value) {
     }
   }
   double v = static_cast<double>(mantissa);
+  // Zero stays zero at any exponent ("0e999" is no overflow).
+  if (mantissa == 0) exponent = 0;
   if (exponent < 0)
     v /= power(10.0, -exponent);
   else if (exponent > 0)
@@ -380,6 +382,7 @@ int Parser::parseConfigurationData(const char* kind) {
 // See
 
 int Parser::parseSeeData() {
+  playBegins();
   situation.setSeeTime();
   int cycle;
   scanInt(cycle);
@@ -638,6 +641,7 @@ bool Parser::isCopyOfLastSenseBody(long long nowUs) const {
 }
 
 int Parser::parseBodySenseData() {
+  playBegins();
   const long long nowUs = clockNowUs();
   if (isCopyOfLastSenseBody(nowUs)) return ETC_MSG;
   const size_t length = std::strlen(buffer1_);
@@ -686,11 +690,12 @@ int Parser::parseBodySenseData() {
   // The rest is read as far as the datagram goes; a group cut short is left.
   float a, b;
   int n, m;
+  // A stamina, effort or speed no player has is corrupt: the last sound one
+  // stays.
   if (seekFloat("(stamina ", a) && (skipSpaces(), scanFloat(b))) {
-    worldModel.setMyStamina(a);
-    worldModel.setMyEffort(b);
+    if (SENSED_STAMINA_RANGE.holds(a)) worldModel.setMyStamina(a);
+    if (EFFORT_RANGE.holds(b)) worldModel.setMyEffort(b);
   }
-  // A speed no player reaches is corrupt: the last sound one stays.
   if (seekFloat("(speed ", a) && (skipSpaces(), scanFloat(b)) && isPossibleSpeed(a))
     worldModel.setMyTemporaryRelVelocity(RelVelocity(a, b));
   if (seekInt("(head_angle ", n)) {
@@ -735,6 +740,7 @@ int Parser::parseBodySenseData() {
 // Hear
 
 int Parser::parseHearData() {
+  playBegins();
   int cycle;
   scanInt(cycle);
   skipSpaces();
@@ -812,11 +818,18 @@ void Parser::takeSide(Side side) {
   configurationData.updateMarkerLocation(side);
 }
 
+bool Parser::takeReply() {
+  if (replyTaken_) return false;
+  replyTaken_ = true;
+  parametersOpen_ = true;
+  return true;
+}
+
 int Parser::parseInit() {
   Side s;
   if (!readSide(s)) return ETC_MSG;
   int no;
-  if (!scanInt(no) || !isUniformNumber(no)) return ETC_MSG;
+  if (!scanInt(no) || !isUniformNumber(no) || !takeReply()) return ETC_MSG;
   takeSide(s);
   worldModel.setMyUniformNO(static_cast<short>(no));
   configurationData.uniformNO = static_cast<char>(no);
@@ -829,6 +842,7 @@ int Parser::parseInit() {
 // later messages, the player took the match for not yet kicked off and
 // sent moves in play.
 int Parser::parseReconnect() {
+  if (!takeReply()) return ETC_MSG;
   Side s;
   if (!readSide(s)) return INIT_MSG;
   takeSide(s);
@@ -836,14 +850,28 @@ int Parser::parseReconnect() {
   return INIT_MSG;
 }
 
+bool Parser::inRange(const char* message, int id, const char* name, float value,
+                     const ValueRange& range) const {
+  if (range.holds(value)) return true;
+  char what[WORD_SIZE] = "";
+  if (id >= 0) std::snprintf(what, sizeof(what), " %d", id);
+  std::fprintf(stderr, "player %d : refused %s%s %s %g, outside %g to %g\n",
+               worldModel.getMyUniformNO(), message, what, name, value, range.lowest,
+               range.highest);
+  return false;
+}
+
 int Parser::parseServerParam() {
+  if (!parametersOpen_) return ETC_MSG;
   int factor;
   if (!seekInt("(slow_down_factor ", factor)) {
     configurationData.simulatorStep = 100;
     return SERVER_PARAM_MSG;
   }
-  // The 8-bit field must never hold 0: every step is multiplied by it.
-  factor = clampInt(factor, 1, UCHAR_MAX);
+  // Every step is multiplied by the factor: 0 would stop the clock.
+  if (!inRange("server_param", -1, "slow_down_factor", static_cast<float>(factor),
+               SLOW_DOWN_FACTOR_RANGE))
+    return SERVER_PARAM_MSG;
   configurationData.slowDownFactor = static_cast<unsigned char>(factor);
   std::printf("player %d : slow down changed to %d\n", worldModel.getMyUniformNO(), factor);
   std::fflush(stdout);
@@ -851,41 +879,54 @@ int Parser::parseServerParam() {
 }
 
 int Parser::parsePlayerParam() {
+  if (!parametersOpen_) return ETC_MSG;
   configurationData.setPlayerParamFixedValues();
   return PLAYER_PARAM_MSG;
 }
 
 namespace {
 struct TypeField {
-  const char* key;
+  const char* name;
   float PlayerType::*field;
+  const ValueRange* range;
 };
 
 const TypeField TYPE_FIELDS[] = {
-    {"(player_speed_max ", &PlayerType::playerSpeedMax},
-    {"(stamina_inc_max ", &PlayerType::staminaIncMax},
-    {"(player_decay ", &PlayerType::playerDecay},
-    {"(inertia_moment ", &PlayerType::inertiaMoment},
-    {"(dash_power_rate ", &PlayerType::dashPowerRate},
-    {"(player_size ", &PlayerType::playerSize},
-    {"(kickable_margin ", &PlayerType::kickableMargin},
-    {"(kick_rand ", &PlayerType::kickRand},
-    {"(extra_stamina ", &PlayerType::extraStamina},
-    {"(effort_max ", &PlayerType::effortMax},
-    {"(effort_min ", &PlayerType::effortMin}};
+    {"player_speed_max", &PlayerType::playerSpeedMax, &TYPE_SPEED_MAX_RANGE},
+    {"stamina_inc_max", &PlayerType::staminaIncMax, &TYPE_STAMINA_INC_RANGE},
+    {"player_decay", &PlayerType::playerDecay, &TYPE_DECAY_RANGE},
+    {"inertia_moment", &PlayerType::inertiaMoment, &TYPE_INERTIA_RANGE},
+    {"dash_power_rate", &PlayerType::dashPowerRate, &TYPE_DASH_RATE_RANGE},
+    {"player_size", &PlayerType::playerSize, &TYPE_SIZE_RANGE},
+    {"kickable_margin", &PlayerType::kickableMargin, &TYPE_KICKABLE_MARGIN_RANGE},
+    {"kick_rand", &PlayerType::kickRand, &TYPE_KICK_RAND_RANGE},
+    {"extra_stamina", &PlayerType::extraStamina, &TYPE_EXTRA_STAMINA_RANGE},
+    {"effort_max", &PlayerType::effortMax, &EFFORT_RANGE},
+    {"effort_min", &PlayerType::effortMin, &EFFORT_RANGE}};
+
+const ValueRange TYPE_ID_RANGE = {0.0f, HETERO_PLAYER_TYPES_MAX - 1.0f};
 }  // namespace
 
 int Parser::parsePlayerType() {
+  if (!parametersOpen_) return ETC_MSG;
   char* start = buffer;
   int id;
   // Stored at the server's id, so a later change finds it whatever the
-  // order; an id beyond the table, or a type cut short, is left out.
-  if (!seekInt("(id ", id) || id < 0 || id >= HETERO_PLAYER_TYPES_MAX) return PLAYER_TYPE_MSG;
+  // order; an id beyond the table, a type cut short or one with a value out
+  // of its range is left out, and that id keeps the default type.
+  if (!seekInt("(id ", id) ||
+      !inRange("player_type", -1, "id", static_cast<float>(id), TYPE_ID_RANGE))
+    return PLAYER_TYPE_MSG;
   PlayerType type = configurationData.player[id];
+  bool sound = true;
   for (const TypeField& f : TYPE_FIELDS) {
     buffer = start;
-    if (!seekFloat(f.key, type.*f.field)) return PLAYER_TYPE_MSG;
+    char key[WORD_SIZE];
+    std::snprintf(key, sizeof(key), "(%s ", f.name);
+    if (!seekFloat(key, type.*f.field)) return PLAYER_TYPE_MSG;
+    sound = inRange("player_type", id, f.name, type.*f.field, *f.range) && sound;
   }
+  if (!sound) return PLAYER_TYPE_MSG;
   type.id = static_cast<unsigned char>(id);
   type.playerFlag = 1;
   configurationData.player[id] = type;

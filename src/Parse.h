@@ -84,6 +84,20 @@ class Parser {
   // repeats the cycle number too, but a step later.
   char lastSenseBody_[SENSE_BODY_COPY_SIZE] = {};
   long long lastSenseBodyUs_ = {};
+  // The server answers one registration once, and sends its parameters and
+  // player types right behind that reply, before play. A later reply or a
+  // copy of the parameters in play would change side, number or physics for
+  // the rest of the match: they are ignored.
+  bool replyTaken_ = false;
+  bool parametersOpen_ = false;
+  // A reply, once; false when one was taken already.
+  bool takeReply();
+  // A message of play: the parameters are over.
+  void playBegins() { parametersOpen_ = false; }
+  // One value of a parameter message: true when it lies in its range,
+  // otherwise a line on standard error.
+  bool inRange(const char* message, int id, const char* name, float value,
+               const ValueRange& range) const;
 };
 
 #endif

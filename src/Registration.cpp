@@ -20,7 +20,7 @@ void Registration::onMessage(int kind, const char* text) {
   if (state_ != AWAITING_REPLY) return;
   if (kind == INIT_MSG) {
     state_ = REGISTERED;
-    // The link already points at the port the reply came from.
+    connection.takeServerPort();
     connection.sendMessage(EAR_TEXT);
   } else if (kind == ERROR_MSG) {
     state_ = REFUSED;

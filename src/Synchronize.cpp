@@ -163,8 +163,14 @@ int endOfInputBatch() {
 }
 
 void inputBatch() {
-  while (connection.receiveMessage(buffer) == 1) run(buffer);
-  endOfInputBatch();
+  // A signal for datagrams that were all dropped is no input: the silence
+  // count, the gate and the timer stay as they are.
+  bool any = false;
+  while (connection.receiveMessage(buffer) == 1) {
+    run(buffer);
+    any = true;
+  }
+  if (any) endOfInputBatch();
 }
 
 bool silenceLimitReached() { return serverDie >= SILENCE_LIMIT_STEPS; }

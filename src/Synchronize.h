@@ -63,7 +63,8 @@ int run(char* buf);
 // The end of an input batch: the silence count is cleared, the decision gate
 // runs and the next wake-up is ordered. Returns 1 when the gate decided.
 int endOfInputBatch();
-// Every datagram waiting on the socket, then the end of the batch.
+// Every datagram waiting on the socket, then the end of the batch when one
+// was taken.
 void inputBatch();
 bool silenceLimitReached();
 

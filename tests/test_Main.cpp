@@ -127,9 +127,10 @@ class StartUpTest : public ::testing::Test {
     connection.setSendHook(nullptr, nullptr);
     connection.closeConnection();
   }
+  // Each start-up in a fresh process.
   int startWith(const std::vector<std::string>& words) {
+    rebuildGlobals();
     sent.clear();
-    worldModel.setMyUniformNO(0);
     CommandLine line(words);
     return startUp(line.argc(), line.argv.data());
   }

@@ -37,10 +37,26 @@ class LinkTest : public ::testing::Test {
     ASSERT_TRUE(server.waitForDatagrams(1, milliseconds(1000)));
   }
 
+  // The server answers the registration from its second port, and the link
+  // takes that port for the match.
+  void registered(const char* reply = "(init l 1 before_kick_off)") {
+    ASSERT_TRUE(server.answer(reply));
+    ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
+    ASSERT_STREQ(buf, reply);
+    link.takeServerPort();
+  }
+  int playerPort() const { return server.datagrams()[0].fromPort; }
+
   StandInServer server{0};
   Connection link;
   char buf[RECEIVE_BUFFER_SIZE];
 };
+
+// Whether the link reads a datagram that is waiting now.
+bool takes(Connection& link, char* buf) {
+  std::this_thread::sleep_for(milliseconds(30));
+  return link.receiveMessage(buf) == 1;
+}
 }  // namespace
 
 TEST_F(LinkTest, SendsWithItsNulAndOnlyTextsThatBeginWithAParenthesis) {
@@ -63,6 +79,11 @@ TEST_F(LinkTest, LaterCommandsGoToThePortTheServerAnsweredFrom) {
   ASSERT_TRUE(server.answer("(init l 1 before_kick_off)"));
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
   EXPECT_STREQ(buf, "(init l 1 before_kick_off)");
+  // Reading the reply moves nothing; taking its port does.
+  EXPECT_EQ(ntohs(link.serverAddress().sin_port), server.port());
+  EXPECT_FALSE(link.hasServerPort());
+  link.takeServerPort();
+  EXPECT_TRUE(link.hasServerPort());
   EXPECT_EQ(ntohs(link.serverAddress().sin_port), server.answerPort());
 
   ASSERT_EQ(link.sendMessage("(move -20 0)"), 1);
@@ -82,25 +103,116 @@ TEST_F(LinkTest, DatagramsFromAnotherHostAreIgnored) {
   // Nor does the stranger move the port commands go to.
   EXPECT_EQ(ntohs(link.serverAddress().sin_port), server.port());
 
+  registered();
+  ASSERT_TRUE(stranger.sendTo(loopbackAddress(playerPort), "(hear 0 referee goal_l_1)"));
+  EXPECT_FALSE(takes(link, buf));
   ASSERT_TRUE(server.answer("(hear 0 referee play_on)"));
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
   EXPECT_STREQ(buf, "(hear 0 referee play_on)");
 }
 
-// An empty datagram from the server's host is nothing to read, but it still
-// names the port to answer; a datagram of only the NUL is one to read.
-TEST_F(LinkTest, AnEmptyDatagramIsNothingButMovesThePort) {
+// Until the reply the server says nothing but its answer to the
+// registration: a refusal from the port the registration went to, or the
+// reply from a port of its own. Nothing else is heard, from any port, and
+// nothing moves the port the commands go to.
+TEST_F(LinkTest, BeforeTheReplyOnlyTheAnswersToTheRegistrationAreHeard) {
   LoopbackSocket other("127.0.0.1", 0);
   ASSERT_TRUE(other.ok()) << other.error();
-  const sockaddr_in player = loopbackAddress(server.datagrams()[0].fromPort);
+  enum From { INIT_PORT, ANSWER_PORT, OTHER_PORT };
+  const struct {
+    From from;
+    const char* text;
+    bool taken;
+  } cases[] = {
+      {INIT_PORT, "(error no_more_team)", true},
+      {INIT_PORT, "(init l 1 before_kick_off)", false},
+      {INIT_PORT, "(see 0 ((b) 1 1))", false},
+      {ANSWER_PORT, "(error x)", false},
+      {OTHER_PORT, "(error x)", false},
+      {ANSWER_PORT, "(see 0 ((b) 1 1))", false},
+      {ANSWER_PORT, "(x)", false},
+      {ANSWER_PORT, "", false},
+      {ANSWER_PORT, "(init r 2 before_kick_off)", true},
+      {OTHER_PORT, "(reconnect l play_on)", true},
+  };
+  for (const auto& c : cases) {
+    bool sent = c.from == INIT_PORT     ? server.answerFromInitPort(c.text)
+                : c.from == ANSWER_PORT ? server.answer(c.text)
+                                        : other.sendTo(loopbackAddress(playerPort()), c.text);
+    ASSERT_TRUE(sent) << c.text;
+    EXPECT_EQ(takes(link, buf), c.taken) << c.from << " " << c.text;
+    if (c.taken) {
+      EXPECT_STREQ(buf, c.text);
+    }
+    EXPECT_EQ(link.receiveMessage(buf), 0) << "a datagram left waiting";
+    EXPECT_EQ(ntohs(link.serverAddress().sin_port), server.port()) << c.text;
+    EXPECT_FALSE(link.hasServerPort());
+  }
+}
+
+TEST_F(LinkTest, NothingButTheRegistrationsAnswersCountsAsHearingTheServer) {
+  ASSERT_TRUE(server.answer("(see 0 ((b) 1 1))"));
+  ASSERT_TRUE(server.answerFromInitPort("(hear 0 referee play_on)"));
+  EXPECT_FALSE(takes(link, buf));
+  EXPECT_FALSE(link.hasHeardServer());
+  ASSERT_TRUE(server.answerFromInitPort("(error no_more_team)"));
+  EXPECT_TRUE(takes(link, buf));
+  EXPECT_TRUE(link.hasHeardServer());
+}
+
+// Once the reply's port is taken, only that port of the server is heard:
+// another port of its host, the port the registration went to, or a second
+// reply from elsewhere is dropped unread, and the commands keep going to the
+// server's port. A registration answered by a reconnect reply holds the same.
+TEST_F(LinkTest, OnceThePortIsTakenOnlyThatPortIsHeard) {
+  for (const char* reply : {"(init l 1 before_kick_off)", "(reconnect r play_on)"}) {
+    SCOPED_TRACE(reply);
+    StandInServer server2{0};
+    ASSERT_TRUE(server2.ok()) << server2.error();
+    Connection link2;
+    ASSERT_EQ(link2.estabilishConnection("127.0.0.1", server2.port()), 1);
+    ASSERT_EQ(link2.sendMessage("(init Kestadun (version 9))"), 1);
+    ASSERT_TRUE(server2.waitForDatagrams(1, milliseconds(1000)));
+    ASSERT_TRUE(server2.answer(reply));
+    ASSERT_EQ(receiveWithin(link2, buf, milliseconds(1000)), 1);
+    link2.takeServerPort();
+    LoopbackSocket rogue("127.0.0.1", 0);
+    ASSERT_TRUE(rogue.ok()) << rogue.error();
+    const sockaddr_in player = loopbackAddress(server2.datagrams()[0].fromPort);
+    for (const char* text : {"(x)", "(init r 5 play_on)", "(error x)", "(see 1 ((b) 1 1))"}) {
+      ASSERT_TRUE(rogue.sendTo(player, text));
+      EXPECT_FALSE(takes(link2, buf)) << text;
+    }
+    ASSERT_TRUE(server2.answerFromInitPort("(error only_init_allowed_on_init_port)"));
+    EXPECT_FALSE(takes(link2, buf));
+    EXPECT_EQ(ntohs(link2.serverAddress().sin_port), server2.answerPort());
+
+    ASSERT_TRUE(server2.answer("(sense_body 0)"));
+    ASSERT_EQ(receiveWithin(link2, buf, milliseconds(1000)), 1);
+    EXPECT_STREQ(buf, "(sense_body 0)");
+    ASSERT_EQ(link2.sendMessage("(turn 30)"), 1);
+    ASSERT_TRUE(server2.waitForDatagrams(2, milliseconds(1000)));
+    EXPECT_EQ(server2.datagrams()[1].localPort, server2.answerPort());
+    // The rogue got nothing back.
+    char got[16];
+    EXPECT_LT(::recv(rogue.fd(), got, sizeof(got), MSG_DONTWAIT), 0);
+  }
+}
+
+// An empty datagram from the server is nothing to read; a datagram of only
+// the NUL is one to read. Here the server answered from a port of the test's.
+TEST_F(LinkTest, AnEmptyDatagramIsNothingToRead) {
+  LoopbackSocket other("127.0.0.1", 0);
+  ASSERT_TRUE(other.ok()) << other.error();
+  const sockaddr_in player = loopbackAddress(playerPort());
+  ASSERT_TRUE(other.sendTo(player, "(init l 1 before_kick_off)"));
+  ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
+  link.takeServerPort();
   ASSERT_EQ(::sendto(other.fd(), "", 0, 0, reinterpret_cast<const sockaddr*>(&player),
                      sizeof(player)),
             0);
   std::this_thread::sleep_for(milliseconds(50));
-  EXPECT_FALSE(link.hasHeardServer());
   EXPECT_EQ(link.receiveMessage(buf), 0);
-  EXPECT_TRUE(link.hasHeardServer());
-  EXPECT_EQ(ntohs(link.serverAddress().sin_port), other.port());
   EXPECT_EQ(link.receiveMessage(buf), 0);  // and nothing is left
 
   ASSERT_EQ(::sendto(other.fd(), "", 1, 0, reinterpret_cast<const sockaddr*>(&player),
@@ -151,6 +263,7 @@ TEST(Link, AHostNameIsResolved) {
 // Waiting reads everything that is waiting and keeps the latest; with
 // nothing waiting it tries again, 50 ms apart, until one comes.
 TEST_F(LinkTest, WaitingKeepsTheLatestOrTriesUntilOneComes) {
+  registered();
   for (const char* text : {"(first)", "(second)", "(third)"}) ASSERT_TRUE(server.answer(text));
   std::this_thread::sleep_for(milliseconds(50));
   EXPECT_EQ(link.waitMessage(buf), 1);
@@ -168,6 +281,7 @@ TEST_F(LinkTest, WaitingKeepsTheLatestOrTriesUntilOneComes) {
 }
 
 TEST_F(LinkTest, ReadsAtMostMaxmesgBytesOfADatagram) {
+  registered();
   std::memset(buf, 'Z', sizeof(buf));
   ASSERT_TRUE(server.answer("(" + std::string(MAXMESG + 500, 'a') + ")"));
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
@@ -187,6 +301,7 @@ TEST_F(LinkTest, ScriptedLinesArriveInOrderOnTheirTiming) {
   EXPECT_LT(took, 500);
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
   EXPECT_STREQ(buf, "(init l 1 before_kick_off)");
+  link.takeServerPort();
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
   EXPECT_STREQ(buf, "(sense_body 0)");
   EXPECT_EQ(link.receiveMessage(buf), 0);

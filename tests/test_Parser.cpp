@@ -416,16 +416,56 @@ TEST_F(ParserTest, GoalTextGivesTheScoreOfTheSideItNames) {
 // Registration and parameters
 
 TEST_F(ParserTest, InitReplySetsSideFlagsNumberAndMode) {
-  EXPECT_EQ(run("(init r 7 play_on)"), INIT_MSG);
-  EXPECT_EQ(situation.getSide(), SIDE_RIGHT);
-  EXPECT_EQ(worldModel.getMyUniformNO(), 7);
-  EXPECT_EQ(configurationData.uniformNO, 7);
-  EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
-  EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(52.5f, 0)));
-  EXPECT_EQ(run("(init l 1 kick_off_l)"), INIT_MSG);
-  EXPECT_EQ(situation.getSide(), SIDE_LEFT);
-  EXPECT_EQ(situation.getPlayMode(), PM_MY_KICK_OFF);
-  EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(-52.5f, 0)));
+  const struct {
+    const char* reply;
+    Side side;
+    int number;
+    PlayMode mode;
+    float ourGoalX;  // where the flag table puts the left goal
+  } cases[] = {{"(init r 7 play_on)", SIDE_RIGHT, 7, PM_PLAY_ON, 52.5f},
+               {"(init l 1 kick_off_l)", SIDE_LEFT, 1, PM_MY_KICK_OFF, -52.5f},
+               {"(init r 11 kick_off_l)", SIDE_RIGHT, 11, PM_THEIR_KICK_OFF, 52.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    reset();
+    EXPECT_EQ(run(c.reply), INIT_MSG);
+    EXPECT_EQ(situation.getSide(), c.side);
+    EXPECT_EQ(worldModel.getMyUniformNO(), c.number);
+    EXPECT_EQ(configurationData.uniformNO, c.number);
+    EXPECT_EQ(situation.getPlayMode(), c.mode);
+    EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(c.ourGoalX, 0)));
+  }
+}
+
+// The server answers a registration once. A second reply, of either kind and
+// for either side, is taken for nobody's: side, number, flag table and play
+// mode stay those of the first.
+TEST_F(ParserTest, OnlyTheFirstReplyIsTaken) {
+  const struct {
+    const char* first;
+    const char* second;
+    Side side;
+    int number;
+    PlayMode mode;
+  } cases[] = {
+      {"(init l 5 before_kick_off)", "(init r 5 play_on)", SIDE_LEFT, 5, PM_BEFORE_KICK_OFF},
+      {"(init r 5 before_kick_off)", "(init l 9 play_on)", SIDE_RIGHT, 5, PM_BEFORE_KICK_OFF},
+      {"(init l 5 before_kick_off)", "(reconnect r play_on)", SIDE_LEFT, 5, PM_BEFORE_KICK_OFF},
+      {"(reconnect r free_kick_l)", "(init l 2 play_on)", SIDE_RIGHT, 5, PM_THEIR_FREE_KICK},
+      {"(reconnect l free_kick_l)", "(reconnect r play_on)", SIDE_LEFT, 5, PM_MY_FREE_KICK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    reset();
+    worldModel.setMyUniformNO(5);
+    EXPECT_EQ(run(c.first), INIT_MSG);
+    EXPECT_EQ(run(c.second), ETC_MSG);
+    EXPECT_EQ(situation.getSide(), c.side);
+    EXPECT_EQ(worldModel.getMyUniformNO(), c.number);
+    EXPECT_EQ(situation.getPlayMode(), c.mode);
+    EXPECT_EQ(configurationData.markerLocation[GOAL_L],
+              AbsPosition(AbsCoordinates(c.side == SIDE_RIGHT ? 52.5f : -52.5f, 0)));
+  }
 }
 
 // A rejoining process learns its side and the play mode from the reply; the
@@ -437,9 +477,12 @@ TEST_F(ParserTest, ReconnectReplySetsSideFlagsAndModeButNotTheNumber) {
   EXPECT_EQ(situation.getPlayMode(), PM_THEIR_FREE_KICK);
   EXPECT_EQ(worldModel.getMyUniformNO(), 7);
   EXPECT_EQ(configurationData.markerLocation[GOAL_L], AbsPosition(AbsCoordinates(52.5f, 0)));
-  EXPECT_EQ(run("(reconnect x play_on)"), INIT_MSG);
-  EXPECT_EQ(situation.getSide(), SIDE_RIGHT);
-  EXPECT_EQ(situation.getPlayMode(), PM_THEIR_FREE_KICK);
+  reset();
+  situation.setSide(SIDE_LEFT);
+  situation.setPlayMode(PM_PLAY_ON);
+  EXPECT_EQ(run("(reconnect x free_kick_l)"), INIT_MSG);
+  EXPECT_EQ(situation.getSide(), SIDE_LEFT);
+  EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
 }
 
 // After a reconnection the server may send everything twice at once: the copy
@@ -464,8 +507,8 @@ TEST_F(ParserTest, ASenseBodyCopiedAtOnceStartsNoSecondCycle) {
 }
 
 TEST_F(ParserTest, ServerParamReadsOnlySlowDownFactor) {
+  run("(init l 4 before_kick_off)");
   configurationData.simulatorStep = 50;
-  worldModel.setMyUniformNO(4);
   testing::internal::CaptureStdout();
   EXPECT_EQ(
       run("(server_param (send_step 150)(simulator_step 100)(slow_down_factor 2)(port 6000))"),
@@ -482,6 +525,7 @@ TEST_F(ParserTest, ServerParamReadsOnlySlowDownFactor) {
 }
 
 TEST_F(ParserTest, PlayerParamSetsTheFixedValues) {
+  run("(init l 4 before_kick_off)");
   EXPECT_EQ(run("(player_param (player_types 18)(pt_max 1)(random_seed 42)(subs_max 3))"),
             PLAYER_PARAM_MSG);
   EXPECT_EQ(configurationData.playerParamFlag, 1);
@@ -495,6 +539,7 @@ const char* const TYPE_12 =
     "(kick_rand 0.00265299)(extra_stamina 97.1)(effort_max 0.8)(effort_min 0.4))";
 
 TEST_F(ParserTest, PlayerTypesAreStoredAtTheirId) {
+  run("(init l 4 before_kick_off)");
   EXPECT_EQ(run(TYPE_12), PLAYER_TYPE_MSG);
   EXPECT_EQ(
       run("(player_type (id 3)(player_speed_max 1.1)(stamina_inc_max 43.536)(player_decay 0.3)"
@@ -522,11 +567,59 @@ TEST_F(ParserTest, PlayerTypesAreStoredAtTheirId) {
 
   // Beyond the table, or cut short: ignored.
   const PlayerType before = configurationData.player[5];
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run("(player_type (id 18)(player_speed_max 9))"), PLAYER_TYPE_MSG);
-  EXPECT_EQ(run("(player_type (id 5)(player_speed_max 9)(stamina_inc_max 1)"), PLAYER_TYPE_MSG);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "player 4 : refused player_type id 18, outside 0 to 17\n");
+  EXPECT_EQ(run("(player_type (id 5)(player_speed_max 1)(stamina_inc_max 1)"), PLAYER_TYPE_MSG);
   EXPECT_EQ(configurationData.player[5].playerSpeedMax, before.playerSpeedMax);
   EXPECT_EQ(configurationData.player[5].playerFlag, -1);
   EXPECT_EQ(configurationData.playerTypeNO, 12);
+}
+
+// The server sends its parameters and player types right behind the reply,
+// before play begins. Before the reply, or once a sense_body, see or hear has
+// come, a parameter message is ignored and changes nothing; a reconnect
+// reply opens them as an init reply does.
+TEST_F(ParserTest, ParametersAreTakenOnlyBetweenTheReplyAndPlay) {
+  const char* const slowDown = "(server_param (simulator_step 100)(slow_down_factor 4))";
+  const char* const playerParam = "(player_param (player_types 18)(pt_max 1))";
+  // Whether each was taken: the factor, the fixed player parameters, type 12.
+  auto taken = [] {
+    return std::vector<bool>{configurationData.slowDownFactor == 4,
+                             configurationData.playerParamFlag == 1,
+                             configurationData.player[12].playerFlag == 1};
+  };
+  const struct {
+    const char* reply;   // none before the parameters when null
+    const char* before;  // a message between the reply and them, if any
+    bool takenAfter;
+  } cases[] = {
+      {nullptr, nullptr, false},
+      {"(init l 4 before_kick_off)", nullptr, true},
+      {"(reconnect r play_on)", nullptr, true},
+      {"(init r 4 before_kick_off)", FIRST_SENSE_BODY, false},
+      {"(init l 4 before_kick_off)", "(see 0 ((b) 1 1))", false},
+      {"(reconnect l play_on)", "(hear 0 referee play_on)", false},
+      {"(init l 4 before_kick_off)", "(change_player_type 3 2)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reply ? c.reply : "no reply") + " / " +
+                 (c.before ? c.before : "nothing"));
+    reset();
+    if (c.reply) {
+      ASSERT_EQ(run(c.reply), INIT_MSG);
+    }
+    if (c.before) run(c.before);
+    testing::internal::CaptureStdout();
+    const int kinds[] = {run(slowDown), run(playerParam), run(TYPE_12)};
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(taken(), std::vector<bool>(3, c.takenAfter));
+    if (!c.takenAfter) {
+      for (int kind : kinds) EXPECT_EQ(kind, ETC_MSG);
+      EXPECT_EQ(configurationData.playerTypeNO, -1);
+    }
+  }
 }
 
 TEST_F(ParserTest, ChangeOfTypeReachesTheTeammateAndForUsTheServerParameters) {
@@ -551,6 +644,7 @@ TEST_F(ParserTest, ChangeOfTypeReachesTheTeammateAndForUsTheServerParameters) {
 }
 
 TEST_F(ParserTest, DispatchByTheWholeFirstWord) {
+  // Each on a fresh parser that has had the reply, as the parameters follow it.
   const struct {
     const char* text;
     int kind;
@@ -577,6 +671,12 @@ TEST_F(ParserTest, DispatchByTheWholeFirstWord) {
       {"", ETC_MSG},
   };
   for (const auto& c : cases) {
+    reset();
+    const bool reply = std::strncmp(c.text, "(init ", 6) == 0 ||
+                       std::strncmp(c.text, "(reconnect ", 11) == 0;
+    if (!reply) {
+      ASSERT_EQ(run("(init l 1 before_kick_off)"), INIT_MSG);
+    }
     testing::internal::CaptureStdout();  // the slow-down notice
     int kind = run(c.text);
     testing::internal::GetCapturedStdout();

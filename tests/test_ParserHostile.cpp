@@ -39,9 +39,10 @@ class HostileInput : public ::testing::Test, protected ParserRig {
     return parser.run(exact.data());
   }
 
-  // After whatever came before, real datagrams still give their values.
-  void expectModelUsable() {
-    EXPECT_EQ(run("(init l 5 play_on)"), INIT_MSG);
+  // After whatever came before, real datagrams still give their values. The
+  // reply is taken unless one came before (registered as 5, then).
+  void expectModelUsable(bool replied = false) {
+    EXPECT_EQ(run("(init l 5 play_on)"), replied ? ETC_MSG : INIT_MSG);
     EXPECT_EQ(worldModel.getMyUniformNO(), 5);
     EXPECT_EQ(run(SENSE_LINE), SENSE_MSG);
     EXPECT_EQ(worldModel.getTime(), 214);
@@ -156,7 +157,7 @@ TEST_F(HostileInput, AtMostTwentyTwoUnnamedPlayersPerSee) {
 }
 
 TEST_F(HostileInput, ChangeOfTypeWithBadNumbersIsIgnored) {
-  run("(init l 1 before_kick_off)");
+  run("(init l 5 before_kick_off)");
   const ConfigurationData before = configurationData;
   for (const char* text :
        {"(change_player_type 0 2)", "(change_player_type 12 2)", "(change_player_type 3 18)",
@@ -170,30 +171,183 @@ TEST_F(HostileInput, ChangeOfTypeWithBadNumbersIsIgnored) {
   EXPECT_EQ(situation.myPlayerType, 0);
   EXPECT_EQ(configurationData.playerDecay, before.playerDecay);
   // Type ids outside the table.
+  testing::internal::CaptureStderr();  // each refused id is said
   for (const char* text : {"(player_type (id 18)(player_speed_max 9))",
                            "(player_type (id 255)(player_speed_max 9))",
                            "(player_type (id -1)(player_speed_max 9))",
                            "(player_type (id 99999999999)(player_speed_max 9))"})
     EXPECT_EQ(run(text), PLAYER_TYPE_MSG) << text;
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(configurationData.playerTypeNO, before.playerTypeNO);
   for (int id = 0; id < HETERO_PLAYER_TYPES_MAX; id++)
     EXPECT_EQ(configurationData.player[id].playerSpeedMax, before.player[id].playerSpeedMax);
-  expectModelUsable();
+  expectModelUsable(true);
 }
 
-TEST_F(HostileInput, SlowDownFactorIsKeptAtLeastOne) {
+// A factor the server can run with (1 to 100) is taken and said on standard
+// output; any other is refused with a line on standard error and the one
+// before stays.
+TEST_F(HostileInput, SlowDownFactorOutsideItsRangeIsRefused) {
   const struct {
     const char* value;
-    int kept;
-  } cases[] = {{"0", 1}, {"256", 255}, {"512", 255}, {"-5", 1}, {"0.5", 1}, {"3", 3},
-               {"99999999999", 255}};
+    bool taken;
+    int factor;  // afterwards
+  } cases[] = {{"3", true, 3},    {"1", true, 1},       {"100", true, 100},
+               {"0", false, 1},   {"101", false, 1},    {"255", false, 1},
+               {"256", false, 1}, {"-5", false, 1},     {"0.5", false, 1},
+               {"99999999999", false, 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    reset();
+    run("(init l 6 before_kick_off)");
     testing::internal::CaptureStdout();
-    run(std::string("(server_param (slow_down_factor ") + c.value + "))");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "player 0 : slow down changed to " + std::to_string(c.kept) + "\n");
-    EXPECT_EQ(configurationData.slowDownFactor, c.kept) << c.value;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(std::string("(server_param (slow_down_factor ") + c.value + "))"),
+              SERVER_PARAM_MSG);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(configurationData.slowDownFactor, c.factor);
+    if (c.taken) {
+      EXPECT_EQ(out, "player 6 : slow down changed to " + std::to_string(c.factor) + "\n");
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_EQ(out, "");
+      EXPECT_EQ(countOf(err, "\n"), 1) << err;
+      EXPECT_EQ(err.rfind("player 6 : refused server_param slow_down_factor ", 0), 0u) << err;
+      EXPECT_NE(err.find("outside 1 to 100"), std::string::npos) << err;
+    }
   }
+}
+
+// A real type of the server; the tests give one field at a time another value.
+const char* const TYPE_3 =
+    "(player_type (id 3)(player_speed_max 1.05)(stamina_inc_max 43.536)(player_decay 0.311282)"
+    "(inertia_moment 2.78206)(dash_power_rate 0.006244)(player_size 0.3)"
+    "(kickable_margin 0.787711)(kick_rand 0.187711)(extra_stamina 50.0389)"
+    "(effort_max 0.999844)(effort_min 0.599844))";
+
+std::string withField(const std::string& type, const std::string& field, const std::string& value) {
+  const std::string key = "(" + field + " ";
+  const size_t at = type.find(key) + key.size();
+  return type.substr(0, at) + value + type.substr(type.find(')', at));
+}
+
+// Every field of a player type has the range the server's type generation
+// can give, with a margin. A type with a value outside is refused with a
+// line that names it and is not used: its id keeps the default type, also
+// for our own change to it, and the server's own line for that id is still
+// taken after it. Values on the bounds are taken.
+TEST_F(HostileInput, APlayerTypeWithAValueOutsideItsRangeIsNotUsed) {
+  const struct {
+    const char* field;
+    const char* lowest;
+    const char* highest;
+    std::vector<const char*> outside;
+  } fields[] = {
+      {"player_speed_max", "0.2", "3", {"0.19", "3.01", "0", "0e999", "1e308"}},
+      {"stamina_inc_max", "0", "300", {"-0.01", "301", "1e39"}},
+      {"player_decay", "0.05", "0.95", {"0.04", "0.96", "0", "1"}},
+      {"inertia_moment", "0", "50", {"-0.01", "51"}},
+      {"dash_power_rate", "0.001", "0.05", {"0.0009", "0.051", "0", "1e308", "1e-999"}},
+      {"player_size", "0.05", "1", {"0.04", "1.01", "0"}},
+      {"kickable_margin", "0.1", "1.5", {"0.09", "1.51", "1e30"}},
+      {"kick_rand", "0", "1", {"-0.01", "1.01"}},
+      {"extra_stamina", "0", "1000", {"-1", "1001"}},
+      {"effort_max", "0.1", "1.5", {"0.09", "1.51", "0"}},
+      {"effort_min", "0.1", "1.5", {"0.09", "1.51", "-1e39"}},
+  };
+  for (const auto& f : fields) {
+    for (const char* value : f.outside) {
+      SCOPED_TRACE(std::string(f.field) + " " + value);
+      reset();
+      run("(init l 5 before_kick_off)");
+      const ConfigurationData before = configurationData;
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(run(withField(TYPE_3, f.field, value)), PLAYER_TYPE_MSG);
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(countOf(err, "\n"), 1) << err;
+      EXPECT_EQ(err.rfind(std::string("player 5 : refused player_type 3 ") + f.field + " ", 0), 0u)
+          << err;
+      EXPECT_NE(err.find(std::string(", outside ") + f.lowest + " to " + f.highest + "\n"),
+                std::string::npos)
+          << err;
+      const PlayerType& t = configurationData.player[3];
+      EXPECT_EQ(t.playerFlag, -1);
+      EXPECT_EQ(configurationData.playerTypeNO, -1);
+      EXPECT_EQ(t.playerSpeedMax, before.playerSpeedMax);
+      EXPECT_EQ(t.kickableArea, before.kickableArea);
+      // Our own change to that type changes nothing of the physics.
+      EXPECT_EQ(run("(change_player_type 5 3)"), CHANGE_PLAYER_TYPE_MSG);
+      const float kept[] = {configurationData.playerSpeedMax, configurationData.playerDecay,
+                            configurationData.dashPowerRate,  configurationData.kickableArea,
+                            configurationData.playerSize,     configurationData.inertiaMoment,
+                            configurationData.staminaIncMax,  configurationData.effortMin,
+                            configurationData.maxDashPowerMaxSpeed};
+      const float built[] = {before.playerSpeedMax, before.playerDecay,   before.dashPowerRate,
+                             before.kickableArea,   before.playerSize,    before.inertiaMoment,
+                             before.staminaIncMax,  before.effortMin,     before.maxDashPowerMaxSpeed};
+      for (size_t k = 0; k < sizeof(kept) / sizeof(kept[0]); k++) EXPECT_EQ(kept[k], built[k]) << k;
+      // The server's own line for the id is still taken.
+      EXPECT_EQ(run(TYPE_3), PLAYER_TYPE_MSG);
+      EXPECT_EQ(configurationData.player[3].playerFlag, 1);
+      EXPECT_FLOAT_EQ(configurationData.player[3].playerDecay, 0.311282f);
+    }
+    for (const char* value : {f.lowest, f.highest}) {
+      SCOPED_TRACE(std::string(f.field) + " " + value);
+      reset();
+      run("(init l 5 before_kick_off)");
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(run(withField(TYPE_3, f.field, value)), PLAYER_TYPE_MSG);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_EQ(configurationData.player[3].playerFlag, 1);
+    }
+  }
+  expectModelUsable(true);
+}
+
+// A stamina or an effort that no player has is corrupt: the last sound one
+// stays, each on its own. The bounds themselves are sound.
+TEST_F(HostileInput, AStaminaOrEffortNoPlayerHasIsNotTaken) {
+  const struct {
+    const char* stamina;
+    const char* effort;
+    float keptStamina, keptEffort;
+  } cases[] = {
+      {"-1e39", "0.9", 3000, 0.9f},  {"1e39", "0.9", 3000, 0.9f},  {"-0.5", "0.9", 3000, 0.9f},
+      {"16001", "0.9", 3000, 0.9f},  {"16000", "0.9", 16000, 0.9f}, {"0", "0.9", 0, 0.9f},
+      {"2000", "-1e39", 2000, 0.8f}, {"2000", "1e39", 2000, 0.8f},  {"2000", "0", 2000, 0.8f},
+      {"2000", "0.09", 2000, 0.8f},  {"2000", "1.51", 2000, 0.8f},  {"2000", "0.1", 2000, 0.1f},
+      {"2000", "1.5", 2000, 1.5f},   {"-1", "-1", 3000, 0.8f},
+  };
+  const std::string sound(SENSE_LINE);
+  const std::string staminaGroup = "(stamina 8000 0.88063)";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stamina) + " " + c.effort);
+    reset();
+    std::string first = sound;
+    first.replace(first.find(staminaGroup), staminaGroup.size(), "(stamina 3000 0.8)");
+    ASSERT_EQ(run(first), SENSE_MSG);
+    std::string hostile = sound;
+    hostile.replace(hostile.find("214"), 3, "215");
+    hostile.replace(hostile.find(staminaGroup), staminaGroup.size(),
+                    std::string("(stamina ") + c.stamina + " " + c.effort + ")");
+    ASSERT_EQ(run(hostile), SENSE_MSG);
+    EXPECT_FLOAT_EQ(worldModel.getMyStamina(), c.keptStamina);
+    EXPECT_FLOAT_EQ(worldModel.getMyEffort(), c.keptEffort);
+  }
+}
+
+// Zero is zero at any exponent, not an overflow to the largest float.
+TEST_F(HostileInput, ZeroStaysZeroAtAnyExponent) {
+  EXPECT_EQ(run("(see 1 ((f c) 0e999 10) ((l r) 0.000e99999 5) ((b) -0e999 3))"), SEE_MSG);
+  EXPECT_EQ(fixed.marker[0].dist, 0.0f);
+  EXPECT_EQ(fixed.line[0].dist, 0.0f);
+  EXPECT_EQ(temp.getObjectsRelPosition(BALL, 0).dist, 0.0f);
+  EXPECT_TRUE(std::signbit(temp.getObjectsRelPosition(BALL, 0).dist));
+  // Other numbers keep their exponent.
+  EXPECT_EQ(run("(see 1 ((f c) 5e-05 10) ((l r) 2e1 5))"), SEE_MSG);
+  EXPECT_FLOAT_EQ(fixed.marker[0].dist, 5e-05f);
+  EXPECT_FLOAT_EQ(fixed.line[0].dist, 20.0f);
 }
 
 TEST_F(HostileInput, SeeCutAtEveryBytePositionReadsOnlyWhatIsThere) {

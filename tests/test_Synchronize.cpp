@@ -250,29 +250,99 @@ TEST_F(ClockTest, TheTimerWakesOnlyForTheDeadlineSendAndTheSilenceLimit) {
   EXPECT_EQ(virtualClock.wakeUpUs, 10135 * MS);
 }
 
-// The input handler reads every datagram waiting on the link, in order, and
-// ends the batch: the last referee call holds and the silence count restarts.
-TEST_F(ClockTest, AnInputBatchRunsEveryWaitingDatagram) {
+// The link of the global connection registered with a stand-in server: the
+// registration sent (outside the recorded datagrams) and awaited.
+class InputBatchTest : public ClockTest {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    ASSERT_TRUE(server.ok()) << server.error();
+    ASSERT_TRUE(rogue.ok()) << rogue.error();
+    ASSERT_EQ(connection.estabilishConnection("127.0.0.1", server.port()), 1);
+    connection.setSendHook(nullptr, nullptr);
+    ASSERT_EQ(connection.sendMessage("(init Kestadun (version 9))"), 1);
+    connection.setSendHook(record, &sent);
+    client.registration_.sent();
+    ASSERT_TRUE(server.waitForDatagrams(1, std::chrono::milliseconds(1000)));
+  }
+  void TearDown() override {
+    connection.closeConnection();
+    ClockTest::TearDown();
+  }
+  void fromRogue(const char* text) {
+    ASSERT_TRUE(rogue.sendTo(loopbackAddress(server.datagrams()[0].fromPort), text));
+  }
+  static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
   StandInServer server{0};
-  ASSERT_TRUE(server.ok()) << server.error();
-  ASSERT_EQ(connection.estabilishConnection("127.0.0.1", server.port()), 1);
-  connection.setSendHook(nullptr, nullptr);
-  ASSERT_EQ(connection.sendMessage("(init Kestadun (version 9))"), 1);
-  connection.setSendHook(record, &sent);
-  ASSERT_TRUE(server.waitForDatagrams(1, std::chrono::milliseconds(1000)));
+  LoopbackSocket rogue{"127.0.0.1", 0};
+};
+
+// The input handler reads every datagram waiting on the link, in order, and
+// ends the batch: the reply registers, the last referee call holds and the
+// silence count restarts; what another port sent in between is not read.
+TEST_F(InputBatchTest, AnInputBatchRunsEveryWaitingDatagram) {
+  ASSERT_TRUE(server.answer("(init l 1 before_kick_off)"));
   for (const char* text : {"(hear 0 referee time_over)", "(hear 0 referee drop_ball)",
-                           "(hear 0 referee play_on)"})
+                           "(hear 0 referee play_on)"}) {
+    fromRogue("(hear 0 referee goal_l_1)");
     ASSERT_TRUE(server.answer(text));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  settle();
   ticks(5);
   ASSERT_EQ(serverDie, 5);
 
   inputBatch();
+  EXPECT_TRUE(client.registration_.isRegistered());
+  EXPECT_EQ(sent, std::vector<std::string>{"(ear (off opp))"});
   EXPECT_EQ(situation.getPlayMode(), PM_PLAY_ON);
+  EXPECT_EQ(configurationData.myGoal, 0);
   EXPECT_EQ(serverDie, 0);
   char rest[RECEIVE_BUFFER_SIZE];
   EXPECT_EQ(connection.receiveMessage(rest), 0) << "a datagram was left unread";
-  connection.closeConnection();
+}
+
+// Datagrams that are all dropped are no input: the silence count goes on,
+// the gate does not run, the timer phase and the wake-up stay, before the
+// reply and after it.
+TEST_F(InputBatchTest, ABatchOfDroppedDatagramsTouchesNothing) {
+  for (bool registeredFirst : {false, true}) {
+    SCOPED_TRACE(registeredFirst ? "after the reply" : "before the reply");
+    if (registeredFirst) {
+      ASSERT_TRUE(server.answer("(init r 3 before_kick_off)"));
+      ASSERT_TRUE(server.answer(FIRST_SENSE_BODY));
+      settle();
+      inputBatch();
+      ASSERT_TRUE(client.registration_.isRegistered());
+      ASSERT_EQ(situation.getSide(), SIDE_RIGHT);
+    }
+    ticks(7);
+    virtualClock.nowUs += 35 * MS;
+    const int silent = serverDie;
+    const int milliseconds = handle;
+    const TickPhase phase = tickPhase;
+    const long long wakeUp = virtualClock.wakeUpUs;
+    const long decisions = client.decisionCount();
+    const int cycle = situation.getTime();
+    const size_t sentBefore = sent.size();
+    fromRogue("(x)");
+    fromRogue(FIRST_SENSE_BODY);
+    // Before the reply a reply from another port cannot be told from the
+    // server's; after it, it is a stranger's.
+    if (registeredFirst) fromRogue("(init l 9 play_on)");
+    ASSERT_TRUE(server.answerFromInitPort("(see 0 ((b) 1 1))"));
+    settle();
+    inputBatch();
+    EXPECT_EQ(serverDie, silent);
+    EXPECT_EQ(handle, milliseconds);
+    EXPECT_EQ(tickPhase.startUs, phase.startUs);
+    EXPECT_EQ(tickPhase.ticksTaken, phase.ticksTaken);
+    EXPECT_EQ(virtualClock.wakeUpUs, wakeUp);
+    EXPECT_EQ(client.decisionCount(), decisions);
+    EXPECT_EQ(situation.getTime(), cycle);
+    EXPECT_EQ(sent.size(), sentBefore);
+    EXPECT_EQ(client.registration_.isRegistered(), registeredFirst);
+    EXPECT_EQ(worldModel.getMyUniformNO(), registeredFirst ? 3 : 0);
+  }
 }
 
 // The signal loop, in a child process: it returns at once after a refused

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <thread>
 
 #include "ActionHandle.h"
@@ -68,6 +69,10 @@ void resetGlobalModels() {
 
 void ParserRig::reset() {
   resetGlobalModels();
+  // A fresh parser: it remembers whether the reply came. It points into
+  // itself, so it is built again in place.
+  parser.~Parser();
+  new (&parser) Parser();
   std::strcpy(configurationData.myTeamName, "Probe");
   parser.setFixedObject(&fixed);
   parser.setTemporaryWorldModel(&temp);
