@@ -9,50 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFile.h"
+#include "ReplayRun.h"
 #include "TestSupport.h"
 
 namespace {
-struct Replay {
-  int status = -1;
-  std::vector<std::vector<std::string>> rows;  // the decision lines, by column
-  std::vector<std::string> header;
-  std::string stderrText;
-};
+using Replay = ReplayRun;
 
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  std::string field;
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == '\t') fields.push_back("");
-  return fields;
-}
-
-Replay replay(const std::string& recording) {
-  Replay result;
-  const std::string errors = writeTempFile("stderr", "");
-  // From the source tree, so the player reads the team's own data files.
-  std::string command = "cd '" + sourcePath("") + "' && '" KESTADUN_REPLAY_BINARY "' '" +
-                        fixturePath(recording) + "' 2>'" + errors + "'";
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return result;
-  char line[70000];
-  while (std::fgets(line, sizeof(line), out)) {
-    std::string text(line);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    if (result.header.empty())
-      result.header = splitTabs(text);
-    else
-      result.rows.push_back(splitTabs(text));
-  }
-  result.status = pclose(out);
-  std::ifstream in(errors);
-  std::stringstream all;
-  all << in.rdbuf();
-  result.stderrText = all.str();
-  return result;
-}
+Replay replay(const std::string& recording) { return runReplay(fixturePath(recording)); }
 
 // A number printed with exactly four decimals.
 bool hasFourDecimals(const std::string& field) {

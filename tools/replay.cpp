@@ -10,7 +10,9 @@
 //
 // LOG has one datagram a line: the receive time in milliseconds, a tab and
 // the text. Standard output holds the table alone: whatever else the player
-// prints goes to standard error.
+// prints goes to standard error. After every input batch the world model is
+// checked: the first number in it that is not finite is said on standard
+// error, and the replay then ends with status 3.
 #include <time.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include "ActionHandle.h"
 #include "Client.h"
 #include "ConfigurationData.h"
+#include "FiniteModel.h"
 #include "Formations.h"
 #include "Main.h"
 #include "Netif.h"
@@ -121,6 +124,18 @@ void printDecision() {
   sentText[0] = '\0';
 }
 
+// Whether a number of the model has not been finite in this run.
+bool nonFinite = false;
+
+void checkModel() {
+  if (nonFinite) return;
+  const std::string bad = finite_model::firstNonFinite();
+  if (bad.empty()) return;
+  nonFinite = true;
+  std::fprintf(stderr, "replay: cycle %d: not finite in the model: %s\n",
+               situation.getServerTime(), bad.c_str());
+}
+
 // One pass over the log; returns the number of decisions made.
 long replayOnce(const std::vector<Record>& records, int argc, char** argv, bool print) {
   if (startUp(argc, argv) != 0) return -1;
@@ -139,6 +154,8 @@ long replayOnce(const std::vector<Record>& records, int argc, char** argv, bool 
     }
     const long before = client.decisionCount();
     endOfInputBatch();
+    // Not in the benchmark: the check is no part of the player's cost.
+    if (print) checkModel();
     if (client.decisionCount() != before) {
       decisions++;
       if (print) printDecision();
@@ -193,7 +210,7 @@ int main(int argc, char** argv) {
     printHeader();
     long made = replayOnce(records, playerArgc, playerArgs.data(), true);
     if (std::fflush(table) != 0) return 1;
-    return made < 0 ? 2 : 0;
+    return made < 0 ? 2 : nonFinite ? 3 : 0;
   }
 
   long decisions = 0;
