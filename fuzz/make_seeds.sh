@@ -4,15 +4,28 @@
 # each recording, its stretches of consecutive datagrams with their receive
 # times, each behind the recording's first line (the init reply), so a seed
 # runs sense_body, see and hear through the gate and the decision as the
-# server sent them.
+# server sent them. The files of a DIR given among them are seeds already
+# (whole hand-made sequences) and are copied as they are.
 set -euo pipefail
 if [ $# -lt 2 ]; then
-  echo "usage: fuzz/make_seeds.sh OUT_DIR FILE..." >&2
+  echo "usage: fuzz/make_seeds.sh OUT_DIR FILE|DIR..." >&2
   exit 2
 fi
 out=$1
 shift
 mkdir -p "$out"
+files=()
+for input in "$@"; do
+  if [ -d "$input" ]; then
+    for seed in "$input"/*; do
+      [ -f "$seed" ] && cp "$seed" "$out/given-$(basename "$seed")"
+    done
+  else
+    files+=("$input")
+  fi
+done
+[ ${#files[@]} -eq 0 ] && exit 0
+set -- "${files[@]}"
 # A line with a tab carries the receive time in front of the datagram.
 awk -F'\t' '{ print (NF > 1 ? $2 : $0) }' "$@" | sort -u |
   awk -v out="$out" 'NF { file = sprintf("%s/seed-%05d", out, NR); printf "%s", $0 > file; close(file) }'

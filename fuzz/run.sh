@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz target of the whole input path with clang and runs it for DURATION_SECONDS,
-# seeded with the recorded server datagrams of the tests. Fails on any crash, leak,
-# sanitizer report or timeout; the input that caused it is left in build-fuzz/.
+# seeded with the recorded server datagrams of the tests and the hand-made sequences of
+# fuzz/seeds, mutating with the keywords and numbers of fuzz/player.dict. Fails on any crash,
+# leak, sanitizer report or timeout; the input that caused it is left in build-fuzz/.
 # KESTADUN_WERROR=ON makes compiler warnings fail the build (CI sets it).
 set -euo pipefail
 if [ $# -ne 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
@@ -28,9 +29,10 @@ if [ ${#inputs[@]} -lt 3 ]; then
   echo "fuzz/run.sh: the server recordings are missing from $fixtures" >&2
   exit 1
 fi
-"$root/fuzz/make_seeds.sh" "$seeds" "${inputs[@]}"
+"$root/fuzz/make_seeds.sh" "$seeds" "${inputs[@]}" "$root/fuzz/seeds"
 
 corpus=$root/fuzz-corpus
 mkdir -p "$corpus"
 "$build/fuzz/fuzz_player" -max_total_time="$duration" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=8192 -artifact_prefix="$build/" -print_final_stats=1 "$corpus" "$seeds"
+  -max_len=8192 -dict="$root/fuzz/player.dict" -artifact_prefix="$build/" \
+  -print_final_stats=1 "$corpus" "$seeds"
