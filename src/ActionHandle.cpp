@@ -264,7 +264,7 @@ bool ActionHandle::move(AbsPosition pos) {
 // ---------------------------------------------------------------------------
 // Cycle
 
-void ActionHandle::setServerTime(short serverTime) {
+void ActionHandle::setServerTime(int serverTime) {
   serverTime_ = serverTime;
   initializeStorageDS();
 }

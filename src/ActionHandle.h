@@ -72,8 +72,8 @@ class ActionHandle {
   bool move(AbsPosition pos);
 
   // Called for every sense_body before its counters are read.
-  void setServerTime(short serverTime);
-  short getServerTime() const { return serverTime_; }
+  void setServerTime(int serverTime);
+  int getServerTime() const { return serverTime_; }
   // Clears every confirmation and empties both queues.
   void initializeStorageDS();
   void setActionValid(Actions action);
@@ -124,7 +124,7 @@ class ActionHandle {
   Queue<Command> concurrentQueue;
   Command storageHash[STORED_COMMANDS];
   Actions lastAction_;
-  short serverTime_;
+  int serverTime_;
   int holeCounter_;
   bool concurrentFlag_;
   char sayMessage_[SAY_TEXT_SIZE];

@@ -575,8 +575,8 @@ bool CBitAuditory::parseMsgBallFull(CParseBit& bits, AbsVelocity& vel) {
 }
 
 bool CBitAuditory::hearBallConfidende(int age, short NO) {
-  const short now = situation.getServerTime();
-  const short stamp = static_cast<short>(now - age);
+  const int now = situation.getServerTime();
+  const int stamp = now - age;
   if (situation.ballLost) {
     worldModel.setObjectsConfidence(BALL, 0, stamp);
     return true;

@@ -29,7 +29,7 @@ class Block : public virtual BasicSkills {
   // The plan: whom, where and how, kept between cycles.
   AbsPosition blockPoint_;
   Ray blockRay_;
-  short whenUpdate_ = {};  // server cycle of the last (re)plan or successful run
+  int whenUpdate_ = {};  // server cycle of the last (re)plan or successful run
   bool ballWithOpponent_ = false;
   char blockOppNO_ = {};
   bool isBack1_ = false;     // working from behind the opponent
@@ -65,7 +65,7 @@ class Block : public virtual BasicSkills {
   void setBlockRay();
   bool setBlockPointBlock(Ray blockRay);
   void setBlockPoint(AbsPosition point) { blockPoint_ = point; }
-  void setWhenUpdate(short cycle) { whenUpdate_ = cycle; }
+  void setWhenUpdate(int cycle) { whenUpdate_ = cycle; }
   int getBlockOppNO() const { return blockOppNO_; }
   void endBlock();
   void setBlockType();

@@ -13,7 +13,7 @@
 
 Decision::Decision() {
   // A catch is allowed from the first cycle on.
-  catchTime_ = static_cast<short>(situation.getTime() - configurationData.catchBanCycle);
+  catchTime_ = situation.getTime() - configurationData.catchBanCycle;
   setGoalieMemory();
   goalieDistFromGoal_ = GOALIE_START_DIST_FROM_GOAL;
   countOfWait = 0;
@@ -86,8 +86,7 @@ void Decision::initializeSendData() {
 // play began starts without it.
 void Decision::updateSeeBallInPlayStop() {
   const GameState gs = situation.gameState;
-  if (gs != GS_PLAYING &&
-      static_cast<short>(situation.timeStartPlaceKick + 1) == situation.getServerTime())
+  if (gs != GS_PLAYING && situation.timeStartPlaceKick + 1 == situation.getServerTime())
     situation.seeBallInPlayStop = false;
   if (gs != GS_PLAYING && worldModel.getObjectsConfidence(BALL, 0) == 0)
     situation.seeBallInPlayStop = true;

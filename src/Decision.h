@@ -114,7 +114,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int passReceiverPlayerNO = {};
   float passReceiverPlayerProb = {};
   int numOfMoveForGoalie_ = {};
-  short catchTime_ = {};  // server cycle of the goalkeeper's last catch
+  int catchTime_ = {};  // server cycle of the goalkeeper's last catch
   float goalieDistFromGoal_ = {};
   int opponentNO_ = {};  // the goalkeeper's dangerous opponent, -1 for none
   bool interceptFlag = false;

@@ -26,7 +26,7 @@ double mySpeed() { return worldModel.getMyAbsVelocity().getMagnitude(); }
 
 float catchableLength() { return static_cast<float>(configurationData.catchableArea_L); }
 
-int cyclesSinceCatch(short catchTime) { return situation.getServerTime() - catchTime; }
+int cyclesSinceCatch(int catchTime) { return situation.getServerTime() - catchTime; }
 
 // A turn by the wanted change of body direction, in one step as far as it goes.
 void turnBy(float change, Command& command) {

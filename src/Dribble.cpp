@@ -321,11 +321,11 @@ void Dribble::getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity, 
 }
 
 bool Dribble::isPointSafe(AbsPosition ballNextPosition, AbsVelocity ballNextVelocity,
-                          bool flagTurnDash, char conf, bool next) {
+                          bool flagTurnDash, int conf, bool next) {
   const int myCycles = calculateMyCycles(ballNextPosition, ballNextVelocity, flagTurnDash, next);
   for (int i = 1; i < MAX_TEAM_AGENTS; i++) {
     const char no = static_cast<char>(i);
-    const short confidence = worldModel.getObjectsConfidence(OPPONENT, no);
+    const int confidence = worldModel.getObjectsConfidence(OPPONENT, no);
     if (confidence < conf) continue;
     int noise = calculateNoiseCycles(flagTurnDash, no, ballNextVelocity);
     InterceptionInfo now;
@@ -384,7 +384,7 @@ int Dribble::calculateNoiseCycles(bool flagTurnDash, char i, AbsVelocity ballNex
                          (1 + speed * inertia) * dir > configurationData.maxMoment;
     noise = needsTwoTurns ? 0 : 1;
   }
-  const short confidence = worldModel.getObjectsConfidence(OPPONENT, i);
+  const int confidence = worldModel.getObjectsConfidence(OPPONENT, i);
   if (confidence < -1) noise = confidence + 2;
   return noise;
 }

@@ -13,6 +13,9 @@ const double RANGE = 1e-12;
 const double PARALLEL_SINE = 1e-5;
 const int INFINIT = 10000;       // none, unreachable, no intersection
 const int MIN_INFINITY = -1000;  // a missing value; a stamp that forgets an object
+// The highest server cycle believed, over eleven days of play: stamps, ages and
+// cycles a few hundred ahead stay far inside an int.
+const int MAX_SERVER_CYCLE = 10000000;
 
 #define sqr(x) ((x) * (x))
 
@@ -1052,7 +1055,7 @@ const float SWEEPER_FALL_BACK_BALL_WIDE_Y = 10;
 const float DEFENDER_FALL_BACK_KEEP_Y = 2;
 // Block. The plan's zone lines are the tackle's corner lines; a zone is
 // changed near them only once the plan is stale.
-const short BLOCK_NEVER_UPDATED = -10000;
+const int BLOCK_NEVER_UPDATED = -10000;
 const float BLOCK_BALL_AT_OPP_MARGIN = 0.8694f;  // with ball and player size: the ball is his
 const int BLOCK_TACKLED_CYCLES = 10;             // an opponent who tackled this recently has no ball
 const float BLOCK_REACH_DIST = 0.5f;             // how near a race point must be reached

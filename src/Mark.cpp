@@ -100,7 +100,7 @@ void Mark::dashAlongLine(const AbsPosition& M, const AbsPosition& K, const AbsPo
 AbsPosition Mark::mark(short oppNo, Command& command) {
   const char no = static_cast<char>(oppNo);
   const AbsPosition B = worldModel.predictObjectsPosAfterNrCycles(BALL, 0, 1, 0);
-  const short conf = worldModel.getObjectsConfidence(OPPONENT, no);
+  const int conf = worldModel.getObjectsConfidence(OPPONENT, no);
   // An opponent seen long ago has run on since.
   const AbsPosition O = worldModel.predictObjectsPosAfterNrCycles(OPPONENT, no, 1 - conf, 0);
   const AbsPosition M = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0);

@@ -653,9 +653,10 @@ int Parser::parseBodySenseData() {
   }
   int cycle = 0;
   scanInt(cycle);
+  cycle = clampInt(cycle, 0, MAX_SERVER_CYCLE);
   worldModel.initializeDuringMatch();
   situation.setServerTime(cycle);
-  worldModel.setTime(toShort(cycle));
+  worldModel.setTime(cycle);
   worldModel.setAurialNO(0);
 
   char quality[WORD_SIZE], width[WORD_SIZE];

@@ -55,7 +55,7 @@ float directionOf(AbsPosition from, AbsPosition to) {
 
 ObjectTypes objectOf(PlayerTeam team) { return team == TEAMMATE_TEAM ? TEAMMATE : OPPONENT; }
 
-short confidenceOf(PlayerTeam team, int no) {
+int confidenceOf(PlayerTeam team, int no) {
   return worldModel.getObjectsConfidence(objectOf(team), static_cast<char>(no));
 }
 

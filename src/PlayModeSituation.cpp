@@ -35,7 +35,7 @@ bool isTheirSetPlay(PlayMode m) {
   }
 }
 
-const short NO_SET_PLAY = -1;
+const int NO_SET_PLAY = -1;
 }  // namespace
 
 int PlayModeSituation::setPlayMode(PlayMode m) {

@@ -20,7 +20,7 @@ struct HeardCount {
 class PlayModeSituation {
  public:
   // The situation supplies these; the defaults here are never the ones used.
-  virtual short getServerTime() const { return 0; }
+  virtual int getServerTime() const { return 0; }
   virtual void setBallLost(bool) {}
   virtual void initializeDuringMatch(GameState, bool) {}
   virtual Side getSide() const { return SIDE_LEFT; }
@@ -63,8 +63,8 @@ class PlayModeSituation {
   int stopsHeard = {};
   // Drop balls heard so far; each reader keeps its own HeardCount of them.
   int dropsHeard = {};
-  short timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
-  short timeStartPlaceKick = {};    // server cycle the current set play of either side began
+  int timeStartMyPlaceKick = -1;  // server cycle our current set play began, -1 none
+  int timeStartPlaceKick = {};    // server cycle the current set play of either side began
 };
 
 #endif

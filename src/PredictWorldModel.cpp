@@ -464,7 +464,7 @@ bool BallModel::predictObjectsModel(AbsPosition myPosition, AbsVelocity myVeloci
 }
 
 bool WorldModel::predict(bool stepPosition) {
-  const short now = situation.getServerTime();
+  const int now = situation.getServerTime();
   // A cycle that waited for a good see has the own state from localisation.
   const bool localised = situation.isBlockedSenseProcess() && selfModel_.viewQuality_ == VQ_HIGH;
   if (!localised) selfModel_.predictObjectsModel(stepPosition);
@@ -486,7 +486,7 @@ bool WorldModel::predict(bool stepPosition) {
 namespace {
 // Body and velocity of a record count only when it was confirmed in this
 // cycle with more than a distance and a direction.
-void trustOf(const DynamicObjects& o, short confidence, bool& body, bool& velocity) {
+void trustOf(const DynamicObjects& o, int confidence, bool& body, bool& velocity) {
   body = velocity = false;
   if (confidence != 0 || o.flag_ <= 2) return;
   if (o.updateType_ == SEE) {
@@ -562,8 +562,7 @@ float flooredDashPower(float power, float stamina) {
 bool PlayerModel::isBodyAndVelocityCorrect(bool& flagBodyCorrect,
                                            bool& flagVelocityCorrect) const {
   // The own record is always current.
-  short confidence =
-      objectType_ == SELF ? 0 : static_cast<short>(confidence_ - situation.getServerTime());
+  int confidence = objectType_ == SELF ? 0 : confidence_ - situation.getServerTime();
   trustOf(*this, confidence, flagBodyCorrect, flagVelocityCorrect);
   return true;
 }

@@ -59,7 +59,7 @@ void Situation::initializeDuringMatch(GameState gs, bool drop) {
 
 int Situation::setServerTime(int serverTime) {
   serverTime_ = serverTime;
-  actionHandle.setServerTime(static_cast<short>(serverTime));
+  actionHandle.setServerTime(serverTime);
   ContactManager::start();
   milliSecond_ = 0;
   time_.time++;

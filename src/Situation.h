@@ -82,7 +82,7 @@ class BallSituation {
 // The opponents' offside line and our own last-defender line.
 class OffsideSituation {
  public:
-  virtual short getServerTime() const { return 0; }
+  virtual int getServerTime() const { return 0; }
 
   void setOffsideSegment(Segment s) { offsideSegment_ = s; }
   void setMyOffsideSegment(Segment s) { myOffsideSegment_ = s; }
@@ -144,7 +144,7 @@ class Situation : public Memory,
   void initializeDuringMatch(GameState gs, bool drop) override;
   Side getSide() const override { return side_; }
   void setSide(Side side) override { side_ = side; }
-  short getServerTime() const override { return static_cast<short>(serverTime_); }
+  int getServerTime() const override { return serverTime_; }
   Time getTime() const override { return time_.time; }
   void setBallLost(bool lost) override { ballLost = lost; }
 

@@ -12,7 +12,7 @@ namespace {
 
 char no8(int no) { return static_cast<char>(no); }
 
-short confidenceOf(ObjectTypes type, int no) { return worldModel.getObjectsConfidence(type, no8(no)); }
+int confidenceOf(ObjectTypes type, int no) { return worldModel.getObjectsConfidence(type, no8(no)); }
 
 bool seenBySight(ObjectTypes type, int no) {
   return confidenceOf(type, no) == 0 && worldModel.getObjectsUpdateType(type, no8(no)) == SEE;
@@ -138,7 +138,7 @@ void Intercept::invalidateOnSetPlay() {
 
 void Intercept::refreshTeammate(int no, bool initialize, const AbsVelocity& ballVel) {
   InterceptionInfo& inf = teammateInf[no];
-  const short c = confidenceOf(TEAMMATE, no);
+  const int c = confidenceOf(TEAMMATE, no);
   const bool me = no == worldModel.getMyUniformNO();
   // A teammate seen without the ball cannot be at it now.
   if (isOlderThan(inf, HEAR, INF_MAX_AGE) || inf.cycles < 0 ||
@@ -166,7 +166,7 @@ void Intercept::refreshTeammate(int no, bool initialize, const AbsVelocity& ball
 
 void Intercept::refreshOpponent(int no, bool initialize, const AbsVelocity& ballVel) {
   InterceptionInfo& inf = opponentInf[no];
-  const short c = confidenceOf(OPPONENT, no);
+  const int c = confidenceOf(OPPONENT, no);
   const bool fresh = situation.isBlockedSenseProcess() ? c >= 0 : c >= BEST_CONF;
   const bool compute =
       (initialize && c >= OPPONENT_REESTIMATE_CONF && (c >= 0 || !inf.valid || inf.cycles != 0)) ||

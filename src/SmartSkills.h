@@ -172,7 +172,7 @@ class Dribble : public Intercept {
   void getOpponentState(int i, float& bodyDir, AbsVelocity& absVelocity, Stamina& stamina,
                         bool oppBlock);
   bool isPointSafe(AbsPosition ballNextPosition, AbsVelocity ballNextVelocity, bool flagTurnDash,
-                   char conf, bool next);
+                   int conf, bool next);
   int calculateMyCycles(AbsPosition ballNextPosition, AbsVelocity ballNextVelocity,
                         bool flagTurnDash, bool next);
   int calculateNoiseCycles(bool flagTurnDash, char i, AbsVelocity ballNextVelocity);

@@ -66,7 +66,7 @@ AbsPosition StrategicPosition::findStrategicPosition(AbsPosition, float& ret, fl
   const AbsPosition M = worldModel.predictObjectsPosAfterNrCycles(SELF, 0, 1, 0);
   const AbsPosition goal = configurationData.theirGoalPoint;
   const AbsPosition ball = worldModel.ballPosition();
-  const short ballConf = worldModel.getObjectsConfidence(BALL, 0);
+  const int ballConf = worldModel.getObjectsConfidence(BALL, 0);
   const float body = worldModel.getMyBodyDir();
   const float offsideX = situation.getOffSideX();
 

@@ -229,7 +229,7 @@ struct Command {
     short uniformNO;
   };
   bool isValid_ = false;
-  short time_ = {};
+  int time_ = {};  // the server cycle it was made in
 
   Command() : x(0), y(0) {}
   Actions getAction() const { return action; }
@@ -265,7 +265,7 @@ struct FixedObject {
   Lines line[LINE_NUM];
   char markerNO = {};
   char lineNO = {};
-  short time = {};
+  int time = {};
   int initialize() {
     markerNO = 0;
     lineNO = 0;

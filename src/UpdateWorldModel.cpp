@@ -11,11 +11,11 @@ namespace {
 
 // The cycle a see describes: the current one for a see-driven cycle, the
 // previous one for a see left over.
-short seeStamp() {
-  return static_cast<short>(situation.getServerTime() - (situation.isBlockedSenseProcess() ? 0 : 1));
+int seeStamp() {
+  return situation.getServerTime() - (situation.isBlockedSenseProcess() ? 0 : 1);
 }
 
-short ageOf(short stamp) { return static_cast<short>(stamp - situation.getServerTime()); }
+int ageOf(int stamp) { return stamp - situation.getServerTime(); }
 
 AbsVelocity halfSum(const AbsCoordinates& a, const AbsCoordinates& b) {
   return AbsVelocity((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -210,7 +210,7 @@ int BallModel::updateBallVelocity(DynamicObjects* temp, AbsPosition myPosition,
   return 1;
 }
 
-int WorldModel::mergeBall(DynamicObjectsModel* temp, short stamp, GameState gameState) {
+int WorldModel::mergeBall(DynamicObjectsModel* temp, int stamp, GameState gameState) {
   BallModel* seen = temp->getBallPointer();
   if (gameState == GS_THEIR_PLACEKICK || gameState == GS_MY_PLACEKICK) {
     // A ball waiting for a set play lies still, seen or not.
@@ -242,7 +242,7 @@ int WorldModel::mergeBall(DynamicObjectsModel* temp, short stamp, GameState game
 // ---------------------------------------------------------------------------
 // Players
 
-int WorldModel::mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, short stamp) {
+int WorldModel::mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, int stamp) {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     if (seen[no].flag_ <= 1) continue;  // direction only: not where it is
     records[no].stampSeen(stamp);
@@ -253,8 +253,8 @@ int WorldModel::mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, sh
   return 1;
 }
 
-int WorldModel::mergeUnknown(PlayerModel* record, PlayerModel* seen, short stamp, bool matched) {
-  short previousAge = ageOf(record->confidence_);
+int WorldModel::mergeUnknown(PlayerModel* record, PlayerModel* seen, int stamp, bool matched) {
+  int previousAge = ageOf(record->confidence_);
   AbsPosition previous = record->absPosition_;
   record->updateType_ = UNKNOWN_RECOGNITION;
   seen->updateType_ = UNKNOWN_RECOGNITION;
@@ -283,7 +283,7 @@ void nearestRecent(PlayerModel* records, int skip, const AbsPosition& p, float& 
                    bool& found) {
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     if (no == skip) continue;
-    short age = ageOf(records[no].confidence_);
+    int age = ageOf(records[no].confidence_);
     if (age < RECOGNITION_CONF_OLDEST || age > RECOGNITION_CONF_NEWEST) continue;
     float d = records[no].absPosition_.dist(p);
     if (d < best) {
@@ -297,7 +297,7 @@ void nearestRecent(PlayerModel* records, int skip, const AbsPosition& p, float& 
 }  // namespace
 
 int WorldModel::unknownRecognition(DynamicObjectsModel* temp) {
-  short stamp = seeStamp();
+  int stamp = seeStamp();
   for (int i = 0; i <= temp->getUnknownPlayersNum() && i < MAX_ALL_AGENTS; i++) {
     PlayerModel c = temp->unknownPlayersModel_[i];
     float best = INFINITY;
@@ -341,7 +341,7 @@ int WorldModel::unknownRecognition(DynamicObjectsModel* temp) {
 }
 
 int WorldModel::cleanUnknowns() {
-  short limit = situation.isBlockedSenseProcess() ? 0 : -1;
+  int limit = situation.isBlockedSenseProcess() ? 0 : -1;
   float near = configurationData.visibleDistance;
   for (int no = 1; no < MAX_TEAM_AGENTS; no++) {
     for (PlayerModel* p : {&teammatePlayersModel_[no], &opponentPlayersModel_[no]})
@@ -369,7 +369,7 @@ int WorldModel::resetAtStop() {
 // One see
 
 int WorldModel::update(DynamicObjectsModel* temp) {
-  short stamp = seeStamp();
+  int stamp = seeStamp();
   GameState gameState = situation.judgeGameState();
   if (gameState == GS_STOP)
     resetAtStop();

@@ -148,46 +148,46 @@ RelVelocity DynamicObjectsModel::getObjectsRelVelocity(ObjectTypes type, char NO
   return objectField(type, NO, &DynamicObjects::relVelocity_, RelVelocity(0, 0));
 }
 
-short DynamicObjectsModel::stampToConfidence(const DynamicObjects* o, short stamp) const {
+int DynamicObjectsModel::stampToConfidence(const DynamicObjects* o, int stamp) const {
   // The player always knows where it is.
   if (!o || o == &selfModel_) return 0;
-  return static_cast<short>(stamp - situation.getServerTime());
+  return stamp - situation.getServerTime();
 }
 
-bool DynamicObjectsModel::setObjectsConfidence(ObjectTypes type, char NO, short stamp) {
+bool DynamicObjectsModel::setObjectsConfidence(ObjectTypes type, char NO, int stamp) {
   return setObjectField(type, NO, &DynamicObjects::confidence_, stamp);
 }
 
-short DynamicObjectsModel::getObjectsConfidence(ObjectTypes type, char NO) const {
+int DynamicObjectsModel::getObjectsConfidence(ObjectTypes type, char NO) const {
   const DynamicObjects* o = object(type, NO);
   return stampToConfidence(o, o ? o->confidence_ : 0);
 }
 
-bool DynamicObjectsModel::setObjectsVelConfidence(ObjectTypes type, char NO, short stamp) {
+bool DynamicObjectsModel::setObjectsVelConfidence(ObjectTypes type, char NO, int stamp) {
   return setObjectField(type, NO, &DynamicObjects::velConfidence_, stamp);
 }
 
-short DynamicObjectsModel::getObjectsVelConfidence(ObjectTypes type, char NO) const {
+int DynamicObjectsModel::getObjectsVelConfidence(ObjectTypes type, char NO) const {
   const DynamicObjects* o = object(type, NO);
   return stampToConfidence(o, o ? o->velConfidence_ : 0);
 }
 
-bool DynamicObjectsModel::setObjectsTimeInfoChange(ObjectTypes type, char NO, short v) {
+bool DynamicObjectsModel::setObjectsTimeInfoChange(ObjectTypes type, char NO, int v) {
   return setObjectField(type, NO, &DynamicObjects::timeInfoChange_, v);
 }
 
-short DynamicObjectsModel::getObjectsTimeInfoChange(ObjectTypes type, char NO) const {
-  return objectField(type, NO, &DynamicObjects::timeInfoChange_, static_cast<short>(0));
+int DynamicObjectsModel::getObjectsTimeInfoChange(ObjectTypes type, char NO) const {
+  return objectField(type, NO, &DynamicObjects::timeInfoChange_, 0);
 }
 
 bool DynamicObjectsModel::setObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO,
-                                                           short cycle) {
+                                                           int cycle) {
   setObjectField(type, NO, &DynamicObjects::timeInfoChange_, cycle);
   return setObjectField(type, NO, &DynamicObjects::timeInfoChangeUsingSee_, cycle);
 }
 
-short DynamicObjectsModel::getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const {
-  return objectField(type, NO, &DynamicObjects::timeInfoChangeUsingSee_, static_cast<short>(0));
+int DynamicObjectsModel::getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const {
+  return objectField(type, NO, &DynamicObjects::timeInfoChangeUsingSee_, 0);
 }
 
 bool DynamicObjectsModel::setObjectsFlag(ObjectTypes type, char NO, char v) {
@@ -752,10 +752,10 @@ int DynamicObjectsModel::getEmptySpaceForSet(PlayerTeam team) const {
     return -1;
   }
   int best = -1;
-  short bestConf = 0;
+  int bestConf = 0;
   for (int no = first; no < MAX_TEAM_AGENTS; no++) {
     if (type == TEAMMATE && no == getMyUniformNO()) continue;
-    short conf = getObjectsConfidence(type, static_cast<char>(no));
+    int conf = getObjectsConfidence(type, static_cast<char>(no));
     if (conf < THERSHOLD_CONF) return no;
     if (conf < bestConf) {
       bestConf = conf;
@@ -956,7 +956,7 @@ bool WorldModel::createOffsideSegment() {
   float x = max(static_cast<float>(holder.x), ballX);
   float previous = situation.getOffSideX() + 2;
   float line;
-  short now = situation.getServerTime();
+  int now = situation.getServerTime();
   if (x >= previous - OFFSIDE_PUSH_BACK) {
     line = x;
     situation.setOffsideHolderOppNO(opp);
@@ -1039,7 +1039,7 @@ int WorldModel::logPlayersModel(PlayerTeam team, int level, int minConf) const {
   if (team != TEAMMATE_TEAM && team != OPPONENT_TEAM) return 0;
   const ObjectTypes type = team == TEAMMATE_TEAM ? TEAMMATE : OPPONENT;
   for (char no = 1; no < MAX_TEAM_AGENTS; no++) {
-    const short conf = getObjectsConfidence(type, no);
+    const int conf = getObjectsConfidence(type, no);
     if (conf < minConf) continue;
     const AbsPosition p = getObjectsAbsPosition(type, no);
     logger.log(level, "File(%s:%u): %s %d %d ( %f , %f ) conf %d", __FILE__, __LINE__, "player",

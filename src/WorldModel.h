@@ -16,10 +16,10 @@ class DynamicObjects {
   AbsVelocity absVelocity_;
   RelVelocity relVelocity_;
   UpdateType updateType_;
-  short timeInfoChange_;
-  short timeInfoChangeUsingSee_;
-  short confidence_;
-  short velConfidence_;
+  int timeInfoChange_;
+  int timeInfoChangeUsingSee_;
+  int confidence_;
+  int velConfidence_;
   char flag_;
 
   DynamicObjects();
@@ -66,23 +66,23 @@ class DynamicObjects {
     updateType_ = t;
     return true;
   }
-  short getTimeInfoChange() const { return timeInfoChange_; }
-  bool setTimeInfoChange(short t) {
+  int getTimeInfoChange() const { return timeInfoChange_; }
+  bool setTimeInfoChange(int t) {
     timeInfoChange_ = t;
     return true;
   }
-  short getTimeInfoChangeUsingSee() const { return timeInfoChangeUsingSee_; }
-  bool setTimeInfoChangeUsingSee(short t) {
+  int getTimeInfoChangeUsingSee() const { return timeInfoChangeUsingSee_; }
+  bool setTimeInfoChangeUsingSee(int t) {
     timeInfoChangeUsingSee_ = t;
     return true;
   }
-  short getConfidence() const { return confidence_; }
-  bool setConfidence(short c) {
+  int getConfidence() const { return confidence_; }
+  bool setConfidence(int c) {
     confidence_ = c;
     return true;
   }
-  short getVelConfidence() const { return velConfidence_; }
-  bool setVelConfidence(short c) {
+  int getVelConfidence() const { return velConfidence_; }
+  bool setVelConfidence(int c) {
     velConfidence_ = c;
     return true;
   }
@@ -101,7 +101,7 @@ class DynamicObjects {
   int findAvailabilityRanges(AbsCoordinates predict, AbsCoordinates* current,
                              AbsCoordinates* final, AbsCoordinates my, bool velFlag) const;
   // The position stamps of a see: the last change and the last see.
-  void stampSeen(short stamp) {
+  void stampSeen(int stamp) {
     timeInfoChangeUsingSee_ = stamp;
     timeInfoChange_ = stamp;
     confidence_ = stamp;
@@ -415,14 +415,14 @@ class DynamicObjectsModel {
   bool setObjectsRelVelocity(ObjectTypes type, char NO, const RelVelocity& v);
   bool setObjectsRelVelocity(ObjectTypes type, char NO, float dist, float dir);
   RelVelocity getObjectsRelVelocity(ObjectTypes type, char NO) const;
-  bool setObjectsConfidence(ObjectTypes type, char NO, short stamp);
-  short getObjectsConfidence(ObjectTypes type, char NO) const;
-  bool setObjectsVelConfidence(ObjectTypes type, char NO, short stamp);
-  short getObjectsVelConfidence(ObjectTypes type, char NO) const;
-  bool setObjectsTimeInfoChange(ObjectTypes type, char NO, short cycle);
-  short getObjectsTimeInfoChange(ObjectTypes type, char NO) const;
-  bool setObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO, short cycle);
-  short getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const;
+  bool setObjectsConfidence(ObjectTypes type, char NO, int stamp);
+  int getObjectsConfidence(ObjectTypes type, char NO) const;
+  bool setObjectsVelConfidence(ObjectTypes type, char NO, int stamp);
+  int getObjectsVelConfidence(ObjectTypes type, char NO) const;
+  bool setObjectsTimeInfoChange(ObjectTypes type, char NO, int cycle);
+  int getObjectsTimeInfoChange(ObjectTypes type, char NO) const;
+  bool setObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO, int cycle);
+  int getObjectsTimeInfoChangeUsingSee(ObjectTypes type, char NO) const;
   bool setObjectsFlag(ObjectTypes type, char NO, char flag);
   char getObjectsFlag(ObjectTypes type, char NO) const;
   bool setObjectsUpdateType(ObjectTypes type, char NO, UpdateType t);
@@ -591,7 +591,7 @@ class DynamicObjectsModel {
   PlayerModel* player(ObjectTypes type, char NO);
   // Without the own-number rule: TEAMMATE is always the teammate entry.
   const PlayerModel* numberedPlayer(ObjectTypes type, char NO) const;
-  short stampToConfidence(const DynamicObjects* o, short stamp) const;
+  int stampToConfidence(const DynamicObjects* o, int stamp) const;
   // One field of the addressed record; nothing, or `none`, for no record.
   template <class T>
   bool setObjectField(ObjectTypes type, char NO, T DynamicObjects::*field, const T& value) {
@@ -632,7 +632,7 @@ class TemporaryWorldModel;
 class WorldModel : public DynamicObjectsModel {
  public:
   AbsPosition myPredictedPos_;
-  short time_;
+  int time_;
   char aurialNO_;
   Aurial aurialModel_[AURIAL_MODEL_MAX];
   AbsPosition systemNoise_;
@@ -656,11 +656,11 @@ class WorldModel : public DynamicObjectsModel {
   AbsPosition getSystemNoise() const { return systemNoise_; }
   bool setMyInfoBackUp() { return selfModel_.setInfoBackUp(); }
   bool setBallInfoBackUp() { return ballModel_.setInfoBackUp(); }
-  bool setTime(short t) {
+  bool setTime(int t) {
     time_ = t;
     return true;
   }
-  short getTime() const { return time_; }
+  int getTime() const { return time_; }
   bool setAurialNO(char no) {
     aurialNO_ = no;
     return true;
@@ -828,9 +828,9 @@ class WorldModel : public DynamicObjectsModel {
                    Measure measure) const;
   // One player seen without a number into record `record` (matched or
   // placed).
-  int mergeUnknown(PlayerModel* record, PlayerModel* seen, short stamp, bool matched);
-  int mergeBall(DynamicObjectsModel* temporaryWorldModel, short stamp, GameState gameState);
-  int mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, short stamp);
+  int mergeUnknown(PlayerModel* record, PlayerModel* seen, int stamp, bool matched);
+  int mergeBall(DynamicObjectsModel* temporaryWorldModel, int stamp, GameState gameState);
+  int mergeNumberedPlayers(PlayerModel* records, PlayerModel* seen, int stamp);
 
   // The record a prediction is for: the teammate and opponent entries taken
   // literally, the own record for SELF, the ball for BALL.

@@ -35,7 +35,7 @@ class ActionHandleTest : public testing::Test {
 
   // A sense_body whose counter of `kind` went from `before` to `after`; the
   // world model's counter setter confirms only a growth by exactly one.
-  void senseBody(short cycle, Actions kind, int before, int after) {
+  void senseBody(int cycle, Actions kind, int before, int after) {
     actionHandle.setServerTime(cycle);
     if (after == before + 1) actionHandle.setActionValid(kind);
   }
@@ -419,7 +419,7 @@ TEST_F(ActionHandleTest, HoleCounter) {
   // Each body kind becomes the last body command: the dash confirmed before
   // it no longer covers the cycle, its own confirmation does.
   int holes = 2;
-  short cycle = 4;
+  int cycle = 4;
   for (Actions kind : {DID_TURN, DID_KICK, DID_TACKLE, DID_CATCH, DID_MOVE}) {
     SCOPED_TRACE(kind);
     actionHandle.sendPrimaryCommand(command(DID_DASH, 80));

@@ -218,7 +218,7 @@ TEST(BlockState, ZoneLineHysteresisOfOnePointFiveMetres) {
       Block b;
       b.blockOppNO_ = OPP;
       b.state_ = s > 0 ? c.previous : mirrored(c.previous);
-      b.whenUpdate_ = static_cast<short>(100 - c.age);
+      b.whenUpdate_ = 100 - c.age;
       EXPECT_EQ(b.findBlockState(c.initState), s > 0 ? c.zone : mirrored(c.zone))
           << c.d << " previous " << int(b.state_) << " age " << c.age << " wing " << s;
     }

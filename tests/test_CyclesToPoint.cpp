@@ -8,7 +8,7 @@
 
 namespace {
 
-const short NOW = 20;
+const int NOW = 20;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
@@ -30,7 +30,7 @@ class CyclesToPoint : public ::testing::Test {
     p.absPosition_ = position;
     p.absVelocity_ = AbsVelocity();
     p.bodyDir_ = body;
-    p.confidence_ = static_cast<short>(NOW - age);
+    p.confidence_ = NOW - age;
     p.updateType_ = kind;
     p.flag_ = detail;
   }

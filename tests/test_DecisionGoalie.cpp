@@ -317,7 +317,7 @@ TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
     situation.myInf = plan(2, at(-47, 0));
     situation.myInf.angle = 0;
     auto d = decision();
-    d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
+    d->catchTime_ = SERVER - c.sinceCatch;
     d->goalieDecisionForPlayByBallStrategy();
     EXPECT_EQ(d->skillType, c.skill);
     EXPECT_EQ(d->primaryCommand.action, c.action);
@@ -336,6 +336,34 @@ TEST(GoaliePlayByBall, CatchOnlyAfterTheBan) {
   situation.time_.time = OWN;
   d->goalieDecisionForPlayByBallStrategy();
   EXPECT_EQ(d->primaryCommand.action, DID_CATCH);
+}
+
+// The catch ban counts server cycles across 32767 and 65535 as anywhere
+// else: 6 cycles after a catch the next one is allowed, 5 after it is not.
+TEST(GoaliePlayByBall, CatchBanCountsCyclesBeyondAShort) {
+  struct Case {
+    int caught, now;
+    Actions action;
+  } cases[] = {
+      {32762, 32768, DID_CATCH},
+      {32763, 32768, DID_DASH},
+      {65530, 65536, DID_CATCH},
+      {65531, 65536, DID_DASH},
+      {69994, 70000, DID_CATCH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now - c.caught);
+    SCOPED_TRACE(c.now);
+    WorldState w = keeper({-48, 0}, {-46.5f, 0});
+    w.cycle(c.now);
+    situation.myInf = plan(2, at(-47, 0));
+    situation.myInf.angle = 0;
+    auto d = decision();
+    d->catchTime_ = c.caught;
+    d->goalieDecisionForPlayByBallStrategy();
+    EXPECT_EQ(d->primaryCommand.action, c.action);
+    EXPECT_EQ(d->catchTime_, c.action == DID_CATCH ? c.now : c.caught);
+  }
 }
 
 TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {
@@ -365,7 +393,7 @@ TEST(GoaliePlayByBall, KickableDuringTheBanIsHeldUnlessAnOpponentComes) {
     if (c.opponentNear) banLeft = c.banLeft == 0 ? free : free - 1;
     ASSERT_LE(banLeft, configurationData.catchBanCycle);
     auto d = decision();
-    d->catchTime_ = static_cast<short>(SERVER - (configurationData.catchBanCycle - banLeft));
+    d->catchTime_ = SERVER - (configurationData.catchBanCycle - banLeft);
     d->goalieDecisionForPlayByBallStrategy();
     EXPECT_EQ(d->skillType, c.skill);
     EXPECT_EQ(d->primaryCommand.action, c.action);
@@ -406,7 +434,7 @@ TEST(GoaliePlayByBall, ClearsIntoTheWidestGapOnTheBallsSide) {
                                                                  c.otherReach, nullptr);
     ASSERT_GT(std::fabs(expected - other), 1) << "the case must tell the reaches apart";
     auto d = decision();
-    d->catchTime_ = static_cast<short>(SERVER - 1);
+    d->catchTime_ = SERVER - 1;
     d->numOfMoveForGoalie_ = 1;
     d->goalieDecisionForPlayByBallStrategy();
     EXPECT_EQ(d->skillType, CLEAR);
@@ -436,7 +464,7 @@ TEST(GoaliePlayByBall, PassesWhenAReceiverBeatsTheThreshold) {
     if (c.duringBan) w.opponent(9, shifted(me, -1.5, 0));
     situation.goalieCatch = false;
     auto d = decision();
-    d->catchTime_ = static_cast<short>(SERVER - 1);
+    d->catchTime_ = SERVER - 1;
     candidates(*d, 6, c.prob);
     d->goalieDecisionForPlayByBallStrategy();
     EXPECT_EQ(d->skillType, c.skill);
@@ -482,7 +510,7 @@ TEST(GoaliePlayByBall, NoCatchOfABallOneOfOursKickedLast) {
     situation.kickRecord.last = c.last;
     situation.kickRecord.beforeLast = c.before;
     auto d = decision();
-    d->catchTime_ = static_cast<short>(SERVER - c.sinceCatch);
+    d->catchTime_ = SERVER - c.sinceCatch;
     d->goalieDecisionForPlayByBallStrategy();
     EXPECT_EQ(d->skillType, c.skill);
     EXPECT_EQ(d->primaryCommand.action, c.action);

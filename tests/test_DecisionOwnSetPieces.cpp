@@ -146,7 +146,7 @@ TEST(PlaceKickTaker, OurGoalKickIsTheKeepersUntilItIsKickedAndLeft) {
     SCOPED_TRACE(c.what);
     placeKick(PM_MY_GOAL_KICK, 4, c.me, c.ball).seen(c.seenAgo);
     worldModel.ballModel_.absVelocity_ = c.vel;
-    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
+    situation.timeStartMyPlaceKick = SERVER - 3;
     std::unique_ptr<Decision> d(new Decision);
     ASSERT_TRUE(situation.goalieKick);
     EXPECT_EQ(d->findBallAttackerINMyPlaceKick() == 1, c.keeper);
@@ -188,7 +188,7 @@ TEST(PlaceKickTaker, HandsOverToTheNearestAfterWaiting) {
     placeKick(PM_MY_CORNER_KICK, 4, c.me, ball);
     if (c.seen > 0) ballLastSeenAt(c.seen);
     worldModel.teammatePlayersModel_[8].absPosition_ = c.taker;
-    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - c.serverCyclesSinceStart);
+    situation.timeStartMyPlaceKick = SERVER - c.serverCyclesSinceStart;
     std::unique_ptr<Decision> d(new Decision);
     d->countOfWait = c.countOfWait;
     EXPECT_EQ(d->findBallAttackerINMyPlaceKick(), c.handedOver ? 4 : 8) << c.what;
@@ -644,7 +644,7 @@ TEST_F(PlaceKickPlay, TakerRunsToTheBallButNotIntoOurGoalieBox) {
   for (const Case& c : cases) {
     placeKick(c.mode, 10, {-30, 0}, c.ball);
     worldModel.ballModel_.absVelocity_ = c.vel;
-    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
+    situation.timeStartMyPlaceKick = SERVER - 3;
     std::unique_ptr<Decision> d(new Decision);
     d->interceptFlag = true;
     secondCall(*d);
@@ -677,7 +677,7 @@ TEST_F(PlaceKickPlay, TakerDashesAtTheBallWithinFifteenDegreesOfHisBody) {
       placeKick(PM_MY_FREE_KICK, 10, {-30, 0}, ball);
       worldModel.selfModel_.bodyDir_ = toBall + c.offBody;
       worldModel.selfModel_.headDir_ = toBall + c.offBody;
-      situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 3);
+      situation.timeStartMyPlaceKick = SERVER - 3;
       std::unique_ptr<Decision> d(new Decision);
       d->interceptFlag = true;
       secondCall(*d);
@@ -741,7 +741,7 @@ void matesAtTheirGoalKickPlaces(WorldState& w, int no, AbsCoordinates ball) {
 // commands; true when he kicks the ball within `cycles`.
 bool fieldPlayerKicksAtOurGoalKick(int no, AbsCoordinates ball, int cycles) {
   WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, ball);
-  situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 60);
+  situation.timeStartMyPlaceKick = SERVER - 60;
   matesAtTheirGoalKickPlaces(w, no, ball);
   AbsPosition me = worldModel.getStrategicPosition(0);
   AbsVelocity vel;
@@ -802,7 +802,7 @@ bool fieldPlayerGoesForTheRollingPass(int no, float side) {
   AbsCoordinates vel = (AbsCoordinates(-36, static_cast<float>(towards.y)) - spot);
   vel = vel * (2.2f / static_cast<float>(vel.getMagnitude()));
   WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, spot);
-  situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 60);
+  situation.timeStartMyPlaceKick = SERVER - 60;
   matesAtTheirGoalKickPlaces(w, no, spot);
   w.teammate(1, {-47.5f, 9.16f * side});
   const AbsPosition me = worldModel.getStrategicPosition(0);
@@ -836,7 +836,7 @@ TEST(OurGoalKick, TheKeeperLeavesHisKickLyingInOurGoalieBox) {
     const AbsCoordinates spot(-47, 9.16f), left(-50, 4);
     WorldState w = placeKick(PM_MY_GOAL_KICK, 1, {-47.5f, 8}, spot);
     w.goalie();
-    situation.timeStartMyPlaceKick = static_cast<short>(SERVER - 50);
+    situation.timeStartMyPlaceKick = SERVER - 50;
     for (int mate = 2; mate <= 11; mate++) {
       const AbsPosition at = formations.getStrategicPosition(mate, AbsCoordinates(spot.x + 12, spot.y), 45);
       w.teammate(mate, {std::max(static_cast<float>(at.x), -36.0f), static_cast<float>(at.y)});

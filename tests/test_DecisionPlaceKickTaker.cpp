@@ -29,7 +29,7 @@ WorldState taker(PlayMode mode, int number, AbsCoordinates ball, int sinceStart 
   WorldState w;
   w.cycle(SERVER).ownCycle(NOW).number(number).self({static_cast<float>(ball.x) - 0.5f, static_cast<float>(ball.y)}).body(0).ball(ball);
   w.playMode(mode).formation(FT_4222_DEFENSIVE);
-  situation.timeStartMyPlaceKick = static_cast<short>(SERVER - sinceStart);
+  situation.timeStartMyPlaceKick = SERVER - sinceStart;
   return w;
 }
 

@@ -270,6 +270,39 @@ TEST_F(ParserTest, SenseBodyFillsTheOwnRecordAndConfirmsCommands) {
   EXPECT_FALSE(actionHandle.isActionValid(DID_TACKLE));
 }
 
+// The cycle of a sense_body starts the server clock as the server counts,
+// past the range of a short too; beyond the bound the player keeps, or below
+// the first cycle, it is held at the bound.
+TEST_F(ParserTest, SenseBodyCycleIsKeptWholeWithinItsBound) {
+  struct Case {
+    std::string cycle;
+    int kept;
+  } cases[] = {
+      {"32767", 32767},
+      {"32768", 32768},
+      {"40000", 40000},
+      {"65536", 65536},
+      {"70000", 70000},
+      {std::to_string(MAX_SERVER_CYCLE), MAX_SERVER_CYCLE},
+      {std::to_string(MAX_SERVER_CYCLE + 1), MAX_SERVER_CYCLE},
+      {"99999999999", MAX_SERVER_CYCLE},
+      {"0", 0},
+      {"-1", 0},
+      {"-40000", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cycle);
+    EXPECT_EQ(run("(sense_body " + c.cycle + " (view_mode high normal) (stamina 4000 1))"),
+              SENSE_MSG);
+    EXPECT_EQ(situation.getServerTime(), c.kept);
+    EXPECT_EQ(worldModel.getTime(), c.kept);
+    // Commands made now carry the cycle.
+    Command dash;
+    actionHandle.createCommand(DID_DASH, 50.0f, dash);
+    EXPECT_EQ(dash.time_, c.kept);
+  }
+}
+
 TEST_F(ParserTest, SenseBodyViewModeSetsTheExpectedTimeBetweenSees) {
   EXPECT_EQ(run("(sense_body 3 (view_mode low narrow) (stamina 4000 1))"), SENSE_MSG);
   EXPECT_EQ(worldModel.getMyViewQuality(), VQ_LOW);

@@ -393,7 +393,7 @@ TEST_F(HostileInput, ExtremeNumbersStayFinite) {
       "99999999999) "
       "(kick 99999999999) (arm (movable 99999) (expires -99999) (target 1e99 99999999) (count "
       "1)))");
-  EXPECT_EQ(worldModel.getTime(), 32767);
+  EXPECT_EQ(worldModel.getTime(), MAX_SERVER_CYCLE);
   EXPECT_EQ(worldModel.getMyTemporaryHeadDir(), 32767);
   EXPECT_EQ(worldModel.selfModel_.getKickCount(), 32767);
   EXPECT_EQ(worldModel.selfModel_.getArmMovable(), 127);

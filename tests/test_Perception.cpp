@@ -312,7 +312,7 @@ TEST_F(BallPerceptionTest, AControlledBallStaysControlledWhileAListedControllerH
     const char no = static_cast<char>(c.no);
     seePlayer(other, c.no, 30.5f, 30);
     seePlayer(c.listed, c.no, c.x, 30);
-    worldModel.setObjectsConfidence(c.listed, no, static_cast<short>(CYCLE - c.seenCyclesAgo));
+    worldModel.setObjectsConfidence(c.listed, no, CYCLE - c.seenCyclesAgo);
     perception.initializeBallSituation();
     EXPECT_EQ(situation.ballFree, c.free);
   }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const short NOW = 100;
+const int NOW = 100;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
@@ -451,7 +451,7 @@ TEST_F(SeeMerge, FarBallSeenMovingOnItsWayBlendsItsPosition) {
     ball.absPosition_ = at(10, 0);
     ball.relPosition_ = RelPosition(c.believedDist, 0);
     ball.absVelocity_ = AbsVelocity(1, 0);
-    ball.velConfidence_ = static_cast<short>(NOW + c.velAge);
+    ball.velConfidence_ = NOW + c.velAge;
     seenBall(at(10.3f, 0), 2);
     temp.ballModel_.absVelocity_ = c.seen.polarToCartesian();
     worldModel.update(&temp);

@@ -440,6 +440,30 @@ TEST(SituationPlayMode, GoalieCatchThenOurFreeKick) {
   EXPECT_EQ(s.timeStartPlaceKick, 81);
 }
 
+// The set-play stamps hold the whole cycle past the range of a short: 65535
+// is no "none", and our set play keeps its start while theirs restamps.
+TEST(SituationPlayMode, SetPlayStampsHoldCyclesBeyondAShort) {
+  for (int cycle : {32767, 32768, 40000, 65535, 70000}) {
+    SCOPED_TRACE(cycle);
+    Situation s;
+    s.setServerTime(cycle);
+    s.setPlayMode(PM_MY_FREE_KICK);
+    EXPECT_EQ(s.judgeGameState(), GS_MY_PLACEKICK);
+    EXPECT_EQ(s.timeStartMyPlaceKick, cycle);
+    EXPECT_EQ(s.timeStartPlaceKick, cycle);
+    s.setServerTime(cycle + 3);
+    s.judgeGameState();
+    EXPECT_EQ(s.timeStartMyPlaceKick, cycle);
+    EXPECT_EQ(s.getServerTime() - s.timeStartMyPlaceKick, 3);
+
+    s.setServerTime(cycle + 4);
+    s.setPlayMode(PM_THEIR_KICK_IN);
+    EXPECT_EQ(s.judgeGameState(), GS_THEIR_PLACEKICK);
+    EXPECT_EQ(s.timeStartMyPlaceKick, -1);
+    EXPECT_EQ(s.timeStartPlaceKick, cycle + 4);
+  }
+}
+
 TEST(SituationPlayMode, TheirKickInRestampsAtEveryJudgement) {
   Situation s;
   s.goalieKick = true;

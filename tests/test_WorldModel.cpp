@@ -121,6 +121,38 @@ TEST_F(ObjectTable, ConfidenceIsStampMinusServerCycle) {
   EXPECT_EQ(w.getObjectsConfidence(SELF, 0), 0);
 }
 
+// A server started with longer halves counts on past 32767: a stamp of the
+// current cycle is still 0 old, three cycles later 3 old, and a forgotten
+// object stays forgotten, up to the highest cycle the player keeps.
+TEST_F(ObjectTable, ConfidenceHoldsAtCyclesBeyondAShort) {
+  WorldModel& w = worldModel;
+  for (int cycle : {32767, 32768, 40000, 65535, 70000, MAX_SERVER_CYCLE}) {
+    SCOPED_TRACE(cycle);
+    situation.setServerTime(cycle);
+    w.ballModel_.stampSeen(cycle);
+    w.setObjectsVelConfidence(BALL, 0, cycle);
+    w.opponentPlayersModel_[2].stampSeen(cycle);
+    w.setObjectsConfidence(OPPONENT, 4, MIN_INFINITY);
+    EXPECT_EQ(situation.getServerTime(), cycle);
+    EXPECT_EQ(w.getObjectsConfidence(BALL, 0), 0);
+    EXPECT_EQ(w.getObjectsVelConfidence(BALL, 0), 0);
+    EXPECT_EQ(w.getObjectsTimeInfoChange(OPPONENT, 2), cycle);
+    EXPECT_EQ(w.getObjectsTimeInfoChangeUsingSee(OPPONENT, 2), cycle);
+    EXPECT_FALSE(w.isBallLost());
+    EXPECT_EQ(w.getObjectsConfidence(OPPONENT, 4), -1000 - cycle);
+
+    situation.setServerTime(cycle + 3);
+    EXPECT_EQ(w.getObjectsConfidence(BALL, 0), -3);
+    EXPECT_EQ(w.getObjectsVelConfidence(BALL, 0), -3);
+    EXPECT_EQ(w.getObjectsConfidence(OPPONENT, 2), -3);
+    EXPECT_FALSE(w.isBallLost()) << "3 cycles old is not lost yet";
+    EXPECT_EQ(w.getObjectsConfidence(OPPONENT, 4), -1003 - cycle);
+    EXPECT_LT(w.getObjectsConfidence(OPPONENT, 4), THERSHOLD_CONF);
+    w.setObjectsConfidence(BALL, 0, MIN_INFINITY);
+    EXPECT_TRUE(w.isBallLost());
+  }
+}
+
 TEST_F(ObjectTable, SeeStampAlsoStampsTheChangeAndTackleAges) {
   WorldModel& w = worldModel;
   w.setObjectsTimeInfoChangeUsingSee(OPPONENT, 2, 40);

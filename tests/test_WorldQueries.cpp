@@ -11,7 +11,7 @@
 
 namespace {
 
-const short NOW = 200;
+const int NOW = 200;
 
 AbsPosition at(float x, float y) { return AbsPosition(AbsCoordinates(x, y)); }
 
@@ -39,7 +39,7 @@ class WorldQueries : public ::testing::Test {
                                       : worldModel.opponentPlayersModel_[no];
     r.absPosition_ = p;
     r.flag_ = flag;
-    r.confidence_ = static_cast<short>(NOW + age);
+    r.confidence_ = NOW + age;
   }
 
   void ballAt(float x, float y) { worldModel.ballModel_.absPosition_ = at(x, y); }

@@ -248,7 +248,7 @@ void place(PlayerModel& record, const Body& b, AbsPosition position, int age) {
   record.bodyDir_ = record.headDir_ = b.dir;
   record.updateType_ = SEE;
   record.flag_ = 3;
-  record.stampSeen(static_cast<short>(b.present ? SAMPLE_CYCLE - age : MIN_INFINITY));
+  record.stampSeen(b.present ? SAMPLE_CYCLE - age : MIN_INFINITY);
   record.velConfidence_ = record.confidence_;
 }
 
@@ -309,8 +309,8 @@ void resetWorld() {
   actionHandle = ActionHandle();
   worldModel = WorldModel();
   situation.serverTime_ = SAMPLE_CYCLE;
-  actionHandle.setServerTime(static_cast<short>(SAMPLE_CYCLE));
-  worldModel.setTime(static_cast<short>(SAMPLE_CYCLE));
+  actionHandle.setServerTime(SAMPLE_CYCLE);
+  worldModel.setTime(SAMPLE_CYCLE);
   worldModel.setMyUniformNO(static_cast<short>(PASSER_NO));
   worldModel.setOurGoalieNO(1);
   worldModel.setTheirGoalieNO(1);
@@ -333,7 +333,7 @@ void setWorld(const PassScene& s, bool truth) {
     place(worldModel.opponentPlayersModel_[no], o, truth ? o.truth : o.belief, truth ? 0 : o.age);
   }
   worldModel.ballModel_.absPosition_ = s.passer;
-  worldModel.ballModel_.stampSeen(static_cast<short>(SAMPLE_CYCLE));
+  worldModel.ballModel_.stampSeen(SAMPLE_CYCLE);
 }
 
 // The ball kicked from the passer to arrive at the point at the normal pass

@@ -18,7 +18,7 @@ PlayerModel& record(PlayerTeam team, int no) {
 
 bool isForgotten(const DynamicObjects& o) { return o.confidence_ == MIN_INFINITY; }
 
-void stamp(DynamicObjects& o, short s) {
+void stamp(DynamicObjects& o, int s) {
   o.stampSeen(s);
   o.velConfidence_ = s;
 }
@@ -61,11 +61,11 @@ WorldState::WorldState() : current_(&worldModel.selfModel_) {
   self(AbsCoordinates(0, 0));
 }
 
-void WorldState::restamp(short delta) {
+void WorldState::restamp(int delta) {
   auto shift = [delta](DynamicObjects& o) {
     if (isForgotten(o)) return;
-    o.stampSeen(static_cast<short>(o.confidence_ + delta));
-    o.velConfidence_ = static_cast<short>(o.velConfidence_ + delta);
+    o.stampSeen(o.confidence_ + delta);
+    o.velConfidence_ += delta;
   };
   shift(worldModel.ballModel_);
   if (situation.offsideConfidence_ != MIN_INFINITY)
@@ -91,10 +91,10 @@ void WorldState::refreshRelative() {
 }
 
 WorldState& WorldState::cycle(int serverCycle) {
-  short delta = static_cast<short>(serverCycle - situation.getServerTime());
+  int delta = serverCycle - situation.getServerTime();
   situation.serverTime_ = serverCycle;
-  actionHandle.setServerTime(static_cast<short>(serverCycle));
-  worldModel.setTime(static_cast<short>(serverCycle));
+  actionHandle.setServerTime(serverCycle);
+  worldModel.setTime(serverCycle);
   restamp(delta);
   return *this;
 }
@@ -200,7 +200,7 @@ WorldState& WorldState::body(float dir) {
 
 WorldState& WorldState::seen(int cyclesAgo) {
   if (current_ != &worldModel.selfModel_)
-    stamp(*current_, static_cast<short>(situation.getServerTime() - cyclesAgo));
+    stamp(*current_, situation.getServerTime() - cyclesAgo);
   return *this;
 }
 

@@ -74,7 +74,7 @@ class WorldState {
   float neck_ = 0;
 
   void refreshRelative();
-  void restamp(short delta);
+  void restamp(int delta);
 };
 
 // The ball last seen `dist` away while a teammate's message has since moved
