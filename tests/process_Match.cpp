@@ -15,15 +15,6 @@
 namespace {
 using std::chrono::milliseconds;
 
-// The body commands in one datagram: each of them takes the cycle's body.
-int bodyCommands(const std::string& text) {
-  static const char* const kinds[] = {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "};
-  int n = 0;
-  for (const char* kind : kinds)
-    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at + 1)) n++;
-  return n;
-}
-
 // The kick-off and some twenty cycles of play, with sees of every kind.
 const int PLAYED_MS = 6000;
 
@@ -52,9 +43,7 @@ TEST(ProcessMatch, ReplaysARecordedMatchAndEndsBySilence) {
   // most once a sense_body: however a decision splits its datagrams, and
   // however late the load makes one, the body commands never outnumber the
   // sense_bodies sent before them.
-  std::vector<double> cycleStarts;
-  for (const Datagram& line : server.sentLines())
-    if (line.text.compare(0, 11, "(sense_body") == 0) cycleStarts.push_back(line.arrivalMs);
+  const std::vector<double> cycleStarts = server.senseBodyTimes();
   ASSERT_GT(cycleStarts.size(), 20u);
   std::map<size_t, int> bodyAfter;  // by the number of sense_bodies sent before
   std::vector<Datagram> datagrams = server.datagrams();

@@ -15,6 +15,7 @@
 #include "Netif.h"
 #include "Situation.h"
 #include "SkillsUtility.h"
+#include "TestSupport.h"
 #include "Utility.h"
 #include "WorldModel.h"
 #include "DecisionScene.h"
@@ -31,11 +32,8 @@ void record(const char* text, void* context) {
 }
 
 int bodyCommands(const std::vector<std::string>& datagrams) {
-  const char* kinds[] = {"(turn ", "(dash ", "(kick ", "(move ", "(tackle ", "(catch "};
   int n = 0;
-  for (const std::string& d : datagrams)
-    for (const char* k : kinds)
-      for (size_t at = d.find(k); at != std::string::npos; at = d.find(k, at + 1)) n++;
+  for (const std::string& d : datagrams) n += ::bodyCommands(d);
   return n;
 }
 

@@ -76,7 +76,10 @@ std::vector<ScriptLine> loadScript(const std::string& path) {
 }
 
 StandInServer::StandInServer(int port)
-    : main_("127.0.0.1", port), answer_("127.0.0.1", 0), start_(std::chrono::steady_clock::now()) {
+    : main_("127.0.0.1", port),
+      answer_("127.0.0.1", 0),
+      stranger_("127.0.0.1", 0),
+      start_(std::chrono::steady_clock::now()) {
   if (!ok()) return;
   // A test may own a signal-driven socket; its SIGIO must not land in this
   // thread, where the default action would end the test. The thread inherits
@@ -99,11 +102,14 @@ double StandInServer::elapsedMs() const {
 }
 
 void StandInServer::receiveLoop() {
-  pollfd fds[2] = {{main_.fd(), POLLIN, 0}, {answer_.fd(), POLLIN, 0}};
+  const LoopbackSocket* sockets[] = {&main_, &answer_, &stranger_};
+  const int count = sizeof(sockets) / sizeof(sockets[0]);
+  pollfd fds[count];
+  for (int i = 0; i < count; i++) fds[i] = {sockets[i]->fd(), POLLIN, 0};
   while (!stop_) {
-    if (poll(fds, 2, 20) <= 0) continue;
-    if (fds[0].revents & POLLIN) receiveOne(main_);
-    if (fds[1].revents & POLLIN) receiveOne(answer_);
+    if (poll(fds, count, 20) <= 0) continue;
+    for (int i = 0; i < count; i++)
+      if (fds[i].revents & POLLIN) receiveOne(*sockets[i]);
   }
 }
 
@@ -149,27 +155,41 @@ bool StandInServer::answerFromInitPort(const std::string& text) {
   return answerFrom(main_, text);
 }
 
-bool StandInServer::answerFrom(const LoopbackSocket& socket, const std::string& text) {
+bool StandInServer::sendFromStranger(const std::string& text) {
+  int toPort = 0;
+  return sendToPeer(stranger_, text, toPort);
+}
+
+bool StandInServer::sendToPeer(const LoopbackSocket& socket, const std::string& text, int& toPort) {
   sockaddr_in to;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!havePeer_) return false;
     to = peer_;
   }
-  if (!socket.sendTo(to, text)) return false;
+  toPort = ntohs(to.sin_port);
+  return socket.sendTo(to, text);
+}
+
+bool StandInServer::answerFrom(const LoopbackSocket& socket, const std::string& text) {
+  int toPort = 0;
+  if (!sendToPeer(socket, text, toPort)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   lastSentMs_ = elapsedMs();
-  sent_.push_back(Datagram{text, true, lastSentMs_, socket.port(), ntohs(to.sin_port)});
+  sent_.push_back(Datagram{text, true, lastSentMs_, socket.port(), toPort});
   return true;
 }
 
-int StandInServer::play(const std::vector<ScriptLine>& lines, int limitMs) {
+int StandInServer::play(const std::vector<ScriptLine>& lines, int limitMs,
+                        const std::function<void()>& afterEach) {
   const auto begin = std::chrono::steady_clock::now();
   int sent = 0;
   for (const ScriptLine& line : lines) {
     if (line.ms > limitMs) break;
     std::this_thread::sleep_until(begin + std::chrono::milliseconds(line.ms));
-    if (answer(line.text)) sent++;
+    if (!answer(line.text)) continue;
+    sent++;
+    if (afterEach) afterEach();
   }
   return sent;
 }
@@ -177,6 +197,13 @@ int StandInServer::play(const std::vector<ScriptLine>& lines, int limitMs) {
 std::vector<Datagram> StandInServer::sentLines() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return sent_;
+}
+
+std::vector<double> StandInServer::senseBodyTimes() const {
+  std::vector<double> times;
+  for (const Datagram& line : sentLines())
+    if (line.text.compare(0, 11, "(sense_body") == 0) times.push_back(line.arrivalMs);
+  return times;
 }
 
 double StandInServer::lastSentMs() const {

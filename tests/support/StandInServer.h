@@ -1,5 +1,7 @@
 // A stand-in for the soccer server on loopback: it records what the player
-// sends and answers the way the real server does, from a second port.
+// sends and answers the way the real server does, from a second port. A
+// third port on the same host plays a stranger that the player must not
+// listen to.
 #ifndef KESTADUN_STAND_IN_SERVER_H
 #define KESTADUN_STAND_IN_SERVER_H
 
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,10 +65,13 @@ class StandInServer {
   explicit StandInServer(int port = 6000);
   ~StandInServer();
 
-  bool ok() const { return main_.ok() && answer_.ok(); }
-  std::string error() const { return main_.error() + answer_.error(); }
+  bool ok() const { return main_.ok() && answer_.ok() && stranger_.ok(); }
+  std::string error() const { return main_.error() + answer_.error() + stranger_.error(); }
   int port() const { return main_.port(); }
   int answerPort() const { return answer_.port(); }
+  // The stranger's port: what the player sends there is recorded too, with
+  // this port as its localPort.
+  int strangerPort() const { return stranger_.port(); }
 
   std::vector<Datagram> datagrams() const;
   std::vector<std::string> texts() const;
@@ -78,21 +84,31 @@ class StandInServer {
   bool answer(const std::string& text);
   // Sends from the init port itself, as the server refuses an init.
   bool answerFromInitPort(const std::string& text);
+  // Sends from the stranger's port to the last sender, without recording it
+  // among the server's lines; false when nobody has sent yet.
+  bool sendFromStranger(const std::string& text);
   // Sends the lines from the answer port on their timing, counted from now,
-  // until the first line later than limitMs. Returns how many were sent.
-  int play(const std::vector<ScriptLine>& lines, int limitMs);
+  // until the first line later than limitMs, and calls afterEach (when set)
+  // right after each line sent. Returns how many were sent.
+  int play(const std::vector<ScriptLine>& lines, int limitMs,
+           const std::function<void()>& afterEach = nullptr);
   // When the last line sent by answer or play left, in elapsedMs time.
   double lastSentMs() const;
   // Every line sent by answer or play, with the elapsedMs time it left.
   std::vector<Datagram> sentLines() const;
+  // When each sense_body sent by answer or play left: the cycles' starts.
+  std::vector<double> senseBodyTimes() const;
 
  private:
   bool answerFrom(const LoopbackSocket& socket, const std::string& text);
+  // Sends to the last sender; its port goes to toPort.
+  bool sendToPeer(const LoopbackSocket& socket, const std::string& text, int& toPort);
   void receiveLoop();
   void receiveOne(const LoopbackSocket& socket);
 
   LoopbackSocket main_;
   LoopbackSocket answer_;
+  LoopbackSocket stranger_;
   std::chrono::steady_clock::time_point start_;
   mutable std::mutex mutex_;
   mutable std::condition_variable arrived_;

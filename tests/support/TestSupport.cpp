@@ -59,6 +59,13 @@ int countOf(const std::string& text, const char* what) {
   return n;
 }
 
+int bodyCommands(const std::string& text) {
+  static const char* const kinds[] = {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "};
+  int n = 0;
+  for (const char* kind : kinds) n += countOf(text, kind);
+  return n;
+}
+
 void resetGlobalModels() {
   contact = Contact();
   configurationData = ConfigurationData();

@@ -58,6 +58,9 @@ long runInputBatch(const std::vector<std::string>& datagrams);
 // How often `what` occurs in `text`.
 int countOf(const std::string& text, const char* what);
 
+// The body commands in one datagram: each of them takes the cycle's body.
+int bodyCommands(const std::string& text);
+
 // Fresh global models: the look-and-talk layer, belief, situation, parameter
 // store and command output.
 void resetGlobalModels();
