@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,7 +62,7 @@ class JunkTicker {
   std::thread thread_;
 };
 
-struct ReplayRun {
+struct StrangerRun {
   int cycles = 0;          // spans between consecutive sense_bodies sent
   int cyclesWithBody = 0;  // those with a body command at the answer port
   std::vector<Datagram> toStranger;
@@ -100,8 +101,8 @@ std::vector<ScriptLine> openingWithReply(const char* reply) {
 
 // Registers the player with the stand-in, replays the opening with the
 // stranger at work, then ends the player.
-ReplayRun replay(const std::vector<ScriptLine>& lines, Stranger stranger) {
-  ReplayRun run;
+StrangerRun replay(const std::vector<ScriptLine>& lines, Stranger stranger) {
+  StrangerRun run;
   StandInServer server(6000);
   if (!server.ok()) {
     ADD_FAILURE() << server.error();
@@ -142,14 +143,19 @@ void expectTheStrangerIgnored(Stranger stranger) {
     ASSERT_FALSE(lines.empty());
     ASSERT_EQ(lines[0].text, reply);
 
-    const ReplayRun alone = replay(lines, Stranger::NONE);
+    const StrangerRun alone = replay(lines, Stranger::NONE);
     ASSERT_TRUE(alone.stayed) << reply << ": " << alone.stderrText;
     // The player commands its body in most cycles, or the comparison says
     // nothing.
     ASSERT_GT(alone.cycles, 50) << reply;
     ASSERT_GT(alone.cyclesWithBody, alone.cycles / 2) << reply;
 
-    const ReplayRun disturbed = replay(lines, stranger);
+    const StrangerRun disturbed = replay(lines, stranger);
+    // The figures, for the record of a run.
+    std::printf("%s: cycles with a body command %d of %d alone, %d of %d with the stranger, "
+                "%zu datagrams to it\n",
+                reply, alone.cyclesWithBody, alone.cycles, disturbed.cyclesWithBody,
+                disturbed.cycles, disturbed.toStranger.size());
     EXPECT_TRUE(disturbed.stayed) << reply << ": " << disturbed.stderrText;
     EXPECT_GE(disturbed.cyclesWithBody, alone.cyclesWithBody - CYCLE_TOLERANCE)
         << reply << ": of " << disturbed.cycles << " cycles, without the stranger "
