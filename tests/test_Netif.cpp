@@ -93,19 +93,28 @@ TEST_F(LinkTest, LaterCommandsGoToThePortTheServerAnsweredFrom) {
   EXPECT_EQ(move.localPort, server.answerPort());
 }
 
+// Another host is not heard even when it says what the server would, from
+// the port number the server would say it from.
 TEST_F(LinkTest, DatagramsFromAnotherHostAreIgnored) {
   LoopbackSocket stranger("127.0.0.2", 0);
+  LoopbackSocket strangerAtInitPort("127.0.0.2", server.port());
   ASSERT_TRUE(stranger.ok()) << stranger.error();
-  const int playerPort = server.datagrams()[0].fromPort;
-  ASSERT_TRUE(stranger.sendTo(loopbackAddress(playerPort), "(hear 0 referee goal_l_1)"));
-  std::this_thread::sleep_for(milliseconds(50));
-  EXPECT_EQ(link.receiveMessage(buf), 0);
+  ASSERT_TRUE(strangerAtInitPort.ok()) << strangerAtInitPort.error();
+  const sockaddr_in player = loopbackAddress(playerPort());
+  ASSERT_TRUE(stranger.sendTo(player, "(init l 1 before_kick_off)"));
+  ASSERT_TRUE(stranger.sendTo(player, "(hear 0 referee goal_l_1)"));
+  ASSERT_TRUE(strangerAtInitPort.sendTo(player, "(error no_more_team)"));
+  EXPECT_FALSE(takes(link, buf)) << buf;
   // Nor does the stranger move the port commands go to.
   EXPECT_EQ(ntohs(link.serverAddress().sin_port), server.port());
+  EXPECT_FALSE(link.hasHeardServer());
 
   registered();
-  ASSERT_TRUE(stranger.sendTo(loopbackAddress(playerPort), "(hear 0 referee goal_l_1)"));
-  EXPECT_FALSE(takes(link, buf));
+  LoopbackSocket strangerAtMatchPort("127.0.0.2", server.answerPort());
+  ASSERT_TRUE(strangerAtMatchPort.ok()) << strangerAtMatchPort.error();
+  ASSERT_TRUE(strangerAtMatchPort.sendTo(player, "(hear 0 referee goal_l_1)"));
+  ASSERT_TRUE(stranger.sendTo(player, "(hear 0 referee goal_l_1)"));
+  EXPECT_FALSE(takes(link, buf)) << buf;
   ASSERT_TRUE(server.answer("(hear 0 referee play_on)"));
   ASSERT_EQ(receiveWithin(link, buf, milliseconds(1000)), 1);
   EXPECT_STREQ(buf, "(hear 0 referee play_on)");
