@@ -1,0 +1,731 @@
+#!/usr/bin/env python3
+"""Our restarts on the real server, judged by where the ball goes next.
+
+A trainer (the offline coach, server::coach_w_referee=true so that the referee
+still judges) calls one kind of restart for our side again and again, with
+our whole team (eleven players of our binary, the goalkeeper first) against
+the rival of tools/rival.py or against our own team under another name, on
+a server with the classic options. After each call it follows play until the
+next touch of the ball or the next call, then calls the next restart from
+where play left the players. The server's game log then tells, for every
+restart: the cycles until the kick that took it and who took it; who touched
+the ball next (ours or theirs, and his number); or, when nobody touched it,
+whom the referee gave the ball to (their kick-in is theirs, a goal the
+scorer's); the referee's calls against us and the drop balls of restarts not
+taken in time.
+
+    tools/restart-drill.py [--player A] [--vs B] [--kinds K,K] [--count N]
+        [--seed S] [--lanes L] [--parallel P] [--opponent rival|self]
+        [--follow CYCLES] [--keep DIR]
+
+Kinds: goal_kick (at the goal-area corner of our goal, as the server places
+it), corner_kick (their corner flag spot, 1 m in), kick_in (on the touchline
+at x = -30, -10, 10 and 30), free_kick (at x = -25, 0 and 20 by the wing,
+and at 33 next to their penalty area), kick_off (the trainer first calls
+before_kick_off with the ball at the centre and waits for both teams to take
+their places). Places are in our own frame (our goal at x = -52.5) and
+alternate between the +y and the -y wing, the several places of a kind in
+an order drawn from the seed, so that two builds play the same sequence.
+
+A lane is one server in a private network namespace of its own, with our
+team on the left or (the opponent connecting first) on the right; each lane
+plays N restarts of every kind chosen. A build plays L lanes (half with us on
+the left, half on the right), P lanes run at once. With --vs the same lanes,
+seed and counts are played with build B too and the two are printed side by
+side. Each binary is started from its own checkout: the nearest folder above
+it that holds formations.conf and player.conf, so its own data files go
+with it. A (default: the repository's build) and B are player binaries.
+
+Prints per kind and build: the restarts; the mean and largest cycles from
+the call to the kick; who kicked; our next touch and theirs as shares (with
+counts); none (nobody touched within --follow cycles after the kick); our
+receivers by number; how the episodes ended; the calls against us; the drop
+balls. Then per kind the share of our next touch by side and wing (l+ is us
+on the left, the +y wing of our frame), and a figures line per build.
+
+Time: play is real time (10 cycles a second), a restart takes 5 to 20 s.
+The default run (all kinds, 16 of each a lane, 4 lanes a build, two builds,
+4 lanes at once) takes about 30 minutes; one build half that. Needs root (the
+namespaces). A lane whose server or players fail to start is reported and
+left out; every process the tool started is ended at the end, on Ctrl-C too.
+Exit status 1 when a lane failed.
+"""
+
+import argparse
+import json
+import math
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter, namedtuple
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(REPO, "tests", "match"))
+sys.path.insert(0, os.path.join(REPO, "tools"))
+import gamelog  # noqa: E402
+import match  # noqa: E402
+import rcsclient  # noqa: E402
+
+OURS = "Kestadun"
+OPPONENTS = {"rival": "Rival", "self": "KestadunB"}
+KINDS = ("goal_kick", "corner_kick", "kick_in", "free_kick", "kick_off")
+# The server's field (rcssserver param.h): where the referee puts the ball.
+PITCH_HALF_LENGTH, PITCH_HALF_WIDTH = 52.5, 34.0
+GOAL_AREA_LENGTH, GOAL_AREA_HALF_WIDTH = 5.5, 9.16
+CORNER_KICK_MARGIN = 1.0
+# Restart places in our frame, on the +y wing (the other wing mirrors y).
+PLACES = {
+    "goal_kick": [(-PITCH_HALF_LENGTH + GOAL_AREA_LENGTH, GOAL_AREA_HALF_WIDTH)],
+    "corner_kick": [(PITCH_HALF_LENGTH - CORNER_KICK_MARGIN,
+                     PITCH_HALF_WIDTH - CORNER_KICK_MARGIN)],
+    "kick_in": [(-30.0, PITCH_HALF_WIDTH), (-10.0, PITCH_HALF_WIDTH), (10.0, PITCH_HALF_WIDTH),
+                (30.0, PITCH_HALF_WIDTH)],
+    "free_kick": [(-25.0, 15.0), (0.0, 15.0), (20.0, 15.0), (33.0, 12.0)],
+    "kick_off": [(0.0, 0.0)],
+}
+FOLLOW = 150  # cycles after the kick that a next touch may take
+DROP_BALL_TIME = 200  # the classic server::drop_ball_time
+SETTLE_VIEWS = 3  # views after an episode's end before the next call
+KICK_OFF_VIEWS = (5, 60)  # the least and the most steps the trainer waits in before_kick_off
+KICK_OFF_STILL = 0.05  # a player as fast as this (m a step) has taken his place
+KICK_SPEED = 0.3  # the ball at rest this fast: kicked, not nudged
+TOUCH_REACH = 2.1  # a change of the ball with a player this near is his touch (tackles too)
+LANE_STEP_S = 45.0  # the most one restart can take, the drop ball and the follow included
+START_S = 30.0  # the most a lane's server and players take to start
+HALF_TIME_S = 6000  # longer than any lane: no half time in a drill
+
+Restart = namedtuple("Restart", "kind x y wing")  # our frame; wing +1, -1, or 0 (kick-off)
+Mark = namedtuple("Mark", "mode cycle")  # a restart the trainer called, at the cycle it saw
+Episode = namedtuple("Episode", "taken kick_cycles taker next by receiver calls drop_balls")
+
+
+def plan(kinds, count, seed):
+    """The restarts of one lane in order: COUNT of each kind, the wings
+    alternating and the kind's places each on both wings in turn, in an
+    order drawn from SEED."""
+    rng = random.Random(seed)
+    restarts = []
+    for kind in kinds:
+        places = list(PLACES[kind])
+        rng.shuffle(places)
+        first = rng.choice((1, -1))
+        for j in range(count):
+            x, y = places[(j // 2) % len(places)]
+            wing = 0 if y == 0.0 else (first if j % 2 == 0 else -first)
+            restarts.append(Restart(kind, x, y * wing if wing else y, wing))
+    return restarts
+
+
+def server_frame(side, x, y):
+    """A place of our frame in the server's: on the right, turned half round."""
+    return (x, y) if side == "l" else (-x, -y)
+
+
+def other(side):
+    return "r" if side == "l" else "l"
+
+
+# ---------------------------------------------------------------- the logs
+
+GIVEN = re.compile(r"^(?:goal|kick_in|corner_kick|goal_kick|free_kick|indirect_free_kick|kick_off)"
+                   r"_(l|r)(?:_\d+)?$")
+
+
+def given_to(text):
+    """The side that a referee's word gives the ball to, or that scored
+    ("goal_l_2"); None for play on, a drop ball or a word that gives it to
+    nobody."""
+    against = gamelog.stoppage_against(text)
+    if against:
+        return other(against[1])
+    m = GIVEN.match(text)
+    return m.group(1) if m else None
+
+
+def how_ended(text):
+    if text.startswith("goal_") and not text.startswith("goal_kick"):
+        return "goal"
+    if gamelog.stoppage_against(text):
+        return "call"
+    return "out" if text.startswith(("kick_in", "corner_kick", "goal_kick")) else "call"
+
+
+def locate(said, marks):
+    """Where each trainer's call stands among the referee's messages: the
+    index into SAID, or None when the log does not have it. A call is the
+    first message of its mode at or after the cycle the trainer saw when it
+    called (the server may step once before it reads the call)."""
+    found, start = [], 0
+    for mark in marks:
+        at = None
+        for k in range(start, len(said)):
+            _, cycle, text = said[k]
+            if cycle > mark.cycle + 3:
+                break
+            if text == mark.mode and cycle >= mark.cycle:
+                at = k
+                break
+        found.append(at)
+        if at is not None:
+            start = at + 1
+    return found
+
+
+def moving_touches(before, after):
+    """The touches between two pictures that reached the ball: a tackle that
+    left it at rest was made while play stood (as one sent in
+    before_kick_off), which moves nothing."""
+    at_rest = after.ball[2:] == (0.0, 0.0)
+    return [t for t in gamelog.touches(before, after)
+            if t[2] != "failed tackle" and not (t[2] == "tackle" and at_rest)]
+
+
+def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
+    """One restart, from the pictures SHOWS[START:END] after the trainer's
+    call (made at CALL_CYCLE) and the referee's messages SAID since it, as
+    (index of the next picture, cycle, text), up to the next call.
+
+    The restart is taken by the first kick (or tackle) of ours; the taker's
+    further touches count only once play is on and not in the cycle right
+    after his last (a kick of several steps), so his goal kick touched again
+    inside the area is still the kick, and the same ball back to him after
+    it left is the next touch. The episode ends at the first touch after the
+    kick by anyone else (both sides in one cycle: theirs), or at a referee's
+    word: a call against a side first, then touches, then the ball out of
+    play or a goal. A call against us in the cycle of a touch wins. Nobody
+    within FOLLOW cycles of the kick: "none"; a restart never taken ends at
+    the drop ball."""
+    by_index = {}
+    for index, cycle, text in said:
+        by_index.setdefault(index, []).append(text)
+    mode, taker, kick_index, kick_cycle, last_taker_touch = None, None, None, None, None
+    calls, drops = [], 0
+
+    def result(next_side, by, receiver=None):
+        taken = kick_index is not None
+        delay = max(0, kick_cycle - call_cycle) if taken else None
+        who = None if next_side is None else ("ours" if next_side == us else "theirs")
+        return Episode(taken, delay, taker, who or "none", by, receiver, calls, drops)
+
+    for i in range(start, end):
+        texts = by_index.get(i, [])
+        mode_before = mode
+        against = [gamelog.stoppage_against(t) for t in texts]
+        for text, call in zip(texts, against):
+            if call and call[1] == us:
+                calls.append(call[0])
+        touched = moving_touches(shows[i - 1], shows[i]) if i > 0 else []
+        if kick_index is None:
+            ours = [t for t in touched if t[0] == us and t[2] in ("kick", "tackle")]
+            theirs = [t for t in touched if t[0] != us]
+            if ours and not theirs:
+                kick_index, taker = i, ours[0][1]
+                kick_cycle, last_taker_touch = shows[i].cycle - 1, i
+                touched = []
+            elif theirs:
+                return result(other(us), "touch")
+        if kick_index is not None and i > kick_index:
+            stop = [t for t, c in zip(texts, against) if c]
+            if stop:
+                return result(given_to(stop[0]), "call")
+            others = []
+            for side, number, kind in touched:
+                if (side, number) == (us, taker):
+                    compound = last_taker_touch == i - 1
+                    last_taker_touch = i
+                    if mode_before != "play_on" or compound:
+                        continue
+                others.append((side, number))
+            if others:
+                if any(side != us for side, _ in others):
+                    return result(other(us), "touch")
+                return result(us, "touch", min(n for _, n in others))
+        for text in texts:
+            if text == "drop_ball":
+                drops += 1
+                if kick_index is None:
+                    return result(None, "drop")
+            elif text != "play_on" and kick_index is not None and i > kick_index:
+                return result(given_to(text), how_ended(text))
+            mode = "play_on" if text in ("play_on", "drop_ball") else text
+        if kick_index is not None and shows[i].cycle - kick_cycle > follow:
+            return result(None, "limit")
+    return result(None, "limit" if kick_index is not None else "never")
+
+
+def episodes(game, marks, us, follow=FOLLOW):
+    """Each call of MARKS followed in the game log GAME (read_match), up to
+    the next call. A call missing from the log gives None."""
+    said = list(game.said)
+    places = locate(said, marks)
+    result = []
+    for k, at in enumerate(places):
+        if at is None:
+            result.append(None)
+            continue
+        later = [p for p in places[k + 1:] if p is not None]
+        end_said = later[0] if later else len(said)
+        start = said[at][0]
+        end = said[end_said][0] if later else len(game.shows)
+        result.append(follow_restart(game.shows, said[at + 1:end_said], start, end,
+                                     said[at][1], us, follow))
+    return result
+
+
+# ---------------------------------------------------------------- a lane
+
+class LaneFailed(Exception):
+    pass
+
+
+class Lane:
+    """One server in this network namespace, both teams, the trainer, and
+    the restarts of SPEC called one after the other."""
+
+    def __init__(self, spec, server, work):
+        self.spec, self.server, self.work = spec, server, work
+        self.us = spec["side"]
+        self.opponent = OPPONENTS[spec["opponent"]]
+        self.names = {OURS: self.us, self.opponent: other(self.us)}
+        self.srv, self.trainer, self.procs, self.rival = None, None, [], None
+        self.view, self.heard, self.marks = None, [], []
+
+    def options(self):
+        logging = (
+            "server::coach=true server::coach_w_referee=true server::auto_mode=false "
+            "server::synch_mode=false server::half_time=%d server::nr_normal_halfs=1 "
+            "server::nr_extra_halfs=0 server::penalty_shoot_outs=false "
+            "server::game_logging=true server::text_logging=true server::record_messages=true "
+            "server::game_log_version=6 server::game_log_dir=./ server::text_log_dir=./ "
+            "server::game_log_fixed=true server::text_log_fixed=true "
+            "server::game_log_fixed_name=drill server::text_log_fixed_name=drill "
+            "server::game_log_compression=0 server::text_log_compression=0 "
+            "player::random_seed=%d CSVSaver::save=false" % (HALF_TIME_S, self.spec["seed"])
+        ).split()
+        if self.spec["opponent"] == "rival":
+            logging.append("server::fullstate_%s=true" % other(self.us))
+        return logging + match.CLASSIC
+
+    def start(self):
+        self.srv = match.start_server(self.server, self.options(), self.work)
+        deadline = time.monotonic() + 10.0
+        while self.trainer is None:
+            try:
+                self.trainer = rcsclient.Trainer(timeout=0.5)
+            except (RuntimeError, OSError):
+                if self.srv.poll() is not None or time.monotonic() > deadline:
+                    raise LaneFailed("the server did not answer the trainer (see server.out)")
+        self.trainer.eye(True)
+        sides = [self.start_ours, self.start_opponent]
+        for start in (sides if self.us == "l" else sides[::-1]):
+            start()
+
+    def start_ours(self):
+        binary = self.spec["binary"]
+        self.procs += match.start_binary_side(binary, OURS, self.work, match.checkout_of(binary))
+        self.wait_registered(self.us)
+
+    def start_opponent(self):
+        if self.spec["opponent"] == "self":
+            binary = self.spec["binary"]
+            self.procs += match.start_binary_side(binary, self.opponent, self.work,
+                                                  match.checkout_of(binary))
+        else:
+            self.rival = subprocess.Popen(
+                [sys.executable, os.path.join(REPO, "tools", "rival.py"), "--team",
+                 self.opponent], stdout=open(os.path.join(self.work, "rival.out"), "w"),
+                stderr=subprocess.STDOUT)
+        self.wait_registered(other(self.us))
+
+    def wait_registered(self, side):
+        deadline = time.monotonic() + START_S
+        while time.monotonic() < deadline:
+            view = self.next_view(1.0)
+            if view and sum(1 for s, _ in view.players if s == side) == 11:
+                return
+            if self.srv.poll() is not None:
+                raise LaneFailed("the server ended while the players registered")
+        seen = sum(1 for s, _ in (self.view.players if self.view else ()) if s == side)
+        raise LaneFailed("only %d players of side %s registered within %.0f s"
+                         % (seen, side, START_S))
+
+    def next_view(self, timeout=2.0):
+        """The trainer's next view (one a server step), the referee's words
+        heard on the way kept; None when none came within TIMEOUT."""
+        deadline = time.monotonic() + timeout
+        while True:
+            text = self.trainer.receive(max(0.0, deadline - time.monotonic()))
+            if text is None:
+                return None
+            if text.startswith("(hear"):
+                tree = rcsclient.parse(text)
+                if len(tree) >= 4 and tree[2] == "referee":
+                    self.heard.append(tree[3])
+            elif text.startswith("(see_global"):
+                view = rcsclient.read_see_global(rcsclient.parse(text))
+                self.view = view._replace(players={(self.names[t], n): p
+                                                   for (t, n), p in view.players.items()
+                                                   if t in self.names})
+                return self.view
+
+    def views(self):
+        """Views until the server stops sending them (a lane fault)."""
+        while True:
+            view = self.next_view()
+            if view is None:
+                raise LaneFailed("the trainer's view stopped")
+            yield view
+
+    def call(self, mode):
+        self.trainer.change_mode(mode)
+        return Mark(mode, self.view.cycle if self.view else 0)
+
+    def run(self, restarts, progress):
+        for k, restart in enumerate(restarts):
+            self.episode(restart)
+            progress(k + 1)
+
+    def episode(self, restart):
+        if restart.kind == "kick_off":
+            self.trainer.move_ball(0.0, 0.0)
+            self.call("before_kick_off")
+            self.wait_for_places()
+        place = server_frame(self.us, restart.x, restart.y)
+        self.trainer.move_ball(*place)
+        heard = len(self.heard)
+        mark = self.call("%s_%s" % (restart.kind, self.us))
+        self.marks.append(mark)
+        self.follow(mark, heard, place)
+        for _, view in zip(range(SETTLE_VIEWS), self.views()):
+            pass
+
+    def wait_for_places(self):
+        """Both teams in their own halves and standing still, or the most steps."""
+        for steps, view in enumerate(self.views()):
+            if steps >= KICK_OFF_VIEWS[1]:
+                return
+            placed = all((p.x <= 0.5 if side == "l" else p.x >= -0.5)
+                         and math.hypot(p.vx, p.vy) < KICK_OFF_STILL
+                         for (side, _), p in view.players.items())
+            if steps >= KICK_OFF_VIEWS[0] and placed:
+                return
+
+    def follow(self, mark, heard, place):
+        """Play until the episode has ended, as far as the trainer sees it:
+        the next touch after the kick, any referee's word after it, the drop
+        ball, or the limit. The game log tells the truth afterwards; this
+        only must not end an episode before it."""
+        taker, kicked_at, previous, last_touch, playing = None, None, None, None, False
+        echo = True
+        for steps, view in enumerate(self.views()):
+            words = self.heard[heard:]
+            heard = len(self.heard)
+            if echo and mark.mode in words:
+                words.remove(mark.mode)
+                echo = False
+            if "drop_ball" in words or steps > DROP_BALL_TIME + self.spec["follow"] + 200:
+                return
+            playing = playing or "play_on" in words
+            if kicked_at is None:
+                speed = math.hypot(view.ball[2], view.ball[3])
+                moved = speed > KICK_SPEED or rcsclient.distance(place, view.ball[:2]) > 0.5
+                if (moved or playing) and previous is not None:
+                    taker = self.nearest(previous, self.us)
+                    kicked_at = last_touch = view.cycle
+                previous = view
+                continue
+            if any(w != "play_on" for w in words):
+                return
+            toucher = rcsclient.kicker(previous, view, reach=TOUCH_REACH)
+            if toucher is not None and toucher == taker:
+                if playing and view.cycle - 1 != last_touch:
+                    return
+                last_touch = view.cycle
+            elif toucher is not None:
+                return
+            if view.cycle - kicked_at > self.spec["follow"]:
+                return
+            previous = view
+
+    @staticmethod
+    def nearest(view, side):
+        bx, by = view.ball[:2]
+        own = [(math.hypot(p.x - bx, p.y - by), k) for k, p in view.players.items() if k[0] == side]
+        return min(own)[1] if own else None
+
+    def stop(self):
+        """Ends every process the lane started: the server first (it writes
+        its logs out), then the players."""
+        match.end_process(self.srv, signal.SIGINT, 10)
+        if self.trainer:
+            self.trainer.close()
+        for proc in self.procs:
+            match.end_process(proc)
+        # The rival ends its players on an interrupt.
+        match.end_process(self.rival, signal.SIGINT, 8)
+
+
+def lane_main(spec_path):
+    """A lane, in its own network namespace: plays, reads its logs and
+    writes its result beside SPEC_PATH."""
+    with open(spec_path) as f:
+        spec = json.load(f)
+    work = os.path.dirname(os.path.abspath(spec_path))
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    restarts = [Restart(*r) for r in spec["restarts"]]
+    result = {"error": None, "episodes": []}
+    lane = Lane(spec, spec["server"], work)
+
+    def progress(done):
+        with open(os.path.join(work, "progress"), "w") as f:
+            f.write("%d\n" % done)
+
+    try:
+        lane.start()
+        lane.run(restarts, progress)
+    except LaneFailed as e:
+        result["error"] = str(e)
+    finally:
+        lane.stop()
+    marks = lane.marks
+    path = os.path.join(work, "drill.rcg")
+    if os.path.exists(path) and marks:
+        game = gamelog.read_match(path)
+        for restart, episode in zip(restarts, episodes(game, marks, spec["side"],
+                                                         spec["follow"])):
+            result["episodes"].append({"restart": restart._asdict(),
+                                       "episode": episode._asdict() if episode else None})
+    with open(os.path.join(work, "result.json"), "w") as f:
+        json.dump(result, f)
+    return 0
+
+
+# ---------------------------------------------------------------- the run
+
+class Runner:
+    """Every lane of the run, at most PARALLEL at once, each a process of
+    this tool in a private network namespace of its own."""
+
+    def __init__(self, lanes, parallel, keep):
+        self.pending, self.parallel, self.keep = list(lanes), parallel, keep
+        self.running, self.done = {}, []
+
+    def start(self, lane):
+        work = (os.path.join(self.keep, lane["name"]) if self.keep
+                else tempfile.mkdtemp(prefix="kestadun-drill-"))
+        os.makedirs(work, exist_ok=True)
+        spec = os.path.join(work, "lane.json")
+        with open(spec, "w") as f:
+            json.dump(lane, f)
+        argv, env = match.private_network_command(
+            [sys.executable, os.path.abspath(__file__), "--lane", spec])
+        proc = subprocess.Popen(argv, env=env, start_new_session=True,
+                                stdout=open(os.path.join(work, "lane.out"), "w"),
+                                stderr=subprocess.STDOUT)
+        budget = START_S + 30 + LANE_STEP_S * len(lane["restarts"])
+        self.running[proc.pid] = (proc, lane, work, time.monotonic() + budget)
+
+    def run(self):
+        try:
+            while self.pending or self.running:
+                while self.pending and len(self.running) < self.parallel:
+                    self.start(self.pending.pop(0))
+                time.sleep(1.0)
+                for pid, (proc, lane, work, deadline) in list(self.running.items()):
+                    if proc.poll() is None and time.monotonic() < deadline:
+                        continue
+                    late = proc.poll() is None
+                    match.end_process(proc, signal.SIGTERM, 30)
+                    del self.running[pid]
+                    self.finish(lane, work, late)
+        except KeyboardInterrupt:
+            for proc, _, _, _ in self.running.values():
+                match.end_process(proc, signal.SIGTERM, 30)
+            raise
+        return self.done
+
+    def finish(self, lane, work, late):
+        result = {"error": "no result (see %s)" % os.path.join(work, "lane.out"), "episodes": []}
+        try:
+            with open(os.path.join(work, "result.json")) as f:
+                result = json.load(f)
+        except (OSError, ValueError):
+            pass
+        if late:
+            result["error"] = "took longer than its time and was ended"
+        self.done.append((lane, result))
+        state = "failed: " + result["error"] if result["error"] else "done"
+        print("lane %s: %s, %d restarts followed" % (lane["name"], state,
+                                                     sum(1 for e in result["episodes"]
+                                                         if e["episode"])), flush=True)
+        if not self.keep:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def lanes_of(builds, args):
+    lanes = []
+    for label, binary in builds:
+        for k in range(args.lanes):
+            side = "l" if k % 2 == 0 else "r"
+            seed = args.seed * 1000 + k
+            lanes.append({"name": "%d-%s-us-%s" % (k + 1, label, side), "build": label,
+                          "binary": binary, "side": side, "seed": seed,
+                          "opponent": args.opponent, "follow": args.follow,
+                          "server": args.server,
+                          "restarts": plan(args.kinds, args.count, seed)})
+    # Both builds' lanes alternate, so that both meet the same machine load.
+    lanes.sort(key=lambda lane: (int(lane["name"].split("-")[0]), lane["build"]))
+    return lanes
+
+
+# ---------------------------------------------------------------- the table
+
+def share(n, total):
+    return "%3.0f%% (%d)" % (100.0 * n / total, n) if total else "-"
+
+
+def numbers(counter):
+    return " ".join("%d:%d" % (k, v) for k, v in sorted(counter.items())) or "-"
+
+
+def summary(rows):
+    """The printed cells of one kind and build, from its (restart, episode, side) rows."""
+    eps = [e for _, e, _ in rows]
+    n = len(eps)
+    delays = [e["kick_cycles"] for e in eps if e["kick_cycles"] is not None]
+    nexts = Counter(e["next"] for e in eps)
+    calls = Counter(c for e in eps for c in e["calls"])
+    return [
+        ("restarts", "%d" % n),
+        ("cycles to kick mean/max", "%.1f / %d" % (sum(delays) / len(delays), max(delays))
+         if delays else "-"),
+        ("taker", numbers(Counter(e["taker"] for e in eps if e["taker"] is not None))),
+        ("our next touch", share(nexts["ours"], n)),
+        ("their next touch", share(nexts["theirs"], n)),
+        ("none", share(nexts["none"], n)),
+        ("our receivers", numbers(Counter(e["receiver"] for e in eps
+                                          if e["next"] == "ours" and e["receiver"]))),
+        ("ended by", " ".join("%s %d" % kv for kv in sorted(Counter(e["by"] for e in eps).items()))
+         or "-"),
+        ("calls against us", " ".join("%s %d" % kv for kv in sorted(calls.items())) or "none"),
+        ("drop balls", "%d" % sum(e["drop_balls"] for e in eps)),
+    ]
+
+
+def by_side_and_wing(rows):
+    cells = []
+    for side in "lr":
+        for wing, mark in ((1, "+"), (-1, "-"), (0, "")):
+            part = [e for r, e, s in rows if s == side and r["wing"] == wing]
+            if part:
+                ours = sum(1 for e in part if e["next"] == "ours")
+                cells.append("%s%s %d/%d" % (side, mark, ours, len(part)))
+    return " ".join(cells) or "-"
+
+
+def figures(rows_by_kind):
+    names = []
+    for kind, rows in rows_by_kind.items():
+        eps = [e for _, e, _ in rows]
+        delays = [e["kick_cycles"] for e in eps if e["kick_cycles"] is not None]
+        nexts = Counter(e["next"] for e in eps)
+        names += [("%s_restarts" % kind, len(eps)),
+                  ("%s_kick_cycles_mean" % kind, sum(delays) / len(delays) if delays else 0.0),
+                  ("%s_kick_cycles_max" % kind, max(delays or [0])),
+                  ("%s_ours" % kind, nexts["ours"]), ("%s_theirs" % kind, nexts["theirs"]),
+                  ("%s_none" % kind, nexts["none"]),
+                  ("%s_calls" % kind, sum(len(e["calls"]) for e in eps)),
+                  ("%s_drop_balls" % kind, sum(e["drop_balls"] for e in eps))]
+    return names
+
+
+def report(builds, done, kinds):
+    rows = {label: {kind: [] for kind in kinds} for label, _ in builds}
+    lost = Counter()
+    for lane, result in done:
+        for item in result["episodes"]:
+            if item["episode"] is None:
+                lost[lane["build"]] += 1
+                continue
+            rows[lane["build"]][item["restart"]["kind"]].append(
+                (item["restart"], item["episode"], lane["side"]))
+    width = 44
+    labels = [label for label, _ in builds]
+    for label, binary in builds:
+        print("%s: %s" % (label, binary))
+    for kind in kinds:
+        print("\n%-26s%s" % (kind, "".join("%-*s" % (width, l) for l in labels)))
+        cells = [summary(rows[label][kind]) for label in labels]
+        for k, (name, _) in enumerate(cells[0]):
+            print("  %-24s%s" % (name, "".join("%-*s" % (width, c[k][1]) for c in cells)))
+        print("  %-24s%s" % ("ours by side and wing", "".join(
+            "%-*s" % (width, by_side_and_wing(rows[label][kind])) for label in labels)))
+    print()
+    for label in labels:
+        if lost[label]:
+            print("%s: %d restarts not found in the logs" % (label, lost[label]))
+        print("figures: build=%s %s" % (label, gamelog.format_figures(figures(rows[label]))))
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description=__doc__.split("\n\n")[0],
+        epilog="Each binary is started from its own checkout (the nearest folder above it "
+               "with formations.conf and player.conf). The default run takes about 30 "
+               "minutes (real time); see the head of the script.",
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--player", help="build A's player binary (default: the repository's)")
+    parser.add_argument("--vs", help="build B's player binary, played on the same lanes")
+    parser.add_argument("--kinds", default=",".join(KINDS),
+                        help="restart kinds, comma-separated (default: all: %(default)s)")
+    parser.add_argument("--count", type=int, default=16, help="restarts per kind per lane")
+    parser.add_argument("--seed", type=int, default=1, help="the order of places and wings")
+    parser.add_argument("--lanes", type=int, default=4,
+                        help="lanes per build, every other one with us on the right (default 4)")
+    parser.add_argument("--parallel", type=int, default=4, help="lanes at once (default 4)")
+    parser.add_argument("--opponent", choices=sorted(OPPONENTS), default="rival")
+    parser.add_argument("--follow", type=int, default=FOLLOW,
+                        help="cycles after the kick a next touch may take (default %(default)s)")
+    parser.add_argument("--keep", help="keep every lane's logs in a folder below this one")
+    parser.add_argument("--lane", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    if args.lane:
+        return lane_main(args.lane)
+    args.kinds = [k for k in args.kinds.split(",") if k]
+    unknown = [k for k in args.kinds if k not in KINDS]
+    if unknown or args.count < 1 or args.lanes < 1 or args.parallel < 1:
+        parser.error("kinds are %s; count, lanes and parallel at least 1" % ", ".join(KINDS))
+    if os.geteuid() != 0:
+        sys.exit("restart-drill: needs root, for the private network namespaces")
+    args.server = match.find_server()
+    if args.server is None:
+        sys.exit("restart-drill: no rcssserver found")
+    builds = [("A", os.path.abspath(args.player) if args.player else match.build_player())]
+    if args.vs:
+        builds.append(("B", os.path.abspath(args.vs)))
+    for label, binary in builds:
+        if not os.access(binary, os.X_OK) or match.checkout_of(binary) is None:
+            sys.exit("restart-drill: %s is no player binary inside a checkout" % binary)
+    if args.keep:
+        args.keep = os.path.abspath(args.keep)
+    lanes = lanes_of(builds, args)
+    print("restart-drill: %s, %d of each a lane, %d lanes a build, %d at once, against %s"
+          % (", ".join(args.kinds), args.count, args.lanes, args.parallel, args.opponent),
+          flush=True)
+    try:
+        done = Runner(lanes, args.parallel, args.keep).run()
+    except KeyboardInterrupt:
+        print("restart-drill: interrupted, every lane ended")
+        return 130
+    report(builds, done, args.kinds)
+    return 1 if any(result["error"] for _, result in done) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
