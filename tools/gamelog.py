@@ -35,6 +35,8 @@ PLAYMODE = re.compile(r"^\(playmode (\d+) (\S+)\)")
 TEAM = re.compile(r"^\(team (\d+) (\S+) (\S+) (\d+) (\d+)\)")
 PARAM = re.compile(r"\((\w+) ([^()\s]+)\)")
 REFEREE = re.compile(r"^(\d+),(\d+)\t\(referee (\S+)\)$")
+# The trainer's call of a play mode in the text log.
+TRAINER_MODE = re.compile(r"^(\d+),(\d+)\tRecv Coach: \(change_mode (\S+)\)$")
 # A referee message in the game log (server::record_messages=true): the
 # message board's line, written as the referee says it, between the pictures.
 BOARD = re.compile(r'^\(msg (\d+) \d+ "\(referee (\S+)\)"\)')
@@ -147,6 +149,18 @@ def read_referee(path):
             if m:
                 said.append((int(m.group(1)), int(m.group(2)), m.group(3)))
     return said
+
+
+def read_trainer_calls(path):
+    """Every play mode the trainer (the offline coach) called in a text log:
+    (cycle, stopped steps, mode), as the server read them."""
+    calls = []
+    with open(path, errors="replace") as f:
+        for line in f:
+            m = TRAINER_MODE.match(line.rstrip("\n"))
+            if m:
+                calls.append((int(m.group(1)), int(m.group(2)), m.group(3)))
+    return calls
 
 
 def stoppage_against(text):

@@ -17,6 +17,7 @@ taken in time.
     tools/restart-drill.py [--player A] [--vs B] [--kinds K,K] [--count N]
         [--seed S] [--lanes L] [--parallel P] [--opponent rival|self]
         [--follow CYCLES] [--keep DIR]
+    tools/restart-drill.py --report DIR
 
 Kinds: goal_kick (at the goal-area corner of our goal, as the server places
 it), corner_kick (their corner flag spot, 1 m in), kick_in (on the touchline
@@ -101,7 +102,7 @@ START_S = 30.0  # the most a lane's server and players take to start
 HALF_TIME_S = 6000  # longer than any lane: no half time in a drill
 
 Restart = namedtuple("Restart", "kind x y wing")  # our frame; wing +1, -1, or 0 (kick-off)
-Mark = namedtuple("Mark", "mode cycle")  # a restart the trainer called, at the cycle it saw
+Mark = namedtuple("Mark", "mode cycle")  # a restart the trainer called, and the server's cycle then
 Episode = namedtuple("Episode", "taken kick_cycles taker next by receiver calls drop_balls")
 
 
@@ -159,8 +160,8 @@ def how_ended(text):
 def locate(said, marks):
     """Where each trainer's call stands among the referee's messages: the
     index into SAID, or None when the log does not have it. A call is the
-    first message of its mode at or after the cycle the trainer saw when it
-    called (the server may step once before it reads the call)."""
+    first message of its mode from the cycle the server read it in on (the
+    same mode given by the referee just before is not it)."""
     found, start = [], 0
     for mark in marks:
         at = None
@@ -200,7 +201,8 @@ def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
     word: a call against a side first, then touches, then the ball out of
     play or a goal. A call against us in the cycle of a touch wins. Nobody
     within FOLLOW cycles of the kick: "none"; a restart never taken ends at
-    the drop ball."""
+    the drop ball. A touch in the first picture that shows the ball at rest
+    came before the call placed it."""
     by_index = {}
     for index, cycle, text in said:
         by_index.setdefault(index, []).append(text)
@@ -221,6 +223,9 @@ def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
             if call and call[1] == us:
                 calls.append(call[0])
         touched = moving_touches(shows[i - 1], shows[i]) if i > 0 else []
+        if i == start and shows[i].ball[2:] == (0.0, 0.0):
+            # Made in the cycle of the call, before it put the ball at rest.
+            touched = []
         if kick_index is None:
             ours = [t for t in touched if t[0] == us and t[2] in ("kick", "tackle")]
             theirs = [t for t in touched if t[0] != us]
@@ -256,7 +261,8 @@ def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
             mode = "play_on" if text in ("play_on", "drop_ball") else text
         if kick_index is not None and shows[i].cycle - kick_cycle > follow:
             return result(None, "limit")
-    return result(None, "limit" if kick_index is not None else "never")
+    # The next call came first (the trainer saw an end that was none).
+    return result(None, "cut")
 
 
 def episodes(game, marks, us, follow=FOLLOW):
@@ -294,7 +300,7 @@ class Lane:
         self.opponent = OPPONENTS[spec["opponent"]]
         self.names = {OURS: self.us, self.opponent: other(self.us)}
         self.srv, self.trainer, self.procs, self.rival = None, None, [], None
-        self.view, self.heard, self.marks = None, [], []
+        self.view, self.heard = None, []
 
     def options(self):
         logging = (
@@ -382,9 +388,15 @@ class Lane:
                 raise LaneFailed("the trainer's view stopped")
             yield view
 
+    def catch_up(self):
+        """Reads every view waiting (the trainer falls behind while players
+        start): the next one read is then the server's next step."""
+        while self.next_view(0.0) is not None:
+            pass
+
     def call(self, mode):
+        self.catch_up()
         self.trainer.change_mode(mode)
-        return Mark(mode, self.view.cycle if self.view else 0)
 
     def run(self, restarts, progress):
         for k, restart in enumerate(restarts):
@@ -399,9 +411,9 @@ class Lane:
         place = server_frame(self.us, restart.x, restart.y)
         self.trainer.move_ball(*place)
         heard = len(self.heard)
-        mark = self.call("%s_%s" % (restart.kind, self.us))
-        self.marks.append(mark)
-        self.follow(mark, heard, place)
+        mode = "%s_%s" % (restart.kind, self.us)
+        self.call(mode)
+        self.follow(mode, heard, place)
         for _, view in zip(range(SETTLE_VIEWS), self.views()):
             pass
 
@@ -416,22 +428,27 @@ class Lane:
             if steps >= KICK_OFF_VIEWS[0] and placed:
                 return
 
-    def follow(self, mark, heard, place):
+    def follow(self, mode, heard, place):
         """Play until the episode has ended, as far as the trainer sees it:
         the next touch after the kick, any referee's word after it, the drop
         ball, or the limit. The game log tells the truth afterwards; this
         only must not end an episode before it."""
         taker, kicked_at, previous, last_touch, playing = None, None, None, None, False
-        echo = True
+        echo, placed = True, False
         for steps, view in enumerate(self.views()):
             words = self.heard[heard:]
             heard = len(self.heard)
-            if echo and mark.mode in words:
-                words.remove(mark.mode)
+            if echo and mode in words:
+                words.remove(mode)
                 echo = False
             if "drop_ball" in words or steps > DROP_BALL_TIME + self.spec["follow"] + 200:
                 return
             playing = playing or "play_on" in words
+            if not placed:
+                # A view the server sent before it read the call.
+                placed = rcsclient.distance(place, view.ball[:2]) < 0.05 or playing
+                previous = view
+                continue
             if kicked_at is None:
                 speed = math.hypot(view.ball[2], view.ball[3])
                 moved = speed > KICK_SPEED or rcsclient.distance(place, view.ball[:2]) > 0.5
@@ -471,6 +488,20 @@ class Lane:
         match.end_process(self.rival, signal.SIGINT, 8)
 
 
+def read_lane(work, spec):
+    """A played lane's restarts and what its logs say of each: [{"restart",
+    "episode"}], the episode None when the log lacks its call."""
+    rcg, rcl = os.path.join(work, "drill.rcg"), os.path.join(work, "drill.rcl")
+    if not (os.path.exists(rcg) and os.path.exists(rcl)):
+        return []
+    marks = [Mark(mode, cycle) for cycle, _, mode in gamelog.read_trainer_calls(rcl)
+             if mode != "before_kick_off"]
+    found = episodes(gamelog.read_match(rcg), marks, spec["side"], spec["follow"])
+    restarts = [Restart(*r) for r in spec["restarts"]]
+    return [{"restart": r._asdict(), "episode": e._asdict() if e else None}
+            for r, e in zip(restarts, found)]
+
+
 def lane_main(spec_path):
     """A lane, in its own network namespace: plays, reads its logs and
     writes its result beside SPEC_PATH."""
@@ -479,7 +510,7 @@ def lane_main(spec_path):
     work = os.path.dirname(os.path.abspath(spec_path))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     restarts = [Restart(*r) for r in spec["restarts"]]
-    result = {"error": None, "episodes": []}
+    error = None
     lane = Lane(spec, spec["server"], work)
 
     def progress(done):
@@ -490,20 +521,29 @@ def lane_main(spec_path):
         lane.start()
         lane.run(restarts, progress)
     except LaneFailed as e:
-        result["error"] = str(e)
+        error = str(e)
     finally:
         lane.stop()
-    marks = lane.marks
-    path = os.path.join(work, "drill.rcg")
-    if os.path.exists(path) and marks:
-        game = gamelog.read_match(path)
-        for restart, episode in zip(restarts, episodes(game, marks, spec["side"],
-                                                         spec["follow"])):
-            result["episodes"].append({"restart": restart._asdict(),
-                                       "episode": episode._asdict() if episode else None})
     with open(os.path.join(work, "result.json"), "w") as f:
-        json.dump(result, f)
+        json.dump({"error": error, "episodes": read_lane(work, spec)}, f)
     return 0
+
+
+def reread(folder):
+    """The lanes kept below FOLDER (--keep), their logs read again."""
+    done = []
+    for name in sorted(os.listdir(folder)):
+        work = os.path.join(folder, name)
+        try:
+            with open(os.path.join(work, "lane.json")) as f:
+                spec = json.load(f)
+        except (OSError, ValueError):
+            continue
+        done.append((spec, {"error": None, "episodes": read_lane(work, spec)}))
+    builds = sorted({(spec["build"], spec["binary"]) for spec, _ in done})
+    kinds = [k for k in KINDS if any(e["restart"]["kind"] == k for _, r in done
+                                     for e in r["episodes"])]
+    return builds, done, kinds
 
 
 # ---------------------------------------------------------------- the run
@@ -647,11 +687,15 @@ def figures(rows_by_kind):
 
 def report(builds, done, kinds):
     rows = {label: {kind: [] for kind in kinds} for label, _ in builds}
-    lost = Counter()
+    lost, cut = Counter(), Counter()
     for lane, result in done:
         for item in result["episodes"]:
             if item["episode"] is None:
                 lost[lane["build"]] += 1
+                continue
+            # The trainer called the next before this one had ended: no measure.
+            if item["episode"]["by"] == "cut":
+                cut[lane["build"]] += 1
                 continue
             rows[lane["build"]][item["restart"]["kind"]].append(
                 (item["restart"], item["episode"], lane["side"]))
@@ -668,8 +712,9 @@ def report(builds, done, kinds):
             "%-*s" % (width, by_side_and_wing(rows[label][kind])) for label in labels)))
     print()
     for label in labels:
-        if lost[label]:
-            print("%s: %d restarts not found in the logs" % (label, lost[label]))
+        if lost[label] or cut[label]:
+            print("%s: left out %d restarts not found in the logs, %d cut short by the next call"
+                  % (label, lost[label], cut[label]))
         print("figures: build=%s %s" % (label, gamelog.format_figures(figures(rows[label]))))
 
 
@@ -693,10 +738,15 @@ def main():
     parser.add_argument("--follow", type=int, default=FOLLOW,
                         help="cycles after the kick a next touch may take (default %(default)s)")
     parser.add_argument("--keep", help="keep every lane's logs in a folder below this one")
+    parser.add_argument("--report", metavar="DIR",
+                        help="play nothing: read the lanes kept in DIR again and print them")
     parser.add_argument("--lane", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.lane:
         return lane_main(args.lane)
+    if args.report:
+        report(*reread(args.report))
+        return 0
     args.kinds = [k for k in args.kinds.split(",") if k]
     unknown = [k for k in args.kinds if k not in KINDS]
     if unknown or args.count < 1 or args.lanes < 1 or args.parallel < 1:

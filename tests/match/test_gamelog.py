@@ -194,5 +194,25 @@ class RefereeCalls(unittest.TestCase):
                                  ("catch_fault", "l"): 1})
 
 
+    def test_trainer_calls_and_stoppages_against_a_side(self):
+        text = ("0,43\tRecv Coach: (move (ball) -47.0 9.16 0 0 0)\n"
+                "0,43\tRecv Coach: (change_mode goal_kick_l)\n0,43\t(referee goal_kick_l)\n"
+                "60,0\tRecv Kestadun_4: (say (change_mode kick_off_l))\n"
+                "151,6\tRecv Coach: (change_mode kick_off_r)\n")
+        with tempfile.NamedTemporaryFile("w", suffix=".rcl", delete=False) as f:
+            f.write(text)
+            path = f.name
+        try:
+            calls = gamelog.read_trainer_calls(path)
+        finally:
+            os.unlink(path)
+        self.assertEqual(calls, [(0, 43, "goal_kick_l"), (151, 6, "kick_off_r")])
+        cases = {"offside_l": ("offside", "l"), "foul_charge_r": ("foul_charge", "r"),
+                 "yellow_card_r_5": ("yellow_card", "r"), "back_pass_r": ("back_pass", "r"),
+                 "free_kick_l": None, "goal_l_1": None, "kick_in_r": None, "drop_ball": None}
+        for text, against in cases.items():
+            self.assertEqual(gamelog.stoppage_against(text), against, text)
+
+
 if __name__ == "__main__":
     unittest.main()

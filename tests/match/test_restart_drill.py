@@ -214,6 +214,27 @@ class Episodes(unittest.TestCase):
         self.assertEqual((two.kick_cycles, two.next, two.receiver), (5, "ours", 9))
         self.assertIsNone(three)
 
+    def test_a_kick_in_the_cycle_of_the_call_belongs_before_it(self):
+        def script(log, us, side):
+            log.picture({side(("l", 7)): "kick"}, times=3)
+            mark = log.restart("kick_off_" + us)
+            # His kick reached the ball before the trainer put it at the centre.
+            log.picture({side(("l", 4)): "kick"}, moving=False, times=4)
+            log.say("play_on").picture({side(("l", 9)): "kick"}).picture({side(("l", 7)): "kick"})
+            return mark
+        self.both_sides(script, dict(taken=True, kick_cycles=4, taker=9, next="ours",
+                                     receiver=7))
+
+    def test_next_call_before_the_end_cuts_the_episode(self):
+        log = Log()
+        first = log.restart("kick_in_l")
+        log.say("play_on").picture({("l", 4): "kick"}).picture(times=3)
+        second = log.restart("kick_in_l")
+        log.say("play_on").picture({("l", 4): "kick"}).picture({("l", 7): "kick"})
+        one, two = drill.episodes(log.game(), [first, second], "l")
+        self.assertEqual((one.taken, one.next, one.by), (True, "none", "cut"))
+        self.assertEqual((two.next, two.receiver), ("ours", 7))
+
 
 class Plan(unittest.TestCase):
 
