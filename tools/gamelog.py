@@ -140,27 +140,27 @@ def pictures(match):
     return shows, match.modes, match.score
 
 
-def read_referee(path):
-    """Every referee message of a text log: (cycle, stopped steps, text)."""
-    said = []
+def timed_lines(path, pattern):
+    """The lines of a text log that PATTERN (cycle, stopped steps, text)
+    matches, as (cycle, stopped steps, text)."""
+    found = []
     with open(path, errors="replace") as f:
         for line in f:
-            m = REFEREE.match(line.rstrip("\n"))
+            m = pattern.match(line.rstrip("\n"))
             if m:
-                said.append((int(m.group(1)), int(m.group(2)), m.group(3)))
-    return said
+                found.append((int(m.group(1)), int(m.group(2)), m.group(3)))
+    return found
+
+
+def read_referee(path):
+    """Every referee message of a text log: (cycle, stopped steps, text)."""
+    return timed_lines(path, REFEREE)
 
 
 def read_trainer_calls(path):
     """Every play mode the trainer (the offline coach) called in a text log:
     (cycle, stopped steps, mode), as the server read them."""
-    calls = []
-    with open(path, errors="replace") as f:
-        for line in f:
-            m = TRAINER_MODE.match(line.rstrip("\n"))
-            if m:
-                calls.append((int(m.group(1)), int(m.group(2)), m.group(3)))
-    return calls
+    return timed_lines(path, TRAINER_MODE)
 
 
 def stoppage_against(text):
