@@ -187,10 +187,8 @@ def moving_touches(before, after):
             if t[2] != "failed tackle" and not (t[2] == "tackle" and at_rest)]
 
 
-def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
-    """One restart, from the pictures SHOWS[START:END] after the trainer's
-    call (made at CALL_CYCLE) and the referee's messages SAID since it, as
-    (index of the next picture, cycle, text), up to the next call.
+class Follower:
+    """One restart followed picture by picture, from the trainer's call.
 
     The restart is taken by the first kick (or tackle) of ours; the taker's
     further touches count only once play is on and not in the cycle right
@@ -198,71 +196,96 @@ def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
     inside the area is still the kick, and the same ball back to him after
     it left is the next touch. The episode ends at the first touch after the
     kick by anyone else (both sides in one cycle: theirs), or at a referee's
-    word: a call against a side first, then touches, then the ball out of
-    play or a goal. A call against us in the cycle of a touch wins. Nobody
-    within FOLLOW cycles of the kick: "none"; a restart never taken ends at
-    the drop ball. A touch in the first picture that shows the ball at rest
-    came before the call placed it."""
-    by_index = {}
-    for index, cycle, text in said:
-        by_index.setdefault(index, []).append(text)
-    mode, taker, kick_index, kick_cycle, last_taker_touch = None, None, None, None, None
-    calls, drops = [], 0
+    word: a call against a side first (it wins over the touch it punishes),
+    then touches, then the ball out of play or a goal. Nobody within FOLLOW
+    cycles of the kick: "none"; a restart never taken ends at the drop
+    ball."""
 
-    def result(next_side, by, receiver=None):
-        taken = kick_index is not None
-        delay = max(0, kick_cycle - call_cycle) if taken else None
-        who = None if next_side is None else ("ours" if next_side == us else "theirs")
-        return Episode(taken, delay, taker, who or "none", by, receiver, calls, drops)
+    def __init__(self, us, call_cycle, follow):
+        self.us, self.call_cycle, self.follow = us, call_cycle, follow
+        self.mode, self.taker, self.kick_cycle, self.last_taker_touch = None, None, None, None
+        self.calls, self.drops = [], 0
 
-    for i in range(start, end):
-        texts = by_index.get(i, [])
-        mode_before = mode
+    def result(self, side, by, receiver=None):
+        taken = self.kick_cycle is not None
+        delay = max(0, self.kick_cycle - self.call_cycle) if taken else None
+        who = "none" if side is None else ("ours" if side == self.us else "theirs")
+        return Episode(taken, delay, self.taker, who, by, receiver, self.calls, self.drops)
+
+    def picture(self, cycle, touched, texts):
+        """The picture of CYCLE: TOUCHED since the one before, and the
+        referee's TEXTS before it. The episode when it ended here, else None."""
+        mode_before = self.mode
         against = [gamelog.stoppage_against(t) for t in texts]
-        for text, call in zip(texts, against):
-            if call and call[1] == us:
-                calls.append(call[0])
-        touched = moving_touches(shows[i - 1], shows[i]) if i > 0 else []
-        if i == start and shows[i].ball[2:] == (0.0, 0.0):
-            # Made in the cycle of the call, before it put the ball at rest.
-            touched = []
-        if kick_index is None:
-            ours = [t for t in touched if t[0] == us and t[2] in ("kick", "tackle")]
-            theirs = [t for t in touched if t[0] != us]
-            if ours and not theirs:
-                kick_index, taker = i, ours[0][1]
-                kick_cycle, last_taker_touch = shows[i].cycle - 1, i
-                touched = []
-            elif theirs:
-                return result(other(us), "touch")
-        if kick_index is not None and i > kick_index:
+        self.calls += [call for call, side in filter(None, against) if side == self.us]
+        if self.kick_cycle is None:
+            ended = self.taking(cycle, touched)
+        else:
             stop = [t for t, c in zip(texts, against) if c]
-            if stop:
-                return result(given_to(stop[0]), "call")
-            others = []
-            for side, number, kind in touched:
-                if (side, number) == (us, taker):
-                    compound = last_taker_touch == i - 1
-                    last_taker_touch = i
-                    if mode_before != "play_on" or compound:
-                        continue
-                others.append((side, number))
-            if others:
-                if any(side != us for side, _ in others):
-                    return result(other(us), "touch")
-                return result(us, "touch", min(n for _, n in others))
+            ended = (self.result(given_to(stop[0]), "call") if stop
+                     else self.next_touch(cycle, touched, mode_before))
+        return ended or self.words(texts) or self.limit(cycle)
+
+    def taking(self, cycle, touched):
+        ours = [t for t in touched if t[0] == self.us and t[2] in ("kick", "tackle")]
+        if any(t[0] != self.us for t in touched):
+            return self.result(other(self.us), "touch")
+        if ours:
+            # Sent in the cycle before its picture.
+            self.taker, self.kick_cycle, self.last_taker_touch = ours[0][1], cycle - 1, cycle
+        return None
+
+    def next_touch(self, cycle, touched, mode_before):
+        others = []
+        for side, number, _ in touched:
+            if (side, number) == (self.us, self.taker):
+                compound = self.last_taker_touch == cycle - 1
+                self.last_taker_touch = cycle
+                if mode_before != "play_on" or compound:
+                    continue
+            others.append((side, number))
+        if any(side != self.us for side, _ in others):
+            return self.result(other(self.us), "touch")
+        if others:
+            return self.result(self.us, "touch", min(n for _, n in others))
+        return None
+
+    def words(self, texts):
         for text in texts:
             if text == "drop_ball":
-                drops += 1
-                if kick_index is None:
-                    return result(None, "drop")
-            elif text != "play_on" and kick_index is not None and i > kick_index:
-                return result(given_to(text), how_ended(text))
-            mode = "play_on" if text in ("play_on", "drop_ball") else text
-        if kick_index is not None and shows[i].cycle - kick_cycle > follow:
-            return result(None, "limit")
+                self.drops += 1
+                if self.kick_cycle is None:
+                    return self.result(None, "drop")
+            elif text != "play_on" and self.kick_cycle is not None:
+                return self.result(given_to(text), how_ended(text))
+            self.mode = "play_on" if text in ("play_on", "drop_ball") else text
+        return None
+
+    def limit(self, cycle):
+        if self.kick_cycle is not None and cycle - self.kick_cycle > self.follow:
+            return self.result(None, "limit")
+        return None
+
+
+def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
+    """One restart, from the pictures SHOWS[START:END] after the trainer's
+    call (made at CALL_CYCLE) and the referee's messages SAID since it, as
+    (index of the next picture, cycle, text), up to the next call: the
+    Episode (see Follower). A touch in the first picture that shows the
+    ball at rest came before the call placed it."""
+    by_index = {}
+    for index, _, text in said:
+        by_index.setdefault(index, []).append(text)
+    follower = Follower(us, call_cycle, follow)
+    for i in range(start, end):
+        touched = moving_touches(shows[i - 1], shows[i]) if i > 0 else []
+        if i == start and shows[i].ball[2:] == (0.0, 0.0):
+            touched = []
+        ended = follower.picture(shows[i].cycle, touched, by_index.get(i, []))
+        if ended:
+            return ended
     # The next call came first (the trainer saw an end that was none).
-    return result(None, "cut")
+    return follower.result(None, "cut")
 
 
 def episodes(game, marks, us, follow=FOLLOW):
@@ -433,40 +456,56 @@ class Lane:
         the next touch after the kick, any referee's word after it, the drop
         ball, or the limit. The game log tells the truth afterwards; this
         only must not end an episode before it."""
-        taker, kicked_at, previous, last_touch, playing = None, None, None, None, False
-        echo, placed = True, False
-        for steps, view in enumerate(self.views()):
+        steps = self.steps(mode, heard)
+        kick = self.wait_for_kick(steps, place)
+        if kick:
+            self.wait_for_end(steps, *kick)
+
+    def steps(self, mode, heard):
+        """(view, the referee's words since the last) a step at a time after
+        the call of MODE; they end at the drop ball, or when it has gone on
+        longer than any restart can."""
+        echo = True
+        for count, view in enumerate(self.views()):
             words = self.heard[heard:]
             heard = len(self.heard)
             if echo and mode in words:
                 words.remove(mode)
                 echo = False
-            if "drop_ball" in words or steps > DROP_BALL_TIME + self.spec["follow"] + 200:
+            if "drop_ball" in words or count > DROP_BALL_TIME + self.spec["follow"] + 200:
                 return
-            playing = playing or "play_on" in words
+            yield view, words
+
+    @staticmethod
+    def wait_for_kick(steps, place):
+        """The views before and of the kick, and whether play is on; None when
+        it never came."""
+        previous, placed = None, False
+        for view, words in steps:
+            playing = "play_on" in words
             if not placed:
-                # A view the server sent before it read the call.
+                # Views the server sent before it read the call show the old ball.
                 placed = rcsclient.distance(place, view.ball[:2]) < 0.05 or playing
-                previous = view
-                continue
-            if kicked_at is None:
-                speed = math.hypot(view.ball[2], view.ball[3])
-                moved = speed > KICK_SPEED or rcsclient.distance(place, view.ball[:2]) > 0.5
-                if (moved or playing) and previous is not None:
-                    taker = self.nearest(previous, self.us)
-                    kicked_at = last_touch = view.cycle
-                previous = view
-                continue
+            elif (playing or math.hypot(view.ball[2], view.ball[3]) > KICK_SPEED
+                  or rcsclient.distance(place, view.ball[:2]) > 0.5):
+                return previous, view, playing
+            previous = view
+        return None
+
+    def wait_for_end(self, steps, before, kicked, playing):
+        taker, last_touch, previous = self.nearest(before, self.us), kicked.cycle, kicked
+        for view, words in steps:
+            playing = playing or "play_on" in words
             if any(w != "play_on" for w in words):
                 return
             toucher = rcsclient.kicker(previous, view, reach=TOUCH_REACH)
-            if toucher is not None and toucher == taker:
-                if playing and view.cycle - 1 != last_touch:
-                    return
-                last_touch = view.cycle
-            elif toucher is not None:
+            # The taker's own kick of several steps, or before play is on, goes on.
+            if toucher is not None and (toucher != taker
+                                        or (playing and view.cycle - 1 != last_touch)):
                 return
-            if view.cycle - kicked_at > self.spec["follow"]:
+            if toucher is not None:
+                last_touch = view.cycle
+            if view.cycle - kicked.cycle > self.spec["follow"]:
                 return
             previous = view
 

@@ -128,6 +128,16 @@ class Episodes(unittest.TestCase):
             ("kick_in_r", "theirs", "out"), ("goal_kick_r", "theirs", "out"),
             ("corner_kick_l", "ours", "out"), ("goal_l_1", "ours", "goal"),
             ("goal_r_3", "theirs", "goal"), ("free_kick_r", "theirs", "call")]
+        # Straight from the kick over the line, in the step of the kick.
+        for word, _, by in cases[:2]:
+            def straight_out(log, us, side, word=word):
+                mark = log.restart("kick_in_" + us)
+                mirrored = word.replace("_r", "_l") if us == "r" else word
+                log.picture(moving=False)
+                log.say("play_on", mirrored).picture({side(("l", 7)): "kick"}, moving=False)
+                return mark
+            with self.subTest(word=word, straight=True):
+                self.both_sides(straight_out, dict(taken=True, next="theirs", by=by))
         for word, ours_left, by in cases:
             def script(log, us, side, word=word):
                 mark = log.restart("corner_kick_" + us)
@@ -191,7 +201,7 @@ class Episodes(unittest.TestCase):
         def script(log, us, side):
             mark = log.restart("corner_kick_" + us)
             # Their tackle that moved nothing (sent while play stood) is no touch.
-            log.picture({side(("r", 9)): "tackle"}, moving=False, times=20)
+            log.picture(moving=False).picture({side(("r", 9)): "tackle"}, moving=False, times=19)
             log.say("drop_ball", "play_on").picture()
             log.picture({side(("l", 7)): "kick"})
             return mark
