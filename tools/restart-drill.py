@@ -647,6 +647,10 @@ class Runner:
             shutil.rmtree(work, ignore_errors=True)
 
 
+def interrupted(*_):
+    raise KeyboardInterrupt
+
+
 def lanes_of(builds, args):
     lanes = []
     for label, binary in builds:
@@ -804,6 +808,10 @@ def main():
     if args.keep:
         args.keep = os.path.abspath(args.keep)
     lanes = lanes_of(builds, args)
+    # Ctrl-C, or a stop, ends the lanes (each in a session of its own) too;
+    # an interrupt is heard even when the shell started the tool ignoring it.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    signal.signal(signal.SIGTERM, interrupted)
     print("restart-drill: %s, %d of each a lane, %d lanes a build, %d at once, against %s"
           % (", ".join(args.kinds), args.count, args.lanes, args.parallel, args.opponent),
           flush=True)
