@@ -708,7 +708,7 @@ def by_side_and_wing(rows):
             part = [e for r, e, s in rows if s == side and r["wing"] == wing]
             if part:
                 ours = sum(1 for e in part if e["next"] == "ours")
-                cells.append("%s%s %d/%d" % (side, mark, ours, len(part)))
+                cells.append("%s%s %.0f%% of %d" % (side, mark, 100.0 * ours / len(part), len(part)))
     return " ".join(cells) or "-"
 
 
@@ -742,7 +742,7 @@ def report(builds, done, kinds):
                 continue
             rows[lane["build"]][item["restart"]["kind"]].append(
                 (item["restart"], item["episode"], lane["side"]))
-    width = 44
+    width = 56
     labels = [label for label, _ in builds]
     for label, binary in builds:
         print("%s: %s" % (label, binary))
