@@ -4,8 +4,8 @@
 A trainer (the offline coach, server::coach_w_referee=true so that the referee
 still judges) calls one kind of restart for our side again and again, with
 our whole team (eleven players of our binary, the goalkeeper first) against
-the rival of tools/rival.py or against our own team under another name, on
-a server with the classic options. After each call it follows play until the
+the rival of tools/rival.py or against our own team under another name (build
+A's, in every lane), on a server with the classic options. After each call it follows play until the
 next touch of the ball or the next call, then calls the next restart from
 where play left the players. The server's game log then tells, for every
 restart: the cycles until the kick that took it and who took it; who touched
@@ -42,11 +42,16 @@ the call to the kick; who kicked; our next touch and theirs as shares (with
 counts); none (nobody touched within --follow cycles after the kick); our
 receivers by number; how the episodes ended; the calls against us; the drop
 balls. Then per kind the share of our next touch by side and wing (l+ is us
-on the left, the +y wing of our frame), and a figures line per build.
+on the left, the +y wing of our frame), and a figures line per build. A
+restart whose episode the next call cut short (the trainer saw an end the log
+does not show) is left out and counted. --report DIR prints the lanes kept
+with --keep DIR again, read anew from their logs.
 
-Time: play is real time (10 cycles a second), a restart takes 5 to 20 s.
-The default run (all kinds, 16 of each a lane, 4 lanes a build, two builds,
-4 lanes at once) takes about 30 minutes; one build half that. Needs root (the
+Time: play is real time (10 cycles a second); a restart takes 5 to 30 s, and
+a lane of the default 80 restarts 17 to 25 minutes, by how long the build
+waits before its kicks. The default run (all kinds, 16 of each a lane, 4 lanes
+a build, two builds, 4 lanes at once: two rounds) takes about 45 minutes; one
+build about 25. Needs root (the
 namespaces). A lane whose server or players fail to start is reported and
 left out; every process the tool started is ended at the end, on Ctrl-C too.
 Exit status 1 when a lane failed.
@@ -362,7 +367,7 @@ class Lane:
 
     def start_opponent(self):
         if self.spec["opponent"] == "self":
-            binary = self.spec["binary"]
+            binary = self.spec["opponent_binary"]
             self.procs += match.start_binary_side(binary, self.opponent, self.work,
                                                   match.checkout_of(binary))
         else:
@@ -653,13 +658,17 @@ def interrupted(*_):
 
 def lanes_of(builds, args):
     lanes = []
+    # Against ourselves every lane meets build A's team, so that both
+    # columns play one opponent.
+    opponent_binary = builds[0][1]
     for label, binary in builds:
         for k in range(args.lanes):
             side = "l" if k % 2 == 0 else "r"
             seed = args.seed * 1000 + k
             lanes.append({"name": "%d-%s-us-%s" % (k + 1, label, side), "build": label,
                           "binary": binary, "side": side, "seed": seed,
-                          "opponent": args.opponent, "follow": args.follow,
+                          "opponent": args.opponent, "opponent_binary": opponent_binary,
+                          "follow": args.follow,
                           "server": args.server,
                           "restarts": plan(args.kinds, args.count, seed)})
     # Both builds' lanes alternate, so that both meet the same machine load.
@@ -765,8 +774,8 @@ def main():
     parser = argparse.ArgumentParser(
         description=__doc__.split("\n\n")[0],
         epilog="Each binary is started from its own checkout (the nearest folder above it "
-               "with formations.conf and player.conf). The default run takes about 30 "
-               "minutes (real time); see the head of the script.",
+               "with formations.conf and player.conf). The default run takes about 45 "
+               "minutes (real time), one build about 25; see the head of the script.",
         formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--player", help="build A's player binary (default: the repository's)")
     parser.add_argument("--vs", help="build B's player binary, played on the same lanes")
@@ -777,7 +786,9 @@ def main():
     parser.add_argument("--lanes", type=int, default=4,
                         help="lanes per build, every other one with us on the right (default 4)")
     parser.add_argument("--parallel", type=int, default=4, help="lanes at once (default 4)")
-    parser.add_argument("--opponent", choices=sorted(OPPONENTS), default="rival")
+    parser.add_argument("--opponent", choices=sorted(OPPONENTS), default="rival",
+                        help="the rival of tools/rival.py, or build A's team as KestadunB "
+                             "(for both builds)")
     parser.add_argument("--follow", type=int, default=FOLLOW,
                         help="cycles after the kick a next touch may take (default %(default)s)")
     parser.add_argument("--keep", help="keep every lane's logs in a folder below this one")
