@@ -37,6 +37,8 @@ PARAM = re.compile(r"\((\w+) ([^()\s]+)\)")
 REFEREE = re.compile(r"^(\d+),(\d+)\t\(referee (\S+)\)$")
 # The trainer's call of a play mode in the text log.
 TRAINER_MODE = re.compile(r"^(\d+),(\d+)\tRecv Coach: \(change_mode (\S+)\)$")
+# The trainer's move of the ball: where to.
+TRAINER_BALL = re.compile(r"^(\d+),(\d+)\tRecv Coach: \(move \(ball\) (\S+ \S+)")
 # A referee message in the game log (server::record_messages=true): the
 # message board's line, written as the referee says it, between the pictures.
 BOARD = re.compile(r'^\(msg (\d+) \d+ "\(referee (\S+)\)"\)')
@@ -161,6 +163,13 @@ def read_trainer_calls(path):
     """Every play mode the trainer (the offline coach) called in a text log:
     (cycle, stopped steps, mode), as the server read them."""
     return timed_lines(path, TRAINER_MODE)
+
+
+def read_trainer_ball_moves(path):
+    """Every move of the ball by the trainer in a text log: (cycle, stopped
+    steps, (x, y)), as the server read them."""
+    return [(cycle, stopped, tuple(float(v) for v in place.split()))
+            for cycle, stopped, place in timed_lines(path, TRAINER_BALL)]
 
 
 def stoppage_against(text):

@@ -20,9 +20,14 @@ taken in time.
     tools/restart-drill.py --report DIR
 
 Kinds: goal_kick (at the goal-area corner of our goal, as the server places
-it), corner_kick (their corner flag spot, 1 m in), kick_in (on the touchline
-at x = -30, -10, 10 and 30), free_kick (at x = -25, 0 and 20 by the wing,
-and at 33 next to their penalty area), kick_off (the trainer first calls
+it), goal_kick_rest (the same goal kick, but as soon as it is kicked the
+trainer leaves the ball at rest inside our penalty area, at (-39.1, 11.9) or
+(-42, 6) on the wing of the kick, the mode still goal_kick: a goal kick
+stopped short in the area, as one can in a match; it counts from the
+trainer's move, see Lane.leave_at_rest), corner_kick (their corner flag
+spot, 1 m in), kick_in (on the touchline at x = -30, -10, 10 and 30),
+free_kick (at x = -25, 0 and 20 by the wing, and at 33 next to their penalty
+area), kick_off (the trainer first calls
 before_kick_off with the ball at the centre and waits for both teams to take
 their places). Places are in our own frame (our goal at x = -52.5) and
 alternate between the +y and the -y wing, the several places of a kind in
@@ -48,12 +53,13 @@ does not show) is left out and counted. --report DIR prints the lanes kept
 with --keep DIR again, read anew from their logs.
 
 Time: play is real time (10 cycles a second); a restart takes 5 to 30 s, and
-a lane of the default 80 restarts 17 to 25 minutes, by how long the build
-waits before its kicks. The default run (all kinds, 16 of each a lane, 4 lanes
-a build, two builds, 4 lanes at once: two rounds) takes about 45 minutes; one
-build about 25. Needs root (the
-namespaces). A lane whose server or players fail to start is reported and
-left out; every process the tool started is ended at the end, on Ctrl-C too.
+a lane of the default 96 restarts 20 to 30 minutes, by how long the build
+waits before its kicks (a ball left at rest about 15 s: its kick waits on the
+keeper's, then on a player who walks up to it). The default run (all kinds,
+16 of each a lane, 4 lanes a build, two builds, 4 lanes at once: two rounds)
+takes about 50 minutes; one build about 30. Needs root (the namespaces). A
+lane whose server or players fail to start is reported and left out; every
+process the tool started is ended at the end, on Ctrl-C too.
 Exit status 1 when a lane failed.
 """
 
@@ -80,7 +86,7 @@ import rcsclient  # noqa: E402
 
 OURS = "Kestadun"
 OPPONENTS = {"rival": "Rival", "self": "KestadunB"}
-KINDS = ("goal_kick", "corner_kick", "kick_in", "free_kick", "kick_off")
+KINDS = ("goal_kick", "goal_kick_rest", "corner_kick", "kick_in", "free_kick", "kick_off")
 # The server's field (rcssserver param.h): where the referee puts the ball.
 PITCH_HALF_LENGTH, PITCH_HALF_WIDTH = 52.5, 34.0
 GOAL_AREA_LENGTH, GOAL_AREA_HALF_WIDTH = 5.5, 9.16
@@ -94,6 +100,10 @@ PLACES = {
                 (30.0, PITCH_HALF_WIDTH)],
     "free_kick": [(-25.0, 15.0), (0.0, 15.0), (20.0, 15.0), (33.0, 12.0)],
     "kick_off": [(0.0, 0.0)],
+    # Where the keeper's goal kick is left at rest, inside our penalty area
+    # (the first as one stopped in a whole match); kicked from the corner of
+    # the goal area on the same wing.
+    "goal_kick_rest": [(-39.1, 11.9), (-42.0, 6.0)],
 }
 FOLLOW = 150  # cycles after the kick that a next touch may take
 DROP_BALL_TIME = 200  # the classic server::drop_ball_time
@@ -107,7 +117,9 @@ START_S = 30.0  # the most a lane's server and players take to start
 HALF_TIME_S = 6000  # longer than any lane: no half time in a drill
 
 Restart = namedtuple("Restart", "kind x y wing")  # our frame; wing +1, -1, or 0 (kick-off)
-Mark = namedtuple("Mark", "mode cycle")  # a restart the trainer called, and the server's cycle then
+# A restart the trainer called, the server's cycle then, and for a ball left
+# at rest the cycle of the trainer's move that left it there.
+Mark = namedtuple("Mark", "mode cycle rest", defaults=(None,))
 Episode = namedtuple("Episode", "taken kick_cycles taker next by receiver calls drop_balls")
 
 
@@ -126,6 +138,19 @@ def plan(kinds, count, seed):
             wing = 0 if y == 0.0 else (first if j % 2 == 0 else -first)
             restarts.append(Restart(kind, x, y * wing if wing else y, wing))
     return restarts
+
+
+def called(kind):
+    """The play mode the trainer calls for a restart of KIND, without the side."""
+    return "goal_kick" if kind == "goal_kick_rest" else kind
+
+
+def kicked_from(restart):
+    """Where the ball is put before the call, in our frame."""
+    if restart.kind == "goal_kick_rest":
+        x, y = PLACES["goal_kick"][0]
+        return x, y * restart.wing
+    return restart.x, restart.y
 
 
 def server_frame(side, x, y):
@@ -295,7 +320,8 @@ def follow_restart(shows, said, start, end, call_cycle, us, follow=FOLLOW):
 
 def episodes(game, marks, us, follow=FOLLOW):
     """Each call of MARKS followed in the game log GAME (read_match), up to
-    the next call. A call missing from the log gives None."""
+    the next call; a ball left at rest from the trainer's move (the kick
+    before it was only the setting). A call missing from the log gives None."""
     said = list(game.said)
     places = locate(said, marks)
     result = []
@@ -305,10 +331,15 @@ def episodes(game, marks, us, follow=FOLLOW):
             continue
         later = [p for p in places[k + 1:] if p is not None]
         end_said = later[0] if later else len(said)
-        start = said[at][0]
+        start, first, call_cycle = said[at][0], at + 1, said[at][1]
         end = said[end_said][0] if later else len(game.shows)
-        result.append(follow_restart(game.shows, said[at + 1:end_said], start, end,
-                                     said[at][1], us, follow))
+        if marks[k].rest is not None:
+            # The move came between the pictures of its cycle and the next.
+            call_cycle = marks[k].rest
+            start = next((i for i in range(start, end) if game.shows[i].cycle > call_cycle), end)
+            first = next((j for j in range(first, end_said) if said[j][0] >= start), end_said)
+        result.append(follow_restart(game.shows, said[first:end_said], start, end,
+                                     call_cycle, us, follow))
     return result
 
 
@@ -436,12 +467,14 @@ class Lane:
             self.trainer.move_ball(0.0, 0.0)
             self.call("before_kick_off")
             self.wait_for_places()
-        place = server_frame(self.us, restart.x, restart.y)
+        place = server_frame(self.us, *kicked_from(restart))
         self.trainer.move_ball(*place)
         heard = len(self.heard)
-        mode = "%s_%s" % (restart.kind, self.us)
+        mode = "%s_%s" % (called(restart.kind), self.us)
         self.call(mode)
-        self.follow(mode, heard, place)
+        rest = (server_frame(self.us, restart.x, restart.y)
+                if restart.kind == "goal_kick_rest" else None)
+        self.follow(mode, heard, place, rest)
         for _, view in zip(range(SETTLE_VIEWS), self.views()):
             pass
 
@@ -456,15 +489,41 @@ class Lane:
             if steps >= KICK_OFF_VIEWS[0] and placed:
                 return
 
-    def follow(self, mode, heard, place):
+    def follow(self, mode, heard, place, rest=None):
         """Play until the episode has ended, as far as the trainer sees it:
         the next touch after the kick, any referee's word after it, the drop
         ball, or the limit. The game log tells the truth afterwards; this
-        only must not end an episode before it."""
+        only must not end an episode before it. With REST, the goal kick's
+        ball is left at rest there as soon as the kick is seen, and the
+        episode is the kick from there (see leave_at_rest)."""
         steps = self.steps(mode, heard)
         kick = self.wait_for_kick(steps, place)
+        if kick and rest and not kick[2]:
+            kick = self.leave_at_rest(steps, rest)
         if kick:
             self.wait_for_end(steps, *kick)
+
+    def leave_at_rest(self, steps, rest):
+        """A goal kick of ours stopped inside our penalty area, as a kick too
+        weak to leave it does in a match: the trainer moves the kicked ball
+        to REST with no speed, the play mode still the goal kick.
+
+        The server's move of the ball (coach.cpp parse_move, Stadium::moveBall)
+        sets where the ball is and its speed and lets go of a catch, and
+        tells no referee: the goal-kick referee (referee.cpp FreeKickRef)
+        still counts the keeper as having kicked, with the dashes he had then.
+        So the state is a match's: the mode stays goal_kick until the ball
+        leaves the area (then play on); every step the referee keeps their
+        players out of the area; their touch gives us the goal kick again;
+        a kick by another of ours makes him the taker, and the taker touching
+        it again after a dash (the keeper walking up to it) is a free-kick
+        fault; the drop ball still comes drop_ball_time after the call, as
+        after the referee's own goal kick, because that clock runs on after
+        the kick (server::proper_goal_kicks is off in the classic options, so
+        a ball at rest in the area is not given again as a goal kick). The
+        trainer need do nothing more than the move."""
+        self.trainer.move_ball(*rest)
+        return self.wait_for_kick(steps, rest)
 
     def steps(self, mode, heard):
         """(view, the referee's words since the last) a step at a time after
@@ -540,10 +599,31 @@ def read_lane(work, spec):
         return []
     marks = [Mark(mode, cycle) for cycle, _, mode in gamelog.read_trainer_calls(rcl)
              if mode != "before_kick_off"]
-    found = episodes(gamelog.read_match(rcg), marks, spec["side"], spec["follow"])
     restarts = [Restart(*r) for r in spec["restarts"]]
-    return [{"restart": r._asdict(), "episode": e._asdict() if e else None}
-            for r, e in zip(restarts, found)]
+    marks, unset = at_rest(marks, restarts, gamelog.read_trainer_ball_moves(rcl), spec["side"])
+    found = episodes(gamelog.read_match(rcg), marks, spec["side"], spec["follow"])
+    return [{"restart": r._asdict(), "episode": e._asdict() if e and k not in unset else None,
+             "unset": k in unset}
+            for k, (r, e) in enumerate(zip(restarts, found))]
+
+
+def at_rest(marks, restarts, moves, side):
+    """MARKS (one a restart) with the cycle of the trainer's move of the ball
+    to its place of rest, for every restart of a ball left at rest; and the
+    indices of those the trainer could not leave at rest (the kick was out of
+    the area or played on before it saw it), which are plain goal kicks."""
+    result, unset = [], set()
+    for k, (mark, restart) in enumerate(zip(marks, restarts)):
+        if restart.kind == "goal_kick_rest":
+            until = marks[k + 1].cycle if k + 1 < len(marks) else math.inf
+            place = server_frame(side, restart.x, restart.y)
+            rest = next((cycle for cycle, _, at in moves if mark.cycle <= cycle <= until
+                         and rcsclient.distance(at, place) < 0.01), None)
+            if rest is None:
+                unset.add(k)
+            mark = mark._replace(rest=rest)
+        result.append(mark)
+    return result + marks[len(restarts):], unset
 
 
 def lane_main(spec_path):
@@ -739,9 +819,12 @@ def figures(rows_by_kind):
 
 def report(builds, done, kinds):
     rows = {label: {kind: [] for kind in kinds} for label, _ in builds}
-    lost, cut = Counter(), Counter()
+    lost, cut, unset = Counter(), Counter(), Counter()
     for lane, result in done:
         for item in result["episodes"]:
+            if item.get("unset"):
+                unset[lane["build"]] += 1
+                continue
             if item["episode"] is None:
                 lost[lane["build"]] += 1
                 continue
@@ -764,9 +847,10 @@ def report(builds, done, kinds):
             "%-*s" % (width, by_side_and_wing(rows[label][kind])) for label in labels)))
     print()
     for label in labels:
-        if lost[label] or cut[label]:
-            print("%s: left out %d restarts not found in the logs, %d cut short by the next call"
-                  % (label, lost[label], cut[label]))
+        if lost[label] or cut[label] or unset[label]:
+            print("%s: left out %d restarts not found in the logs, %d cut short by the next call, "
+                  "%d balls not left at rest (the goal kick out of the area first)"
+                  % (label, lost[label], cut[label], unset[label]))
         print("figures: build=%s %s" % (label, gamelog.format_figures(figures(rows[label]))))
 
 
@@ -774,8 +858,8 @@ def main():
     parser = argparse.ArgumentParser(
         description=__doc__.split("\n\n")[0],
         epilog="Each binary is started from its own checkout (the nearest folder above it "
-               "with formations.conf and player.conf). The default run takes about 45 "
-               "minutes (real time), one build about 25; see the head of the script.",
+               "with formations.conf and player.conf). The default run takes about 50 "
+               "minutes (real time), one build about 30; see the head of the script.",
         formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--player", help="build A's player binary (default: the repository's)")
     parser.add_argument("--vs", help="build B's player binary, played on the same lanes")

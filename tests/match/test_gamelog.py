@@ -203,9 +203,13 @@ class RefereeCalls(unittest.TestCase):
         text = ("0,43\tRecv Coach: (move (ball) -47.0 9.16 0 0 0)\n"
                 "0,43\tRecv Coach: (change_mode goal_kick_l)\n0,43\t(referee goal_kick_l)\n"
                 "60,0\tRecv Kestadun_4: (say (change_mode kick_off_l))\n"
-                "151,6\tRecv Coach: (change_mode kick_off_r)\n")
+                "151,6\tRecv Coach: (change_mode kick_off_r)\n"
+                "160,0\tRecv Kestadun_4: (say (move (ball) 1 1))\n"
+                "161,0\tRecv Coach: (move (ball) 39.1000 -11.9000 0 0.0000 0.0000)\n")
         calls = read_text_log(gamelog.read_trainer_calls, text)
         self.assertEqual(calls, [(0, 43, "goal_kick_l"), (151, 6, "kick_off_r")])
+        moves = read_text_log(gamelog.read_trainer_ball_moves, text)
+        self.assertEqual(moves, [(0, 43, (-47.0, 9.16)), (161, 0, (39.1, -11.9))])
         cases = {"offside_l": ("offside", "l"), "foul_charge_r": ("foul_charge", "r"),
                  "yellow_card_r_5": ("yellow_card", "r"), "back_pass_r": ("back_pass", "r"),
                  "free_kick_l": None, "goal_l_1": None, "kick_in_r": None, "drop_ball": None}

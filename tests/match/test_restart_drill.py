@@ -235,6 +235,52 @@ class Episodes(unittest.TestCase):
         self.both_sides(script, dict(taken=True, kick_cycles=4, taker=9, next="ours",
                                      receiver=7))
 
+    def test_a_ball_left_at_rest_counts_from_the_trainers_move(self):
+        def script(second_touch):
+            def run(log, us, side):
+                mark = log.restart("goal_kick_" + us)
+                log.picture(moving=False, times=2).picture({side(("l", 1)): "kick"})
+                # The trainer saw the kick in the picture of cycle 103 and
+                # moved the ball then; its kick went on into the moved ball.
+                moved = log.shows[-1].cycle
+                log.picture({side(("l", 1)): "kick"}, moving=False)
+                log.picture(moving=False, times=5)
+                log.picture({side(("l", 4)): "kick"}).picture(times=2)
+                if second_touch:  # his own kick again, the mode still goal_kick
+                    log.picture({side(("l", 4)): "kick"})
+                log.say("play_on").picture(times=2).picture({side(("r", 9)): "kick"})
+                return mark._replace(rest=moved)
+            return run
+        # From the move in 103: the pictures of 104 to 109 at rest, his kick
+        # sent in 109.
+        for second_touch in (False, True):
+            with self.subTest(second_touch=second_touch):
+                self.both_sides(script(second_touch),
+                                dict(taken=True, kick_cycles=6, taker=4, next="theirs",
+                                     by="touch"))
+
+    def test_the_move_that_left_the_ball_at_rest(self):
+        """The move to a restart's place of rest, in our frame turned to the
+        server's for us on the right, between its call and the next; the
+        next restart's own placing is no such move."""
+        restarts = [drill.Restart("goal_kick_rest", -39.1, 11.9, 1),
+                    drill.Restart("goal_kick_rest", -39.1, -11.9, -1),
+                    drill.Restart("kick_in", -10.0, 34.0, 1)]
+        marks = [drill.Mark("goal_kick_x", 100), drill.Mark("goal_kick_x", 300),
+                 drill.Mark("kick_in_x", 500)]
+        for us, turn in (("l", 1), ("r", -1)):
+            def at(x, y):
+                return (x * turn, y * turn)
+            moves = [(100, 0, at(-47.0, 9.16)), (112, 0, at(-39.1, 11.9)),
+                     (300, 0, at(-47.0, -9.16)), (500, 0, at(-10.0, 34.0))]
+            with self.subTest(us=us):
+                found, unset = drill.at_rest(marks, restarts, moves, us)
+                self.assertEqual([m.rest for m in found], [112, None, None])
+                self.assertEqual(unset, {1})
+                # The other side's frame: no move is at the place of rest.
+                found, unset = drill.at_rest(marks, restarts, moves, "r" if us == "l" else "l")
+                self.assertEqual(unset, {0, 1})
+
     def test_next_call_before_the_end_cuts_the_episode(self):
         log = Log()
         first = log.restart("kick_in_l")
