@@ -262,24 +262,28 @@ class Episodes(unittest.TestCase):
     def test_the_move_that_left_the_ball_at_rest(self):
         """The move to a restart's place of rest, in our frame turned to the
         server's for us on the right, between its call and the next; the
-        next restart's own placing is no such move."""
+        next restart's own placing is no such move, nor a later restart's
+        move to the same place."""
         restarts = [drill.Restart("goal_kick_rest", -39.1, 11.9, 1),
                     drill.Restart("goal_kick_rest", -39.1, -11.9, -1),
-                    drill.Restart("kick_in", -10.0, 34.0, 1)]
+                    drill.Restart("kick_in", -10.0, 34.0, 1),
+                    drill.Restart("goal_kick_rest", -39.1, -11.9, -1)]
         marks = [drill.Mark("goal_kick_x", 100), drill.Mark("goal_kick_x", 300),
-                 drill.Mark("kick_in_x", 500)]
+                 drill.Mark("kick_in_x", 500), drill.Mark("goal_kick_x", 700)]
         for us, turn in (("l", 1), ("r", -1)):
             def at(x, y):
                 return (x * turn, y * turn)
+            # The second kick left the area before the trainer saw it: no move.
             moves = [(100, 0, at(-47.0, 9.16)), (112, 0, at(-39.1, 11.9)),
-                     (300, 0, at(-47.0, -9.16)), (500, 0, at(-10.0, 34.0))]
+                     (300, 0, at(-47.0, -9.16)), (500, 0, at(-10.0, 34.0)),
+                     (700, 0, at(-47.0, -9.16)), (709, 0, at(-39.1, -11.9))]
             with self.subTest(us=us):
                 found, unset = drill.at_rest(marks, restarts, moves, us)
-                self.assertEqual([m.rest for m in found], [112, None, None])
+                self.assertEqual([m.rest for m in found], [112, None, None, 709])
                 self.assertEqual(unset, {1})
-                # The other side's frame: no move is at the place of rest.
+                # The other side's frame: no move is at a place of rest.
                 found, unset = drill.at_rest(marks, restarts, moves, "r" if us == "l" else "l")
-                self.assertEqual(unset, {0, 1})
+                self.assertEqual(unset, {0, 1, 3})
 
     def test_next_call_before_the_end_cuts_the_episode(self):
         log = Log()
@@ -310,6 +314,20 @@ class Plan(unittest.TestCase):
         self.assertEqual(drill.plan(drill.KINDS, 6, 3), drill.plan(drill.KINDS, 6, 3))
         orders = {tuple(drill.plan(["kick_in"], 8, seed)) for seed in range(6)}
         self.assertGreater(len(orders), 1)
+
+    def test_a_ball_left_at_rest_is_a_goal_kick_on_its_wing(self):
+        self.assertEqual(drill.called("goal_kick_rest"), "goal_kick")
+        self.assertEqual(drill.called("corner_kick"), "corner_kick")
+        for restart in drill.plan(["goal_kick_rest"], 4, seed=2):
+            with self.subTest(restart=restart):
+                # Kicked from the goal-area corner (52.5 - 5.5, 18.32 / 2) on its wing.
+                self.assertEqual(drill.kicked_from(restart), (-47.0, 9.16 * restart.wing))
+                # Inside our penalty area (16.5 deep, 40.32 wide), or the
+                # server would play on at once.
+                self.assertTrue(-52.5 < restart.x < -36.0 and abs(restart.y) < 20.16)
+                self.assertGreater(restart.y * restart.wing, 0)
+        self.assertEqual(drill.kicked_from(drill.Restart("kick_in", -10.0, -34.0, -1)),
+                         (-10.0, -34.0))
 
     def test_places_in_the_servers_frame(self):
         self.assertEqual(drill.server_frame("l", -47.0, 9.16), (-47.0, 9.16))
