@@ -49,8 +49,14 @@ receivers by number; how the episodes ended; the calls against us; the drop
 balls. Then per kind the share of our next touch by side and wing (l+ is us
 on the left, the +y wing of our frame), and a figures line per build. A
 restart whose episode the next call cut short (the trainer saw an end the log
-does not show) is left out and counted. --report DIR prints the lanes kept
-with --keep DIR again, read anew from their logs.
+does not show) is left out and counted, as is a ball the trainer could not
+leave at rest. --report DIR prints the lanes kept with --keep DIR again, read
+anew from their logs.
+
+The opponent decides what the shares judge: the rival sends its whole team to
+the edge of our area at our goal kicks, so there our goal kicks are mostly
+lost whatever we do; against our own team (--opponent self) they judge our
+receivers.
 
 Time: play is real time (10 cycles a second); a restart takes 5 to 30 s, and
 a lane of the default 96 restarts 20 to 30 minutes, by how long the build
