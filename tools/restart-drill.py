@@ -232,8 +232,8 @@ class Follower:
     inside the area is still the kick, and the same ball back to him after
     it left is the next touch. The episode ends at the first touch after the
     kick by anyone else (both sides in one cycle: theirs), or at a referee's
-    word: a call against a side first (it wins over the touch it punishes),
-    then touches, then the ball out of play or a goal. Nobody within FOLLOW
+    word: a call against a side first (it wins over the touch it punishes,
+    and ends a restart not yet taken too), then touches, then the ball out of play or a goal. Nobody within FOLLOW
     cycles of the kick: "none"; a restart never taken ends at the drop
     ball."""
 
@@ -254,12 +254,12 @@ class Follower:
         mode_before = self.mode
         against = [gamelog.stoppage_against(t) for t in texts]
         self.calls += [call for call, side in filter(None, against) if side == self.us]
-        if self.kick_cycle is None:
-            ended = self.taking(cycle, touched)
-        else:
-            stop = [t for t, c in zip(texts, against) if c]
-            ended = (self.result(given_to(stop[0]), "call") if stop
-                     else self.next_touch(cycle, touched, mode_before))
+        stop = [t for t, c in zip(texts, against) if c]
+        if stop:
+            # Before the kick too: a taker who walked into a ball at rest.
+            return self.result(given_to(stop[0]), "call")
+        ended = (self.taking(cycle, touched) if self.kick_cycle is None
+                 else self.next_touch(cycle, touched, mode_before))
         return ended or self.words(texts) or self.limit(cycle)
 
     def taking(self, cycle, touched):

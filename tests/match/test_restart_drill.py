@@ -159,6 +159,19 @@ class Episodes(unittest.TestCase):
         self.both_sides(script, dict(next="theirs", by="call", receiver=None,
                                      calls=["offside"]))
 
+    def test_a_call_before_the_kick_ends_the_restart(self):
+        def script(log, us, side):
+            mark = log.restart("goal_kick_" + us)
+            log.picture({side(("l", 1)): "kick"})
+            moved = log.shows[-1].cycle
+            log.picture(moving=False, times=6)
+            # The keeper, who kicked and then ran up, runs into the ball at rest.
+            log.say("free_kick_fault_" + us).picture({side(("l", 1)): "collision"}, moving=False)
+            log.picture({side(("r", 9)): "kick"})
+            return mark._replace(rest=moved)
+        self.both_sides(script, dict(taken=False, taker=None, next="theirs", by="call",
+                                     calls=["free_kick_fault"]))
+
     def test_no_touch_within_the_limit_is_none(self):
         def script(ticks):
             def run(log, us, side):
