@@ -35,6 +35,13 @@ PLAYMODE = re.compile(r"^\(playmode (\d+) (\S+)\)")
 TEAM = re.compile(r"^\(team (\d+) (\S+) (\S+) (\d+) (\d+)\)")
 PARAM = re.compile(r"\((\w+) ([^()\s]+)\)")
 REFEREE = re.compile(r"^(\d+),(\d+)\t\(referee (\S+)\)$")
+# The trainer's call of a play mode in the text log.
+TRAINER_MODE = re.compile(r"^(\d+),(\d+)\tRecv Coach: \(change_mode (\S+)\)$")
+# The trainer's move of the ball: where to.
+TRAINER_BALL = re.compile(r"^(\d+),(\d+)\tRecv Coach: \(move \(ball\) (\S+ \S+)")
+# A referee message in the game log (server::record_messages=true): the
+# message board's line, written as the referee says it, between the pictures.
+BOARD = re.compile(r'^\(msg (\d+) \d+ "\(referee (\S+)\)"\)')
 
 # The player's state flags (the server's types.h).
 GOALIE = 0x8
@@ -52,10 +59,13 @@ PITCH_HALF_LENGTH = 52.5
 CALLS = ("back_pass", "free_kick_fault", "catch_fault", "foul_charge", "foul_push",
          "yellow_card", "red_card")
 CALL = re.compile(r"^(%s)_(l|r)(?:_\d+)?$" % "|".join(CALLS))
+# Every call that stops play against a side, the offside too.
+STOPPAGES = CALLS + ("offside",)
+STOPPAGE = re.compile(r"^(%s)_(l|r)(?:_\d+)?$" % "|".join(STOPPAGES))
 
 Player = namedtuple("Player", "type state x y vx vy body kicks catches tackles")
 Show = namedtuple("Show", "cycle ball players")  # ball: (x, y, vx, vy)
-Match = namedtuple("Match", "shows modes score server types")
+Match = namedtuple("Match", "shows modes score server types said", defaults=((),))
 
 
 def read_params(line):
@@ -86,9 +96,11 @@ def read_match(path):
     shows: a Show per picture in log order (the cycle stands still while play
     is stopped); modes: (index into shows of the next picture, cycle, mode);
     score: (left, right); server: the server's parameters; types: the player
-    types' parameters by id.
+    types' parameters by id; said: the referee's messages, as modes, when the
+    server records messages (each one, a mode set again too; none while
+    before_kick_off, when the server writes nothing).
     """
-    shows, modes, score, server, types = [], [], (0, 0), {}, {}
+    shows, modes, score, server, types, said = [], [], (0, 0), {}, {}, []
     with open(path, errors="replace") as f:
         for line in f:
             m = SHOW.match(line)
@@ -99,6 +111,10 @@ def read_match(path):
             if m:
                 modes.append((len(shows), int(m.group(1)), m.group(2)))
                 continue
+            m = BOARD.match(line)
+            if m:
+                said.append((len(shows), int(m.group(1)), m.group(2)))
+                continue
             m = TEAM.match(line)
             if m:
                 score = (int(m.group(4)), int(m.group(5)))
@@ -107,7 +123,7 @@ def read_match(path):
             elif line.startswith("(player_type "):
                 params = read_params(line)
                 types[int(params.get("id", 0))] = params
-    return Match(shows, modes, score, server, types)
+    return Match(shows, modes, score, server, types, said)
 
 
 def read_game_log(path):
@@ -126,15 +142,41 @@ def pictures(match):
     return shows, match.modes, match.score
 
 
-def read_referee(path):
-    """Every referee message of a text log: (cycle, stopped steps, text)."""
-    said = []
+def timed_lines(path, pattern):
+    """The lines of a text log that PATTERN (cycle, stopped steps, text)
+    matches, as (cycle, stopped steps, text)."""
+    found = []
     with open(path, errors="replace") as f:
         for line in f:
-            m = REFEREE.match(line.rstrip("\n"))
+            m = pattern.match(line.rstrip("\n"))
             if m:
-                said.append((int(m.group(1)), int(m.group(2)), m.group(3)))
-    return said
+                found.append((int(m.group(1)), int(m.group(2)), m.group(3)))
+    return found
+
+
+def read_referee(path):
+    """Every referee message of a text log: (cycle, stopped steps, text)."""
+    return timed_lines(path, REFEREE)
+
+
+def read_trainer_calls(path):
+    """Every play mode the trainer (the offline coach) called in a text log:
+    (cycle, stopped steps, mode), as the server read them."""
+    return timed_lines(path, TRAINER_MODE)
+
+
+def read_trainer_ball_moves(path):
+    """Every move of the ball by the trainer in a text log: (cycle, stopped
+    steps, (x, y)), as the server read them."""
+    return [(cycle, stopped, tuple(float(v) for v in place.split()))
+            for cycle, stopped, place in timed_lines(path, TRAINER_BALL)]
+
+
+def stoppage_against(text):
+    """The call and the side it is against, for a referee's word that stops
+    play against a side ("offside_l": ("offside", "l")); None for any other."""
+    m = STOPPAGE.match(text)
+    return (m.group(1), m.group(2)) if m else None
 
 
 def read_referee_calls(path):
@@ -298,4 +340,6 @@ def referee_figures(calls, keeper):
 
 
 def format_figures(names):
-    return " ".join("%s=%d" % (name, value) for name, value in names)
+    """name=value for each, counts as whole numbers, other numbers to one decimal."""
+    return " ".join(("%s=%.1f" if isinstance(value, float) else "%s=%d") % (name, value)
+                    for name, value in names)

@@ -319,19 +319,9 @@ class Run:
         client.send(action.what(view, view.players[action.who], client))
 
     def stop(self):
-        if self.srv and self.srv.poll() is None:
-            self.srv.send_signal(signal.SIGINT)
-            try:
-                self.srv.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.srv.kill()
+        match.end_process(self.srv, signal.SIGINT, 10)
         for proc in self.procs:
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
+            match.end_process(proc)
         for client in self.clients.values():
             client.close()
         if self.trainer:

@@ -71,10 +71,16 @@ def in_private_network():
     return os.environ.get("KESTADUN_MATCH_NETNS") == "1"
 
 
-def reexec_in_private_network():
+def private_network_command(argv):
+    """ARGV run in a private network namespace with loopback up, and the
+    environment that tells it it is there."""
     env = dict(os.environ, KESTADUN_MATCH_NETNS="1")
     script = 'ip link set lo up && exec "$0" "$@"'
-    args = ["unshare", "-n", "sh", "-c", script, sys.executable] + sys.argv
+    return ["unshare", "-n", "sh", "-c", script] + list(argv), env
+
+
+def reexec_in_private_network():
+    args, env = private_network_command([sys.executable] + sys.argv)
     os.execvpe("unshare", args, env)
 
 
@@ -198,18 +204,47 @@ def start_team(team, log_path):
     return proc, pids
 
 
-def start_binary_side(binary, team, log_dir=None):
-    """A side of one player binary, the goalkeeper first; the processes.
-    Each player's output goes to LOG_DIR/NAME-N.log, or nowhere."""
+def checkout_of(binary):
+    """The nearest folder above BINARY that holds the player's data files
+    (formations.conf and player.conf): where that build is to be started, so
+    that its own data go with it. None when there is none."""
+    folder = os.path.dirname(os.path.abspath(binary))
+    while True:
+        if all(os.path.isfile(os.path.join(folder, name))
+               for name in ("formations.conf", "player.conf")):
+            return folder
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            return None
+        folder = parent
+
+
+def start_binary_side(binary, team, log_dir=None, cwd=REPO):
+    """A side of one player binary, the goalkeeper first, each started in
+    CWD (where it reads its data files); the processes. Each player's output
+    goes to LOG_DIR/NAME-N.log, or nowhere."""
     procs = []
     for number in range(1, 12):
         args = [binary, "--host", "127.0.0.1", "--team", team]
         args += ["--configFile", "formations.conf", "--goalie"] if number == 1 else [str(number)]
         out = (open(os.path.join(log_dir, "%s-%d.log" % (team, number)), "w") if log_dir
                else subprocess.DEVNULL)
-        procs.append(subprocess.Popen(args, cwd=REPO, stdout=out, stderr=subprocess.STDOUT))
+        procs.append(subprocess.Popen(args, cwd=cwd, stdout=out, stderr=subprocess.STDOUT))
         time.sleep(0.2)
     return procs
+
+
+def end_process(proc, sig=signal.SIGTERM, timeout=5.0):
+    """Ends PROC with SIG, and kills it when it has not ended within TIMEOUT
+    seconds; a process already ended is left alone."""
+    if proc is None or proc.poll() is not None:
+        return
+    proc.send_signal(sig)
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
 
 
 def finish_team(proc, timeout):

@@ -175,6 +175,17 @@ class KeeperChances(unittest.TestCase):
                 self.assertEqual(figures(mirrored(steps))["r"]["chances"], int(chance))
 
 
+def read_text_log(reader, text):
+    """READER's answer for a text log holding TEXT."""
+    with tempfile.NamedTemporaryFile("w", suffix=".rcl", delete=False) as f:
+        f.write(text)
+        path = f.name
+    try:
+        return reader(path)
+    finally:
+        os.unlink(path)
+
+
 class RefereeCalls(unittest.TestCase):
     def test_calls_are_counted_against_the_side_they_name(self):
         text = ("0,104\t(referee kick_off_l)\n"
@@ -182,16 +193,28 @@ class RefereeCalls(unittest.TestCase):
                 "900,3\t(referee free_kick_fault_r)\n1000,0\t(referee foul_charge_r)\n"
                 "1000,0\t(referee yellow_card_r_5)\n1200,0\t(referee catch_fault_l)\n"
                 "1300,0\tRecv Kestadun_4: (say back_pass_r)\n1400,0\t(referee back_pass_l)\n")
-        with tempfile.NamedTemporaryFile("w", suffix=".rcl", delete=False) as f:
-            f.write(text)
-            path = f.name
-        try:
-            calls = gamelog.read_referee_calls(path)
-        finally:
-            os.unlink(path)
+        calls = read_text_log(gamelog.read_referee_calls, text)
         self.assertEqual(calls, {("back_pass", "l"): 2, ("free_kick_fault", "r"): 1,
                                  ("foul_charge", "r"): 1, ("yellow_card", "r"): 1,
                                  ("catch_fault", "l"): 1})
+
+
+    def test_trainer_calls_and_stoppages_against_a_side(self):
+        text = ("0,43\tRecv Coach: (move (ball) -47.0 9.16 0 0 0)\n"
+                "0,43\tRecv Coach: (change_mode goal_kick_l)\n0,43\t(referee goal_kick_l)\n"
+                "60,0\tRecv Kestadun_4: (say (change_mode kick_off_l))\n"
+                "151,6\tRecv Coach: (change_mode kick_off_r)\n"
+                "160,0\tRecv Kestadun_4: (say (move (ball) 1 1))\n"
+                "161,0\tRecv Coach: (move (ball) 39.1000 -11.9000 0 0.0000 0.0000)\n")
+        calls = read_text_log(gamelog.read_trainer_calls, text)
+        self.assertEqual(calls, [(0, 43, "goal_kick_l"), (151, 6, "kick_off_r")])
+        moves = read_text_log(gamelog.read_trainer_ball_moves, text)
+        self.assertEqual(moves, [(0, 43, (-47.0, 9.16)), (161, 0, (39.1, -11.9))])
+        cases = {"offside_l": ("offside", "l"), "foul_charge_r": ("foul_charge", "r"),
+                 "yellow_card_r_5": ("yellow_card", "r"), "back_pass_r": ("back_pass", "r"),
+                 "free_kick_l": None, "goal_l_1": None, "kick_in_r": None, "drop_ball": None}
+        for text, against in cases.items():
+            self.assertEqual(gamelog.stoppage_against(text), against, text)
 
 
 if __name__ == "__main__":
