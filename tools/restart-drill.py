@@ -21,8 +21,9 @@ taken in time.
 
 Kinds: goal_kick (at the goal-area corner of our goal, as the server places
 it), goal_kick_rest (the same goal kick, but as soon as it is kicked the
-trainer leaves the ball at rest inside our penalty area, at (-39.1, 11.9) or
-(-42, 6) on the wing of the kick, the mode still goal_kick: a goal kick
+trainer leaves the ball at rest inside our penalty area, at (-39.1, 11.9),
+(-42, 6) or in our goal area at (-49.5, 4), on the wing of the kick, the
+mode still goal_kick: a goal kick
 stopped short in the area, as one can in a match; it counts from the
 trainer's move, see Lane.leave_at_rest), corner_kick (their corner flag
 spot, 1 m in), kick_in (on the touchline at x = -30, -10, 10 and 30),
@@ -108,8 +109,9 @@ PLACES = {
     "kick_off": [(0.0, 0.0)],
     # Where the keeper's goal kick is left at rest, inside our penalty area
     # (the first as one stopped in a whole match); kicked from the corner of
-    # the goal area on the same wing.
-    "goal_kick_rest": [(-39.1, 11.9), (-42.0, 6.0)],
+    # the goal area on the same wing. The last lies in our goal area, where
+    # the keeper who has run since his kick may not touch it again.
+    "goal_kick_rest": [(-39.1, 11.9), (-42.0, 6.0), (-49.5, 4.0)],
 }
 FOLLOW = 150  # cycles after the kick that a next touch may take
 DROP_BALL_TIME = 200  # the classic server::drop_ball_time
