@@ -485,6 +485,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void placeKickHighViewQuality(AbsPosition position, bool intercept);
   // A number outside 1..11 stands at the ball: nobody to wait for.
   AbsPosition placeKickPlayerPosition(int NO) const;
+  AbsPosition namedMatePosition(int NO) const;
   bool isBallKickableByMate(int NO) const;
   // Server cycles since our place kick began, -1 when none is stamped.
   int serverCyclesSinceMyPlaceKick() const;
