@@ -476,6 +476,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int placeKickTakerBySlot();
   bool isOurGoalKickTaken() const;
   int handOverPlaceKick(int NO);
+  int nearestFieldPlayerToBall() const;
   // Whether I take a support position at taker NO's kick.
   bool isPlaceKickSupport(int NO) const;
   AbsPosition placeKickPosition(int takerNO) const;

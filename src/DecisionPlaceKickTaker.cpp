@@ -1,6 +1,7 @@
 // The taker of our place kick once the ball is at his feet: he waits for his
 // teammates to get free, then passes or passes back, and after long waiting
 // clears. The goalkeeper's own taker picks a free receiver by pass lines.
+#include <algorithm>
 #include <cmath>
 
 #include "ActionHandle.h"
@@ -89,6 +90,10 @@ bool Decision::takePlaceKickByCounter(PlaceKickTakerStyle style) {
 void Decision::takePlaceKick(PlaceKickTakerStyle style) {
   if (!worldModel.isBallKickable(SELF, 0)) return;
   const float stamina = worldModel.getMyStamina();
+  // A goal kick of ours left in our area was taken already: no waiting for
+  // mates to take their places, its kicks are open at once.
+  if (isOurGoalKickTaken())
+    countOfWaitForFindPassReciver = std::max(countOfWaitForFindPassReciver, MPK_TAKER_HOLD_COUNT);
   // A tired taker holds before the kicks open until he has rested.
   if (!(countOfWaitForFindPassReciver == MPK_TAKER_HOLD_COUNT && stamina < MPK_TAKER_REST_STAMINA))
     countOfWaitForFindPassReciver++;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConfigurationData.h"
+#include "Contact.h"
 #include "Decision.h"
 #include "Formations.h"
 #include "Netif.h"
@@ -786,6 +787,77 @@ TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
     bool played = false;
     for (int no = 2; no <= 11 && !played; no++) played = fieldPlayerKicksAtOurGoalKick(no, c.ball, 140);
     EXPECT_EQ(played, c.played);
+  }
+}
+
+// Our keeper's goal kick came to rest in our area (the ball at `ball`, still,
+// 60 cycles after the goal kick began; the keeper at his spot on its wing,
+// the others at their set-piece places, all seen every cycle). Number `no`
+// starts at `start` and walks as he commands; the cycle of his first kick
+// of the ball, or -1 within `cycles`.
+int cycleOfKickAtOurGoalKickLeftInTheArea(int no, AbsCoordinates start, AbsCoordinates ball,
+                                          int cycles) {
+  WorldState w = placeKick(PM_MY_GOAL_KICK, no, start, ball);
+  situation.timeStartMyPlaceKick = SERVER - 60;
+  AbsPosition me(start);
+  AbsVelocity vel;
+  float body = 0;
+  Decision d;
+  for (int i = 0; i < cycles; i++) {
+    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel(vel).body(body).ball(ball);
+    matesAtTheirGoalKickPlaces(w, no, ball);
+    w.teammate(1, {-47.5f, ball.y > 0 ? 9.16f : -9.16f});
+    for (auto& row : contact.stateMatrix_)
+      for (int& cell : row) cell = SERVER + i;
+    d.run();
+    if (d.primaryCommand.action == DID_KICK && worldModel.isBallKickable(SELF, 0)) return i;
+    Stamina stamina = worldModel.getMyStamina2();
+    float head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
+                                              head, 1);
+  }
+  return -1;
+}
+
+// A goal kick of ours that the keeper's kick left lying still in our area is
+// the nearest field player's at once, on either wing: he plays it without the
+// wait of a fresh restart (the keeper's kick took it; the referee keeps the
+// opponents out of our area only until the ball leaves it). Whoever else is
+// asked names him, the slot or grid player too, and the keeper, who may not
+// touch it again once he has run, never names himself.
+TEST(OurGoalKick, ABallLeftStillInOurAreaIsTheNearestFieldPlayersAtOnce) {
+  for (float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s > 0 ? "+y wing" : "-y wing");
+    const AbsCoordinates ball(-39.1f, 11.9f * s);
+    // 10 beside it, as a match left him: he kicks within the cycles his turn takes.
+    const int kicked = cycleOfKickAtOurGoalKickLeftInTheArea(10, {-38.7f, 11.9f * s}, ball, 60);
+    EXPECT_GE(kicked, 0);
+    EXPECT_LE(kicked, 3);
+    // Each other field player at his place near enough to see the ball lie
+    // still, 10 at the ball: 10 takes it.
+    int asked = 0;
+    for (int no = 2; no <= 11; no++) {
+      if (no == 10) continue;
+      WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, ball);
+      situation.timeStartMyPlaceKick = SERVER - 60;
+      matesAtTheirGoalKickPlaces(w, no, ball);
+      const AbsPosition place = worldModel.getStrategicPosition(0);
+      if (place.dist(AbsPosition(ball)) >= BALL_VEL_SEEN_DIST) continue;
+      w.self(place).teammate(10, {-38.7f, 11.9f * s});
+      Decision d;
+      EXPECT_EQ(d.findBallAttackerINMyPlaceKick(), 10) << "asked: " << no;
+      asked++;
+    }
+    EXPECT_GE(asked, 4) << "premise: several near the ball";
+    // The keeper 1.5 m from a ball in our goalie box, nearer than anyone:
+    // the nearest field player takes it, not he.
+    const AbsCoordinates box(-50, 4 * s);
+    WorldState w = placeKick(PM_MY_GOAL_KICK, 1, {-48.5f, 5 * s}, box);
+    w.goalie();
+    situation.timeStartMyPlaceKick = SERVER - 60;
+    w.teammate(2, {-46, 7 * s}).teammate(3, {-42, 3 * s});  // 5 m and 8.1 m off
+    Decision d;
+    EXPECT_EQ(d.findBallAttackerINMyPlaceKick(), 2);
   }
 }
 
