@@ -476,6 +476,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   int placeKickTakerBySlot();
   bool isOurGoalKickTaken() const;
   int handOverPlaceKick(int NO);
+  int nearestFieldPlayerToBall() const;
   // Whether I take a support position at taker NO's kick.
   bool isPlaceKickSupport(int NO) const;
   AbsPosition placeKickPosition(int takerNO) const;
@@ -485,6 +486,7 @@ class Decision : public Mark, public Block, public StrategicPosition, public Sim
   void placeKickHighViewQuality(AbsPosition position, bool intercept);
   // A number outside 1..11 stands at the ball: nobody to wait for.
   AbsPosition placeKickPlayerPosition(int NO) const;
+  AbsPosition namedMatePosition(int NO) const;
   bool isBallKickableByMate(int NO) const;
   // Server cycles since our place kick began, -1 when none is stamped.
   int serverCyclesSinceMyPlaceKick() const;

@@ -117,17 +117,28 @@ int Decision::placeKickTakerBySlot() {
   return NO;
 }
 
+// A goal kick of ours left lying in our area is the nearest field player's
+// at once: the keeper may have run since his kick and may not touch it
+// again, and a slot or grid player far off would leave it unplayed while
+// one of us stands beside it.
+int Decision::nearestFieldPlayerToBall() const {
+  const int me = worldModel.getMyUniformNO();
+  float dist = INFINIT;
+  int NO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, worldModel.ballPosition(), dist,
+                                                   false, RECENTLY_SEEN_CONF, me);
+  if (!worldModel.amIGoalie() && worldModel.believedBallDistance() <= dist) NO = me;
+  return NO;
+}
+
 // After long waiting the nearest of us takes over from a taker who has not
-// reached the ball. A goal kick of ours left in our area goes to the nearest
-// field player: the keeper may have run since his kick.
+// reached the ball.
 int Decision::handOverPlaceKick(int NO) {
   const AbsPosition ball = worldModel.ballPosition();
   const int me = worldModel.getMyUniformNO();
-  const bool withKeeper = !isOurGoalKickTaken();
   float tDist = INFINIT;
-  int tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, withKeeper,
+  int tNO = worldModel.getNearestObjectInSetToPoint(TEAMMATE_TEAM, ball, tDist, true,
                                                     RECENTLY_SEEN_CONF, me);
-  if (withKeeper ? amINearestToBall() : worldModel.believedBallDistance() <= tDist) {
+  if (amINearestToBall()) {
     tNO = me;
     tDist = worldModel.storedBallDistance();
   }
@@ -145,7 +156,9 @@ int Decision::handOverPlaceKick(int NO) {
 
 int Decision::findBallAttackerINMyPlaceKick() {
   int NO = placeKickTakerBySlot();
-  if (situation.goalieCatch || (situation.goalieKick && !isOurGoalKickTaken()))
+  if (isOurGoalKickTaken())
+    NO = nearestFieldPlayerToBall();
+  else if (situation.goalieCatch || situation.goalieKick)
     NO = 1;
   else
     NO = handOverPlaceKick(NO);

@@ -1,6 +1,7 @@
 // The taker of our place kick once the ball is at his feet: he waits for his
 // teammates to get free, then passes or passes back, and after long waiting
 // clears. The goalkeeper's own taker picks a free receiver by pass lines.
+#include <algorithm>
 #include <cmath>
 
 #include "ActionHandle.h"
@@ -40,6 +41,19 @@ bool Decision::simulatedKickInMPK(SkillsType kind, float threshold) {
   return true;
 }
 
+// Where teammate NO stands: his record while a see or a teammate's message
+// has named him lately, else his formation point. Beyond the distance at
+// which a see tells numbers, his record is whatever player seen without a
+// number last fell into his slot.
+AbsPosition Decision::namedMatePosition(int NO) const {
+  const char no = static_cast<char>(NO);
+  const UpdateType kind = worldModel.getObjectsUpdateType(TEAMMATE, no);
+  if ((kind == SEE || kind == HEAR) &&
+      worldModel.getObjectsConfidence(TEAMMATE, no) >= MPK_RECEIVER_NAMED_CONF)
+    return placeKickPlayerPosition(NO);
+  return worldModel.getStrategicPosition(no);
+}
+
 // Nothing to kick yet: take up the body direction for the restart, or wait.
 void Decision::turnForRestartOrWait() {
   if (!isBodyDirSuitableForStartGame(primaryCommand)) {
@@ -53,7 +67,7 @@ void Decision::turnForRestartOrWait() {
 // The kicks the counter has opened; true when one was written.
 bool Decision::takePlaceKickByCounter(PlaceKickTakerStyle style) {
   if (style == MPK_TAKER_ATTACKER && situation.getPlayMode() == PM_MY_KICK_OFF) {
-    kickForPass(placeKickPlayerPosition(MPK_KICK_OFF_RECEIVER_NO), MPK_KICK_OFF_PASS_SPEED,
+    kickForPass(namedMatePosition(MPK_KICK_OFF_RECEIVER_NO), MPK_KICK_OFF_PASS_SPEED,
                 primaryCommand);
     return true;
   }
@@ -76,6 +90,10 @@ bool Decision::takePlaceKickByCounter(PlaceKickTakerStyle style) {
 void Decision::takePlaceKick(PlaceKickTakerStyle style) {
   if (!worldModel.isBallKickable(SELF, 0)) return;
   const float stamina = worldModel.getMyStamina();
+  // A goal kick of ours left in our area was taken already: no waiting for
+  // mates to take their places, its kicks are open at once.
+  if (isOurGoalKickTaken())
+    countOfWaitForFindPassReciver = std::max(countOfWaitForFindPassReciver, MPK_TAKER_HOLD_COUNT);
   // A tired taker holds before the kicks open until he has rested.
   if (!(countOfWaitForFindPassReciver == MPK_TAKER_HOLD_COUNT && stamina < MPK_TAKER_REST_STAMINA))
     countOfWaitForFindPassReciver++;
@@ -99,11 +117,12 @@ int Decision::goaliePlayWithBallInMPK() {
         AbsCoordinates(me.x + MPK_GOALIE_CLEAR_AHEAD_X, MPK_GOALIE_CLEAR_Y * sign(ball.y)));
     char candidates[2] = {0, 0};
     int count = 0;
-    // The wing midfielder of my side, then its wing defender: both stand
-    // within reach of my kick.
+    // The wing attacker of my side, then its wing defender, each only within
+    // reach. The wing midfielder is left out: while my pass rolls through our
+    // area his set-piece place keeps him away from the ball.
     if (countOfWaitForFindPassReciver >= BASE_COUNTER) {
       const bool plusY = me.y >= 0;
-      candidates[0] = static_cast<char>(plusY ? PLUS_Y_WING_MID_NO : MINUS_Y_WING_MID_NO);
+      candidates[0] = static_cast<char>(plusY ? PLUS_Y_WING_ATTACKER_NO : MINUS_Y_WING_ATTACKER_NO);
       candidates[1] = static_cast<char>(plusY ? PLUS_Y_WING_DEFENDER_NO : MINUS_Y_WING_DEFENDER_NO);
       count = 2;
     }

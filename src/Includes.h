@@ -301,6 +301,10 @@ const float MPK_PASS_VALUE = 0.75f;
 const int MPK_CLEAR_SERVER_CYCLES = 119;     // server cycles after which the taker clears
 const float MPK_KICK_OFF_PASS_SPEED = 1.2f;
 const int MPK_KICK_OFF_RECEIVER_NO = 5;
+// A receiver named by a see or a teammate's message no longer ago than this
+// stands where his record says; a record filled from players seen without a
+// number may hold anyone.
+const int MPK_RECEIVER_NAMED_CONF = -10;
 const int MPK_GOALIE_CLEAR_COUNT = 190;
 const int MPK_GOALIE_CLEAR_SERVER_CYCLES = 179;
 const float MPK_GOALIE_CLEAR_AHEAD_X = 10;

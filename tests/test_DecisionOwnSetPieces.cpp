@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConfigurationData.h"
+#include "Contact.h"
 #include "Decision.h"
 #include "Formations.h"
 #include "Netif.h"
@@ -789,41 +790,145 @@ TEST(OurGoalKick, ABallLeftInOurAreaIsPlayedAgain) {
   }
 }
 
-// Our keeper's goal-kick pass rolls from the spot through our area towards
-// the wing midfielder of his side: each field player in turn at his
-// set-piece place, seeing the pass every cycle until it leaves the area.
-// True when he runs at it or kicks it in any of those cycles.
-bool fieldPlayerGoesForTheRollingPass(int no, float side) {
-  const AbsCoordinates spot(-47, 9.16f * side);
-  const int mid = side > 0 ? 6 : 9;
-  const AbsPosition towards =
-      formations.getStrategicPosition(mid, AbsCoordinates(spot.x + 12, spot.y), 45);
-  AbsCoordinates ball = spot;
-  AbsCoordinates vel = (AbsCoordinates(-36, static_cast<float>(towards.y)) - spot);
-  vel = vel * (2.2f / static_cast<float>(vel.getMagnitude()));
-  WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, spot);
+// Our keeper's goal kick came to rest in our area (the ball at `ball`, still,
+// 60 cycles after the goal kick began; the keeper at his spot on its wing,
+// the others at their set-piece places, all seen every cycle). Number `no`
+// starts at `start` and walks as he commands; the cycle of his first kick
+// of the ball, or -1 within `cycles`.
+int cycleOfKickAtOurGoalKickLeftInTheArea(int no, AbsCoordinates start, AbsCoordinates ball,
+                                          int cycles) {
+  WorldState w = placeKick(PM_MY_GOAL_KICK, no, start, ball);
   situation.timeStartMyPlaceKick = SERVER - 60;
-  matesAtTheirGoalKickPlaces(w, no, spot);
-  w.teammate(1, {-47.5f, 9.16f * side});
-  const AbsPosition me = worldModel.getStrategicPosition(0);
+  AbsPosition me(start);
+  AbsVelocity vel;
+  float body = 0;
   Decision d;
-  for (int i = 0; ball.x < -36.5f; i++) {
-    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel({0, 0}).body(180).ball(ball, vel);
+  for (int i = 0; i < cycles; i++) {
+    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel(vel).body(body).ball(ball);
+    matesAtTheirGoalKickPlaces(w, no, ball);
+    w.teammate(1, {-47.5f, ball.y > 0 ? 9.16f : -9.16f});
+    for (auto& row : contact.stateMatrix_)
+      for (int& cell : row) cell = SERVER + i;
     d.run();
-    if (d.skillType == INTERCEPT || d.primaryCommand.action == DID_KICK) return true;
+    if (d.primaryCommand.action == DID_KICK && worldModel.isBallKickable(SELF, 0)) return i;
+    Stamina stamina = worldModel.getMyStamina2();
+    float head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
+                                              head, 1);
+  }
+  return -1;
+}
+
+// A goal kick of ours that the keeper's kick left lying still in our area is
+// the nearest field player's at once, on either wing: he plays it without the
+// wait of a fresh restart (the keeper's kick took it; the referee keeps the
+// opponents out of our area only until the ball leaves it). Whoever else is
+// asked names him, the slot or grid player too, and the keeper, who may not
+// touch it again once he has run, never names himself.
+TEST(OurGoalKick, ABallLeftStillInOurAreaIsTheNearestFieldPlayersAtOnce) {
+  for (float s : {1.0f, -1.0f}) {
+    SCOPED_TRACE(s > 0 ? "+y wing" : "-y wing");
+    const AbsCoordinates ball(-39.1f, 11.9f * s);
+    // 10 beside it, as a match left him: he kicks within the cycles his turn takes.
+    const int kicked = cycleOfKickAtOurGoalKickLeftInTheArea(10, {-38.7f, 11.9f * s}, ball, 60);
+    EXPECT_GE(kicked, 0);
+    EXPECT_LE(kicked, 3);
+    // Each other field player at his place near enough to see the ball lie
+    // still, 10 at the ball: 10 takes it.
+    int asked = 0;
+    for (int no = 2; no <= 11; no++) {
+      if (no == 10) continue;
+      WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, ball);
+      situation.timeStartMyPlaceKick = SERVER - 60;
+      matesAtTheirGoalKickPlaces(w, no, ball);
+      const AbsPosition place = worldModel.getStrategicPosition(0);
+      if (place.dist(AbsPosition(ball)) >= BALL_VEL_SEEN_DIST) continue;
+      w.self(place).teammate(10, {-38.7f, 11.9f * s});
+      Decision d;
+      EXPECT_EQ(d.findBallAttackerINMyPlaceKick(), 10) << "asked: " << no;
+      asked++;
+    }
+    EXPECT_GE(asked, 4) << "premise: several near the ball";
+    // The keeper 1.5 m from a ball in our goalie box, nearer than anyone:
+    // the nearest field player takes it, not he.
+    const AbsCoordinates box(-50, 4 * s);
+    WorldState w = placeKick(PM_MY_GOAL_KICK, 1, {-48.5f, 5 * s}, box);
+    w.goalie();
+    situation.timeStartMyPlaceKick = SERVER - 60;
+    w.teammate(2, {-46, 7 * s}).teammate(3, {-42, 3 * s});  // 5 m and 8.1 m off
+    Decision d;
+    EXPECT_EQ(d.findBallAttackerINMyPlaceKick(), 2);
+  }
+}
+
+// What a field player did while our keeper's goal-kick pass rolled from the
+// spot through our area: whether he ran at it or kicked it, and how far he
+// came back towards our goal line from his set-piece place.
+struct WhileThePassRolls {
+  bool wentForIt = false;
+  float cameBack = 0;
+};
+
+// The keeper's pass to `receiver`, who stands at his set-piece place, rolls
+// from the spot on the `side` wing at 2.2 m a cycle; number `no` starts at
+// his own place, sees it every cycle until it leaves our area and walks as
+// he commands.
+WhileThePassRolls fieldPlayerWhileThePassRolls(int no, float side, int receiver) {
+  const AbsCoordinates spot(-47, 9.16f * side);
+  WorldState w = placeKick(PM_MY_GOAL_KICK, no, {0, 0}, spot);
+  const AbsPosition to = formations.getStrategicPosition(receiver, AbsCoordinates(spot.x + 12, spot.y), 45);
+  AbsCoordinates ball = spot;
+  AbsCoordinates vel = AbsCoordinates(static_cast<float>(to.x), static_cast<float>(to.y)) - spot;
+  vel = vel * (2.2f / static_cast<float>(vel.getMagnitude()));
+  situation.timeStartMyPlaceKick = SERVER - 60;
+  const AbsPosition start = worldModel.getStrategicPosition(0);
+  AbsPosition me = start;
+  AbsVelocity myVel;
+  float body = 0;
+  WhileThePassRolls r;
+  Decision d;
+  for (int i = 0; configurationData.ourPenaltyArea.isWithin(AbsPosition(ball)) && i < 60; i++) {
+    w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel(myVel).body(body).ball(ball, vel);
+    matesAtTheirGoalKickPlaces(w, no, spot);
+    w.teammate(1, {-47.5f, 9.16f * side});
+    d.run();
+    if (d.skillType == INTERCEPT || d.primaryCommand.action == DID_KICK) r.wentForIt = true;
+    Stamina stamina = worldModel.getMyStamina2();
+    float head = worldModel.getMyHeadDir();
+    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, myVel, stamina, body,
+                                              head, 1);
+    r.cameBack = std::max(r.cameBack, static_cast<float>(start.x - me.x));
     ball = ball + vel;
     vel = vel * static_cast<float>(configurationData.ballDecay);
   }
-  return false;
+  return r;
 }
 
 // While the keeper's pass still rolls through our area it is his kick on its
-// way: no field player leaves his place to run at it, on either wing.
+// way: no field player leaves his place to run at it, and none comes back
+// towards our goal line as it comes (1 m: a pass at the wing midfielder,
+// whose place then lies on the circle round the ball behind him, brings him
+// back 1.5 m), the receiver least of all. The pass goes
+// to the wing attacker of the keeper's side, or to its wing defender, on
+// either wing.
 TEST(OurGoalKick, NobodyRunsAtTheKeepersPassStillRolling) {
-  for (float side : {1.0f, -1.0f}) {
-    SCOPED_TRACE(side > 0 ? "+y wing" : "-y wing");
-    for (int no = 2; no <= 11; no++)
-      EXPECT_FALSE(fieldPlayerGoesForTheRollingPass(no, side)) << "number " << no;
+  struct Case {
+    const char* what;
+    float side;
+    int receiver;
+  } cases[] = {
+      {"+y wing, to the wing attacker", 1, 7},
+      {"+y wing, to the wing defender", 1, 2},
+      {"-y wing, to the wing attacker", -1, 8},
+      {"-y wing, to the wing defender", -1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int no = 2; no <= 11; no++) {
+      const WhileThePassRolls r = fieldPlayerWhileThePassRolls(no, c.side, c.receiver);
+      EXPECT_FALSE(r.wentForIt) << "number " << no;
+      EXPECT_LT(r.cameBack, 1) << "number " << no;
+    }
   }
 }
 

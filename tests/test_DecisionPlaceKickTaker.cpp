@@ -325,6 +325,43 @@ TEST(PlaceKickTakerPlay, AttackerOpensTheKickOffToFive) {
   }
 }
 
+// 5 stands 40.5 m from the centre spot at our kick-off, at his kick-off home
+// (-34, -22), where no see tells his number: his record is his only while a
+// see or a teammate's message has named him in the last ten cycles; a record
+// filled from a player seen without a number, an old one or none sends the
+// pass to his home instead. Either side of the field.
+TEST(PlaceKickTakerPlay, TheKickOffPassGoesWhereFiveIsKnownToStand) {
+  struct Case {
+    const char* what;
+    UpdateType kind;
+    int seenAgo;  // -1: forgotten
+    AbsCoordinates aim;
+  };
+  const AbsCoordinates record(-50, 0), home(-34, -22);
+  const Case cases[] = {{"named by a see this cycle", SEE, 0, record},
+                        {"named by a see ten cycles ago", SEE, 10, record},
+                        {"named by a see eleven cycles ago", SEE, 11, home},
+                        {"told by a teammate", HEAR, 3, record},
+                        {"a player seen without a number", UNKNOWN_RECOGNITION, 0, home},
+                        {"forgotten", SEE, -1, home}};
+  for (Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (side == SIDE_LEFT ? ", left" : ", right"));
+      WorldState w = taker(PM_MY_KICK_OFF, 11, {0, 0});
+      w.side(side).formation(FT_INITIAL).teammate(5, record).updated(c.kind);
+      if (c.seenAgo < 0)
+        w.forgotten();
+      else
+        w.seen(c.seenAgo);
+      std::unique_ptr<Decision> d(new Decision);
+      d->countOfWaitForFindPassReciver = 39;
+      d->playWithBallInMPK();
+      ASSERT_TRUE(isKick(*d));
+      EXPECT_NEAR(dirNormalize(kickDirection(*d) - static_cast<float>(c.aim.angle())), 0, 2);
+    }
+  }
+}
+
 TEST(PlaceKickTakerPlay, PlayerWithoutAPostTakesNothing) {
   taker(PM_MY_FREE_KICK, 10, {0, 0}, 300);
   std::unique_ptr<Decision> d(new Decision);
@@ -338,14 +375,14 @@ TEST(PlaceKickTakerPlay, PlayerWithoutAPostTakesNothing) {
 // -------------------------------------------------------------------------
 // The goalkeeper's taker
 
-// Our keeper with the ball in his box after a catch; wing midfielder 6 and
-// wing defender 2 (9 and 5) seen this cycle and free, near him on the side
-// of their homes in the shipped formations (6 and 2 on +y, 9 and 5 on -y).
+// Our keeper with the ball in his box after a catch; wing attacker 7 and
+// wing defender 2 (8 and 5) seen this cycle and free, near him on the side
+// of their homes in the shipped formations (7 and 2 on +y, 8 and 5 on -y).
 WorldState keeper(float y, int sinceStart = 0) {
   WorldState w = taker(PM_MY_FREE_KICK, 1, {-46, y}, sinceStart);
-  w.goalie().teammate(6, {-35, 10}).teammate(2, {-40, 15}).teammate(9, {-35, -10});
+  w.goalie().teammate(7, {-35, 10}).teammate(2, {-40, 15}).teammate(8, {-35, -10});
   w.teammate(5, {-40, -15});
-  for (int no : {6, 2, 9, 5})
+  for (int no : {7, 2, 8, 5})
     EXPECT_GT(formations.getHomePositionForPlayerNO(no - 1).y *
                   worldModel.getObjectsAbsPosition(TEAMMATE, static_cast<char>(no)).y,
               0)
@@ -372,23 +409,28 @@ AbsPosition goalKickPost(int no, AbsCoordinates ball) {
 }
 
 // At our goal kick every field player stands at his set-piece post under
-// the shipped formations. The keeper passes to the wing midfielder of his
-// side, 12 m off; with that line blocked to its wing defender; with both
-// blocked he holds. The wing attacker of his side stands out of reach
-// (20.5 m), and so does the far side (28 m and more).
-TEST(GoalieTaker, GoalKickGoesToTheWingMidfielderOfHisSide) {
+// the shipped formations. The keeper's list is the wing attacker of his
+// side, then its wing defender, each within 20 m: the wing attacker stands
+// out of reach (20.5 m), so the pass goes to the wing defender; one who has
+// come within reach is first. With the wing defender's line blocked and the
+// wing attacker far he holds. The wing midfielder, 12 m off, is never his
+// receiver: while the pass rolls through our area his set-piece place
+// keeps him away from it.
+TEST(GoalieTaker, GoalKickGoesToTheWingDefenderOfHisSide) {
   struct Case {
     const char* what;
     float side;
-    bool blockMid, blockWing;  // an opponent halfway along the line to him
-    int receiver;              // 0: no pass
+    bool attackerNear;  // the wing attacker 15 m off, on his line
+    bool blockWing;     // an opponent halfway along the line to the wing defender
+    int receiver;       // 0: no pass
   };
-  const Case cases[] = {{"+y corner: 6", 1, false, false, 6},
-                        {"-y corner: 9", -1, false, false, 9},
-                        {"+y corner, 6 blocked: 2", 1, true, false, 2},
-                        {"-y corner, 9 blocked: 5", -1, true, false, 5},
-                        {"+y corner, 2 blocked: still 6", 1, false, true, 6},
-                        {"-y corner, both blocked: hold", -1, true, true, 0}};
+  const Case cases[] = {{"+y corner: 2", 1, false, false, 2},
+                        {"-y corner: 5", -1, false, false, 5},
+                        {"+y corner, 7 near: 7", 1, true, false, 7},
+                        {"-y corner, 8 near: 8", -1, true, false, 8},
+                        {"-y corner, 8 near, 5 blocked: 8", -1, true, true, 8},
+                        {"+y corner, 2 blocked: hold", 1, false, true, 0},
+                        {"-y corner, 5 blocked: hold", -1, false, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bool plus = c.side > 0;
@@ -401,11 +443,11 @@ TEST(GoalieTaker, GoalKickGoesToTheWingMidfielderOfHisSide) {
     WorldState w = taker(PM_MY_GOAL_KICK, 1, ball);
     w.goalie();
     const AbsPosition me = worldModel.getMyAbsPosition();
-    for (int no : mates) w.teammate(no, post[no]);
     ASSERT_NEAR(me.dist(post[mid]), 12.2, 0.5) << "premise: the wing midfielder near";
     ASSERT_GT(me.dist(post[attacker]), 20) << "premise: the wing attacker out of reach";
     ASSERT_LT(me.dist(post[wing]), 20) << "premise: the wing defender within reach";
-    if (c.blockMid) w.opponent(9, (post[mid] + ball) / 2);
+    if (c.attackerNear) post[attacker] = AbsCoordinates(-32, 9.16f * c.side);
+    for (int no : mates) w.teammate(no, post[no]);
     if (c.blockWing) w.opponent(10, (post[wing] + ball) / 2);
     std::unique_ptr<Decision> d = keeperAtTheEndOfTheWait();
     const int kicked = d->goaliePlayWithBallInMPK();
@@ -430,12 +472,12 @@ TEST(GoalieTaker, PassesToTheFirstFreeCandidateOfItsSide) {
     int receiver;  // 0 for no pass
   };
   const Case cases[] = {{"still waiting", 3, 38, {}, 0},
-                        {"wait over, y >= 0: 6", 3, 39, {}, 6},
-                        {"on the middle, y = 0: 6", 0, 39, {}, 6},
-                        {"6 not seen: 2", 3, 39, {6}, 2},
-                        {"y < 0: 9", -3, 39, {}, 9},
-                        {"9 not seen: 5", -3, 39, {9}, 5},
-                        {"both unseen: no pass", -3, 39, {9, 5}, 0}};
+                        {"wait over, y >= 0: 7", 3, 39, {}, 7},
+                        {"on the middle, y = 0: 7", 0, 39, {}, 7},
+                        {"7 not seen: 2", 3, 39, {7}, 2},
+                        {"y < 0: 8", -3, 39, {}, 8},
+                        {"8 not seen: 5", -3, 39, {8}, 5},
+                        {"both unseen: no pass", -3, 39, {8, 5}, 0}};
   for (const Case& c : cases) {
     keeper(c.y);
     for (int no : c.unseen) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
@@ -529,7 +571,7 @@ TEST(GoalieTaker, ClearsAfterLongWaitingEvenOverAPass) {
   for (const Case& c : cases) {
     keeper(3, c.sinceStart);
     if (c.counterBefore == 190)
-      for (int no : {6, 2}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
+      for (int no : {7, 2}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
     std::unique_ptr<Decision> d(new Decision);
     d->goalieTakerCalled_ = true;
     d->goalieTakerTime_ = NOW - 1;
@@ -540,8 +582,8 @@ TEST(GoalieTaker, ClearsAfterLongWaitingEvenOverAPass) {
     EXPECT_EQ(d->skillType, PASS) << c.what;
     const AbsPosition ball = worldModel.getObjectsAbsPosition(BALL, 0);
     const float toClear = static_cast<float>((AbsCoordinates(-46.5f + 10, 35) - ball).angle());
-    const float to6 = static_cast<float>((AbsCoordinates(-35, 10) - ball).angle());
-    EXPECT_NEAR(kickDirection(*d), c.clear ? toClear : to6, 3) << c.what;
+    const float to7 = static_cast<float>((AbsCoordinates(-35, 10) - ball).angle());
+    EXPECT_NEAR(kickDirection(*d), c.clear ? toClear : to7, 3) << c.what;
   }
 }
 
@@ -561,7 +603,7 @@ TEST(GoalieTaker, CounterRestartsAfterAGapOrAMovedBall) {
                         {"ball moved 6 m by my own move", NOW - 1, {-40, 3}, 1, 31}};
   for (const Case& c : cases) {
     keeper(3);
-    for (int no : {6, 2, 9, 5}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
+    for (int no : {7, 2, 8, 5}) worldModel.teammatePlayersModel_[no].stampSeen(SERVER - 1);
     std::unique_ptr<Decision> d(new Decision);
     d->goalieTakerCalled_ = true;
     d->goalieTakerTime_ = c.lastCall;
