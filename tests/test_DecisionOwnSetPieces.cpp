@@ -736,6 +736,14 @@ void matesAtTheirGoalKickPlaces(WorldState& w, int no, AbsCoordinates ball) {
   }
 }
 
+// One cycle of my own move: where the command just decided takes me.
+void walkAsCommanded(const Decision& d, AbsPosition& me, AbsVelocity& vel, float& body) {
+  Stamina stamina = worldModel.getMyStamina2();
+  float head = worldModel.getMyHeadDir();
+  worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
+                                            head, 1);
+}
+
 // Whole cycles of our goal kick after the keeper's kick: the ball came to
 // rest where given, 60 cycles after the goal kick began. Each field player
 // in turn, his teammates at their set-piece places: he walks as he
@@ -752,10 +760,7 @@ bool fieldPlayerKicksAtOurGoalKick(int no, AbsCoordinates ball, int cycles) {
     w.cycle(SERVER + i).ownCycle(NOW + i).self(me).vel(vel).body(body).ball(ball);
     d.run();
     if (d.primaryCommand.action == DID_KICK && worldModel.isBallKickable(SELF, 0)) return true;
-    Stamina stamina = worldModel.getMyStamina2();
-    float head = worldModel.getMyHeadDir();
-    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
-                                              head, 1);
+    walkAsCommanded(d, me, vel, body);
   }
   return false;
 }
@@ -811,10 +816,7 @@ int cycleOfKickAtOurGoalKickLeftInTheArea(int no, AbsCoordinates start, AbsCoord
       for (int& cell : row) cell = SERVER + i;
     d.run();
     if (d.primaryCommand.action == DID_KICK && worldModel.isBallKickable(SELF, 0)) return i;
-    Stamina stamina = worldModel.getMyStamina2();
-    float head = worldModel.getMyHeadDir();
-    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, vel, stamina, body,
-                                              head, 1);
+    walkAsCommanded(d, me, vel, body);
   }
   return -1;
 }
@@ -893,10 +895,7 @@ WhileThePassRolls fieldPlayerWhileThePassRolls(int no, float side, int receiver)
     w.teammate(1, {-47.5f, 9.16f * side});
     d.run();
     if (d.skillType == INTERCEPT || d.primaryCommand.action == DID_KICK) r.wentForIt = true;
-    Stamina stamina = worldModel.getMyStamina2();
-    float head = worldModel.getMyHeadDir();
-    worldModel.predictPlayerStateAfterCommand(SELF, 0, d.primaryCommand, me, myVel, stamina, body,
-                                              head, 1);
+    walkAsCommanded(d, me, myVel, body);
     r.cameBack = std::max(r.cameBack, static_cast<float>(start.x - me.x));
     ball = ball + vel;
     vel = vel * static_cast<float>(configurationData.ballDecay);
