@@ -359,12 +359,12 @@ class LaneFailed(Exception):
 
 class Lane:
     """One server in this network namespace, both teams, the trainer, and
-    the restarts of SPEC called one after the other."""
+    the restarts of SETUP called one after the other."""
 
-    def __init__(self, spec, server, work):
-        self.spec, self.server, self.work = spec, server, work
-        self.us = spec["side"]
-        self.opponent = OPPONENTS[spec["opponent"]]
+    def __init__(self, setup, server, work):
+        self.setup, self.server, self.work = setup, server, work
+        self.us = setup["side"]
+        self.opponent = OPPONENTS[setup["opponent"]]
         self.names = {OURS: self.us, self.opponent: other(self.us)}
         self.srv, self.trainer, self.procs, self.rival = None, None, [], None
         self.view, self.heard = None, []
@@ -379,9 +379,9 @@ class Lane:
             "server::game_log_fixed=true server::text_log_fixed=true "
             "server::game_log_fixed_name=drill server::text_log_fixed_name=drill "
             "server::game_log_compression=0 server::text_log_compression=0 "
-            "player::random_seed=%d CSVSaver::save=false" % (HALF_TIME_S, self.spec["seed"])
+            "player::random_seed=%d CSVSaver::save=false" % (HALF_TIME_S, self.setup["seed"])
         ).split()
-        if self.spec["opponent"] == "rival":
+        if self.setup["opponent"] == "rival":
             logging.append("server::fullstate_%s=true" % other(self.us))
         return logging + match.CLASSIC
 
@@ -400,13 +400,13 @@ class Lane:
             start()
 
     def start_ours(self):
-        binary = self.spec["binary"]
+        binary = self.setup["binary"]
         self.procs += match.start_binary_side(binary, OURS, self.work, match.checkout_of(binary))
         self.wait_registered(self.us)
 
     def start_opponent(self):
-        if self.spec["opponent"] == "self":
-            binary = self.spec["opponent_binary"]
+        if self.setup["opponent"] == "self":
+            binary = self.setup["opponent_binary"]
             self.procs += match.start_binary_side(binary, self.opponent, self.work,
                                                   match.checkout_of(binary))
         else:
@@ -544,7 +544,7 @@ class Lane:
             if echo and mode in words:
                 words.remove(mode)
                 echo = False
-            if "drop_ball" in words or count > DROP_BALL_TIME + self.spec["follow"] + 200:
+            if "drop_ball" in words or count > DROP_BALL_TIME + self.setup["follow"] + 200:
                 return
             yield view, words
 
@@ -577,7 +577,7 @@ class Lane:
                 return
             if toucher is not None:
                 last_touch = view.cycle
-            if view.cycle - kicked.cycle > self.spec["follow"]:
+            if view.cycle - kicked.cycle > self.setup["follow"]:
                 return
             previous = view
 
@@ -599,7 +599,7 @@ class Lane:
         match.end_process(self.rival, signal.SIGINT, 8)
 
 
-def read_lane(work, spec):
+def read_lane(work, setup):
     """A played lane's restarts and what its logs say of each: [{"restart",
     "episode"}], the episode None when the log lacks its call."""
     rcg, rcl = os.path.join(work, "drill.rcg"), os.path.join(work, "drill.rcl")
@@ -607,9 +607,9 @@ def read_lane(work, spec):
         return []
     marks = [Mark(mode, cycle) for cycle, _, mode in gamelog.read_trainer_calls(rcl)
              if mode != "before_kick_off"]
-    restarts = [Restart(*r) for r in spec["restarts"]]
-    marks, unset = at_rest(marks, restarts, gamelog.read_trainer_ball_moves(rcl), spec["side"])
-    found = episodes(gamelog.read_match(rcg), marks, spec["side"], spec["follow"])
+    restarts = [Restart(*r) for r in setup["restarts"]]
+    marks, unset = at_rest(marks, restarts, gamelog.read_trainer_ball_moves(rcl), setup["side"])
+    found = episodes(gamelog.read_match(rcg), marks, setup["side"], setup["follow"])
     return [{"restart": r._asdict(), "episode": e._asdict() if e and k not in unset else None,
              "unset": k in unset}
             for k, (r, e) in enumerate(zip(restarts, found))]
@@ -634,16 +634,16 @@ def at_rest(marks, restarts, moves, side):
     return result + marks[len(restarts):], unset
 
 
-def lane_main(spec_path):
+def lane_main(setup_path):
     """A lane, in its own network namespace: plays, reads its logs and
-    writes its result beside SPEC_PATH."""
-    with open(spec_path) as f:
-        spec = json.load(f)
-    work = os.path.dirname(os.path.abspath(spec_path))
+    writes its result beside SETUP_PATH."""
+    with open(setup_path) as f:
+        setup = json.load(f)
+    work = os.path.dirname(os.path.abspath(setup_path))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    restarts = [Restart(*r) for r in spec["restarts"]]
+    restarts = [Restart(*r) for r in setup["restarts"]]
     error = None
-    lane = Lane(spec, spec["server"], work)
+    lane = Lane(setup, setup["server"], work)
 
     def progress(done):
         with open(os.path.join(work, "progress"), "w") as f:
@@ -657,7 +657,7 @@ def lane_main(spec_path):
     finally:
         lane.stop()
     with open(os.path.join(work, "result.json"), "w") as f:
-        json.dump({"error": error, "episodes": read_lane(work, spec)}, f)
+        json.dump({"error": error, "episodes": read_lane(work, setup)}, f)
     return 0
 
 
@@ -668,11 +668,11 @@ def reread(folder):
         work = os.path.join(folder, name)
         try:
             with open(os.path.join(work, "lane.json")) as f:
-                spec = json.load(f)
+                setup = json.load(f)
         except (OSError, ValueError):
             continue
-        done.append((spec, {"error": None, "episodes": read_lane(work, spec)}))
-    builds = sorted({(spec["build"], spec["binary"]) for spec, _ in done})
+        done.append((setup, {"error": None, "episodes": read_lane(work, setup)}))
+    builds = sorted({(setup["build"], setup["binary"]) for setup, _ in done})
     kinds = [k for k in KINDS if any(e["restart"]["kind"] == k for _, r in done
                                      for e in r["episodes"])]
     return builds, done, kinds
@@ -692,11 +692,11 @@ class Runner:
         work = (os.path.join(self.keep, lane["name"]) if self.keep
                 else tempfile.mkdtemp(prefix="kestadun-drill-"))
         os.makedirs(work, exist_ok=True)
-        spec = os.path.join(work, "lane.json")
-        with open(spec, "w") as f:
+        setup = os.path.join(work, "lane.json")
+        with open(setup, "w") as f:
             json.dump(lane, f)
         argv, env = match.private_network_command(
-            [sys.executable, os.path.abspath(__file__), "--lane", spec])
+            [sys.executable, os.path.abspath(__file__), "--lane", setup])
         proc = subprocess.Popen(argv, env=env, start_new_session=True,
                                 stdout=open(os.path.join(work, "lane.out"), "w"),
                                 stderr=subprocess.STDOUT)

@@ -5,19 +5,19 @@ the ball out of play, a goal, a call, the limit, the taker's touches before
 and after play on, the drop ball), for us on either side; and its plan of
 places."""
 
-import importlib.util
 import os
+import runpy
 import sys
+import types
 import unittest
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 sys.path.insert(0, TOOLS)
 import gamelog  # noqa: E402
 
-SPEC = importlib.util.spec_from_file_location("restart_drill",
-                                              os.path.join(TOOLS, "restart-drill.py"))
-drill = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(drill)
+# The script's name is no module name: load it from its path.
+drill = types.SimpleNamespace(**runpy.run_path(os.path.join(TOOLS, "restart-drill.py"),
+                                               run_name="restart_drill"))
 
 ROSTER = [(s, n) for s in "lr" for n in (1, 4, 7, 9)]
 ACTS = {"kick": 0, "catch": 1, "tackle": 2, "failed tackle": 2}
