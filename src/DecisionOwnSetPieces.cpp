@@ -101,8 +101,7 @@ int Decision::placeKickTakerBySlot() {
   float dist = INFINIT;
   int NO = worldModel.getNearestObjInFormationToPoint(ball, dist, false);
   if (!situation.ballLost && configurationData.ourPenaltyArea.isWithin(ball) &&
-      ball.x < MPK_GOALIE_BALL_MAX_X && std::fabs(ball.y) < MPK_GOALIE_BALL_HALF_Y &&
-      !isOurGoalKickTaken())
+      ball.x < MPK_GOALIE_BALL_MAX_X && std::fabs(ball.y) < MPK_GOALIE_BALL_HALF_Y)
     return 1;
   if (dist <= MPK_TAKER_SLOT_DIST && NO >= 2) return NO;
   const AbsPosition mine = worldModel.getStrategicPosition(0);
@@ -155,13 +154,11 @@ int Decision::handOverPlaceKick(int NO) {
 }
 
 int Decision::findBallAttackerINMyPlaceKick() {
-  int NO = placeKickTakerBySlot();
+  int NO = 1;
   if (isOurGoalKickTaken())
     NO = nearestFieldPlayerToBall();
-  else if (situation.goalieCatch || situation.goalieKick)
-    NO = 1;
-  else
-    NO = handOverPlaceKick(NO);
+  else if (!situation.goalieCatch && !situation.goalieKick)
+    NO = handOverPlaceKick(placeKickTakerBySlot());
   if (isBallKickableByMate(NO)) countOfWait = 0;
   if (situation.getPlayMode() == PM_MY_KICK_OFF) return 11;
   return NO;
